@@ -1,0 +1,110 @@
+#include "engine/storage/files.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/storage/staged_file.h"
+
+namespace orchard::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<struct stat> StatusOfFile(const std::string& file) {
+  struct stat status{};
+  if (stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return status;
+}
+
+bool Succeeded(const std::error_code& error, std::string_view action, const std::string& path) {
+  if (error) log::Warning("Cannot {} {}: {}", action, path, error.message());
+  return !error;
+}
+
+std::vector<std::string> Entries(const std::string& folder, Depth depth, fs::file_type type) {
+  std::vector<std::string> paths;
+  std::error_code error;
+  fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+  for (; !error && entry != fs::end(entry); entry.increment(error)) {
+    if (depth == Depth::kTop) entry.disable_recursion_pending();
+    if (std::error_code unreadable; entry->status(unreadable).type() == type) paths.push_back(entry->path().string());
+  }
+  std::ranges::sort(paths);
+  return paths;
+}
+
+}  // namespace
+
+bool Exists(const std::string& file) { return StatusOfFile(file).has_value(); }
+
+bool FolderExists(const std::string& folder) {
+  std::error_code error;
+  return fs::is_directory(folder, error);
+}
+
+std::optional<int64_t> Size(const std::string& file) {
+  const auto status = StatusOfFile(file);
+  return status ? std::optional<int64_t>(status->st_size) : std::nullopt;
+}
+
+std::optional<int64_t> ModifiedTime(const std::string& file) {
+  const auto status = StatusOfFile(file);
+  return status ? std::optional<int64_t>(status->st_mtime) : std::nullopt;
+}
+
+std::optional<std::string> Read(const std::string& file) {
+  const auto size = Size(file);
+  if (!size) return std::nullopt;
+  const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rbe"), std::fclose);
+  if (!stream) return std::nullopt;
+  std::string bytes(*size, '\0');
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), stream.get()));
+  if (std::ferror(stream.get())) return std::nullopt;
+  return bytes;
+}
+
+bool Write(const std::string& file, std::string_view bytes, Access access) {
+  StagedFile staged(file, access);
+  return staged.Append(bytes) && staged.Commit();
+}
+
+bool Move(const std::string& from, const std::string& to) {
+  std::error_code error;
+  fs::rename(from, to, error);
+  return Succeeded(error, "move", from);
+}
+
+bool CreateFolder(const std::string& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  return Succeeded(error, "create", folder);
+}
+
+bool Delete(const std::string& path) {
+  std::error_code error;
+  fs::remove_all(path, error);
+  return Succeeded(error, "delete", path);
+}
+
+std::vector<std::string> List(const std::string& folder, Depth depth) {
+  return Entries(folder, depth, fs::file_type::regular);
+}
+
+std::vector<std::string> ListFolders(const std::string& folder, Depth depth) {
+  return Entries(folder, depth, fs::file_type::directory);
+}
+
+std::optional<std::string> SafeJoin(const std::string& folder, std::string_view name) {
+  const auto forbidden = [](unsigned char c) { return c < 0x20 || c == 0x7F || c == '\\'; };
+  const auto strays = [](const std::string& step) { return step.empty() || step == "." || step == ".."; };
+  if (std::ranges::any_of(name, forbidden) || std::ranges::any_of(Split(name, '/'), strays)) return std::nullopt;
+  return (fs::path(folder) / name).string();
+}
+
+}  // namespace orchard::files

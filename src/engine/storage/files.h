@@ -1,0 +1,37 @@
+// Whole files and folders. Nothing here throws; a failed change is logged and reported as false.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orchard::files {
+
+enum class Access { kShared, kOwnerOnly };
+enum class Depth { kTop, kAll };
+
+bool Exists(const std::string& file);
+bool FolderExists(const std::string& folder);
+std::optional<int64_t> Size(const std::string& file);
+// Seconds since 1970, UTC.
+std::optional<int64_t> ModifiedTime(const std::string& file);
+
+std::optional<std::string> Read(const std::string& file);
+// Creates missing folders and replaces the file atomically: a crash leaves the old or the new bytes, whole.
+bool Write(const std::string& file, std::string_view bytes, Access access = Access::kShared);
+bool Move(const std::string& from, const std::string& to);
+bool CreateFolder(const std::string& folder);
+// Deletes a file, or a folder with all it holds. True when nothing of that name is left.
+bool Delete(const std::string& path);
+
+// Paths that begin with `folder`, sorted. A missing folder is empty.
+std::vector<std::string> List(const std::string& folder, Depth depth = Depth::kAll);
+std::vector<std::string> ListFolders(const std::string& folder, Depth depth = Depth::kAll);
+
+// The one way to put an outside name below a folder. The name may go through sub-folders; it is refused when it is
+// absolute, has an empty, "." or ".." step, or holds a backslash or a control character.
+std::optional<std::string> SafeJoin(const std::string& folder, std::string_view name);
+
+}  // namespace orchard::files
