@@ -1,0 +1,31 @@
+// A set of named files that assets are read from: a ZIP file or a folder.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orchard {
+
+class Archive {
+ public:
+  virtual ~Archive() = default;
+
+  // Every file's path within the archive, with "/" between its folders.
+  virtual std::vector<std::string> Paths() const = 0;
+
+  // Nothing, with one log line, when the file is damaged.
+  virtual std::optional<std::string> Read(const std::string& path) const = 0;
+};
+
+using ArchivePtr = std::shared_ptr<const Archive>;
+
+// Null when the file is missing; null, with one log line, when it is no ZIP file.
+ArchivePtr OpenZipFile(const std::string& path);
+ArchivePtr OpenZipBytes(std::string name, std::string bytes);
+
+// A missing folder is an empty archive.
+ArchivePtr OpenFolder(std::string path);
+
+}  // namespace orchard
