@@ -1,0 +1,180 @@
+#include "engine/net/http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+#include "engine/net/url.h"
+#include "engine/storage/files.h"
+#include "engine/storage/staged_file.h"
+
+namespace orchard {
+namespace {
+
+constexpr std::string_view kFileScheme = "file://";
+constexpr long kLargestBuffer = 512 * 1024;
+
+int pendingTransfers = 0;
+
+// Never released: transfers held by other statics may end after this file's would have.
+CURLM* Client() {
+  static CURLM* const client = curl_multi_init();
+  return client;
+}
+
+std::string HeaderLine(const FormField& header) {
+  std::string line = header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
+  std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
+  return line;
+}
+
+}  // namespace
+
+class HttpTransfer::State {
+ public:
+  explicit State(HttpRequest request) : request_(std::move(request)) {
+    if (!request_.downloadFile.empty()) file_.emplace(request_.downloadFile);
+    if (request_.url.starts_with(kFileScheme)) {
+      ReadLocalFile();
+    } else {
+      Start();
+    }
+  }
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+  ~State() { Release(); }
+
+  bool Done() const { return !handle_; }
+  int64_t Received() const { return received_; }
+  const HttpResponse& Response() const { return response_; }
+
+  float Progress() const {
+    if (Done()) return 1;
+    curl_off_t total = 0;
+    curl_easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    return total > 0 ? std::min(static_cast<float>(received_) / static_cast<float>(total), 1.0f) : 0;
+  }
+
+  void Complete(CURLcode code) {
+    long status = 0;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    if (code == CURLE_OK) return Finish(static_cast<int>(status), "");
+    Finish(0, detail_[0] ? detail_ : curl_easy_strerror(code));
+  }
+
+  void Finish(int status, std::string error) {
+    Release();
+    response_.status = status;
+    response_.error = std::move(error);
+    if (file_ && response_.Ok() && !file_->Commit()) response_.error = "The download cannot be stored";
+    if (response_.IsNetworkError()) response_.body.clear();
+    file_.reset();
+  }
+
+ private:
+  void ReadLocalFile() {
+    const auto bytes = files::Read(request_.url.substr(kFileScheme.size()));
+    if (!bytes || !Receive(*bytes)) return Finish(0, "The file cannot be read");
+    Finish(200, "");
+  }
+
+  void Start() {
+    CURLM* const client = Client();
+    handle_ = curl_easy_init();
+    Set(CURLOPT_PRIVATE, this);
+    Set(CURLOPT_URL, url::EscapeAddress(request_.url).c_str());
+    Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    Set(CURLOPT_PATH_AS_IS, 1L);
+    Set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_BUFFERSIZE, kLargestBuffer);
+    Set(CURLOPT_ERRORBUFFER, detail_);
+    Set(CURLOPT_WRITEFUNCTION, &State::OnBytes);
+    Set(CURLOPT_WRITEDATA, this);
+    // A redirect would hand the headers, and so the user's token, to another host.
+    Set(CURLOPT_FOLLOWLOCATION, request_.headers.empty() ? 1L : 0L);
+    Set(CURLOPT_MAXREDIRS, 10L);
+    headers_ = curl_slist_append(headers_, "Expect:");
+    for (const auto& header : request_.headers) headers_ = curl_slist_append(headers_, HeaderLine(header).c_str());
+    Set(CURLOPT_HTTPHEADER, headers_);
+    if (request_.body) {
+      Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body->size()));
+      Set(CURLOPT_POSTFIELDS, request_.body->data());
+    }
+    curl_multi_add_handle(client, handle_);
+    ++pendingTransfers;
+  }
+
+  void Set(CURLoption option, auto value) { curl_easy_setopt(handle_, option, value); }
+
+  static size_t OnBytes(char* bytes, size_t, size_t count, void* state) {
+    return static_cast<State*>(state)->Receive({bytes, count}) ? count : 0;
+  }
+
+  bool Receive(std::string_view bytes) {
+    received_ += static_cast<int64_t>(bytes.size());
+    if (file_) return file_->Append(bytes);
+    response_.body += bytes;
+    return true;
+  }
+
+  void Release() {
+    if (!handle_) return;
+    curl_multi_remove_handle(Client(), handle_);
+    curl_easy_cleanup(std::exchange(handle_, nullptr));
+    curl_slist_free_all(headers_);
+    --pendingTransfers;
+  }
+
+  HttpRequest request_;
+  HttpResponse response_;
+  std::optional<files::StagedFile> file_;
+  int64_t received_ = 0;
+  CURL* handle_ = nullptr;
+  curl_slist* headers_ = nullptr;
+  char detail_[CURL_ERROR_SIZE] = {};
+};
+
+HttpTransfer::HttpTransfer(HttpRequest request) : state_(std::make_unique<State>(std::move(request))) {}
+HttpTransfer::HttpTransfer(HttpTransfer&&) noexcept = default;
+HttpTransfer& HttpTransfer::operator=(HttpTransfer&&) noexcept = default;
+HttpTransfer::~HttpTransfer() = default;
+
+bool HttpTransfer::Done() const { return state_->Done(); }
+float HttpTransfer::Progress() const { return state_->Progress(); }
+int64_t HttpTransfer::DownloadedBytes() const { return state_->Received(); }
+const HttpResponse& HttpTransfer::Response() const { return state_->Response(); }
+
+void HttpTransfer::Abort() {
+  if (!Done()) state_->Finish(0, "Aborted");
+}
+
+namespace http {
+
+HttpTransfer Send(HttpRequest request) { return HttpTransfer(std::move(request)); }
+
+HttpResponse SendBlocking(HttpRequest request) {
+  const HttpTransfer transfer = Send(std::move(request));
+  for (Poll(); !transfer.Done(); Poll()) WaitForActivity(100);
+  return transfer.Response();
+}
+
+void Poll() {
+  if (pendingTransfers == 0) return;
+  int count = 0;
+  curl_multi_perform(Client(), &count);
+  while (const CURLMsg* message = curl_multi_info_read(Client(), &count)) {
+    HttpTransfer::State* state = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &state);
+    state->Complete(message->data.result);
+  }
+}
+
+int Pending() { return pendingTransfers; }
+
+void WaitForActivity(int milliseconds) {
+  if (pendingTransfers > 0) curl_multi_poll(Client(), nullptr, 0, milliseconds, nullptr);
+}
+
+}  // namespace http
+}  // namespace orchard
