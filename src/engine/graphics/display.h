@@ -1,0 +1,36 @@
+// The window, and drawing the world into it.
+#pragma once
+
+#include "engine/graphics/material.h"
+
+namespace orchard::display {
+
+struct Options {
+  std::string title;
+  // In pixels; as large as fits the desktop when absent.
+  std::optional<Vec2> size;
+  // No window: a graphics context is made only when the first picture is asked for.
+  bool offscreen = false;
+};
+
+// The reason when it fails.
+std::optional<std::string> Open(const Options& options);
+void Close();
+
+Vec2 PixelSize();
+void SetWindowSize(Vec2 pixels);
+// The frame (the world root's rectangle) is fitted into the middle of the window. Pixels count from its top left.
+Vec2 PixelToWorld(Vec2 pixel);
+Vec2 WorldToPixel(Vec2 world);
+
+// Shows the world if it looks different from the last time; says whether it did.
+bool Present();
+// The window's contents were lost.
+void Invalidate();
+// The world as it looks now.
+Bitmap Capture();
+
+// Draws `source` over the whole of the render target through `material`.
+void Blit(const TexturePtr& source, const TexturePtr& target, const Material& material);
+
+}  // namespace orchard::display

@@ -1,0 +1,23 @@
+// A named picture with a native size.
+#pragma once
+
+#include "engine/graphics/texture.h"
+
+namespace orchard {
+
+struct Sprite {
+  std::string name;
+  // Null once the bundle that it came from is closed with its assets; such a sprite draws nothing.
+  TexturePtr texture;
+  Vec2 size;      // in units
+  Insets border;  // the edges that a sliced image keeps, in units
+  Vec2 pivot{0.5f, 0.5f};
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+SpritePtr MakeSprite(std::string name, Bitmap bitmap, float pixelsPerUnit = 1);
+// Null, with one log line, when the bytes are no picture.
+SpritePtr DecodeSprite(std::string name, std::string_view bytes, float pixelsPerUnit = 1);
+
+}  // namespace orchard
