@@ -36,6 +36,8 @@ bool ReadScalar(const Json& json, Json& value);
 
 template <typename T>
 bool Read(const Json& json, T& value);
+template <typename Value>
+bool Read(const Json& json, Maybe<Value>& value);
 template <typename T>
 Json Write(const T& value);
 
