@@ -1,0 +1,1 @@
+"""Compiles content/stories/: source.py reads entries, staging.py turns them into scripts, library.py into stories."""
