@@ -1,0 +1,1 @@
+"""Everything that shows a person: figures, faces, stage templates, stills and cards."""
