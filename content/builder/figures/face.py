@@ -32,7 +32,7 @@ MOUTH_STATES = (0, 7, 14, 0)
 
 
 def _stroke(numbers, fill, opacity=1.0):
-    return f'<path d="{ink.stroke(numbers)}" fill="{fill}" opacity="{opacity}"/>'
+    return f'<path d="{ink.stroke(tuple(numbers))}" fill="{fill}" opacity="{opacity}"/>'
 
 
 def _iris(colour, size, side):
