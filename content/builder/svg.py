@@ -13,7 +13,7 @@ from .recipe import cached
 from .sources import LANGUAGES, ROOT, read_text
 
 COLOUR = re.compile(r"#[0-9A-Fa-f]{6}\b")
-PAINTS = ("fill", "stroke", "stop-color", "flood-color", "color", "style")
+PAINTS = ("fill", "stroke", "stop-color", "flood-color", "color", "style", "data-fills")
 SOURCE_LANGUAGE = "en"
 PLACEMENT = ("x", "y", "width", "height")
 
@@ -32,6 +32,8 @@ class Drawing:
         root = markup.parse(text, path)
         if "viewBox" not in root.attrib:
             raise error_at(root, "the drawing has no viewBox")
+        for defs in [defs for defs in root.iter("defs") if "data-import" in defs.attrib]:
+            defs.extend(Drawing.load(_linked_path(defs, "data-import", Path(path).parent)).root)
         for number, image in enumerate(list(root.iter("image"))):
             if image.get("href", "").endswith(".svg"):
                 markup.become(image, _included(image, Path(path).parent, f"i{number}-"))
@@ -139,11 +141,16 @@ class Drawing:
         return root
 
 
-def _included(image, folder, id_prefix):
-    path = Path(os.path.normpath(folder / image.get("href")))
+def _linked_path(element, attribute, folder):
+    path = Path(os.path.normpath(folder / element.get(attribute)))
     if not path.is_file():
-        raise error_at(image, f"there is no drawing {image.get('href')}")
-    drawing = Drawing.load(path).show(*image.get("data-show", "").split()).hide(*image.get("data-hide", "").split())
+        raise error_at(element, f"there is no drawing {element.get(attribute)}")
+    return path
+
+
+def _included(image, folder, id_prefix):
+    drawing = Drawing.load(_linked_path(image, "href", folder))
+    drawing = drawing.show(*image.get("data-show", "").split()).hide(*image.get("data-hide", "").split())
     if "data-time" in image.attrib:
         drawing = drawing.at(image.get("data-time"))
     if "data-crop" in image.attrib:
