@@ -35,9 +35,10 @@ def _stroke(numbers, fill, opacity=1.0):
     return f'<path d="{ink.stroke(tuple(numbers))}" fill="{fill}" opacity="{opacity}"/>'
 
 
-def _iris(colour, size, side):
+def _iris(look, size, side):
+    colour, (across, down) = look["eyes"], map(float, look["gaze"].split())
     deep, glow = ink.tone(colour, "line"), ink.mix(colour, "#fff6c8", 0.55)
-    return (f'<g transform="translate(45 -1) scale({size * side} {size})">'
+    return (f'<g transform="translate({45 + across * side} {down - 1}) scale({size * side} {size})">'
             f'<ellipse rx="12.8" ry="14.5" fill="url(#iris)" stroke="{deep}" stroke-width="1.6"/>'
             + _stroke([-10, 5, 0, 17, 10, 5, 4.5], glow, 0.9) +
             f'<ellipse cy="-1" rx="8.5" ry="9.5" fill="none" stroke="{deep}" stroke-width=".7" opacity=".45"/>'
@@ -61,7 +62,7 @@ def _eye(look, expression, state, side):
     white = f"{lid}C69 {low - 4} 40 {low + 1} 21 6Z"
     return (f'<path d="{lid}C66 {outer - 9} 30 {inner - 12} 21 6Z" fill="{look["skinShade"]}" opacity=".75"/>'
             f'<clipPath id="eye{side}"><path d="{white}"/></clipPath><path d="{white}" fill="#fffcfa"/>'
-            f'<g clip-path="url(#eye{side})">{_iris(look["eyes"], expression.iris, side)}'
+            f'<g clip-path="url(#eye{side})">{_iris(look, expression.iris, side)}'
             f'<path d="{lid}" fill="none" stroke="#3c2850" stroke-width="10" opacity=".25"/></g>' + lashes
             + _stroke([74, corner - 2, 73, corner + 5, 66, low - 8, 2.6], lash, 0.85)
             + _stroke([34, low - 5, 52, low + 0.5, 68, low - 10, 1.9], lash, 0.75)

@@ -3,11 +3,13 @@
 <part name="x" a="b"/>   the <symbol id="x">, with $a standing for b; $a.light, .shade, .dark and .line are tones of a colour
 <part name="@a"/>        the finished SVG that is the value of a
 <both>                   its content, and the same mirrored about x = 0
+<scatter count box size> its content many times within "x y width height", turned and scaled between "least most"
 <strokes>, <locks>       tapered strokes and locks of hair, separated by ";": a curve's points, then a width
 
 Where the value "silhouette" is given, locks are bare shapes, which are much quicker to draw.
 """
 
+import random
 import re
 
 from .. import markup
@@ -46,7 +48,16 @@ def _element(element, symbols, values):
     if element.tag == "strokes":
         return _tag("path", {"stroke": "none", "d": "".join(map(ink.stroke, _rows(element)))} | attributes, "")
     content = _children(element, symbols, values)
+    if element.tag == "scatter":
+        return _scatter(content, attributes)
     return _tag("g", attributes, ink.mirrored(content)) if element.tag == "both" else _tag(element.tag, attributes, content)
+
+
+def _scatter(content, attributes):
+    (x, y, width, height), sizes = markup.numbers(attributes["box"]), markup.numbers(attributes["size"])
+    between = random.Random(attributes["box"]).uniform
+    return "".join(f'<g transform="translate({between(x, x + width):.0f} {between(y, y + height):.0f}) rotate({between(0, 360):.0f}) '
+                   f'scale({between(*sizes):.2f})" opacity="{between(0.6, 1):.2f}">{content}</g>' for _ in range(int(attributes["count"])))
 
 
 def _tag(name, attributes, content):

@@ -50,11 +50,10 @@ class Person:
         """A drawing laid on the face, behind hair and spectacles."""
         return self.part("feature", drawing=drawing, **pose)
 
-    def features(self, expression, eyes=1.0, opening=0):
-        return (face.eyes(self.look, expression, eyes) + face.eyebrows(self.look, expression, eyes)
-                + face.chin(self.look, expression, opening) + face.mouth(self.look, expression, opening))
-
-    def figure(self, dress="everyday", expression="smile", eyes=1.0, opening=0, blush=False, **pose):
-        """The whole person. `pose` overrides the description: the head's `tilt`, the `arm`, what the hand `holds`."""
-        drawing = (self.part("blush") if blush else "") + self.features(face.BY_NAME[expression], float(eyes), float(opening))
-        return self.body(dress, **pose) + self.feature(drawing, **pose)
+    def figure(self, dress="everyday", expression="smile", lids=1.0, opening=0, blush=False, **pose):
+        """The whole person. `pose` overrides the description: the head's `tilt`, the `gaze`, the `arm`, what it `holds`."""
+        look, expression = self.look | pose, face.BY_NAME[expression]
+        features = [self.part("blush")] if blush else []
+        features += [draw(look, expression, float(lids)) for draw in (face.eyes, face.eyebrows)]
+        features += [draw(look, expression, float(opening)) for draw in (face.chin, face.mouth)]
+        return self.body(dress, **pose) + self.feature("".join(features), **pose)

@@ -13,7 +13,7 @@ POSES = {
     "home_{}_festive": {"dress": "festive"},
     "home_{}_blush": {"blush": True, **HAND_ON_HEART},
     "stand_{}": {"expression": "calm"},
-    "minigame_{}_win": {"eyes": 0, "opening": 14, "blush": True, **HAND_ON_HEART},
+    "minigame_{}_win": {"lids": 0, "opening": 14, "blush": True, **HAND_ON_HEART},
     "minigame_{}_draw": {"opening": 7},
     "minigame_{}_lose": {"expression": "troubled"},
 }
