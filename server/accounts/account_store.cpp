@@ -1,0 +1,88 @@
+#include "server/accounts/account_store.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "server/accounts/secrets.h"
+#include "server/base/refusal.h"
+
+namespace orchard::server {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Outcome, clearPresent, rewardPresents, stills, tip, firstEnding)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, lastScenario, storyPoints, missionPoints, lastOutcome)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Present, id, gift, sentAt, receivedAt)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CheckResult, id, category, answers, resumeCount, takenAt, hearts, memo)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, createdAt, platform, firstName, lastName, birthday,
+                                                transferCode, previousTransferCode, passwordHash, transferredAt, gems,
+                                                hearts, fragments, adBlock, progress, lastStory, readRoutes,
+                                                ownedSideStories, readSideStories, heardVoices, joinedEvent, joinedAt,
+                                                playedEvents, presents, lastPresentID, givenOnce, storePurchases,
+                                                tradedItems, prizes, loginDay, loginPresent, checks, checkCounts,
+                                                paidChecks, checkUnderWay)
+
+namespace {
+
+std::string DatabaseFile(const std::string& folder) {
+  if (folder.empty()) return ":memory:";
+  if (std::filesystem::create_directories(folder)) std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  return std::filesystem::absolute(folder) / "accounts.sqlite";
+}
+
+std::optional<Account> Decode(const Database::Row& row) {
+  if (row.empty()) return std::nullopt;
+  return nlohmann::json::parse(row.front()).get<Account>();
+}
+
+}  // namespace
+
+AccountStore::AccountStore(const std::string& folder) : database_(DatabaseFile(folder)) {
+  Transaction transaction = Begin();
+  database_.Run(
+      "CREATE TABLE IF NOT EXISTS accounts "
+      "(id INTEGER PRIMARY KEY AUTOINCREMENT, code TEXT UNIQUE, previous_code TEXT, state TEXT)");
+  database_.Run(
+      "CREATE TABLE IF NOT EXISTS tokens "
+      "(hash TEXT PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts, moved INTEGER NOT NULL DEFAULT 0)");
+  transaction.Commit();
+}
+
+Account AccountStore::Create(Time now) {
+  const int id = std::stoi(database_.Run("INSERT INTO accounts DEFAULT VALUES RETURNING id").front());
+  const Account account{.id = id, .createdAt = now, .transferCode = NewTransferCode()};
+  Save(account);
+  return account;
+}
+
+void AccountStore::Save(const Account& account) {
+  database_.Run("UPDATE accounts SET code = ?, previous_code = NULLIF(?, ''), state = ? WHERE id = ?",
+                {account.transferCode, account.previousTransferCode, nlohmann::json(account).dump(), account.id});
+}
+
+Account AccountStore::WithToken(const std::string& token) {
+  const Database::Row row =
+      database_.Run("SELECT state, moved FROM tokens JOIN accounts ON id = account WHERE hash = ?", {HashToken(token)});
+  if (row.empty()) throw Refusal(Status::Unauthorized, "unknown token");
+  if (row.back() != "0") throw Refusal(Status::Unauthorized, "auth error");  // the game knows these very words
+  return *Decode(row);
+}
+
+std::optional<Account> AccountStore::WithTransferCode(const std::string& code) {
+  return Decode(database_.Run("SELECT state FROM accounts WHERE code = ?1 OR previous_code = ?1", {code}));
+}
+
+std::optional<Account> AccountStore::WithID(int id) {
+  return Decode(database_.Run("SELECT state FROM accounts WHERE id = ?", {id}));
+}
+
+std::optional<Account> AccountStore::Newest() {
+  return Decode(database_.Run("SELECT state FROM accounts ORDER BY id DESC LIMIT 1"));
+}
+
+std::string AccountStore::IssueToken(const Account& account) {
+  std::string token = NewToken();
+  database_.Run("UPDATE tokens SET moved = 1 WHERE account = ?", {account.id});
+  database_.Run("INSERT INTO tokens (hash, account) VALUES (?, ?)", {HashToken(token), account.id});
+  return token;
+}
+
+}  // namespace orchard::server

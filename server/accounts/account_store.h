@@ -1,0 +1,34 @@
+// Keeps accounts and their tokens in SQLite.
+#pragma once
+
+#include <optional>
+
+#include "server/accounts/account.h"
+#include "server/accounts/database.h"
+
+namespace orchard::server {
+
+class AccountStore {
+ public:
+  // Without a folder the accounts live in memory.
+  explicit AccountStore(const std::string& folder);
+
+  Transaction Begin() { return Transaction(database_); }
+
+  Account Create(Time now);
+  void Save(const Account& account);
+
+  // Refuses a token that is unknown or whose account has moved.
+  Account WithToken(const std::string& token);
+  std::optional<Account> WithTransferCode(const std::string& code);
+  std::optional<Account> WithID(int id);
+  std::optional<Account> Newest();
+
+  // Marks the account's earlier tokens as moved.
+  std::string IssueToken(const Account& account);
+
+ private:
+  Database database_;
+};
+
+}  // namespace orchard::server

@@ -1,0 +1,71 @@
+#include "server/accounts/database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace orchard::server {
+namespace {
+
+constexpr int kBusyMilliseconds = 5000;
+
+int Bind(sqlite3_stmt* statement, int index, std::int64_t number) {
+  return sqlite3_bind_int64(statement, index, number);
+}
+
+int Bind(sqlite3_stmt* statement, int index, std::string_view text) {
+  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+}  // namespace
+
+void Database::Close::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+void Database::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+Database::Database(const std::string& file) {
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open(file.c_str(), &connection);
+  connection_.reset(connection);
+  Expect(result == SQLITE_OK);
+  sqlite3_busy_timeout(connection, kBusyMilliseconds);
+  // A commit survives a kill, and a power cut costs at most the last whole requests.
+  Run("PRAGMA journal_mode = WAL");
+  Run("PRAGMA synchronous = NORMAL");
+}
+
+Database::Row Database::Run(const char* sql, std::initializer_list<Parameter> parameters) {
+  sqlite3_stmt* statement = Prepared(sql);
+  int index = 0;
+  for (const Parameter& parameter : parameters) {
+    Expect(std::visit([&](auto value) { return Bind(statement, ++index, value); }, parameter) == SQLITE_OK);
+  }
+  Row row;
+  if (sqlite3_step(statement) == SQLITE_ROW) {
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+      row.emplace_back(text ? text : "");
+    }
+  }
+  Expect(sqlite3_reset(statement) == SQLITE_OK);  // also reports a failed step
+  return row;
+}
+
+void Database::RollBack() noexcept {
+  if (!sqlite3_get_autocommit(connection_.get())) sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+sqlite3_stmt* Database::Prepared(const char* sql) {
+  auto& kept = statements_[sql];
+  if (!kept) {
+    sqlite3_stmt* statement = nullptr;
+    Expect(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr) == SQLITE_OK);
+    kept.reset(statement);
+  }
+  return kept.get();
+}
+
+void Database::Expect(bool succeeded) const {
+  if (!succeeded) throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection_.get()));
+}
+
+}  // namespace orchard::server

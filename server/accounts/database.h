@@ -1,0 +1,56 @@
+// A thin wrapper of SQLite whose statements take parameters only. Errors are thrown.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orchard::server {
+
+class Database {
+ public:
+  using Parameter = std::variant<std::int64_t, std::string_view>;
+  using Row = std::vector<std::string>;
+
+  explicit Database(const std::string& file);
+
+  // Runs one statement, which must be a literal, and gives its first row; empty when there is none.
+  Row Run(const char* sql, std::initializer_list<Parameter> parameters = {});
+  // Abandons the open transaction, if there is one.
+  void RollBack() noexcept;
+
+ private:
+  sqlite3_stmt* Prepared(const char* sql);
+  void Expect(bool succeeded) const;
+
+  struct Close {
+    void operator()(sqlite3* connection) const;
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  std::unique_ptr<sqlite3, Close> connection_;
+  std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Close>> statements_;
+};
+
+// Undoes everything since its creation unless it is committed.
+class Transaction {
+ public:
+  explicit Transaction(Database& database) : database_(database) { database_.Run("BEGIN IMMEDIATE"); }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction() { database_.RollBack(); }
+
+  void Commit() { database_.Run("COMMIT"); }
+
+ private:
+  Database& database_;
+};
+
+}  // namespace orchard::server

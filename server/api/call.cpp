@@ -1,0 +1,44 @@
+#include "server/api/call.h"
+
+#include <utf8cpp/utf8.h>
+
+#include <charconv>
+
+namespace orchard::server {
+
+std::string Call::Field(std::string_view name, std::size_t shortest, std::size_t longest) const {
+  const std::optional<std::string> value = request.Field(name);
+  if (!value) throw Refusal(Status::BadRequest, "missing " + std::string(name));
+  if (!utf8::is_valid(*value)) throw Malformed(name);
+  const std::size_t length = utf8::utf8to16(*value).size();
+  if (length < shortest || length > longest) throw Malformed(name);
+  return *value;
+}
+
+int Call::Number(std::string_view name, int least, int most) const {
+  const std::string text = Field(name);
+  const char* end = text.data() + text.size();
+  int number = 0;
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (error != std::errc() || stop != end || number < least || number > most) throw Malformed(name);
+  return number;
+}
+
+bool Call::Flag(std::string_view name) const {
+  const std::string text = Field(name);
+  if (text != "true" && text != "false") throw Malformed(name);
+  return text == "true";
+}
+
+bool Call::Has(std::string_view name) const { return !request.Field(name).value_or("").empty(); }
+
+Refusal Malformed(std::string_view field) { return {Status::BadRequest, "malformed " + std::string(field)}; }
+
+Language LanguageOf(const std::string& code) {
+  if (code.empty()) return 0;
+  const auto found = std::ranges::find(kLanguages, code);
+  if (found == kLanguages.end()) throw Malformed("lang");
+  return found - kLanguages.begin();
+}
+
+}  // namespace orchard::server

@@ -1,0 +1,45 @@
+// One request as its handler sees it: the player, checked access to the form, and the server's services.
+#pragma once
+
+#include <random>
+#include <string_view>
+
+#include "server/http/message.h"
+#include "server/rules/player.h"
+
+namespace orchard::server {
+
+class AccountStore;
+class AssetFolder;
+
+struct Call : Player {
+  const Request& request;
+  AccountStore& accounts;
+  const AssetFolder& assets;
+  const std::string& origin;  // "http://127.0.0.1:8080"
+  std::mt19937& random;
+  Language language = 0;
+
+  // These refuse a field that is missing or out of bounds. Lengths are in UTF-16 units, as the game counts them.
+  std::string Field(std::string_view name, std::size_t shortest = 1, std::size_t longest = 128) const;
+  int Number(std::string_view name, int least, int most) const;
+  bool Flag(std::string_view name) const;
+  // Whether the field was sent with a value.
+  bool Has(std::string_view name) const;
+
+  // The catalogue's entry that a field names.
+  template <class Entry>
+  const Entry& Named(std::string_view field, const std::vector<Entry>& entries) const {
+    return Get(entries, Field(field));
+  }
+
+  const std::string& Say(const Text& text) const { return text.translations[language]; }
+  // A random index below `count`.
+  std::size_t Draw(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); }
+};
+
+Refusal Malformed(std::string_view field);
+// An empty code gives English; an unknown one is refused.
+Language LanguageOf(const std::string& code);
+
+}  // namespace orchard::server

@@ -1,0 +1,61 @@
+#include "server/api/game_service.h"
+
+#include "server/api/handlers.h"
+
+namespace orchard::server {
+
+constexpr std::size_t kLargestCall = 64 << 10;
+
+GameService::GameService(const std::string& contentFolder, const std::string& dataFolder, unsigned seed)
+    : catalogue(LoadCatalogue(contentFolder + "/server/catalogue")),
+      assets_(contentFolder + "/server/assets"),
+      accounts_(dataFolder),
+      random_(seed) {}
+
+Response GameService::AnswerCall(const Request& request, const std::string& origin) try {
+  const Endpoint* endpoint = FindEndpoint(request.Name());
+  if (!endpoint) return ErrorResponse(404, "unknown endpoint");
+  if (request.method != "POST") return ErrorResponse(405, "only POST is allowed");
+  if (request.body.size() > kLargestCall) return ErrorResponse(413, "oversized body");
+
+  Response response;
+  Transact([&](AccountStore& accounts, Time now) {
+    const Account stored = endpoint->access == Access::Account ? accounts.WithToken(request.token) : Account{};
+    Account account = stored;
+    account.previousTransferCode.clear();  // the new device has its token, so the take-over is complete
+    Call call{{catalogue, account, now}, request, accounts, assets_, origin, random_};
+    call.language = LanguageOf(request.Field("lang").value_or(""));
+    response.body = endpoint->handler(call).dump();
+    if (account != stored) accounts.Save(account);
+  });
+  return response;
+} catch (const Refusal& refusal) {
+  return ErrorResponse(static_cast<int>(refusal.status), refusal.what(), refusal.hour);
+}
+
+Response GameService::AnswerDownload(const Request& request) const {
+  const std::string_view name = request.Name();
+  std::optional<std::string> bytes = assets_.Read(std::string(name.substr(name.find('/') + 1)));
+  if (!bytes) return ErrorResponse(404, "unknown asset");
+  return {.body = std::move(*bytes), .contentType = "application/octet-stream"};
+}
+
+void GameService::SetClock(std::function<Time()> clock) {
+  const std::scoped_lock lock(mutex_);
+  clock_ = std::move(clock);
+  clockAdvance_ = 0;
+}
+
+void GameService::AdvanceClock(Time seconds) {
+  const std::scoped_lock lock(mutex_);
+  clockAdvance_ += seconds;
+}
+
+void GameService::Transact(const std::function<void(AccountStore&, Time)>& work) {
+  const std::scoped_lock lock(mutex_);
+  Transaction transaction = accounts_.Begin();
+  work(accounts_, clock_() + clockAdvance_);
+  transaction.Commit();
+}
+
+}  // namespace orchard::server

@@ -1,0 +1,182 @@
+#include "server/http/listener.h"
+
+#include <httplib.h>
+
+#include <future>
+#include <list>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace orchard::server {
+namespace {
+
+constexpr auto kLoopback = "127.0.0.1";
+constexpr std::size_t kLargestBody = 16 << 20;
+
+// A blocking socket, read through a buffer because the library asks for its headers byte by byte.
+class Connection : public httplib::Stream {
+ public:
+  explicit Connection(socket_t socket) : socket_(socket) {}
+
+  bool is_readable() const override { return true; }
+  bool is_writable() const override { return true; }
+  socket_t socket() const override { return socket_; }
+  void get_remote_ip_and_port(std::string& ip, int&) const override { ip = kLoopback; }
+  void get_local_ip_and_port(std::string& ip, int&) const override { ip = kLoopback; }
+  ssize_t write(const char* bytes, std::size_t size) override { return send(socket_, bytes, size, MSG_NOSIGNAL); }
+
+  ssize_t read(char* bytes, std::size_t size) override {
+    if (unread_.empty()) {
+      const ssize_t received = recv(socket_, buffer_.data(), buffer_.size(), 0);
+      if (received <= 0) return received;
+      unread_ = {buffer_.data(), static_cast<std::size_t>(received)};
+    }
+    const std::size_t copied = unread_.copy(bytes, size);
+    unread_.remove_prefix(copied);
+    return static_cast<ssize_t>(copied);
+  }
+
+ private:
+  socket_t socket_;
+  std::array<char, 16 << 10> buffer_;
+  std::string_view unread_;
+};
+
+// A fixed pool would let a few idle connections starve the others.
+class ThreadPerConnection : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> serve) override {
+    threads_.remove_if([](auto& thread) { return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    threads_.push_back(std::async(std::launch::async, std::move(serve)));
+  }
+  void shutdown() override { threads_.clear(); }
+
+ private:
+  std::list<std::future<void>> threads_;
+};
+
+Request HeadOf(const httplib::Request& http) {
+  return {.method = http.method,
+          .path = http.path,
+          .token = http.get_header_value("X-USER-TOKEN"),
+          .contentType = http.get_header_value("Content-Type")};
+}
+
+bool ReadParts(const httplib::ContentReader& reader, Fields& fields) {
+  return reader(
+      [&](const httplib::MultipartFormData& part) {
+        fields.emplace_back(part.name, "");
+        return true;
+      },
+      [&](const char* bytes, std::size_t size) {
+        fields.back().second.append(bytes, size);
+        return true;
+      });
+}
+
+// The library's own form parser loses the order of fields and their repeats.
+bool ReadBody(const httplib::ContentReader& reader, Request& request) {
+  const bool whole = reader([&](const char* bytes, std::size_t size) {
+    request.body.append(bytes, size);
+    return request.body.size() <= kLargestBody;
+  });
+  if (request.contentType.starts_with("application/x-www-form-urlencoded")) request.fields = ParseForm(request.body);
+  return whole;
+}
+
+void Send(Response response, httplib::Response& http) {
+  http.status = response.status;
+  if (!response.cutShort) return http.set_content(response.body, response.contentType);
+  const std::size_t promised = response.body.size() + 1;
+  http.set_content_provider(promised, response.contentType,
+                            [body = std::move(response.body)](std::size_t, std::size_t, httplib::DataSink& sink) {
+                              sink.write(body.data(), body.size() / 2);
+                              return false;
+                            });
+}
+
+}  // namespace
+
+class Listener::Http : public httplib::Server {
+ public:
+  Http(int wantedPort, Route route) : route_(std::move(route)) {
+    Configure();
+    port = wantedPort == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, wantedPort) ? wantedPort : -1;
+    if (port < 0) throw std::runtime_error("cannot listen on port " + std::to_string(wantedPort));
+    ::listen(svr_sock_, SOMAXCONN);  // the library's backlog is shorter than the game's ten downloads
+    acceptor_ = std::thread([this] { listen_after_bind(); });
+  }
+
+  ~Http() override {
+    const socket_t listening = svr_sock_.exchange(INVALID_SOCKET);
+    shutdown(listening, SHUT_RDWR);
+    {
+      const std::scoped_lock lock(mutex_);
+      for (const socket_t socket : open_) shutdown(socket, SHUT_RDWR);
+    }
+    acceptor_.join();
+    close(listening);
+  }
+
+  int port = 0;
+
+ private:
+  void Configure() {
+    new_task_queue = [] { return std::make_unique<ThreadPerConnection>().release(); };
+    set_tcp_nodelay(true);
+    set_read_timeout(std::chrono::hours(1));
+    set_write_timeout(std::chrono::hours(1));
+    set_payload_max_length(kLargestBody);
+    // The library's default would let a second server share the port.
+    set_socket_options([](socket_t socket) {
+      const int on = 1;
+      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    const HandlerWithContentReader withBody = std::bind_front(&Http::AnswerWithBody, this);
+    Get(".*", [this](const httplib::Request& in, httplib::Response& out) { Answer(HeadOf(in), out); });
+    Post(".*", withBody);
+    Put(".*", withBody);
+  }
+
+  void AnswerWithBody(const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& reader) {
+    Request request = HeadOf(in);
+    const bool whole = in.is_multipart_form_data() ? ReadParts(reader, request.fields) : ReadBody(reader, request);
+    if (whole) return Answer(request, out);
+    Send(ErrorResponse(out.status == 413 ? 413 : 400, "unreadable body"), out);
+  }
+
+  void Answer(const Request& request, httplib::Response& out) {
+    try {
+      Send(route_(request), out);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "orchard-server: %s: %s\n", UrlEncode(request.path).c_str(), error.what());
+      Send(ErrorResponse(500, "server error"), out);
+    }
+  }
+
+  // Replaces the library's loop, which polls idle connections and makes a stop wait for them.
+  bool process_and_close_socket(socket_t socket) override {
+    std::unique_lock lock(mutex_);
+    open_.insert(socket);
+    lock.unlock();
+    Connection connection(socket);
+    bool closed = false;
+    while (svr_sock_ != INVALID_SOCKET && !closed && process_request(connection, false, closed, nullptr)) continue;
+    lock.lock();
+    open_.erase(socket);
+    return close(socket) == 0;
+  }
+
+  Route route_;
+  std::mutex mutex_;
+  std::set<socket_t> open_;
+  std::thread acceptor_;
+};
+
+Listener::Listener(int port, Route route) : http_(std::make_unique<Http>(port, std::move(route))) {}
+Listener::~Listener() = default;
+
+int Listener::Port() const { return http_->port; }
+
+}  // namespace orchard::server

@@ -1,0 +1,78 @@
+#include "server/http/message.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+namespace orchard::server {
+namespace {
+
+std::optional<char> EscapedByte(std::string_view text) {
+  if (text.size() < 3 || text[0] != '%') return std::nullopt;
+  unsigned char byte = 0;
+  const char* end = text.data() + 3;
+  if (std::from_chars(text.data() + 1, end, byte, 16).ptr != end) return std::nullopt;
+  return static_cast<char>(byte);
+}
+
+std::string UrlDecode(std::string_view text) {
+  std::string decoded;
+  while (!text.empty()) {
+    const auto escaped = EscapedByte(text);
+    decoded += escaped.value_or(text[0] == '+' ? ' ' : text[0]);
+    text.remove_prefix(escaped ? 3 : 1);
+  }
+  return decoded;
+}
+
+// Takes everything before the separator, and the separator, off the front of `text`.
+std::string_view TakeUntil(std::string_view& text, char separator) {
+  const std::string_view piece = text.substr(0, text.find(separator));
+  text.remove_prefix(std::min(piece.size() + 1, text.size()));
+  return piece;
+}
+
+}  // namespace
+
+std::string_view Request::Name() const {
+  std::string_view name = path;
+  if (name.starts_with("/api/")) name.remove_prefix(4);
+  while (name.starts_with('/')) name.remove_prefix(1);
+  return name;
+}
+
+std::optional<std::string> Request::Field(std::string_view name) const {
+  const auto found = std::ranges::find(fields, name, &Fields::value_type::first);
+  return found == fields.end() ? std::nullopt : std::optional(found->second);
+}
+
+Response ErrorResponse(int status, const std::string& errors, std::optional<int> hour) {
+  nlohmann::json body = {{"errors", errors}};
+  if (hour) body["hour"] = *hour;
+  return {.status = status, .body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+}
+
+Fields ParseForm(std::string_view body) {
+  Fields fields;
+  while (!body.empty()) {
+    std::string_view field = TakeUntil(body, '&');
+    if (field.empty()) continue;
+    const std::string_view name = TakeUntil(field, '=');
+    fields.emplace_back(UrlDecode(name), UrlDecode(field));
+  }
+  return fields;
+}
+
+std::string UrlEncode(std::string_view text) {
+  std::string encoded;
+  for (const unsigned char byte : text) {
+    const bool plain = (byte < 0x80 && std::isalnum(byte)) || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+    encoded += plain ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
+  }
+  return encoded;
+}
+
+}  // namespace orchard::server

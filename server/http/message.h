@@ -1,0 +1,45 @@
+// Requests and responses, free of any HTTP library.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace orchard::server {
+
+// Names and decoded values in the order sent, repeats included.
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+struct Request {
+  std::string method;
+  std::string path;   // as sent: "/api/user/status"
+  std::string token;  // the "X-USER-TOKEN" header
+  std::string contentType;
+  std::string body;  // empty for a multipart form, whose parts are the fields
+  Fields fields;
+
+  // The path without "/api/" and leading slashes: "user/status", "assets/bg01_android".
+  std::string_view Name() const;
+  // The first field of that name.
+  std::optional<std::string> Field(std::string_view name) const;
+};
+
+struct Response {
+  int status = 200;
+  std::string body;
+  std::string contentType = "application/json";
+  bool cutShort = false;  // the connection breaks halfway through the body
+};
+
+using Route = std::function<Response(const Request&)>;
+
+Response ErrorResponse(int status, const std::string& errors, std::optional<int> hour = std::nullopt);
+
+Fields ParseForm(std::string_view body);
+// Percent-encodes everything but letters, digits and "-._~".
+std::string UrlEncode(std::string_view text);
+
+}  // namespace orchard::server
