@@ -24,7 +24,8 @@ namespace {
 
 std::string DatabaseFile(const std::string& folder) {
   if (folder.empty()) return ":memory:";
-  if (std::filesystem::create_directories(folder)) std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  if (std::filesystem::create_directories(folder))
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
   return std::filesystem::absolute(folder) / "accounts.sqlite";
 }
 

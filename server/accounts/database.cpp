@@ -51,7 +51,8 @@ Database::Row Database::Run(const char* sql, std::initializer_list<Parameter> pa
 }
 
 void Database::RollBack() noexcept {
-  if (!sqlite3_get_autocommit(connection_.get())) sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!sqlite3_get_autocommit(connection_.get()))
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 sqlite3_stmt* Database::Prepared(const char* sql) {

@@ -64,8 +64,8 @@ Json HomeVoiceGet(Call& call) {
 
 Json AlbumVoiceGet(Call& call) {
   const auto describe = [&](const Voice& voice) {
-    return Merged(VoiceRecord(call, voice),
-                  {{"have", IsUnlocked(call, voice.unlock)}, {"listened", call.account.heardVoices.contains(voice.id)}});
+    return Merged(VoiceRecord(call, voice), {{"have", IsUnlocked(call, voice.unlock)},
+                                             {"listened", call.account.heardVoices.contains(voice.id)}});
   };
   return {{"voices", ListOf(call.catalogue.voices, describe)}};
 }

@@ -54,7 +54,8 @@ Json EventRewardStatus(Call& call) {
   const Event& event = call.Named("eventID", call.catalogue.events);
   const auto describeRoute = [&](const Story& route) -> Json {
     if (route.IsPrologue()) return {};
-    return {{"eventStoryID", route.id}, {"thumbnail", route.picture}, {"status", HasReachedAnEnding(call.account, route)}};
+    return {
+        {"eventStoryID", route.id}, {"thumbnail", route.picture}, {"status", HasReachedAnEnding(call.account, route)}};
   };
   const Json rewards = ListOf(event.rewards, [&](const Reward& reward) { return RewardRecord(call, event, reward); });
   return Merged(EventTimeRecord(call, event),
@@ -63,7 +64,8 @@ Json EventRewardStatus(Call& call) {
 
 Json EventScenarioStart(Call& call) {
   const Place place = PostedEventScenario(call);
-  if (place.event->id != call.Field("eventID")) throw Refusal(Status::NotFound, "the scenario belongs to another event");
+  if (place.event->id != call.Field("eventID"))
+    throw Refusal(Status::NotFound, "the scenario belongs to another event");
   return ScenarioRecord(call, place, kEventKeys);
 }
 
@@ -74,7 +76,8 @@ Json EventScenarioEnd(Call& call) {
   Json answer = Merged(FinishRecord(call, route, outcome, kEventKeys), EventTimeRecord(call, *place.event));
   answer["specialPresentIDs"] = SpecialPresentsRecord(call, outcome);
   if (!outcome.stills.empty()) answer["still"] = StillRecord(call, Get(call.catalogue.stills, outcome.stills.front()));
-  if (outcome.firstEnding) answer["clearReadScenarios"].push_back({{"storyID", route.id}, {"thumbnail", route.picture}});
+  if (outcome.firstEnding)
+    answer["clearReadScenarios"].push_back({{"storyID", route.id}, {"thumbnail", route.picture}});
   return answer;
 }
 

@@ -82,8 +82,9 @@ Json EventEndGet(Call& call) {
     return Merged(RouteRecord(call, route),
                   {{"stages", ListOf(route.stages, describeStage)}, {"ends", EndsRecord(call, route, "endTitle")}});
   };
-  return Merged(EventTimeRecord(call, event),
-                {{"eventID", event.id}, {"title", call.Say(event.title)}, {"eventStories", ListOf(event.routes, describe)}});
+  return Merged(
+      EventTimeRecord(call, event),
+      {{"eventID", event.id}, {"title", call.Say(event.title)}, {"eventStories", ListOf(event.routes, describe)}});
 }
 
 Json EventReadGet(Call& call) {

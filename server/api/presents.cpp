@@ -45,7 +45,8 @@ Json PresentGet(Call& call) {
 
 Json PresentUse(Call& call) {
   Json items = Json::array();
-  if (const Gift* gift = ReceivePresent(call, call.Number("presentID", 1, INT_MAX))) items.push_back(ItemRecord(call, *gift));
+  if (const Gift* gift = ReceivePresent(call, call.Number("presentID", 1, INT_MAX)))
+    items.push_back(ItemRecord(call, *gift));
   return {{"items", items}};
 }
 

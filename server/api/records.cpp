@@ -31,7 +31,8 @@ Json NextRecord(const Call& call, const Story& story, const StoryKeys& keys) {
 }  // namespace
 
 Json ScriptRecord(const Call& call, const Script& script) {
-  Json record = {{"title", call.Say(script.title)}, {"afterChoiceScenarioData", call.Say(script.after)}, {"routeChoice", 1}};
+  Json record = {
+      {"title", call.Say(script.title)}, {"afterChoiceScenarioData", call.Say(script.after)}, {"routeChoice", 1}};
   for (std::size_t i = 0; i < script.routes.size(); ++i) {
     record[Key("route", i, "ScenarioData")] = call.Say(script.routes[i].script);
     record[Key("route", i, "ScenarioDescription")] = call.Say(script.routes[i].description);

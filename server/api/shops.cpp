@@ -62,7 +62,8 @@ Json StoreItemLogAdd(Call& call) {
 }
 
 Json ShopItemGet(Call& call) {
-  return {{"shopitems", ListOf(call.catalogue.shopItems, [&](const ShopItem& item) { return ShopItemRecord(call, item); })}};
+  return {{"shopitems",
+           ListOf(call.catalogue.shopItems, [&](const ShopItem& item) { return ShopItemRecord(call, item); })}};
 }
 
 Json ShopItemBuy(Call& call) {

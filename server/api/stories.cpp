@@ -49,8 +49,9 @@ Json StageGet(Call& call) {
 
 Json StoryStatusGet(Call& call) {
   const auto describe = [&](const Story& story) -> Json {
-    return {{"storyID", story.id},
-            {"stages", ListOf(story.stages, [&](const Stage& stage) { return StageStatusRecord(call.account, stage); })}};
+    return {
+        {"storyID", story.id},
+        {"stages", ListOf(story.stages, [&](const Stage& stage) { return StageStatusRecord(call.account, stage); })}};
   };
   return {{"scenarioData", ListOf(call.catalogue.stories, describe)}};
 }

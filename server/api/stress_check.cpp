@@ -23,11 +23,13 @@ struct Score {
 
 Json QuestionsRecord(const Call& call, const CheckCategory& section) {
   int selectionID = 0;
-  const Json selections = ListOf(
-      section.selections, [&](const Text& title) -> Json { return {{"id", ++selectionID}, {"title", call.Say(title)}}; });
+  const Json selections = ListOf(section.selections, [&](const Text& title) -> Json {
+    return {{"id", ++selectionID}, {"title", call.Say(title)}};
+  });
   int id = 0;
   return ListOf(section.items, [&](const Text& item) -> Json {
-    return {{"id", ++id}, {"question", call.Say(section.question)}, {"item", call.Say(item)}, {"selections", selections}};
+    return {
+        {"id", ++id}, {"question", call.Say(section.question)}, {"item", call.Say(item)}, {"selections", selections}};
   });
 }
 
@@ -88,7 +90,8 @@ Answers PostedAnswers(const Call& call, const Json& body) {
 
 std::string CategoryOf(const Answers& answers) {
   if (answers.size() == kSections.size()) return "all";
-  if (answers.size() == 1 && std::ranges::count(kCategories, answers.begin()->first) != 0) return answers.begin()->first;
+  if (answers.size() == 1 && std::ranges::count(kCategories, answers.begin()->first) != 0)
+    return answers.begin()->first;
   throw Malformed("answers");
 }
 
@@ -139,7 +142,8 @@ Json CheckFinish(Call& call) {
 }
 
 Json CheckGet(Call& call) {
-  return {{"history", ListOf(call.account.checks, [&](const CheckResult& result) { return ResultRecord(call, result); })}};
+  return {
+      {"history", ListOf(call.account.checks, [&](const CheckResult& result) { return ResultRecord(call, result); })}};
 }
 
 Json CheckMemoAdd(Call& call) {

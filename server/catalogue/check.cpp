@@ -114,8 +114,9 @@ class Checker {
 
   void CheckUnlock(const Unlock& unlock, const std::string& subject) const {
     if (unlock.story.empty()) return;
-    Expect(seen_.contains("story " + unlock.story) && catalogue_.LocateStory(unlock.story).story->FindStage(unlock.stage),
-           subject, "is unlocked by an unknown stage of " + unlock.story);
+    Expect(
+        seen_.contains("story " + unlock.story) && catalogue_.LocateStory(unlock.story).story->FindStage(unlock.stage),
+        subject, "is unlocked by an unknown stage of " + unlock.story);
   }
 
   const Catalogue& catalogue_;

@@ -56,8 +56,8 @@ RECORD(Banner, id, key, picture, description, characters, url)
 RECORD(QuizAnswer, text, points)
 RECORD(Quiz, id, question, answers, tip)
 RECORD(CheckCategory, id, question, selections, items, comments, hearts)
-RECORD(Catalogue, characters, stories, events, sideStories, presents, storeItems, shopItems, gachas, loginDays, loginLoop,
-       stills, tips, voices, notices, banners, quizzes, checks)
+RECORD(Catalogue, characters, stories, events, sideStories, presents, storeItems, shopItems, gachas, loginDays,
+       loginLoop, stills, tips, voices, notices, banners, quizzes, checks)
 
 static void NumberScenarios(Story& story) {
   std::ranges::sort(story.stages, {}, &Stage::stage);

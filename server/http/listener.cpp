@@ -47,7 +47,8 @@ class Connection : public httplib::Stream {
 class ThreadPerConnection : public httplib::TaskQueue {
  public:
   void enqueue(std::function<void()> serve) override {
-    threads_.remove_if([](auto& thread) { return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    threads_.remove_if(
+        [](auto& thread) { return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     threads_.push_back(std::async(std::launch::async, std::move(serve)));
   }
   void shutdown() override { threads_.clear(); }

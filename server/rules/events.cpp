@@ -57,7 +57,8 @@ std::vector<int> GrantRewards(const Player& player, const Event& event, const St
   std::vector<int> presents;
   for (const Reward& reward : event.rewards) {
     if (reward.route != route.id || reward.ending != ending.EndType() || RestTime(player, event, reward) == 0) continue;
-    if (const int present = SendPresentOnce(player, OccasionOf(event, reward), reward.present)) presents.push_back(present);
+    if (const int present = SendPresentOnce(player, OccasionOf(event, reward), reward.present))
+      presents.push_back(present);
   }
   return presents;
 }

@@ -89,7 +89,8 @@ Outcome FinishScenario(const Player& player, const Place& place, int route, int 
   if (!restarts && std::ranges::count(next, &scenario) == 0) return outcome;
 
   if (restarts) progress.storyPoints = 0;
-  if (choice > 0 && choice <= std::ssize(scenario.choices)) Add(progress.storyPoints, scenario.choices[choice - 1].points);
+  if (choice > 0 && choice <= std::ssize(scenario.choices))
+    Add(progress.storyPoints, scenario.choices[choice - 1].points);
   GrantStageEnd(player, place, outcome);
   if (story.character.starts_with("chara_")) player.account.lastStory = story.id;
   progress.lastScenario = scenario.id;
