@@ -6,7 +6,7 @@ from ..sources import ROOT
 from ..svg import Drawing
 from ..times import TIMES
 
-SEEN_BEFORE_DOWNLOAD = ("house", "orchard", "station", "room")
+DOWNLOADED = ("lake",)  # The digest and the prologue visit the others.
 BACKDROP_SUFFIXES = {"day": "", "evening": "_evening", "night": "_night"}
 
 
@@ -20,7 +20,7 @@ def build(content):
 
 
 def _put_place(content, place, drawing):
-    bundle = "bg00" if place in SEEN_BEFORE_DOWNLOAD else "bg01"
+    bundle = "bg01" if place in DOWNLOADED else "bg00"
     pictures = {time: drawing.at(time).jpeg() for time in TIMES}
     content.put(f"bundles/{bundle}/bg_{place}.jpg", pictures["day"])
     for time, picture in pictures.items():

@@ -1,0 +1,1 @@
+"""Music, effects and voices, synthesised from their descriptions."""
