@@ -6,7 +6,7 @@
 
 namespace orchard {
 
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   // When set, the subtree leaves its place in the drawing order: higher orders lie on top, screens have 0, and equal
   // orders follow the tree. Masks above it no longer clip it.
@@ -21,7 +21,7 @@ class Canvas : public Component {
   void OnLateUpdate() override;
 };
 
-class GroupAlpha : public Component {
+class GroupAlpha final : public Component {
  public:
   float alpha = 1;
   // False lets the pointer pass through the subtree.
@@ -31,7 +31,7 @@ class GroupAlpha : public Component {
 };
 
 // Clips drawing and pointing below it to the object's upright bounds.
-class Mask : public Component {};
+class Mask final : public Component {};
 
 // Draws the rectangle of one object, with its subtree and nothing else, into a texture instead of onto the display.
 class Camera : public Component {

@@ -32,6 +32,7 @@ class Control : public Component, public ControlListener {
   Handle<Graphic> targetGraphic;
   Colors colors;
   Sprites sprites;
+  // With none, neither keys nor a press focus it.
   Navigation navigation = Navigation::kAutomatic;
   // For explicit navigation, indexed by `Direction`.
   std::array<Handle<Control>, 4> neighbours;

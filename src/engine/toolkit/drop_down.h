@@ -34,7 +34,15 @@ class DropDown : public Control {
   void OnDisable() override;
 
  private:
+  void Open();
+  void Close();
+  void Choose(int index);
+  void ShowRowsInSight();
+  Object& AddRow(int index);
+
   int index_ = 0;
+  Handle<Object> list_;
+  Handle<Object> rows_;
 };
 
 }  // namespace orchard

@@ -1,6 +1,8 @@
 // The interface events, and the interfaces through which components hear them.
 #pragma once
 
+#include <exception>
+
 #include "engine/scene/object.h"
 
 namespace orchard {
@@ -14,6 +16,11 @@ struct PointerEvent {
 };
 
 enum class Direction { kLeft, kUp, kRight, kDown };
+
+constexpr int AxisOf(Direction direction) { return direction == Direction::kUp || direction == Direction::kDown; }
+constexpr float SignOf(Direction direction) {
+  return direction == Direction::kUp || direction == Direction::kRight ? 1 : -1;
+}
 
 // An event goes to the object under the pointer (or in focus), else to its nearest ancestor that listens for the kind,
 // and there to every enabled listener in order. An object with a listener is hit anywhere in its rectangle.
@@ -36,6 +43,8 @@ class ControlListener {
 // A press that became a drag does not click.
 class DragListener {
  public:
+  // A drag that starts along an axis (0 is horizontal) which a listener declines goes to an ancestor that takes it.
+  virtual bool TakesDrag(int /*axis*/) const { return true; }
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}
@@ -52,13 +61,37 @@ class WheelListener {
   ~WheelListener() = default;
 };
 
+namespace detail {
+void LogFailedListener(const Object& object, const std::exception& error);
+}
+
+// The first running component of `object` that is a `Listener`.
+template <typename Listener>
+Listener* Running(const Object& object) {
+  for (const auto& component : object.Components()) {
+    if (auto* listener = dynamic_cast<Listener*>(component.get()); listener && component->IsRunning()) return listener;
+  }
+  return nullptr;
+}
+
+// `object` or its nearest ancestor that has a running `Listener`.
+template <typename Listener>
+Object* NearestWith(Object* object) {
+  while (object && !Running<Listener>(*object)) object = object->Parent();
+  return object;
+}
+
 // Calls `handler` on every running component of `object` that is a `Listener`.
 template <typename Listener, typename... Params, typename... Args>
 void Send(Object& object, void (Listener::*handler)(Params...), const Args&... args) {
   for (size_t i = 0; i < object.Components().size(); ++i) {
     Component& component = *object.Components()[i];
     if (auto* listener = dynamic_cast<Listener*>(&component); listener && component.IsRunning()) {
-      (listener->*handler)(args...);
+      try {
+        (listener->*handler)(args...);
+      } catch (const std::exception& error) {
+        detail::LogFailedListener(object, error);
+      }
     }
   }
 }

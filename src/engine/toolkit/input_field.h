@@ -1,8 +1,11 @@
 // Text entry on one or many lines, with caret, selection, clipboard and input methods.
 #pragma once
 
+#include "engine/input/typing.h"
 #include "engine/text/text.h"
 #include "engine/toolkit/control.h"
+#include "engine/toolkit/edit_buffer.h"
+#include "engine/toolkit/text_window.h"
 
 namespace orchard {
 
@@ -25,7 +28,7 @@ class InputField : public Control, public DragListener {
   void SetValue(std::string value);  // tells `onChanged` when it differs
 
   // In characters.
-  int Caret() const { return caret_; }
+  int Caret() const { return buffer_.Caret(); }
   void SetCaret(int index);
   void BeginEditing();
   void EndEditing();
@@ -45,8 +48,20 @@ class InputField : public Control, public DragListener {
   void OnDisable() override;
 
  private:
+  void Apply(const typing::Stroke& stroke);
+  void ApplyShortcut(std::string_view key);
+  std::optional<int> CaretTarget(const typing::Stroke& stroke) const;
+  void Type(std::string_view text);
+  void Publish();
+  std::u32string ShownText() const;
+  void ShowMarks();
+
   std::string value_;
-  int caret_ = 0;
+  EditBuffer buffer_;
+  TextWindow window_;
+  std::u32string composition_;
+  Handle<Object> marks_;
+  double lastTouched_ = 0;
 };
 
 }  // namespace orchard

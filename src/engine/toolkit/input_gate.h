@@ -1,6 +1,8 @@
 // Turns raw input into interface events, and keeps the focus.
 #pragma once
 
+#include <functional>
+
 #include "engine/toolkit/events.h"
 
 namespace orchard {
@@ -33,6 +35,10 @@ bool IsVisible();
 
 // While it runs, keys and pad steer only among the controls below it (the topmost such, when there are several), and a
 // focus outside it submits nothing. Pop-ups have one.
-class FocusTrap : public Component {};
+class FocusTrap final : public Component {
+ public:
+  // When set, "Cross" calls this and nothing else sees that press.
+  std::function<void()> onCancel;
+};
 
 }  // namespace orchard

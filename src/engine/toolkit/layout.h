@@ -11,6 +11,10 @@ class Layout : public Component {
   // runs from the leaves up and may size the object; `Arrange` then runs from the root down and places the children.
   virtual void Measure(int /*axis*/) {}
   virtual void Arrange(int /*axis*/) {}
+
+ protected:
+  void OnEnable() final;
+  void OnDisable() final;
 };
 
 // Children in a line, each keeping its own size unless told otherwise.
@@ -35,6 +39,9 @@ class LineLayout : public Layout {
   explicit LineLayout(int axis) : axis_(axis) {}
 
  private:
+  void ArrangeAlong();
+  void ArrangeAcross();
+
   int axis_;
 };
 
@@ -59,6 +66,9 @@ class GridLayout : public Layout {
 
   void Measure(int axis) override;
   void Arrange(int axis) override;
+
+ private:
+  int ColumnCount() const;
 };
 
 // Gives the object the preferred size of the text on it.
@@ -72,7 +82,7 @@ class SizeFitter : public Layout {
 };
 
 // Keeps an object out of its parent's layout: a background, say.
-class IgnoreLayout : public Component {};
+class IgnoreLayout final : public Component {};
 
 // Lays out `root` and its active descendants now. The frame loop does it for the world after the late updates.
 void LayOut(Object& root);

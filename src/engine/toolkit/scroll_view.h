@@ -13,6 +13,9 @@ class ScrollView : public Component, public DragListener, public WheelListener {
   bool vertical = true;
   bool inertia = true;
   bool elastic = true;  // else clamped
+  // Keys and pad reach the controls that are scrolled out of sight.
+  bool followFocus = true;
+  // Of the content, in units a second.
   Vec2 velocity;
   // Hidden while everything fits.
   Handle<ScrollBar> horizontalBar;
@@ -28,6 +31,7 @@ class ScrollView : public Component, public DragListener, public WheelListener {
   void Reveal(const Object& descendant);
   bool IsDragging() const { return dragging_; }
 
+  bool TakesDrag(int axis) const override { return Scrolls(axis); }
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
@@ -38,7 +42,26 @@ class ScrollView : public Component, public DragListener, public WheelListener {
   void OnDisable() override;
 
  private:
+  bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
+  Rect ContentRect() const;
+  // How far the content can move, and how far it has moved from the top left.
+  Vec2 Range() const;
+  Vec2 Offset() const;
+  void SetOffset(int axis, float offset);
+  void SetClampedOffset(int axis, float offset);
+  float Share(int axis) const;
+  void SetShare(int axis, float share);
+  void Coast(int axis);
+  void FollowFocus();
+  void SyncBar(int axis, ScrollBar& bar);
+
   bool dragging_ = false;
+  Vec2 dragStartOffset_;
+  Vec2 dragStartPoint_;
+  Vec2 lastOffset_;
+  Vec2 lastRange_{-1, -1};
+  std::array<std::optional<float>, 2> barValues_;
+  Handle<Object> revealed_;
 };
 
 }  // namespace orchard

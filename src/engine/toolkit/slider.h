@@ -49,6 +49,8 @@ class ScrollBar : public Control, public DragListener {
   void OnLateUpdate() override;
 
  private:
+  float HandleShare() const;
+
   float value_ = 1;
   float grip_ = 0;
 };
