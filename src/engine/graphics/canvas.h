@@ -43,6 +43,9 @@ class Camera : public Component {
   void SetTarget(TexturePtr target);
   const TexturePtr& Target() const { return target_; }
 
+ protected:
+  void OnEnable() override;
+
  private:
   TexturePtr target_;
 };

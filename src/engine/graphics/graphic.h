@@ -38,8 +38,11 @@ class Graphic : public Component {
 
   // The mesh after the object's modifiers.
   Mesh CurrentMesh();
+  void BuildModifiedMesh(const Rect& rect, Mesh& mesh);
 
   virtual void BuildMesh(const Rect& rect, Mesh& mesh);
+  // Adds what modifiers must not see, just before drawing.
+  virtual void FinishMesh(Mesh& /*mesh*/) {}
   virtual TexturePtr MainTexture() const { return nullptr; }
 };
 

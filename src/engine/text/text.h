@@ -45,11 +45,14 @@ class Text : public Graphic {
   bool LacksGlyph() const;
 
   void BuildMesh(const Rect& rect, Mesh& mesh) override;
+  void FinishMesh(Mesh& mesh) override;
   TexturePtr MainTexture() const override;
 
   struct Cache;
 
  private:
+  Cache& OwnCache() const;
+
   mutable std::shared_ptr<Cache> cache_;
 };
 

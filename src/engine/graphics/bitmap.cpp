@@ -1,0 +1,61 @@
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/graphics/texture.h"
+
+namespace orchard {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Surface Load(std::string_view bytes) {
+  const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  const bool known = stream && (IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()));
+  return {known ? IMG_Load_RW(stream.get(), 0) : nullptr, SDL_FreeSurface};
+}
+
+size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+  static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+
+}  // namespace
+
+Color Bitmap::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return kClear;
+  const uint8_t* pixel = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+  return Color::Rgb(pixel[0] << 16 | pixel[1] << 8 | pixel[2], pixel[3] / 255.0f);
+}
+
+std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
+  if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
+  Surface surface = Load(bytes);
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) return std::nullopt;
+  const size_t rowBytes = static_cast<size_t>(surface->w) * 4;
+  Bitmap bitmap{surface->w, surface->h, std::vector<uint8_t>(rowBytes * surface->h)};
+  const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+  for (size_t y = 0; y < static_cast<size_t>(surface->h); ++y) {
+    std::copy_n(pixels + y * surface->pitch, rowBytes, &bitmap.rgba[y * rowBytes]);
+  }
+  return bitmap;
+}
+
+std::string EncodePng(const Bitmap& bitmap) {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.rgba.data()), bitmap.width,
+                                                           bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  std::string png;
+  SDL_RWops stream{};
+  stream.write = AppendToString;
+  stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
+  stream.hidden.unknown.data1 = &png;
+  return surface && IMG_SavePNG_RW(surface.get(), &stream, 0) == 0 ? png : std::string();
+}
+
+}  // namespace orchard

@@ -1,0 +1,138 @@
+#include "engine/graphics/display.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/graphics/list_builder.h"
+#include "engine/graphics/rasteriser.h"
+#include "engine/graphics/recorder.h"
+#include "engine/graphics/viewport.h"
+#include "engine/graphics/window.h"
+
+namespace orchard::display {
+namespace {
+
+using namespace render;
+
+struct Device {
+  explicit Device(const Options& options) : window(options), offscreen(options.offscreen) {}
+
+  Window window;
+  bool offscreen;
+  Rasteriser rasteriser;
+  // A window's own buffer is lost at every swap, so changes are drawn into this copy.
+  Texture picture{Vec2{}};
+  DrawList drawn;
+};
+
+// An offscreen device lasts as long as the process: it holds the only copy of uploaded pictures.
+[[clang::no_destroy]] std::unique_ptr<Device> device;
+bool windowIsCurrent = false;
+
+std::optional<std::string> MakeDevice(const Options& options) {
+  try {
+    device = std::make_unique<Device>(options);
+    return std::nullopt;
+  } catch (const std::runtime_error& failure) {
+    return failure.what();
+  }
+}
+
+bool EnsureDevice() {
+  if (device) return true;
+  if (const auto failure = MakeDevice({.offscreen = true})) log::Error("Nothing can be drawn. {}", *failure);
+  return device != nullptr;
+}
+
+bool HasWindow() { return device && !device->offscreen; }
+
+void MeasureWindow() {
+  if (HasWindow()) windowPixels = device->window.PixelSize();
+}
+
+Affine WorldToWindow() {
+  const Affine fromTop{{1, 0}, {0, -1}, {0, PixelSize().y}};
+  return fromTop * Mapping(WorldRoot().LocalRect(), FrameBox());
+}
+
+void UpdatePicture() {
+  MeasureWindow();
+  DrawList list = RecordWorld();
+  Texture::Storage& picture = device->picture.GetStorage();
+  picture.stale = Damage(device->drawn, list);
+  if (picture.stale.Empty()) return;
+  device->rasteriser.Draw(list, picture);
+  for (DrawItem& item : list.items) item.textures = {};
+  device->drawn = std::move(list);
+  windowIsCurrent = false;
+}
+
+}  // namespace
+
+std::optional<std::string> Open(const Options& options) {
+  Close();
+  windowPixels = options.size;
+  if (options.offscreen) return std::nullopt;
+  device.reset();
+  auto failure = MakeDevice(options);
+  MeasureWindow();
+  return failure;
+}
+
+void Close() {
+  if (HasWindow()) device.reset();
+  windowPixels.reset();
+  Invalidate();
+}
+
+Vec2 PixelSize() {
+  MeasureWindow();
+  return WindowBox().ToRect().max;
+}
+
+void SetWindowSize(Vec2 pixels) {
+  windowPixels = pixels;
+  if (HasWindow()) device->window.Resize(pixels);
+}
+
+Vec2 PixelToWorld(Vec2 pixel) { return WorldToWindow().Inverse() * pixel; }
+
+Vec2 WorldToPixel(Vec2 world) { return WorldToWindow() * world; }
+
+bool Present() {
+  if (!EnsureDevice()) return false;
+  UpdatePicture();
+  if (std::exchange(windowIsCurrent, true)) return false;
+  if (HasWindow()) {
+    device->rasteriser.CopyToWindow(device->picture.GetStorage());
+    device->window.Swap();
+  }
+  return true;
+}
+
+void Invalidate() { windowIsCurrent = false; }
+
+Bitmap Capture() {
+  if (!EnsureDevice()) return {};
+  UpdatePicture();
+  return device->rasteriser.Read(device->picture.GetStorage());
+}
+
+void Blit(const TexturePtr& source, const TexturePtr& target, const Material& material) {
+  if (!target || target->GetStorage().kind != Texture::Storage::Kind::kTarget || !EnsureDevice()) return;
+  Paint paint = PaintFor(&material, source);
+  for (const TexturePtr& texture : paint.textures) RecordTarget(texture);
+  DrawList list{.area = TargetBox(target->Size())};
+  Mesh mesh;
+  AddQuad(mesh, list.area.ToRect(), {{0, 0}, {1, 1}}, kWhite);
+  AddItem(list, mesh, {}, std::move(paint), list.area);
+
+  // Drawn aside and swapped in, because the target may be one of its own sources.
+  const Texture fresh(target->Size(), target->GetStorage().filter);
+  Texture::Storage& result = fresh.GetStorage();
+  device->rasteriser.Draw(list, result);
+  std::swap(target->GetStorage(), result);
+}
+
+}  // namespace orchard::display

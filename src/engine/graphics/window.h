@@ -1,0 +1,30 @@
+// The system's window and its graphics context.
+#pragma once
+
+#include "engine/graphics/display.h"
+
+struct SDL_Window;
+
+namespace orchard::render {
+
+class Window {
+ public:
+  // Throws `std::runtime_error` with the reason when the system refuses.
+  explicit Window(const display::Options& options);
+  Window(const Window&) = delete;
+  ~Window();
+
+  Vec2 PixelSize() const;
+  void Resize(Vec2 pixels);
+  void Swap();
+
+ private:
+  void Release();
+  [[noreturn]] void Fail(std::string_view what);
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  std::optional<bool> verticalSync_;
+};
+
+}  // namespace orchard::render

@@ -1,0 +1,24 @@
+// Breaks shaped text into lines. Lengths are in ems.
+#pragma once
+
+#include "engine/text/shaping.h"
+
+namespace orchard::typography {
+
+struct Line {
+  int first = 0;
+  int end = 0;
+  float width = 0;  // without its trailing blanks
+};
+
+struct Lines {
+  std::vector<Line> lines;  // at least one
+  float widest = 0;
+  // A word was wider than a line, and was broken where it had to be.
+  bool splitsWord = false;
+};
+
+// A limit that is not above zero wraps nothing.
+Lines BreakLines(const ShapedText& shaped, float limit);
+
+}  // namespace orchard::typography

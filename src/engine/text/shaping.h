@@ -1,0 +1,30 @@
+// Turns characters into glyphs. Lengths are in ems, so one shaping serves every size.
+#pragma once
+
+#include "engine/text/text.h"
+
+namespace orchard::typography {
+
+enum class Break : uint8_t { kNever, kAllowed, kRequired };
+
+struct ShapedCharacter {
+  // Absent for blanks, and for marks that were merged into the character before.
+  std::optional<uint32_t> glyph;
+  Font font = Font::kSans;
+  Vec2 offset;
+  float advance = 0;
+  // Takes no room at the end of a line.
+  bool blank = false;
+  bool japanese = false;
+  Break breakAfter = Break::kNever;
+  std::optional<Color> color;
+};
+
+using ShapedText = std::vector<ShapedCharacter>;
+
+// The glyph that a font shows for a character it lacks.
+constexpr uint32_t kMissingGlyph = 0;
+
+ShapedText Shape(std::string_view text, Font font, bool markup);
+
+}  // namespace orchard::typography

@@ -1,0 +1,87 @@
+#include "engine/text/typesetting.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/glyph_page.h"
+#include "engine/text/typeface.h"
+
+namespace orchard::typography {
+namespace {
+
+constexpr float kSlack = 0.5f;
+constexpr float kShrinkStep = 1;
+// Larger glyphs are magnified.
+constexpr float kLargestPixelSize = 384;
+// Latin letters are placed to a fraction of a pixel, to keep their spacing even.
+constexpr float kLatinShifts = 4;
+
+float Share(Align align) { return align == Align::kStart ? 0 : align == Align::kCentre ? 0.5f : 1; }
+
+int To64ths(float pixels) { return static_cast<int>(std::lround(pixels * 64)); }
+
+// Fills `quads` as far as the page has room; says whether it had enough.
+bool PlaceOnPage(const ShapedText& shaped, const Block& block, float density, float outlineWidth, GlyphPage& page,
+                 GlyphQuads& quads) {
+  quads = {.texture = page.GetTexture()};
+  bool complete = true;
+  const float em = block.fontSize * density;
+  for (size_t row = 0; row < block.lines.size(); ++row) {
+    Vec2 pen = (block.LineOrigin(row) - Vec2{0, block.LineHeight() / 2}) * density;
+    for (int i = block.lines[row].first; i < block.lines[row].end; ++i) {
+      const ShapedCharacter& character = shaped[i];
+      const Vec2 exact = pen + (character.offset - Vec2{0, TypefaceOf(character.font).middle}) * em;
+      const float shifts = character.japanese || character.font == Font::kIcons ? 1 : kLatinShifts;
+      const float x = std::round(exact.x * shifts) / shifts;
+      const Vec2 origin{std::floor(x), std::round(exact.y)};
+      const auto quad = [&](float outline) {
+        std::optional picture = GlyphPicture{};
+        if (character.glyph) {
+          picture = page.Find({character.font, *character.glyph, To64ths(em), To64ths(x - origin.x), To64ths(outline)});
+        }
+        complete &= picture.has_value();
+        const auto [pixels, uv] = picture.value_or(GlyphPicture{});
+        return GlyphQuad{{(origin + pixels.min) / density, (origin + pixels.max) / density}, uv};
+      };
+      quads.fills.push_back(quad(0));
+      if (outlineWidth > 0) quads.outlines.push_back(quad(outlineWidth * density));
+      pen.x += character.advance * em;
+    }
+  }
+  return complete;
+}
+
+}  // namespace
+
+Vec2 Block::LineOrigin(size_t line) const {
+  const Vec2 spare = frame.rect.Size() - Vec2{lines[line].width * fontSize, LineHeight() * lines.size()};
+  return {frame.rect.min.x + spare.x * Share(frame.align),
+          frame.rect.max.y - spare.y * Share(frame.verticalAlign) - LineHeight() * line};
+}
+
+Block Typeset(const ShapedText& shaped, const Frame& frame) {
+  const Vec2 room = frame.rect.Size();
+  const float smallest = frame.minFontSize > 0 ? frame.minFontSize : frame.fontSize;
+  for (float size = frame.fontSize;; size = std::max(size - kShrinkStep, smallest)) {
+    Lines broken = BreakLines(shaped, frame.wrap ? room.x / size : 0);
+    // The space above the first line and below the last may stick out.
+    const float height = size * (1 + frame.linePitch * (broken.lines.size() - 1));
+    const bool overflows = !shaped.empty() && (broken.widest * size > room.x + kSlack || height > room.y + kSlack);
+    if (!(size > smallest) || (!overflows && !broken.splitsWord))
+      return {frame, size, std::move(broken.lines), overflows};
+  }
+}
+
+GlyphQuads PlaceGlyphs(const ShapedText& shaped, const Block& block, float density, float outlineWidth) {
+  static std::optional<GlyphPage> page;
+  density = std::min(density, kLargestPixelSize / block.fontSize);
+  GlyphQuads quads;
+  if (page && PlaceOnPage(shaped, block, density, outlineWidth, *page, quads)) return quads;
+  // A label has one texture, so it starts over on a new page: a larger one if it fills a page by itself.
+  for (int side = GlyphPage::kUsualSide; side <= GlyphPage::kLargestSide; side *= 2) {
+    if (PlaceOnPage(shaped, block, density, outlineWidth, page.emplace(side), quads)) break;
+  }
+  return quads;
+}
+
+}  // namespace orchard::typography
