@@ -1,11 +1,16 @@
 #include "engine/video/movie.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 
-#include "engine/storage/files.h"
+#include "engine/frame_loop.h"
+#include "engine/graphics/display.h"
+#include "engine/input/input.h"
+#include "engine/scene/object.h"
+#include "engine/scratch_folder.h"
+#include "engine/sound_samples.h"
+#include "engine/video/full_screen.h"
 
 namespace orchard {
 namespace {
@@ -20,9 +25,15 @@ class MovieFile : public testing::Test {
         path + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
   }
-  void TearDown() override { files::Delete(path); }
+  void TearDown() override {
+    ShutDownWorld();
+    audio::Close();
+  }
 
-  const std::string path = testing::TempDir() + "orchard-movie-" + std::to_string(getpid()) + ".mp4";
+  Task PlayFullScreen() { return CreatePersistent("Projector").Add<Component>().Start(video::PlayFullScreen(path)); }
+
+  const ScratchFolder folder;
+  const std::string path = folder.path + "/film.mp4";
 };
 
 TEST_F(MovieFile, ShowsEachPictureAtItsTimeAndEnds) {
@@ -52,6 +63,31 @@ TEST_F(MovieFile, ADamagedOneIsAbsentOrEndsEarly) {
   files::Write(path, whole.substr(0, 100));
   EXPECT_FALSE(video::Movie::Open(path));
   EXPECT_FALSE(video::Movie::Open(path + ".missing"));
+}
+
+TEST_F(MovieFile, PlaysFullScreenWithSoundUntilItEnds) {
+  audio::StartRecording();
+  const Task playing = PlayFullScreen();
+  for (int frame = 0; frame < 90; ++frame) StepFrame();
+  const Bitmap picture = display::Capture();
+  EXPECT_GT(picture.At(picture.width / 2, picture.height / 2).b, 0.9f);
+  EXPECT_EQ(picture.At(picture.width / 2, 0).b, 0);
+  EXPECT_GT(std::ranges::max(audio::TakeRecording()), 0.05f);
+
+  EXPECT_FALSE(playing.Done());
+  for (int frame = 0; frame < 35; ++frame) StepFrame();
+  EXPECT_TRUE(playing.Done());
+  EXPECT_FALSE(FindObject("FullScreenMovie"));
+}
+
+TEST_F(MovieFile, AnyKeyCancelsThePlaybackAndItsSound) {
+  audio::StartRecording();
+  const Task playing = PlayFullScreen();
+  input::report::Key("q", true);
+  StepFrame();
+  EXPECT_TRUE(playing.Done());
+  StepFrame();
+  EXPECT_EQ(test::HeardLevel(), 0);
 }
 
 }  // namespace

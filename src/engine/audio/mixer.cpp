@@ -2,22 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/storage/json.h"
 
 namespace orchard {
 namespace {
 
 using Groups = std::vector<std::shared_ptr<MixerGroup>>;
 
-void AddGroups(const nlohmann::json& node, MixerGroupPtr parent, Groups& groups) {
-  const auto group = std::make_shared<MixerGroup>(MixerGroup{.name = node.at("name").get<std::string>(),
-                                                             .parameter = node.value("parameter", ""),
-                                                             .parent = std::move(parent)});
+bool AddGroups(const Json& node, MixerGroupPtr parent, Groups& groups) {
+  const auto group =
+      std::make_shared<MixerGroup>(node["name"].AsText(), node["parameter"].AsText(), 0, std::move(parent));
   groups.push_back(group);
-  if (!node.contains("children")) return;
-  for (const auto& child : node["children"]) AddGroups(child, group, groups);
+  return node["name"].IsText() && std::ranges::all_of(node["children"].Items(), [&](const Json& child) {
+           return AddGroups(child, group, groups);
+         });
 }
 
 }  // namespace
@@ -28,14 +28,10 @@ float MixerGroup::Gain() const {
 }
 
 Mixer Mixer::FromJson(std::string_view name, std::string_view json) {
-  try {
-    Mixer mixer;
-    AddGroups(nlohmann::json::parse(json), nullptr, mixer.groups_);
-    return mixer;
-  } catch (const nlohmann::json::exception& error) {
-    log::Warning("The mixer \"{}\" cannot be read: {}", name, error.what());
-    return {};
-  }
+  Mixer mixer;
+  if (AddGroups(Json::Parse(json).value_or(Json()), nullptr, mixer.groups_)) return mixer;
+  log::Warning("The mixer \"{}\" cannot be read", name);
+  return {};
 }
 
 MixerGroupPtr Mixer::FindGroup(std::string_view name) const {

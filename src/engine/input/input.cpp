@@ -126,6 +126,12 @@ bool PointerUp(PointerButton button) { return PointerSwitch(button).wentUp; }
 int TouchCount() { return std::max(state.fingers, Pointer() ? 1 : 0); }
 const std::vector<PointerStep>& PointerSteps() { return state.pointerSteps; }
 
+bool AnyDown() {
+  const auto wentDown = [](const auto& named) { return named.second.wentDown; };
+  return std::ranges::any_of(state.keys, wentDown) || std::ranges::any_of(state.buttons, wentDown) ||
+         std::ranges::any_of(state.pointerButtons, &Switch::wentDown);
+}
+
 void report::Key(std::string_view name, bool down) {
   Queue([key = std::string(name), down] {
     if (!typing::TakeKey(key, down)) state.keys[key].Set(down);

@@ -35,6 +35,9 @@ bool PointerUp(PointerButton button = PointerButton::kPrimary);
 // A held mouse button counts as one finger.
 int TouchCount();
 
+// A key, a pad button or a pointer button went down in this frame.
+bool AnyDown();
+
 struct PointerStep {
   enum class Kind { kMove, kPress, kRelease, kLeave };
   Kind kind;

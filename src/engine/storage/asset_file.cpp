@@ -1,0 +1,39 @@
+#include "engine/storage/asset_file.h"
+
+#include "engine/storage/archive.h"
+
+namespace orchard {
+namespace {
+
+struct Ending {
+  std::string_view text;
+  AssetType type;
+  float pixelsPerUnit = 1;
+};
+
+constexpr Ending kEndings[] = {
+    {"@2x.png", AssetType::kSprite, 2}, {"@2x.jpg", AssetType::kSprite, 2}, {".png", AssetType::kSprite},
+    {".jpg", AssetType::kSprite},       {".ogg", AssetType::kClip},         {".wav", AssetType::kClip},
+    {".txt", AssetType::kText},         {".json", AssetType::kText},        {".csv", AssetType::kText},
+    {".vol", AssetType::kText},         {".atlas", AssetType::kAtlas},      {".object", AssetType::kTemplate},
+    {".mixer", AssetType::kMixer},
+};
+
+}  // namespace
+
+std::optional<AssetFile> AssetFile::FromPath(std::string_view path) {
+  for (const auto& [text, type, pixelsPerUnit] : kEndings) {
+    if (!path.ends_with(text)) continue;
+    return AssetFile{std::string(path), std::string(path.substr(0, path.size() - text.size())), type, pixelsPerUnit};
+  }
+  return std::nullopt;
+}
+
+std::string AssetFile::BareName() const { return name.substr(name.rfind('/') + 1); }
+
+SpritePtr AssetFile::ReadSprite(const Archive& archive) const {
+  const auto bytes = archive.Read(path);
+  return bytes ? DecodeSprite(BareName(), *bytes, pixelsPerUnit) : nullptr;
+}
+
+}  // namespace orchard

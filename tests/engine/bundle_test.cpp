@@ -1,0 +1,132 @@
+#include "engine/storage/bundle.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/log.h"
+#include "engine/bundle_samples.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
+#include "engine/scratch_folder.h"
+#include "engine/sound_samples.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/resources.h"
+#include "engine/storage/templates.h"
+
+namespace orchard {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const test::ZipFiles& SampleFiles() {
+  static const test::ZipFiles files = {{"door.png", test::Png(3)},
+                                       {"door.wav", test::LevelWave(0.5f, 0.01f)},
+                                       {"title@2x.png", test::Png(8)},
+                                       {"stage.json", "\xEF\xBB\xBF{\"stages\": 1}"},
+                                       {"icons.atlas/gem.png", test::Png(5)},
+                                       {"icons.atlas/heart.png", test::Png(6)},
+                                       {"blank.atlas/", ""}};
+  return files;
+}
+
+BundlePtr Sample() { return Bundle::FromBytes("sample", test::Zip(SampleFiles())); }
+
+TEST(Bundle, FindsAssetsByTypeAndExactName) {
+  const BundlePtr bundle = Sample();
+  EXPECT_EQ(bundle->FindSprite("door")->size.x, 3);
+  EXPECT_EQ(bundle->FindSprite("title")->size.x, 4);
+  EXPECT_EQ(bundle->FindAtlas("icons")->FindSprite("gem")->name, "gem");
+  EXPECT_TRUE(bundle->FindAtlas("blank"));
+  EXPECT_EQ(bundle->FindText("stage.json"), "{\"stages\": 1}");
+  for (const char* name : {"Door", "door.png", "gem", "stage"}) EXPECT_FALSE(bundle->FindSprite(name)) << name;
+}
+
+TEST(Bundle, GivesTheSameObjectWhileAnybodyHoldsIt) {
+  const BundlePtr bundle = Sample();
+  const ClipPtr held = bundle->FindClip("door");
+  const std::weak_ptr dropped = bundle->FindSprite("door");
+  held->SetName("door.mp3");
+  bundle->ReleaseUnused();
+  EXPECT_EQ(bundle->FindClip("door"), held);
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_TRUE(bundle->FindSprite("door"));
+}
+
+TEST(Bundle, ClosesWithOrWithoutItsAssets) {
+  for (const bool keep : {true, false}) {
+    const BundlePtr bundle = Sample();
+    const SpritePtr sprite = bundle->FindSprite("door");
+    const AtlasPtr atlas = bundle->FindAtlas("icons");
+    bundle->Close(keep ? Bundle::Assets::kKeep : Bundle::Assets::kDiscard);
+    EXPECT_FALSE(bundle->FindSprite("door"));
+    EXPECT_EQ(sprite->texture != nullptr, keep);
+    EXPECT_EQ(atlas->FindSprite("heart") != nullptr, keep);
+  }
+}
+
+TEST(Bundle, DamageReadsAsAbsentWithOneLogLine) {
+  std::vector<std::string> lines;
+  log::SetListener([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+  std::string zip = test::Zip(SampleFiles());
+  for (const std::string& bytes : {std::string(), std::string("<html>"), zip.substr(0, zip.size() - 30)}) {
+    EXPECT_FALSE(Bundle::FromBytes("cg01", bytes));
+    EXPECT_THAT(std::exchange(lines, {}), ElementsAre(HasSubstr("cg01")));
+  }
+
+  zip[zip.find("stages")] = 'S';
+  EXPECT_FALSE(Bundle::FromBytes("cg01", zip)->FindText("stage"));
+  EXPECT_THAT(std::exchange(lines, {}), ElementsAre(HasSubstr("stage.json")));
+
+  const BundlePtr bundle = Bundle::FromBytes("cg01", test::Zip({{"ren.png", "no picture"}}));
+  EXPECT_FALSE(bundle->FindSprite("ren") || bundle->FindSprite("ren"));
+  EXPECT_THAT(lines, ElementsAre(HasSubstr("ren")));
+  log::SetListener({});
+}
+
+class Resources : public testing::Test {
+ protected:
+  Resources() { folders::SetContent(content.path); }
+  ~Resources() override { folders::SetContent(before); }
+
+  const std::string before = folders::Content();
+  const ScratchFolder content;
+};
+
+TEST_F(Resources, AreFoundWithOrWithoutTheirLastExtension) {
+  for (const auto& [path, bytes] : test::ZipFiles{{"bg/lake.png", test::Png(2)},
+                                                  {"chara/ren.csv", "table"},
+                                                  {"chara/ren.txt", "notes"},
+                                                  {"chara/minor/barnaby.v2.txt", "more"},
+                                                  {"characters.txt", ""},
+                                                  {"chara/ren.object", "{}"}}) {
+    files::Write(folders::Resources() + "/" + path, bytes);
+  }
+
+  EXPECT_EQ(resources::Sprite("bg/lake")->name, "lake");
+  EXPECT_EQ(resources::Sprite("bg/lake.jpg"), resources::Sprite("bg/lake"));
+  EXPECT_EQ(resources::Text("chara/ren.txt"), "notes");
+  EXPECT_EQ(resources::Bytes(AssetType::kTemplate, "chara/ren"), "{}");
+  EXPECT_FALSE(resources::Text("bg/../chara/ren"));
+  EXPECT_THAT(resources::List(AssetType::kText, "chara"), ElementsAre("chara/minor/barnaby.v2", "chara/ren"));
+}
+
+TEST_F(Resources, ATemplatesCopiesLinkIntoThemselves) {
+  files::Write(folders::Resources() + "/body.png", test::Png(2));
+  files::Write(folders::Resources() + "/broken.object", "{");
+  files::Write(folders::Resources() + "/ren.object", R"({"name": "ren", "size": [640, 1280], "position": [0, -90],
+      "components": [{"type": "Unheard"}, {"type": "Camera", "canvas": "base/face"}],
+      "children": [{"name": "base", "active": false, "components": [{"type": "Image", "sprite": "body"}],
+                    "children": [{"name": "face"}]}]})");
+  EXPECT_FALSE(templates::Load("broken"));
+  EXPECT_EQ(templates::Load("ren.object"), templates::Load("ren"));
+
+  Object& ren = Instantiate(*templates::Load("ren"), WorldRoot());
+  EXPECT_EQ(ren.position.y, -90);
+  EXPECT_EQ(ren.Get<Camera>()->canvas.Get(), ren.Find("base/face"));
+  EXPECT_EQ(ren.Find("base")->Get<Image>()->sprite->name, "body");
+  EXPECT_FALSE(ren.Find("base")->IsActive());
+  Destroy(ren);
+}
+
+}  // namespace
+}  // namespace orchard
