@@ -1,0 +1,72 @@
+# Gentle lessons from the techniques shop.
+
+side tech_listening tech all picture=story_idris
+  聴くということ
+  How to Listen
+  Vom Zuhören
+  L'art d'écouter
+music bgm_02
+place workshop day
+Idris calm
+  板の良し悪しは、叩いて聴きます。大事なのは、叩いたあと何もしないこと。
+  To judge a piece of wood, I tap it. The skill lies in doing nothing afterwards.
+  Um ein Holz zu prüfen, klopfe ich daran. Die Kunst ist, danach nichts zu tun.
+  Pour juger un bois, je le tapote. Tout l'art est de ne rien faire ensuite.
+Idris
+  人も同じです。相手が話し終えたら、三つ数える。本当の話は、たいていその後に来ます。
+  People are the same. When they stop talking, count to three. What they really meant usually comes next.
+  Bei Menschen ist es genauso. Wenn sie verstummen, zähl bis drei. Das Eigentliche kommt meist danach.
+  Les gens, c'est pareil. Quand ils se taisent, compte jusqu'à trois. L'essentiel vient souvent après.
+Idris smile
+  そして直そうとせず、聞こえたことを返す。『それは疲れましたね』と。それだけで響きます。
+  Then don't mend anything. Just give back what you heard: "That sounds tiring." It is enough.
+  Und dann nichts reparieren. Gib nur zurück, was du gehört hast: „Das klingt anstrengend.“ Das genügt.
+  Ensuite, ne répare rien. Rends seulement ce que tu as entendu : « Ça doit être fatigant. » Cela suffit.
+[messageoff]
+[wait time=1500]
+-
+  いち、に、さん。私は黙って待ってみた。
+  One, two, three. I say nothing, and wait.
+  Eins, zwei, drei. Ich schweige und warte.
+  Un, deux, trois. Je me tais, et j'attends.
+Idris blush
+  ……あなたが来る日は、朝から床を掃いています。ああ、よく効きますね、これは。
+  ...I sweep the floor on days when you might come. Ah. It works rather well, doesn't it?
+  ...An Tagen, an denen du kommen könntest, fege ich den Boden. Ah. Es wirkt ziemlich gut, nicht?
+  ...Je balaie les jours où tu pourrais passer. Ah. Cela marche plutôt bien, n'est-ce pas ?
+
+side tech_breathing tech all picture=story_kaspar
+  四つの星の呼吸
+  Breathing by the Stars
+  Atmen mit den Sternen
+  Respirer avec les étoiles
+music bgm_04
+place hill night
+Kaspar calm
+  考えごとが止まらない夜はね、星を四つ選んで、四角を作るんだ。
+  When your thoughts won't settle, pick four stars that make a square. A window will do, too.
+  Wenn die Gedanken nicht zur Ruhe kommen, such dir vier Sterne im Quadrat. Ein Fenster geht auch.
+  Quand tes pensées s'agitent, choisis quatre étoiles en carré. Une fenêtre fait aussi l'affaire.
+Kaspar
+  最初の辺をなぞりながら、四つ数えて吸う。次の辺は、そのまま止める。
+  Follow the first side with your eyes and breathe in, to a count of four. Along the second, hold it gently.
+  Folge der ersten Seite mit den Augen und atme ein, bis vier. Entlang der zweiten halte sanft inne.
+  Suis le premier côté des yeux en inspirant, jusqu'à quatre. Le long du deuxième, retiens doucement.
+Kaspar smile
+  三つ目で、ゆっくり吐く。四つ目は、ひと休み。苦しければ、小さい四角でいいよ。
+  Breathe out along the third, and rest along the fourth. If that feels too long, pick a smaller square.
+  Entlang der dritten atme aus, auf der vierten ruh dich aus. Ist das zu lang, nimm ein kleineres Quadrat.
+  Expire sur le troisième, repose-toi sur le quatrième. Si c'est trop long, prends un carré plus petit.
+exit
+[messageoff]
+[wait time=3000]
+-
+  三周するころには、肩が下りていた。悩みはまだあるけれど、星くらい遠くに見える。
+  After three rounds my shoulders have come down. My worries are still there, but about as far off as the stars.
+  Nach drei Runden sinken meine Schultern. Die Sorgen sind noch da, aber etwa so fern wie die Sterne.
+  Au bout de trois tours, mes épaules se relâchent. Mes soucis sont toujours là, mais loin comme les étoiles.
+Kaspar smile
+  上手。僕はたいてい、二周目で寝ちゃうんだ。
+  Well done. I've never stayed awake past the second.
+  Gut gemacht. Ich bin noch nie über die zweite hinaus wach geblieben.
+  Bravo. Moi, je n'ai jamais tenu éveillé au-delà du deuxième.
