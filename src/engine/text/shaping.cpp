@@ -77,7 +77,10 @@ void SettleBlanks(char32_t code, ShapedCharacter& character) {
   if (character.blank || IsNarrowSpace(code)) character.glyph.reset();
 }
 
-void MarkBreaks(std::u32string_view characters, bool japanese, ShapedText& shaped) {
+void MarkBreaks(std::u32string characters, bool japanese, ShapedText& shaped) {
+  // The library lets small kana and the long vowel begin a line; it keeps the repeat mark from doing so.
+  constexpr std::u32string_view kNeverFirst = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
+  std::ranges::replace_if(characters, [&](char32_t c) { return kNeverFirst.find(c) != kNeverFirst.npos; }, U'々');
   [[maybe_unused]] static const bool ready = (init_linebreak(), true);
   std::string breaks(characters.size(), LINEBREAK_NOBREAK);
   set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(),
@@ -122,7 +125,7 @@ ShapedText Shape(std::string_view text, Font font, bool markup) {
     SettleBlanks(characters[i], shaped[i]);
     if (shaped[i].glyph == kMissingGlyph) WarnOnce(fmt::format("No font has U+{:04X}", uint32_t{characters[i]}));
   }
-  MarkBreaks(characters, japanese, shaped);
+  MarkBreaks(std::move(characters), japanese, shaped);
   return shaped;
 }
 

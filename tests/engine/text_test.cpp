@@ -1,0 +1,125 @@
+#include "engine/text/text.h"
+
+#include "engine/base/log.h"
+#include "engine/base/unicode.h"
+#include "engine/picture_scene.h"
+
+namespace orchard {
+namespace {
+
+using testing::ElementsAre;
+
+class Labels : public PictureScene {
+ protected:
+  Text& AddLabel(std::string text, float width, float height = 400) {
+    auto& label = root.AddChild("Label", at::Size(width, height)).Add<Text>();
+    label.text = std::move(text);
+    label.fontSize = 20;
+    return label;
+  }
+
+  static int PixelsOf(Color color) {
+    const Bitmap picture = display::Capture();
+    int count = 0;
+    for (int i = 0; i < picture.width * picture.height; ++i) {
+      count += picture.At(i % picture.width, i / picture.width) == color;
+    }
+    return count;
+  }
+};
+
+TEST_F(Labels, LinesBreakWhereTheLanguageAllows) {
+  const std::pair<const char*, std::vector<int>> cases[] = {{"あいうえおかきく", {0, 5}}, {"あいうえお。かき", {0, 4}},
+                                                            {"あいうえ「おか」", {0, 4}}, {"あいうえきゃく", {0, 4}},
+                                                            {"one two three", {0, 8}},    {"a\r\nb\n", {0, 3, 5}},
+                                                            {"mmmmmmmmmmmm", {0, 5, 10}}, {"", {0}}};
+  for (const auto& [text, starts] : cases) EXPECT_EQ(AddLabel(text, 100).LineStarts(), starts) << text;
+}
+
+TEST_F(Labels, PreferredSizeHoldsTheText) {
+  Text& label = AddLabel("Briefe aus dem Obstgarten", 100);
+  EXPECT_FLOAT_EQ(label.PreferredHeight(), label.LineHeight() * label.LineStarts().size());
+  label.Owner().size = {label.PreferredWidth(), label.LineHeight()};
+  EXPECT_THAT(label.LineStarts(), ElementsAre(0));
+  EXPECT_FALSE(label.Overflows());
+  label.Owner().size.x -= 2;
+  EXPECT_TRUE(label.Overflows());
+}
+
+TEST_F(Labels, ShrinkingPrefersWholeWords) {
+  Text& label = AddLabel("Geschenkpapier", 130);
+  EXPECT_EQ(label.LineStarts().size(), 2);
+  label.minFontSize = 12;
+  EXPECT_EQ(label.LineStarts().size(), 1);
+}
+
+TEST_F(Labels, QuotesAreNarrowInLatinTextOnly) {
+  EXPECT_LT(AddLabel("“I’m”", 400).PreferredWidth(), AddLabel("Im", 400).PreferredWidth() + 1.5f * 20);
+  EXPECT_FLOAT_EQ(AddLabel("あ……", 400).PreferredWidth(), 3 * 20);
+}
+
+TEST_F(Labels, CaretsAndPointsAgree) {
+  Text& label = AddLabel("Dear Ren,\nありがとうございます", 120);
+  label.align = Align::kCentre;
+  for (int i = 0; i <= CharacterCount(label.text); ++i) EXPECT_EQ(label.IndexAt(label.CaretRect(i).Centre()), i);
+  EXPECT_EQ(label.IndexAt({999, 999}), 9);
+}
+
+TEST_F(Labels, MarkupColoursCharactersAndLeavesOtherTagsAlone) {
+  Text& label = AddLabel("a<color=#FF0000>b<color=blue>c</color>d</color><i>", 400);
+  EXPECT_EQ(label.CurrentMesh().size(), label.text.size() * 6);
+  label.markup = true;
+  const Mesh mesh = label.CurrentMesh();
+  ASSERT_EQ(mesh.size(), 7 * 6);
+  EXPECT_THAT((std::array{mesh[0].color, mesh[6].color, mesh[12].color, mesh[18].color, mesh[24].color}),
+              ElementsAre(kWhite, kRed, kBlue, kRed, kWhite));
+  label.visibleCharacters = 2;
+  EXPECT_EQ(label.CurrentMesh().size(), 2 * 6);
+}
+
+TEST_F(Labels, GlyphsAreEquallyCrispAtAnyPositionAndLieOnTheirOutline) {
+  display::SetWindowSize({543, 965});
+  Text& label = AddLabel("手紙 Letter", 400);
+  label.fontSize = 48;
+  const int solid = PixelsOf(kWhite);
+  EXPECT_GT(solid, 300);
+  label.Owner().position = {0.6f, 0.7f};
+  label.outlineWidth = 3;
+  label.outlineColor = kRed;
+  EXPECT_EQ(PixelsOf(kWhite), solid);
+  EXPECT_GT(PixelsOf(kRed), solid);
+}
+
+TEST_F(Labels, MoreGlyphsThanAPageHoldsLeaveOtherLabelsIntact) {
+  AddLabel("手紙", 400);
+  const Bitmap before = display::Capture();
+  Text& crowd = AddLabel("", 700);
+  crowd.fontSize = 100;
+  for (char32_t character = U'一'; character < U'一' + 200; ++character) crowd.text += ToUtf8(character);
+  const Mesh mesh = crowd.CurrentMesh();
+  EXPECT_GT(mesh[mesh.size() - 4].position.x, mesh.back().position.x);
+  crowd.Owner().SetActive(false);
+  display::SetWindowSize({720, 1282});
+  display::Present();
+  display::SetWindowSize({720, 1280});
+  EXPECT_TRUE(display::Capture().rgba == before.rgba);
+}
+
+TEST_F(Labels, BadTextIsReportedOnce) {
+  int lines = 0;
+  log::SetListener([&](log::Level, std::string_view) { ++lines; });
+  for (const char* text : {"a\xFF", "b\xFF", "a\U0001F600", "b\U0001F600"}) AddLabel(text, 100).CurrentMesh();
+  log::SetListener({});
+  EXPECT_EQ(lines, 3);  // the bytes, the replacement character and the emoji
+  EXPECT_TRUE(AddLabel("\U0001F600", 100).LacksGlyph());
+  EXPECT_FALSE(AddLabel("Œuvre « süß » „ja“\u202F!\t♪\n", 100).LacksGlyph());
+}
+
+TEST(Icons, AreFoundByName) {
+  EXPECT_EQ(IconText("favorite"), "\uE87D");
+  EXPECT_EQ(IconText("no_such_picture"), "");
+  EXPECT_EQ(IconText(""), "");
+}
+
+}  // namespace
+}  // namespace orchard
