@@ -1,0 +1,37 @@
+// What the player has seen and heard since the game started. Kept in memory only.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace orchard {
+
+struct ReadFlags {
+  // An entry is set when its value is 1.
+  using Table = std::map<std::string, int, std::less<>>;
+
+  static inline Table AlreadyRead;             // text blocks, by `ReadFlagKey`
+  static inline Table AlreadyRead_Select;      // choices, by script number and target label
+  static inline Table AlreadyRead_SelectJump;  // "@seljumpflag"
+  static inline Table AlreadyRead_CG;          // stills, by name without extension
+  static inline Table AlreadyRead_BGM;         // music, by upper-case name without extension
+  static inline Table AlreadyRead_Movie;
+  static inline Table AlreadyRead_Scenario;  // "@replayflag"
+  static inline Table AlreadyRead_Battle;    // "@battleflag"
+
+  // A number for each script, by name without extension. A script that lacks one gets the next when it is played.
+  static inline Table ScenarioID;
+
+  static bool IsSet(const Table& table, std::string_view key) {
+    const auto entry = table.find(key);
+    return entry != table.end() && entry->second == 1;
+  }
+  // Enters the built-in scripts in `ScenarioID`, over entries of the same name.
+  static void IndexBuiltInScripts();
+  static int NumberOf(const std::string& script);
+  // Such as "12_40".
+  static std::string ReadFlagKey(const std::string& script, int block);
+};
+
+}  // namespace orchard
