@@ -17,6 +17,8 @@ if(CCACHE)
 endif()
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+# Debian's standard library uses a deprecated function of its own in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
 option(ORCHARD_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)

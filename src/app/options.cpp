@@ -1,0 +1,95 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+
+#include "core/settings.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/storage/folders.h"
+
+namespace orchard {
+namespace {
+
+std::optional<Vec2> ParseSize(const std::string& text) {
+  const auto sides = Split(text, 'x');
+  const int width = ParseInt(sides.front()).value_or(0);
+  const int height = ParseInt(sides.back()).value_or(0);
+  if (sides.size() != 2 || std::min(width, height) < 64 || std::max(width, height) > 8192) return std::nullopt;
+  return Vec2{static_cast<float>(width), static_cast<float>(height)};
+}
+
+CLI::Validator Expect(std::string expectation, std::function<bool(const std::string&)> holds) {
+  return {[=](std::string& value) { return holds(value) ? "" : "\"" + value + "\" is not " + expectation; }, ""};
+}
+
+CLI::Validator WebAddressEndingIn(const std::string& ending) {
+  return Expect("an http or https URL that ends in \"" + ending + "\"", [=](const std::string& url) {
+    return (url.starts_with("http://") || url.starts_with("https://")) && url.ends_with(ending);
+  });
+}
+
+void DeclareSettings(CLI::App& app) {
+  const auto add = [&](const char* name, std::string& value, const char* help) {
+    return app.add_option(name, value, help)->group("Settings (see settings.ini)")->required();
+  };
+  add("--server", settings.apiURL, "The game server's base URL")->check(WebAddressEndingIn("/api/"));
+  add("--authoring-server", settings.AuthoringServerURL, "The authoring server's base URL")
+      ->check(WebAddressEndingIn("/"));
+  add("--prototype-server", settings.prototypeServerURL, "The prototype server's base URL")
+      ->check(WebAddressEndingIn("/"));
+  add("--lang", settings.firstLanguage, "The first run's language")->check(CLI::IsMember({"ja", "en", "de", "fr"}));
+  add("--store", settings.store, "Whose store rules apply")->check(CLI::IsMember({"android", "apple"}));
+  add("--store-page", settings.storePageURL, "The application's page in the store")->check(WebAddressEndingIn(""));
+  add("--support-address", settings.supportAddress, "Where support mail goes");
+  add("--advert-key", settings.advertAppKey, "The advert network's application key");
+  add("--token-name-input", settings.nameInputToken, "Attribution token of the first name entry");
+  add("--token-purchase", settings.purchaseToken, "Attribution token of a purchase");
+  add("--token-tutorial-end", settings.tutorialEndToken, "Attribution token of the tutorial's end");
+  add("--cipher-phrase", settings.cipherPhrase, "The cache-name cipher's phrase");
+  add("--cipher-salt", settings.cipherSalt, "The cache-name cipher's salt");
+}
+
+std::string BesideProgram(const char* file) {
+  std::error_code ignored;
+  return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / file;
+}
+
+}  // namespace
+
+Options ApplyOptions(std::vector<std::string> arguments) {
+  CLI::App app("Orchard Letters, a romance adventure.", "orchard");
+  std::string dataDir;
+  std::string size;
+  std::string level = "warning";
+  app.option_defaults()->take_last();
+  app.get_formatter()->label("REQUIRED", "");
+  app.set_version_flag("--version", "Orchard Letters " ORCHARD_VERSION);
+  app.set_config("--settings", BesideProgram("settings.ini"), "The settings file", true)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.allow_config_extras(CLI::config_extras_mode::error);
+  app.add_option("--data-dir", dataDir, "Keep the preferences and downloads below this folder")->type_name("DIR");
+  app.add_option("--size", size, "The window's size in pixels")
+      ->type_name("WxH")
+      ->check(Expect("a size such as 540x960", [](const std::string& text) { return ParseSize(text).has_value(); }));
+  app.add_option("--log-level", level, "What to print")
+      ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
+  app.add_flag("--tools", settings.tools, "Open the authoring tools");
+  DeclareSettings(app);
+
+  try {
+    std::ranges::reverse(arguments);
+    app.parse(arguments);
+  } catch (const CLI::Success& request) {
+    return {.exitCode = app.exit(request)};
+  } catch (const CLI::ParseError& error) {
+    std::cerr << "orchard: " << error.what() << '\n';
+    return {.exitCode = 2};
+  }
+  log::SetLevel(*log::ParseLevel(level));
+  if (!dataDir.empty()) folders::SetHome(dataDir);
+  return {.windowSize = ParseSize(size)};
+}
+
+}  // namespace orchard

@@ -1,0 +1,32 @@
+#include "app/screens.h"
+
+#include "engine/scene/screens.h"
+
+namespace orchard {
+
+void RegisterScreens() {
+  const std::vector<screens::Entry> table{
+      // Start-up and account
+
+      // Settings and menus
+
+      // Loading and the hub
+
+      // Scenario
+
+      // Home and story
+
+      // Events
+
+      // Albums and galleries
+
+      // Economy
+
+      // Side features
+
+      // Tools
+  };
+  for (const screens::Entry& entry : table) screens::Register(entry);
+}
+
+}  // namespace orchard

@@ -1,0 +1,8 @@
+// The table of screens.
+#pragma once
+
+namespace orchard {
+
+void RegisterScreens();
+
+}  // namespace orchard

@@ -1,0 +1,28 @@
+// The product's settings. settings.ini explains each; they are filled in before the launch.
+#pragma once
+
+#include <string>
+
+namespace orchard {
+
+struct Settings {
+  std::string apiURL;
+  std::string AuthoringServerURL;
+  std::string prototypeServerURL;
+  std::string firstLanguage = "ja";
+  std::string store = "android";
+  std::string storePageURL;
+  std::string supportAddress;
+  std::string advertAppKey;
+  std::string nameInputToken;
+  std::string purchaseToken;
+  std::string tutorialEndToken;
+  std::string cipherPhrase;
+  std::string cipherSalt;
+  // Start on the index of the authoring tools instead of in the game.
+  bool tools = false;
+};
+
+inline Settings settings;
+
+}  // namespace orchard

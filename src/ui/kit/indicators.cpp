@@ -1,0 +1,45 @@
+#include "ui/kit/indicators.h"
+
+#include <algorithm>
+
+#include "ui/kit/surfaces.h"
+
+namespace orchard::kit {
+
+Object& Badge(Object& parent, std::string name, std::string_view icon) {
+  Object& badge = Shape(parent, std::move(name), at::TopRight(-4, -4, 36, 36), kBlossom, {.radius = kRound}).Owner();
+  Border(badge, kPaper, -2, kRound, 3);
+  Icon(badge, "Icon", icon, at::Size(22, 22), kWhite);
+  return badge;
+}
+
+Text& Tag(Object& parent, std::string name, const Words& words, const Placement& place, Color color) {
+  Object& pill = Shape(parent, std::move(name), place, color, {.radius = kRound}).Owner();
+  Text& label = Label(pill, "Label", words, at::Fill(12, 0, 12, 0), kStrong.Sized(22).In(kWhite).Centred());
+  label.wrap = false;
+  return label;
+}
+
+Text& Amount(Object& parent, std::string name, const Emblem& emblem, const Placement& place) {
+  Object& pill = Shape(parent, name + "Pill", place, Lerp(kWhite, emblem.color, 0.14f), {.radius = kRound}).Owner();
+  Icon(pill, "Icon", emblem.icon, at::MiddleLeft(12, 32, 32), emblem.color);
+  Text& number = Label(pill, std::move(name), "0", at::Fill(48, 0, 18, 0), kStrong.Right());
+  number.wrap = false;
+  return number;
+}
+
+void ProgressBar::OnLateUpdate() {
+  // Never narrower than its two round ends.
+  const Vec2 track = Owner().ActualSize();
+  fill->SetActive(share > 0);
+  fill->anchorMax.x = std::max(Clamp01(share), track.y / std::max(track.x, track.y));
+}
+
+ProgressBar& Progress(Object& parent, std::string name, const Placement& place, Color color) {
+  Object& track = Shape(parent, std::move(name), place, kMist, {.radius = kRound}).Owner();
+  auto& bar = track.Add<ProgressBar>();
+  bar.fill = Shape(track, "Fill", at::Fill(), color, {.radius = kRound}).Owner();
+  return bar;
+}
+
+}  // namespace orchard::kit

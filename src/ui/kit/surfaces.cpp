@@ -1,0 +1,155 @@
+#include "ui/kit/surfaces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/storage/resources.h"
+#include "engine/toolkit/layout.h"
+
+namespace orchard::kit {
+namespace {
+
+constexpr float kPixelsPerUnit = 2;
+constexpr float kShadowReach = 16;
+constexpr float kShadowDrop = 4;
+constexpr float kShadowStrength = 0.24f;
+
+// How far the sprite reaches beyond the shape: room for the shadow, or for a smooth edge.
+float Reach(const Finish& finish) { return finish.shadow ? kShadowReach : 1; }
+
+// From the edge of a centred rounded square; negative inside.
+float Distance(Vec2 point, float halfSide, float radius) {
+  const Vec2 corner{std::abs(point.x) - halfSide + radius, std::abs(point.y) - halfSide + radius};
+  return Vec2{std::max(corner.x, 0.0f), std::max(corner.y, 0.0f)}.Length() +
+         std::min(std::max(corner.x, corner.y), 0.0f) - radius;
+}
+
+// White where the shape is and dark in its shadow, so that one sprite serves every colour.
+SpritePtr DrawSlices(const Finish& finish) {
+  const float border = std::max(finish.radius, finish.stroke) + Reach(finish);
+  const float half = border + 1;
+  const float halfSide = half - Reach(finish);
+  const int side = static_cast<int>(2 * half * kPixelsPerUnit);
+  Bitmap bitmap{side, side, std::vector<uint8_t>(static_cast<size_t>(side) * side * 4)};
+  uint8_t* pixel = bitmap.rgba.data();
+  for (int row = 0; row < side; ++row) {
+    for (int column = 0; column < side; ++column, pixel += 4) {
+      const Vec2 point{(column + 0.5f) / kPixelsPerUnit - half, half - (row + 0.5f) / kPixelsPerUnit};
+      const float distance = Distance(point, halfSide, finish.radius);
+      float cover = Clamp01(0.5f - distance * kPixelsPerUnit);
+      if (finish.stroke > 0) cover *= Clamp01(0.5f + (distance + finish.stroke) * kPixelsPerUnit);
+      const float beyond = Distance(point + Vec2{0, kShadowDrop}, halfSide, finish.radius) + kShadowDrop;
+      const float nearness = Clamp01(1 - beyond / kShadowReach);
+      const float alpha = cover + (finish.shadow ? (1 - cover) * kShadowStrength * nearness * nearness : 0);
+      std::fill_n(pixel, 3, static_cast<uint8_t>(alpha > 0 ? 255 * cover / alpha : 255));
+      pixel[3] = static_cast<uint8_t>(std::lround(255 * alpha));
+    }
+  }
+  SpritePtr sprite = MakeSprite("Background", std::move(bitmap), kPixelsPerUnit);
+  sprite->border = Insets::All(border);
+  return sprite;
+}
+
+const SpritePtr& Slices(const Finish& finish) {
+  static std::map<Finish, SpritePtr> drawn;
+  SpritePtr& sprite = drawn[finish];
+  if (!sprite) sprite = DrawSlices(finish);
+  return sprite;
+}
+
+// A sliced image whose shadow lies outside its rectangle, and whose corners never exceed half of it.
+class Surface : public Image {
+ public:
+  explicit Surface(const Finish& finish) : finish_(finish) { fit = Fit::kSliced; }
+
+  float Radius() const { return finish_.radius; }
+
+  void BuildMesh(const Rect& rect, Mesh& mesh) override {
+    if (rect.Empty()) return;
+    Finish fitted = finish_;
+    fitted.radius = std::min(finish_.radius, std::floor(std::min(rect.Size().x, rect.Size().y) / 2));
+    if (!sprite || std::exchange(drawnRadius_, fitted.radius) != fitted.radius) sprite = Slices(fitted);
+    const Vec2 reach{Reach(finish_), Reach(finish_)};
+    Image::BuildMesh({rect.min - reach, rect.max + reach}, mesh);
+  }
+
+ private:
+  Finish finish_;
+  float drawnRadius_ = -1;
+};
+
+}  // namespace
+
+Image& Paint(Object& object, Color color, const Finish& finish) {
+  Image& face = object.Add<Surface>(finish);
+  face.color = color;
+  return face;
+}
+
+float CornerRadiusOf(const Image& face) {
+  const auto* surface = dynamic_cast<const Surface*>(&face);
+  return surface ? surface->Radius() : 0;
+}
+
+Image& Shape(Object& parent, std::string name, const Placement& place, Color color, const Finish& finish) {
+  return Paint(parent.AddChild(std::move(name), place), color, finish);
+}
+
+Image& Border(Object& parent, Color color, float inset, float radius, float width) {
+  Image& line = Shape(parent, "Border", at::Fill(inset), color, {.radius = radius, .stroke = width});
+  line.Owner().Add<IgnoreLayout>();
+  return line;
+}
+
+Object& Card(Object& parent, std::string name, const Placement& place) {
+  Image& face = Shape(parent, std::move(name), place, kPaper, {.shadow = true});
+  face.blocksPointer = true;
+  return face.Owner();
+}
+
+Image& Scrim(Object& parent, std::string name, const Placement& place, Color color, bool solidAtBottom) {
+  Image& scrim = parent.AddChild(std::move(name), place).Add<Image>();
+  scrim.color = color;
+  scrim.bottomShade = kWhite.WithAlpha(0);
+  if (solidAtBottom) {
+    // Turned over about its own middle.
+    Object& object = scrim.Owner();
+    object.position.y += (0.5f - object.pivot.y) * object.size.y;
+    object.pivot.y = 0.5f;
+    object.scale.y = -1;
+  }
+  return scrim;
+}
+
+Object& Ornament(Object& parent, const Placement& place) {
+  Object& ornament = parent.AddChild("Ornament", place);
+  for (const float side : {0.0f, 0.5f}) {
+    const Placement half{{side, 0.5f}, {side + 0.5f, 0.5f}, {0.5f, 0.5f}, {side == 0 ? -8.0f : 8.0f, 0}, {-16, 2}};
+    ornament.AddChild("Rule", half).Add<Image>().color = kGold.WithAlpha(0.7f);
+  }
+  Shape(ornament, "Diamond", at::Size(10, 10), kGold, {.radius = 2}).Owner().rotation.z = 45;
+  return ornament;
+}
+
+Image& Picture(Object& parent, std::string name, SpritePtr sprite, const Placement& place, Image::Fit fit) {
+  Image& picture = parent.AddChild(std::move(name), place).Add<Image>();
+  picture.sprite = std::move(sprite);
+  picture.fit = fit;
+  picture.hideWhenEmpty = true;
+  return picture;
+}
+
+Image& Picture(Object& parent, std::string name, std::string_view resource, const Placement& place, Image::Fit fit) {
+  return Picture(parent, std::move(name), resources::Sprite(resource), place, fit);
+}
+
+Image& Thumbnail(Object& parent, std::string name, const Placement& place) {
+  constexpr float kCorner = 14;
+  Object& ground = Shape(parent, name + "Ground", place, kMist, {.radius = kCorner}).Owner();
+  Image& picture = Picture(ground, std::move(name), SpritePtr(), at::Fill(), Image::Fit::kCover);
+  picture.cornerRadius = kCorner;
+  return picture;
+}
+
+}  // namespace orchard::kit
