@@ -99,6 +99,14 @@ class Drawing:
                 element.text = element.get(f"data-{language}")
         return result
 
+    def fill_in(self, attribute, draw):
+        """Puts the drawing draw(element), at its own coordinates, into each element that has the attribute."""
+        result = self._copy()
+        for number, element in enumerate([each for each in result.root.iter() if attribute in each.attrib]):
+            drawing = draw(element)
+            element.append(drawing._nested(dict(zip(PLACEMENT, drawing.root.get("viewBox").split())), f"f{number}-"))
+        return result
+
     def crop(self, x, y, width, height):
         result = self._copy()
         result.root.set("viewBox", f"{x} {y} {width} {height}")

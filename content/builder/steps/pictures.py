@@ -4,6 +4,7 @@ NAME.svg gives a PNG and NAME.jpg.svg a JPEG; NAME@2x.svg is drawn at two pixels
 texts gives one picture for each language. Files in folders named "parts" are only there to be included.
 """
 
+from ..figures.posing import with_people
 from ..sources import LANGUAGES, ROOT, files_under
 from ..svg import Drawing
 
@@ -14,10 +15,10 @@ def build(content):
     for path in files_under(FOLDER, "*.svg"):
         relative = path.relative_to(FOLDER)
         if "parts" not in relative.parts:
-            put_picture(content, relative.with_suffix("").as_posix(), Drawing.load(path))
+            _put_picture(content, relative.with_suffix("").as_posix(), with_people(Drawing.load(path)))
 
 
-def put_picture(content, name, drawing):
+def _put_picture(content, name, drawing):
     opaque = name.endswith(".jpg")
     width = drawing.size[0] * (2 if "@2x" in name else 1)
     for language in LANGUAGES if drawing.has_translations else [None]:

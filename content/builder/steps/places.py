@@ -7,6 +7,7 @@ from ..svg import Drawing
 from ..times import TIMES
 
 DOWNLOADED = ("lake",)  # The digest and the prologue visit the others.
+MINI_GAME_PLACES = ("orchard", "kitchen", "library", "lake")
 BACKDROP_SUFFIXES = {"day": "", "evening": "_evening", "night": "_night"}
 
 
@@ -25,5 +26,7 @@ def _put_place(content, place, drawing):
     content.put(f"bundles/{bundle}/bg_{place}.jpg", pictures["day"])
     for time, picture in pictures.items():
         content.put(f"bundles/{bundle}/bg_{place}{TIMES[time].suffix}.jpg", picture)
+    if place in MINI_GAME_PLACES:
+        content.put(f"bundles/ui01/minigame_place_{MINI_GAME_PLACES.index(place) + 1}.jpg", pictures["day"])
     for time, suffix in BACKDROP_SUFFIXES.items():
         content.put(f"resources/backdrop/{place}{suffix}.jpg", pictures[time])
