@@ -9,7 +9,8 @@ namespace orchard {
 
 void ReadFlags::IndexBuiltInScripts() {
   int position = 0;
-  for (const std::string& script : resources::List("scenario")) ScenarioID[FileStem(script)] = position++;
+  for (const std::string& script : resources::List(AssetType::kText, "scenario"))
+    ScenarioID[FileStem(script)] = position++;
 }
 
 int ReadFlags::NumberOf(const std::string& script) {
