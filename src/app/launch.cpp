@@ -1,13 +1,40 @@
 #include "app/launch.h"
 
 #include "core/config.h"
+#include "core/preference_keys.h"
+#include "core/qarv_main_system.h"
+#include "core/system_text_manager.h"
 #include "engine/base/frame_time.h"
+#include "engine/scene/object.h"
+#include "engine/toolkit/input_gate.h"
 
 namespace orchard {
+namespace {
+
+void CreateInputGate() {
+  QARVMainSystem::eventSystemObj = CreatePersistent("EventSystem");
+  QARVMainSystem::eventSystemObj->Add<InputGate>();
+}
+
+void CountLaunch() {
+  for (const char* key : {keys::kResumeCount, keys::kNumberOfActivationsToReviewDisplay}) {
+    prefs::SetInt(key, prefs::GetInt(key) + 1);
+  }
+  prefs::Save();
+}
+
+}  // namespace
 
 void Startup::RuntimeInit() {
+  QARVMainSystem::StoryGaugeInit();
+  QARVMainSystem::MiniGameGaugeInit();
   frame::verticalSync = true;
   Config::LoadConfig();
+  SystemTextManager::InitSystemText();
+  CreateInputGate();
+  QARVMainSystem::selectCharaNumber = prefs::GetInt(keys::kSelectCharaNumber);
+  CountLaunch();
+  QARVMainSystem::userToken = prefs::GetString(keys::kUserToken);
 }
 
 }  // namespace orchard

@@ -2,24 +2,23 @@
 
 #include <array>
 
-#include "engine/storage/preferences.h"
+#include "core/preference_keys.h"
 
 namespace orchard {
 namespace {
 
-constexpr std::string_view kLanguageKey = "qarv_language_type";
 constexpr std::array<std::string_view, 4> kCodes{"de", "fr", "en", "ja"};
 
 }  // namespace
 
 void Config::LoadConfig() {
-  languageType = prefs::GetInt(kLanguageKey, kEnglish);
+  languageType = prefs::GetInt(keys::kLanguageType, kEnglish);
   prefs::Save();
 }
 
 void Config::SetLanguageType(int type) {
   languageType = type;
-  prefs::SetInt(kLanguageKey, type);
+  prefs::SetInt(keys::kLanguageType, type);
   prefs::Save();
 }
 

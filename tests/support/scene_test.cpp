@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/options.h"
+#include "core/input_pause.h"
+#include "core/system_text_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/scene/screens.h"
@@ -34,6 +36,9 @@ bool DrivenTest::Logged(std::string_view piece) const {
   return std::ranges::any_of(logLines, [&](const std::string& line) { return Contains(line, piece); });
 }
 
-SceneTest::SceneTest() : gate(CreatePersistent("EventSystem").Add<InputGate>().Owner()), screen(LoadEmptyScreen()) {}
+SceneTest::SceneTest() : gate(CreatePersistent("EventSystem").Add<InputGate>().Owner()), screen(LoadEmptyScreen()) {
+  QARVMainSystem::eventSystemObj = gate;
+  SystemTextManager::InitSystemText();
+}
 
 }  // namespace orchard

@@ -1,0 +1,64 @@
+#include "core/answers.h"
+
+namespace orchard::QARVMainSystem {
+
+std::optional<UserStatus> userStatus;
+std::optional<StatusCurrentGet> statusCurrentGet;
+std::optional<CharacterGet> characterGet;
+std::optional<NameSave> nameSave;
+std::optional<TimeGet> timeGet;
+std::optional<AppVersions> appVersions;
+std::optional<AssetGet> assetGet;
+std::optional<AssetBundleList> assetBundleList;
+std::optional<InfoGet> infoGet;
+std::optional<LimitInfoGet> limitInfoGet;
+std::optional<BannerGet> bannerGet;
+std::optional<AdBlockCheck> adBlockCheck;
+std::optional<StoryGet> storyGet;
+std::optional<StoryStatus> storyStatus;
+std::optional<StageGet> stageGet;
+std::optional<StillGet> stillGet;
+std::optional<ScenarioStart> scenarioStart;
+std::optional<ScenarioFinish> scenarioFinish;
+std::optional<SideStoryGet> sideStoryGet;
+std::optional<SideStoryStart> sideStoryStart;
+std::optional<AddStoryGauge> addStoryGauge;
+std::optional<AddStoryPoint> addStoryPoint;
+std::optional<MissionPointAdd> missionPointAdd;
+std::optional<StaminaAdd> staminaAdd;
+std::optional<LoginBonusGet> loginBonusGet;
+std::optional<LoginBonusAdd> loginBonusAdd;
+std::optional<PresentGet> presentGet;
+std::optional<PresentAdd> presentAdd;
+std::optional<PresentUse> presentUse;
+std::optional<StoreItemGet> storeItemGet;
+std::optional<ShopItemGet> shopItemGet;
+std::optional<ShopItemBuy> shopItemBuy;
+std::optional<GachaGet> gachaGet;
+std::optional<GachaDetail> gachaDetail;
+std::optional<GachaPlay> gachaPlay;
+std::optional<EventGet> eventGet;
+std::optional<EventStart> eventStart;
+std::optional<EventStatus> eventStatus;
+std::optional<EventScenarioStart> eventScenarioStart;
+std::optional<EventScenarioEnd> eventScenarioEnd;
+std::optional<EventStoryPointAdd> eventStoryPointAdd;
+std::optional<EventMissionPointAdd> eventMissionPointAdd;
+std::optional<EventEnd> eventEnd;
+std::optional<EventEndGet> eventEndGet;
+std::optional<EventRewardStatus> eventRewardStatus;
+std::optional<EventReadGet> eventReadGet;
+std::optional<MiniGameGet> miniGameGet;
+std::optional<MiniGamePlay> miniGamePlay;
+std::optional<RandomGameGet> randomGameGet;
+std::optional<RandomGamePlay> randomGamePlay;
+std::optional<MentalTipsGet> mentalTipsGet;
+std::optional<CheckGet> checkGet;
+std::optional<CheckStart> checkStart;
+std::optional<CheckFinish> checkFinish;
+std::optional<CheckIncentive> checkIncentive;
+std::optional<HomeVoiceGet> homeVoiceGet;
+std::optional<AlbumVoiceGet> albumVoiceGet;
+std::optional<APIError> apiError;
+
+}  // namespace orchard::QARVMainSystem

@@ -1,0 +1,114 @@
+#include "core/my_web_request.h"
+
+#include "core/config.h"
+#include "core/dialog/my_dialog.h"
+#include "core/preference_keys.h"
+#include "core/qarv_main_system.h"
+#include "core/request/endpoints.h"
+#include "core/settings.h"
+#include "core/system_text_manager.h"
+#include "engine/base/log.h"
+
+namespace orchard {
+
+Form Form::WithLang() const {
+  Form form = *this;
+  form.Add("lang", Config::LanguageCode());
+  return form;
+}
+
+namespace MyWebRequest {
+namespace {
+
+constexpr float kSecondsBeforeSilentResend = 0.5f;
+constexpr Result kAnswered{.ok = true, .answered = true};
+constexpr Result kLeftToCaller{.ok = true};
+constexpr Result kGivenUp{};
+constexpr std::nullopt_t kSendAgain = std::nullopt;
+
+// One call of `Post`, through all its attempts.
+struct Call {
+  std::string url;
+  ErrorDialogType type;
+  HttpRequest request;
+  bool switchesInput;
+  std::optional<std::string> dialogText;
+
+  Routine<std::optional<Result>> Attempt() {
+    if (switchesInput) SetInputEnabled(false);
+    const HttpTransfer transfer = http::Send(request.WithHeader("X-USER-TOKEN", QARVMainSystem::userToken));
+    co_await transfer;
+    if (transfer.Response().IsNetworkError()) {
+      log::Warning("\"{}\" did not reach the server: {}", url, transfer.Response().error);
+      co_await (type == NONE ? PauseBriefly() : Tell());
+      co_return kSendAgain;
+    }
+    const Outcome outcome = CheckRequestErrorAndSwitchAPIFunc(transfer.Response(), url);
+    if (outcome == Outcome::kAnswered) co_return kAnswered;
+    if (outcome == Outcome::kTakeOverTooSoon) co_return kLeftToCaller;
+    if (outcome == Outcome::kUnusable) {
+      if (type == YESNO || type == OK || type == OK_RETRY) co_await Tell();
+      co_return kGivenUp;
+    }
+    if (outcome == Outcome::kAuthError && prefs::HasKey(keys::kUserToken)) {
+      co_await TellThatAccountMoved();
+      co_return kLeftToCaller;
+    }
+    co_return co_await MeetError();
+  }
+
+  Routine<std::optional<Result>> MeetError() {
+    switch (type) {
+      case YESNO: co_return co_await AskToRetry() ? kSendAgain : std::optional(kGivenUp);
+      case OK: co_await Tell(); co_return kGivenUp;
+      case OK_RETRY: co_await Tell(); co_return kSendAgain;
+      case NOTIFY: co_return kLeftToCaller;
+      case NONE: co_return kGivenUp;
+      case NONE_RETRY: co_await PauseBriefly(); co_return kSendAgain;
+    }
+    co_return kGivenUp;
+  }
+
+  Routine<> Tell() {
+    const InputResume resume;
+    co_await MyDialog::shared->ShowDialogOK(PrepareDialog(Etc().networkConnectionIsRequiredForGameProgress));
+  }
+
+  Routine<bool> AskToRetry() {
+    const InputResume resume;
+    co_return co_await MyDialog::shared->ShowDialogYESNO(PrepareDialog(Etc().couldNotConnectToTheNetworkDoYouWantToReconnect));
+  }
+
+  // Gives input back and chooses the text, which the first dialog fixes for the whole call.
+  std::string PrepareDialog(const SystemLanguage& standardText) {
+    if (switchesInput) SetInputEnabled(true);
+    if (!dialogText) dialogText = TextOf(standardText);
+    return *dialogText;
+  }
+
+  static Routine<> TellThatAccountMoved() {
+    const InputResume resume;
+    SetInputEnabled(true);
+    co_await MyDialog::shared->ShowDialogOK(TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
+  }
+
+  static Routine<> PauseBriefly() { co_await RealSeconds(kSecondsBeforeSilentResend); }
+};
+
+}  // namespace
+
+Routine<Result> Post(std::string url, ErrorDialogType errorDialogType, std::optional<Form> form,
+                     bool eventSystemActiveChange, std::optional<std::string> dialogText,
+                     std::optional<std::string> postJson) {
+  QARVMainSystem::apiError.reset();
+  const std::string address = settings.apiURL + url;
+  HttpRequest request = postJson ? HttpRequest::PostBody(address, *postJson, "application/json")
+                                 : HttpRequest::PostForm(address, form.value_or(Form().WithLang()));
+  Call call{url, errorDialogType, std::move(request), eventSystemActiveChange, std::move(dialogText)};
+  while (true) {
+    if (const auto result = co_await call.Attempt()) co_return *result;
+  }
+}
+
+}  // namespace MyWebRequest
+}  // namespace orchard

@@ -1,0 +1,21 @@
+// The answer dispatch: what an answer of the game server means, and where each endpoint's record goes.
+#pragma once
+
+#include <string_view>
+
+#include "engine/net/http.h"
+
+namespace orchard::MyWebRequest {
+
+enum class Outcome {
+  kAnswered,
+  kUnusable,  // a success that does not fit its record; the server has acted, so it must not be sent again
+  kError,
+  kAuthError,
+  kTakeOverTooSoon,  // `apiError` tells the hours to wait
+};
+
+// For an attempt that reached the server. Keeps an error's body in `apiError`, and runs a success's handler.
+Outcome CheckRequestErrorAndSwitchAPIFunc(const HttpResponse& response, std::string_view url);
+
+}  // namespace orchard::MyWebRequest
