@@ -42,23 +42,24 @@ StoryStatusScenarioData* GetMainScenarioStatus(std::string_view storyID) {
 bool CheckMainScenarioAllReaded(std::string_view storyID) {
   const auto* story = GetMainScenarioStatus(storyID);
   return story && all_of(story->stages, [](const StoryStatusStage& stage) {
-    return all_of(stage.scenarios, &StoryStatusStageScenario::read);
-  });
+           return all_of(stage.scenarios, &StoryStatusStageScenario::read);
+         });
 }
 
 bool CheckScenarioReaded(const ScenarioStart& scenario) {
   const auto holdsItRead = [&](const StoryStatusStage& stage) {
-    return any_of(stage.scenarios, [&](const auto& entry) { return entry.read && entry.scenarioID == scenario.scenarioID; });
+    return any_of(stage.scenarios,
+                  [&](const auto& entry) { return entry.read && entry.scenarioID == scenario.scenarioID; });
   };
   return storyStatus && any_of(storyStatus->scenarioData, [&](const StoryStatusScenarioData& story) {
-    return story.storyID == scenario.storyID && any_of(story.stages, holdsItRead);
-  });
+           return story.storyID == scenario.storyID && any_of(story.stages, holdsItRead);
+         });
 }
 
 bool CheckStressCheckPromo() {
   return storyGet && any_of(storyGet->stories, [](const Story& story) {
-    return any_of(story.stages, [](const Stage& stage) { return stage.stage == 2 && stage.cleared; });
-  });
+           return any_of(story.stages, [](const Stage& stage) { return stage.stage == 2 && stage.cleared; });
+         });
 }
 
 PresentList* GetEventPresentInfo(std::string_view presentID) {

@@ -110,7 +110,9 @@ int GetEventCurrentCharacterNumber() {
   return character ? static_cast<int>(character - characterGet->characters.data()) : 0;
 }
 
-MaybeList<EventEndGetEventStoryEnd> GetEventCurrentEnds() { return FieldOf(RouteWithEnds(), &EventEndGetEventStory::ends); }
+MaybeList<EventEndGetEventStoryEnd> GetEventCurrentEnds() {
+  return FieldOf(RouteWithEnds(), &EventEndGetEventStory::ends);
+}
 
 MaybeText GetEventCurrentCommonFirstScenarioID() {
   const auto* route = RouteWithEnds();

@@ -14,7 +14,9 @@ class AssertException : public std::logic_error {
 
 namespace Assert {
 
-[[noreturn]] inline void Fail(const char* message = AssertException::kDefaultMessage) { throw AssertException(message); }
+[[noreturn]] inline void Fail(const char* message = AssertException::kDefaultMessage) {
+  throw AssertException(message);
+}
 
 // The condition is a boolean, or a function that gives one.
 void Check(const auto& condition, const char* message = AssertException::kDefaultMessage) {

@@ -25,8 +25,9 @@ DateTime Stored(keys::DateTimeGroup group) {
 }
 
 void Store(keys::DateTimeGroup group, DateTime time) {
-  const std::pair<const char*, int> parts[] = {{"year", time.Year()}, {"month", time.Month()},   {"day", time.Day()},
-                                               {"hour", time.Hour()}, {"minute", time.Minute()}, {"second", time.Second()}};
+  const std::pair<const char*, int> parts[] = {{"year", time.Year()},     {"month", time.Month()},
+                                               {"day", time.Day()},       {"hour", time.Hour()},
+                                               {"minute", time.Minute()}, {"second", time.Second()}};
   for (const auto& [name, value] : parts) prefs::SetInt(PartKey(group, name), value);
 }
 
@@ -77,8 +78,10 @@ struct Gauge {
 
 constexpr int kStoryRefillHours[] = {5};
 constexpr int kMiniGameRefillHours[] = {5, 17};
-constexpr Gauge kStory{storyGauge, StoryGaugeResetNextDateTime, storyGaugeMax, keys::kStoryGauge, keys::kLastStoryRefill, kStoryRefillHours};
-constexpr Gauge kMiniGame{miniGameGauge, MiniGameGaugeResetNextDateTime, miniGameGaugeMax, keys::kMinigameGauge, keys::kLastMinigameRefill, kMiniGameRefillHours};
+constexpr Gauge kStory{storyGauge,        StoryGaugeResetNextDateTime, storyGaugeMax,
+                       keys::kStoryGauge, keys::kLastStoryRefill,      kStoryRefillHours};
+constexpr Gauge kMiniGame{miniGameGauge,        MiniGameGaugeResetNextDateTime, miniGameGaugeMax,
+                          keys::kMinigameGauge, keys::kLastMinigameRefill,      kMiniGameRefillHours};
 
 }  // namespace
 
@@ -127,7 +130,9 @@ void UpdateReviewRecoveryTime(int adddays, bool isUpdateOtherThanTimeSetting) {
   prefs::Save();
 }
 
-bool ReviewRecoveryCheck() { return prefs::GetInt(keys::kReviewDisplayed) != 0 && ReviewRecoveryTimeGet() < TimeSpan(); }
+bool ReviewRecoveryCheck() {
+  return prefs::GetInt(keys::kReviewDisplayed) != 0 && ReviewRecoveryTimeGet() < TimeSpan();
+}
 
 TimeSpan ReviewRecoveryTimeGet() { return Stored(keys::kReviewRecovery) - clock::LocalNow(); }
 

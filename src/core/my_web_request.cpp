@@ -76,7 +76,8 @@ struct Call {
 
   Routine<bool> AskToRetry() {
     const InputResume resume;
-    co_return co_await MyDialog::shared->ShowDialogYESNO(PrepareDialog(Etc().couldNotConnectToTheNetworkDoYouWantToReconnect));
+    co_return co_await MyDialog::shared->ShowDialogYESNO(
+        PrepareDialog(Etc().couldNotConnectToTheNetworkDoYouWantToReconnect));
   }
 
   // Gives input back and chooses the text, which the first dialog fixes for the whole call.

@@ -9,17 +9,18 @@
 namespace orchard::keys {
 
 // The account and the first run.
-constexpr const char* kUserToken = "qarv_user_token";  // text
-constexpr const char* kUserId = "qarv_user_id";  // -1
-constexpr const char* kTransferCode = "qarv_transfer_code";  // text
+constexpr const char* kUserToken = "qarv_user_token";                // text
+constexpr const char* kUserId = "qarv_user_id";                      // -1
+constexpr const char* kTransferCode = "qarv_transfer_code";          // text
 constexpr const char* kTransferPassword = "qarv_transfer_password";  // text: a salted hash, never the password
-constexpr const char* kDeviceId = "qarv_device_id";  // text
+constexpr const char* kDeviceId = "qarv_device_id";                  // text
 constexpr const char* kFirstStartup = "qarv_first_startup";
 constexpr const char* kFirstPrivacyPolicy = "qarv_first_privacy_policy";
 constexpr const char* kLanguageType = "qarv_language_type";  // 2
 
 // Texts: when the asset list of each language was last fetched.
-constexpr const char* kTimestamps[] = {"qarv_timestamp_ja", "qarv_timestamp_de", "qarv_timestamp_fr", "qarv_timestamp_en"};
+constexpr const char* kTimestamps[] = {"qarv_timestamp_ja", "qarv_timestamp_de", "qarv_timestamp_fr",
+                                       "qarv_timestamp_en"};
 inline std::string Timestamp(std::string_view languageCode) { return "qarv_timestamp_" + std::string(languageCode); }
 
 // Characters, events and stories.
@@ -33,7 +34,7 @@ constexpr const char* kEventLimitOver = "qarv_event_limit_over";  // text: the t
 inline std::string Mission(std::string_view scenarioID) { return std::string(scenarioID) + "_Mission"; }
 
 // Counters.
-constexpr const char* kStoryGauge = "qarv_story_gauge";  // 5
+constexpr const char* kStoryGauge = "qarv_story_gauge";        // 5
 constexpr const char* kMinigameGauge = "qarv_minigame_gauge";  // 5
 constexpr const char* kWatchAdsLimitCount = "qarv_watch_ads_limit_count";
 constexpr const char* kReviewDisplayed = "qarv_review_displayed";

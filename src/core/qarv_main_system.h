@@ -67,7 +67,7 @@ inline bool isIAPInitialize = false;
 inline bool isIAPInitializeFailed = false;
 
 // Start-up.
-inline bool isUpdate = false;  // a newer version is required
+inline bool isUpdate = false;             // a newer version is required
 inline bool isInitialDataLoaded = false;  // the loading sequence's first pass has run
 inline bool isDebugTopLoaded = false;
 inline bool isTopToMyPageFirst = true;

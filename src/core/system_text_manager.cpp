@@ -42,7 +42,8 @@ std::string SystemTextManager::GetSystemTitleAutoLanguageSelect(const SystemLang
   return GetSystemTitleLanguageSelect(entry, Config::GetLanguage());
 }
 
-std::string SystemTextManager::TextReplace(std::string text, std::string_view target, const std::vector<std::string>& values) {
+std::string SystemTextManager::TextReplace(std::string text, std::string_view target,
+                                           const std::vector<std::string>& values) {
   for (const std::string& value : values) text = ReplaceFirst(text, target, value);
   return text;
 }

@@ -68,7 +68,8 @@ struct NextScenarios {
   std::optional<int> route2RequiredStoryPoint;
   std::optional<int> stage;
   std::optional<int> story;
-  ORCHARD_RECORD(scenarioID, requiredTicket, route1RequiredMissionPoint, route1RequiredStoryPoint, route2RequiredMissionPoint, route2RequiredStoryPoint, stage, story)
+  ORCHARD_RECORD(scenarioID, requiredTicket, route1RequiredMissionPoint, route1RequiredStoryPoint,
+                 route2RequiredMissionPoint, route2RequiredStoryPoint, stage, story)
 };
 
 struct ScenarioStatus {
@@ -76,7 +77,7 @@ struct ScenarioStatus {
   MaybeText currentScenarioID;
   std::optional<int> stage;
   std::optional<int> story;
-  std::optional<int> currentStoryPoint;  // affection
+  std::optional<int> currentStoryPoint;    // affection
   std::optional<int> currentMissionPoint;  // trust
   MaybeList<NextScenarios> nextScenarios;
   ORCHARD_RECORD(storyID, currentScenarioID, stage, story, currentStoryPoint, currentMissionPoint, nextScenarios)
@@ -94,7 +95,8 @@ struct UserStatus {
   std::optional<int> coinFragments;
   MaybeText platform;
   MaybeList<ScenarioStatus> scenarioStatus;
-  ORCHARD_RECORD(userID, userCreatedAt, firstName, lastName, point, birthday, coin, coinFragments, platform, scenarioStatus)
+  ORCHARD_RECORD(userID, userCreatedAt, firstName, lastName, point, birthday, coin, coinFragments, platform,
+                 scenarioStatus)
 };
 
 // "user/name/save"

@@ -16,11 +16,12 @@ struct StoreItem {
   bool isNonConsumablePurchased = false;
   std::optional<int> order;
   MaybeText openAt;
-  MaybeText closeAt;  // UTC; absent when the offer never closes
+  MaybeText closeAt;           // UTC; absent when the offer never closes
   std::optional<int> endHour;  // hours after the account's creation during which it is offered
   MaybeText imagePath;
   std::optional<int> purchaseCount;
-  ORCHARD_RECORD(storeItemID, presentID, isSale, purchaseLimit, isNonConsumable, isNonConsumablePurchased, order, openAt, closeAt, endHour, imagePath, purchaseCount)
+  ORCHARD_RECORD(storeItemID, presentID, isSale, purchaseLimit, isNonConsumable, isNonConsumablePurchased, order,
+                 openAt, closeAt, endHour, imagePath, purchaseCount)
 };
 
 // "storeitem/get"
@@ -52,7 +53,8 @@ struct PresentItem {
   std::optional<int> afterNumberOfItem;
   std::optional<int> beforeNumberOfSubItem;
   std::optional<int> afterNumberOfSubItem;
-  ORCHARD_RECORD(itemMID, itemName, effect, itemDescription, itemImagePath, amount, beforeNumberOfItem, afterNumberOfItem, beforeNumberOfSubItem, afterNumberOfSubItem)
+  ORCHARD_RECORD(itemMID, itemName, effect, itemDescription, itemImagePath, amount, beforeNumberOfItem,
+                 afterNumberOfItem, beforeNumberOfSubItem, afterNumberOfSubItem)
 };
 
 // "user/present/add"
@@ -77,7 +79,8 @@ struct PresentList {
   std::optional<int> status;
   MaybeText receivedDate;
   MaybeList<PresentItem> items;
-  ORCHARD_RECORD(presentID, presentTitle, presentDescription, presentImagePath, presentDate, availableDate, status, receivedDate, items)
+  ORCHARD_RECORD(presentID, presentTitle, presentDescription, presentImagePath, presentDate, availableDate, status,
+                 receivedDate, items)
 };
 
 // "user/present/get"
@@ -103,7 +106,8 @@ struct GachaData {
   MaybeText imagePath;
   std::optional<int> itemCount;
   std::optional<int> haveItemCount;
-  ORCHARD_RECORD(gachaID, name, description, characterIDs, usePaidPoint, openAt, closeAt, imagePath, itemCount, haveItemCount)
+  ORCHARD_RECORD(gachaID, name, description, characterIDs, usePaidPoint, openAt, closeAt, imagePath, itemCount,
+                 haveItemCount)
 };
 
 // "user/gacha/get"
@@ -193,7 +197,7 @@ struct ShopItemData {
   MaybeText shopItemDescription;
   MaybeText imagePath;
   std::optional<int> enable;
-  std::optional<int> paidPrice;  // gems
+  std::optional<int> paidPrice;   // gems
   std::optional<int> pointPrice;  // hearts
   MaybeText targetPlatform;
   MaybeText targetCountry;
@@ -202,7 +206,8 @@ struct ShopItemData {
   MaybeList<std::string> characterIDs;
   MaybeList<ShopItemDataDetail> items;
   bool isExtraItem = false;
-  ORCHARD_RECORD(shopItemID, shopType, shopItemName, shopItemDescription, imagePath, enable, paidPrice, pointPrice, targetPlatform, targetCountry, purchaseLimit, purchasedCount, characterIDs, items, isExtraItem)
+  ORCHARD_RECORD(shopItemID, shopType, shopItemName, shopItemDescription, imagePath, enable, paidPrice, pointPrice,
+                 targetPlatform, targetCountry, purchaseLimit, purchasedCount, characterIDs, items, isExtraItem)
 };
 
 // "shopitem/get"
@@ -235,7 +240,8 @@ struct ShopItemBuy {
   MaybeText targetPlatform;
   MaybeText targetCountry;
   MaybeList<ShopItemBuyItemData> items;
-  ORCHARD_RECORD(shopItemID, shopType, shopItemName, shopItemDescription, imagePath, enable, paidPrice, pointPrice, targetPlatform, targetCountry, items)
+  ORCHARD_RECORD(shopItemID, shopType, shopItemName, shopItemDescription, imagePath, enable, paidPrice, pointPrice,
+                 targetPlatform, targetCountry, items)
 };
 
 struct LoginBonus {
@@ -275,7 +281,8 @@ struct LoginBonusAdd {
   MaybeText sendingDate;
   MaybeText availableDate;
   MaybeList<LoginBonusItem> items;
-  ORCHARD_RECORD(currentDay, presentID, presentTitle, presentDescription, presentImagePath, sendingDate, availableDate, items)
+  ORCHARD_RECORD(currentDay, presentID, presentTitle, presentDescription, presentImagePath, sendingDate, availableDate,
+                 items)
 };
 
 // "user/storypoint/addStoryGauge"

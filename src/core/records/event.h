@@ -19,7 +19,8 @@ struct QARVEvent {
   std::optional<int> status;  // 1 once joined
   bool played = false;
   bool inTime = false;
-  ORCHARD_RECORD(eventID, title, limitTime, description, characterIDs, eventMainImages, needCoin, progress, status, played, inTime)
+  ORCHARD_RECORD(eventID, title, limitTime, description, characterIDs, eventMainImages, needCoin, progress, status,
+                 played, inTime)
 };
 
 // "event/get"
@@ -84,7 +85,11 @@ struct EventScenarioStart {
   std::optional<int> choice3GetStoryPoint;
   MaybeText afterChoiceScenarioData;
   std::optional<int> routeChoice = 1;
-  ORCHARD_RECORD(eventScenarioID, eventStoryID, title, stage, story, requiredTicket, route1RequiredMissionPoint, route1RequiredStoryPoint, route1ScenarioData, route1ScenarioDescription, route2RequiredMissionPoint, route2RequiredStoryPoint, route2ScenarioData, route2ScenarioDescription, choice1Item, choice1ScenarioData, choice1GetStoryPoint, choice2Item, choice2ScenarioData, choice2GetStoryPoint, choice3Item, choice3ScenarioData, choice3GetStoryPoint, afterChoiceScenarioData, routeChoice)
+  ORCHARD_RECORD(eventScenarioID, eventStoryID, title, stage, story, requiredTicket, route1RequiredMissionPoint,
+                 route1RequiredStoryPoint, route1ScenarioData, route1ScenarioDescription, route2RequiredMissionPoint,
+                 route2RequiredStoryPoint, route2ScenarioData, route2ScenarioDescription, choice1Item,
+                 choice1ScenarioData, choice1GetStoryPoint, choice2Item, choice2ScenarioData, choice2GetStoryPoint,
+                 choice3Item, choice3ScenarioData, choice3GetStoryPoint, afterChoiceScenarioData, routeChoice)
 };
 
 struct EventScenarioEndNextScenario {
@@ -96,7 +101,8 @@ struct EventScenarioEndNextScenario {
   std::optional<int> route2RequiredStoryPoint;
   std::optional<int> stage;
   std::optional<int> story;
-  ORCHARD_RECORD(eventScenarioID, requiredTicket, route1RequiredMissionPoint, route1RequiredStoryPoint, route2RequiredMissionPoint, route2RequiredStoryPoint, stage, story)
+  ORCHARD_RECORD(eventScenarioID, requiredTicket, route1RequiredMissionPoint, route1RequiredStoryPoint,
+                 route2RequiredMissionPoint, route2RequiredStoryPoint, stage, story)
 };
 
 using EventScenarioEndStill = ScenarioFinish_Still;
@@ -125,7 +131,8 @@ struct EventScenarioEnd {
   MaybeList<EventScenarioEndClearReadScenario> clearReadScenarios;
   MaybeText status;
   std::optional<int> restTime;
-  ORCHARD_RECORD(eventStoryID, firstScenarioID, clearPresentID, nextScenarios, currentStoryPoint, still, specialPresentIDs, clearReadScenarios, status, restTime)
+  ORCHARD_RECORD(eventStoryID, firstScenarioID, clearPresentID, nextScenarios, currentStoryPoint, still,
+                 specialPresentIDs, clearReadScenarios, status, restTime)
 };
 
 using EventStatusScenarioStatusNextScenario = EventScenarioEndNextScenario;
@@ -143,7 +150,8 @@ struct EventStatusScenarioStatus {
   std::optional<int> currentStoryPoint;
   std::optional<int> currentMissionPoint;
   MaybeList<EventStatusScenarioStatusNextScenario> nextScenarios;
-  ORCHARD_RECORD(eventStoryID, imagePath, characterIDs, currentEventScenarioID, stage, story, currentStageID, currentStageTitle, currentStageStoryCount, currentStoryPoint, currentMissionPoint, nextScenarios)
+  ORCHARD_RECORD(eventStoryID, imagePath, characterIDs, currentEventScenarioID, stage, story, currentStageID,
+                 currentStageTitle, currentStageStoryCount, currentStoryPoint, currentMissionPoint, nextScenarios)
 };
 
 // "event/status"

@@ -38,7 +38,8 @@ struct MiniGamePlay {
   MaybeText question;
   std::optional<MiniGamePlaySelection> selections;
   MaybeText tips;
-  ORCHARD_RECORD(mainStoryID, mainStoryMissionPoint, eventStoryID, eventStoryMissionPoint, skipCpunt, mingameID, question, selections, tips)
+  ORCHARD_RECORD(mainStoryID, mainStoryMissionPoint, eventStoryID, eventStoryMissionPoint, skipCpunt, mingameID,
+                 question, selections, tips)
 };
 
 // "randomgame/get"
@@ -188,7 +189,8 @@ struct HomeVoiceData {
   MaybeText comment;
   MaybeText commentImage;
   MaybeText voiceFile;
-  ORCHARD_RECORD(voiceID, charaID, category, conditonScenairoID, conditonText, description, text, comment, commentImage, voiceFile)
+  ORCHARD_RECORD(voiceID, charaID, category, conditonScenairoID, conditonText, description, text, comment, commentImage,
+                 voiceFile)
 };
 
 // "user/homevoice/get"
@@ -210,7 +212,8 @@ struct AlbumVoiceData {
   MaybeText voiceFile;
   bool have = false;
   bool listened = false;
-  ORCHARD_RECORD(voiceID, charaID, category, conditonScenairoID, conditonText, description, text, comment, commentImage, voiceFile, have, listened)
+  ORCHARD_RECORD(voiceID, charaID, category, conditonScenairoID, conditonText, description, text, comment, commentImage,
+                 voiceFile, have, listened)
 };
 
 // "user/albumvoice/get"
@@ -233,7 +236,8 @@ struct Info {
   MaybeText targetCountry;
   MaybeText image_url;
   MaybeText imagePath;
-  ORCHARD_RECORD(id, infoTitle, infoOpenDate, infoCloseDate, infoData, category, scene, enable, forceView, targetPlatform, targetCountry, image_url, imagePath)
+  ORCHARD_RECORD(id, infoTitle, infoOpenDate, infoCloseDate, infoData, category, scene, enable, forceView,
+                 targetPlatform, targetCountry, image_url, imagePath)
 };
 
 // "info/get"
@@ -256,7 +260,8 @@ struct LimitInfo {
   int enable = 0;
   int forceView = 0;
   MaybeText image_url;
-  ORCHARD_RECORD(id, targetCountry, targetPlatform, limitTime, closeDate, title, data, category, imagePath, scene, enable, forceView, image_url)
+  ORCHARD_RECORD(id, targetCountry, targetPlatform, limitTime, closeDate, title, data, category, imagePath, scene,
+                 enable, forceView, image_url)
 };
 
 // "limitinfo/get"
@@ -276,7 +281,8 @@ struct BannerData {
   MaybeList<std::string> characterIDs;
   MaybeText sceneCategoty;
   MaybeList<std::string> itemIDs;
-  ORCHARD_RECORD(bannerID, imagePath, description, scene, enable, targetPlatform, targetCountry, characterIDs, sceneCategoty, itemIDs)
+  ORCHARD_RECORD(bannerID, imagePath, description, scene, enable, targetPlatform, targetCountry, characterIDs,
+                 sceneCategoty, itemIDs)
 };
 
 // "banner/get"

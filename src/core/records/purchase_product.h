@@ -17,7 +17,8 @@ struct PurchaseProduct {
   bool isNonConsumablePurchased = false;
   int purchaseLimit = 0;
   int order = 0;
-  ORCHARD_RECORD(StoreProductId, EditorProductName, AppleName, GooglePlayName, ImageFile, ItemId, IsSale, isNonConsumable, isNonConsumablePurchased, purchaseLimit, order)
+  ORCHARD_RECORD(StoreProductId, EditorProductName, AppleName, GooglePlayName, ImageFile, ItemId, IsSale,
+                 isNonConsumable, isNonConsumablePurchased, purchaseLimit, order)
 };
 
 }  // namespace orchard

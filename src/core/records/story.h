@@ -92,7 +92,8 @@ struct StillData {
   int conditionRoute = 0;
   MaybeText imagePath;
   bool enable = false;
-  ORCHARD_RECORD(stillID, title, storyID, characterID, characterIDs, conditionScenarioID, conditionRoute, imagePath, enable)
+  ORCHARD_RECORD(stillID, title, storyID, characterID, characterIDs, conditionScenarioID, conditionRoute, imagePath,
+                 enable)
 };
 
 // "user/still/get"
@@ -130,7 +131,12 @@ struct ScenarioStart {
   bool readRoute1 = false;
   bool readRoute2 = false;
   std::optional<int> routeChoice = 1;
-  ORCHARD_RECORD(scenarioID, storyID, title, stage, story, requiredTicket, route1RequiredMissionPoint, route1RequiredStoryPoint, route1ScenarioData, route1ScenarioDescription, route2RequiredMissionPoint, route2RequiredStoryPoint, route2ScenarioData, route2ScenarioDescription, choice1Item, choice1ScenarioData, choice1GetStoryPoint, choice2Item, choice2ScenarioData, choice2GetStoryPoint, choice3Item, choice3ScenarioData, choice3GetStoryPoint, afterChoiceScenarioData, readRoute1, readRoute2, routeChoice)
+  ORCHARD_RECORD(scenarioID, storyID, title, stage, story, requiredTicket, route1RequiredMissionPoint,
+                 route1RequiredStoryPoint, route1ScenarioData, route1ScenarioDescription, route2RequiredMissionPoint,
+                 route2RequiredStoryPoint, route2ScenarioData, route2ScenarioDescription, choice1Item,
+                 choice1ScenarioData, choice1GetStoryPoint, choice2Item, choice2ScenarioData, choice2GetStoryPoint,
+                 choice3Item, choice3ScenarioData, choice3GetStoryPoint, afterChoiceScenarioData, readRoute1,
+                 readRoute2, routeChoice)
 };
 
 using ScenarioFinish_NextScenarios = NextScenarios;
@@ -159,7 +165,8 @@ struct ScenarioFinish {
   MaybeList<ScenarioFinish_Still> still;
   std::optional<ScenarioFinish_Tips> tips;
   MaybeList<std::string> insentiveAvailableChecks;
-  ORCHARD_RECORD(storyID, firstScenarioID, clearPresentID, nextScenarios, currentStoryPoint, still, tips, insentiveAvailableChecks)
+  ORCHARD_RECORD(storyID, firstScenarioID, clearPresentID, nextScenarios, currentStoryPoint, still, tips,
+                 insentiveAvailableChecks)
 };
 
 struct SideStoryData {
@@ -196,7 +203,9 @@ struct SideStoryStart {
   MaybeText choice3ScenarioData;
   MaybeText afterChoiceScenarioData;
   std::optional<int> routeChoice = 1;
-  ORCHARD_RECORD(sideStoryID, characterIDs, title, route1ScenarioData, route1ScenarioDescription, route2ScenarioData, route2ScenarioDescription, choice1Item, choice1ScenarioData, choice2Item, choice2ScenarioData, choice3Item, choice3ScenarioData, afterChoiceScenarioData, routeChoice)
+  ORCHARD_RECORD(sideStoryID, characterIDs, title, route1ScenarioData, route1ScenarioDescription, route2ScenarioData,
+                 route2ScenarioDescription, choice1Item, choice1ScenarioData, choice2Item, choice2ScenarioData,
+                 choice3Item, choice3ScenarioData, afterChoiceScenarioData, routeChoice)
 };
 
 // "user/storypoint/addStoryPoint"

@@ -35,7 +35,10 @@ struct SystemTextItem_Help {
   SystemLanguage displayBasedOnSpecifiedCommercialTransactionsLaw;
   SystemLanguage displayBasedOnSpecifiedCommercialTransactionsLaw_ios;
   SystemLanguage credit;
-  ORCHARD_RECORD(story, storyGauge, affection, gem, useOfMaterials, dataTransfer, compatibleTerminal, compatibleTerminal_ios, inquire, privacyPolicy, termsOfService, notationBasedOnFundSettlementLaw, displayBasedOnSpecifiedCommercialTransactionsLaw, displayBasedOnSpecifiedCommercialTransactionsLaw_ios, credit)
+  ORCHARD_RECORD(story, storyGauge, affection, gem, useOfMaterials, dataTransfer, compatibleTerminal,
+                 compatibleTerminal_ios, inquire, privacyPolicy, termsOfService, notationBasedOnFundSettlementLaw,
+                 displayBasedOnSpecifiedCommercialTransactionsLaw, displayBasedOnSpecifiedCommercialTransactionsLaw_ios,
+                 credit)
 };
 
 struct SystemTextItem_FAQ {
@@ -53,7 +56,9 @@ struct SystemTextItem_FAQ {
   SystemLanguage aboutGacha;
   SystemLanguage aboutTrade;
   SystemLanguage aboutMinigame;
-  ORCHARD_RECORD(whatIsQuillmoorHouse, aboutTheStory, aboutMission, aboutMindCheck, aboutStressCheck, aboutPoints, aboutReliability, aboutDiamond, aboutHeart, aboutMindHeartVoice, aboutEvents, aboutGacha, aboutTrade, aboutMinigame)
+  ORCHARD_RECORD(whatIsQuillmoorHouse, aboutTheStory, aboutMission, aboutMindCheck, aboutStressCheck, aboutPoints,
+                 aboutReliability, aboutDiamond, aboutHeart, aboutMindHeartVoice, aboutEvents, aboutGacha, aboutTrade,
+                 aboutMinigame)
 };
 
 struct SystemTextItem_EventFAQ {
@@ -173,7 +178,40 @@ struct SystemTextItem_ETC {
   SystemLanguage restoreSuccess;
   SystemLanguage restoreFail;
   SystemLanguage restoreNone;
-  ORCHARD_RECORD(appName, mailerRequestTitle, mailerRequestCAUTION, startLanguageSelect, dontDisplay, useYourGems, possessionDiamond, LetsPurchaseGems, diaPurchaseText1, diaPurchaseText2, yourChoiceIncreased, before, now, useYourGemsToEarnTheTrust, buyGemsToEarnTheTrust, useYourGemsToEarnTheAffection, buyGemsToEarnTheAffection, youCanDoItAsManyTimesAsYouLike, thereIsCharacterNameLimit, informationWillNotBeShared, letsCreateTheNecessaryCodeForDateTakeover, enterThePassword, passwordSetAtCodeCreation, pleaseInputUsingHalfWidthEnglishNumbersAndLetters, pleaseInputPassword, afterInputTheCodeIsCreatedAutomatically, retypePassword, pleaseSaveCarefullyWithScreenshotsAndMemosEtc, ifYouTakeoverBetweenDifferentOSs, whenTrasrferOfTheAbovePattern, afterDownloadingTheGameOnTheDestinationTerminal, enterYourDataTransferIDAndPassword, currentPlayDataWillBeDeleted, notes, iDAndPASSAreWrong, displayHistoryFor14Days, youHaveUsedGemsToReplenish, thereAreNoUnreceivedItems, deletingTheCachedData, nameChangeCompleted, couldNotConnectToTheNetworkDoYouWantToReconnect, timeIsOutOfOrder, inPreparationPleaseTryAgainAfterAWhile, skippingIsPossibleAfterTheNextTime, timeSettingErrorPleaseRestartTheApplication, networkConnectionIsRequiredForGameProgress, pleaseInputUsingMoreThan8CharactersButLessThan12, pleaseEnterTheSamePasswordInTheTwoFields, youCanTakeOverAgainAfterHoursSinceTheLastTakeover, purchaseIsCompletedTheItemHasArrivedAtTheMailBox, doYouIncreaseYourAffectionWithGems, theAffectionIncreased, copyCompletedOnClipboard, pleaseUseThisCodeOnADifferentTerminal, youCanNotLogInBecauseItIsAHandedOverAccount, itIsADifferentPasswordPleaseEnterTheCorrectPassword, theAppHasANewVersion, connecting, errorOrCanceled, theStoryGreetedTheEnding, whenRereadingTheStoryFromTheBeginningOnlyAffectionIsReset, itIsAMenuListTapToPage, itIsProgressOfTheCurrentGame, pleaseChooseTheNameYouWantToCallInTheStory, youCanTakeOverGameDataToANewTerminal, itIsAnExplanationOfCharactersThatAppear, youCanReadBackTheStoryYouHaveFinishedReadingAsManyTimesAsYouLike, youCanLookBackAtTheImageAcquiredWithHAPPYRouteAtAnyTime, tapToReadTheDetailedDescriptionOfEachFunction, youAreAbleToCheckThePrivacyPolicyAndTheUserPolicyHere, pleaseReadThroughTheStoryAStoryTicketIsNecessaryToProceed, getItemsByWatchingAds, youCanChangeTheStoryYouEantToProceed, listOfRecommendFreeGames, listOfRootBoxWhichYouCanGetOnlyTheStories, youCanEnjoyAnExtraStoryWhichIsDifferentFromTheMainOne, letsPlayAMiniGameUsingTheStaminaAndIncreaseTrust, youCanChangeTheLanguageOfTheGameEvenIfYouChangeTheLanguageAllTheDataIsRetained, couldNotInitializeStoreInformation, theMissonPointIncreased, doYouIncreaseYourMissionPointWithGems, chooseTheRoute, chooseTheRoute2, hoursAvailableDaysHours, hoursAvailableDaysHoursMinute, remainingHoursDaysHours, remainingHoursDaysHoursMinute, yourPlayPeriodHasEnded, toParticipateTheEventYouWillNeedGems, remainingHours, remainingTime, daysHours, hoursMinutes, alreadyAcquired, timeout, endingBranch, eventEndPOP, letsChooseWhichEndingToProceed, youVanReadTheEventStoryAtAnyTimeFromTheAlbum, contact, goStory, goEvent, yourTrustIncreasedBy, reviewDisplay, restoreSuccess, restoreFail, restoreNone)
+  ORCHARD_RECORD(
+      appName, mailerRequestTitle, mailerRequestCAUTION, startLanguageSelect, dontDisplay, useYourGems,
+      possessionDiamond, LetsPurchaseGems, diaPurchaseText1, diaPurchaseText2, yourChoiceIncreased, before, now,
+      useYourGemsToEarnTheTrust, buyGemsToEarnTheTrust, useYourGemsToEarnTheAffection, buyGemsToEarnTheAffection,
+      youCanDoItAsManyTimesAsYouLike, thereIsCharacterNameLimit, informationWillNotBeShared,
+      letsCreateTheNecessaryCodeForDateTakeover, enterThePassword, passwordSetAtCodeCreation,
+      pleaseInputUsingHalfWidthEnglishNumbersAndLetters, pleaseInputPassword, afterInputTheCodeIsCreatedAutomatically,
+      retypePassword, pleaseSaveCarefullyWithScreenshotsAndMemosEtc, ifYouTakeoverBetweenDifferentOSs,
+      whenTrasrferOfTheAbovePattern, afterDownloadingTheGameOnTheDestinationTerminal,
+      enterYourDataTransferIDAndPassword, currentPlayDataWillBeDeleted, notes, iDAndPASSAreWrong,
+      displayHistoryFor14Days, youHaveUsedGemsToReplenish, thereAreNoUnreceivedItems, deletingTheCachedData,
+      nameChangeCompleted, couldNotConnectToTheNetworkDoYouWantToReconnect, timeIsOutOfOrder,
+      inPreparationPleaseTryAgainAfterAWhile, skippingIsPossibleAfterTheNextTime,
+      timeSettingErrorPleaseRestartTheApplication, networkConnectionIsRequiredForGameProgress,
+      pleaseInputUsingMoreThan8CharactersButLessThan12, pleaseEnterTheSamePasswordInTheTwoFields,
+      youCanTakeOverAgainAfterHoursSinceTheLastTakeover, purchaseIsCompletedTheItemHasArrivedAtTheMailBox,
+      doYouIncreaseYourAffectionWithGems, theAffectionIncreased, copyCompletedOnClipboard,
+      pleaseUseThisCodeOnADifferentTerminal, youCanNotLogInBecauseItIsAHandedOverAccount,
+      itIsADifferentPasswordPleaseEnterTheCorrectPassword, theAppHasANewVersion, connecting, errorOrCanceled,
+      theStoryGreetedTheEnding, whenRereadingTheStoryFromTheBeginningOnlyAffectionIsReset, itIsAMenuListTapToPage,
+      itIsProgressOfTheCurrentGame, pleaseChooseTheNameYouWantToCallInTheStory, youCanTakeOverGameDataToANewTerminal,
+      itIsAnExplanationOfCharactersThatAppear, youCanReadBackTheStoryYouHaveFinishedReadingAsManyTimesAsYouLike,
+      youCanLookBackAtTheImageAcquiredWithHAPPYRouteAtAnyTime, tapToReadTheDetailedDescriptionOfEachFunction,
+      youAreAbleToCheckThePrivacyPolicyAndTheUserPolicyHere, pleaseReadThroughTheStoryAStoryTicketIsNecessaryToProceed,
+      getItemsByWatchingAds, youCanChangeTheStoryYouEantToProceed, listOfRecommendFreeGames,
+      listOfRootBoxWhichYouCanGetOnlyTheStories, youCanEnjoyAnExtraStoryWhichIsDifferentFromTheMainOne,
+      letsPlayAMiniGameUsingTheStaminaAndIncreaseTrust,
+      youCanChangeTheLanguageOfTheGameEvenIfYouChangeTheLanguageAllTheDataIsRetained,
+      couldNotInitializeStoreInformation, theMissonPointIncreased, doYouIncreaseYourMissionPointWithGems,
+      chooseTheRoute, chooseTheRoute2, hoursAvailableDaysHours, hoursAvailableDaysHoursMinute, remainingHoursDaysHours,
+      remainingHoursDaysHoursMinute, yourPlayPeriodHasEnded, toParticipateTheEventYouWillNeedGems, remainingHours,
+      remainingTime, daysHours, hoursMinutes, alreadyAcquired, timeout, endingBranch, eventEndPOP,
+      letsChooseWhichEndingToProceed, youVanReadTheEventStoryAtAnyTimeFromTheAlbum, contact, goStory, goEvent,
+      yourTrustIncreasedBy, reviewDisplay, restoreSuccess, restoreFail, restoreNone)
 };
 
 struct SystemTextJson {

@@ -25,7 +25,8 @@ void StoreAccount(const std::string& token, std::optional<int> userID, const std
 
 // Keeps only what belongs to the device rather than to the account. Nothing is saved yet.
 void ForgetAccountPreferences() {
-  std::pair<const char*, int> numbers[] = {{keys::kLanguageType, Config::kJapanese}, {keys::kFirstStartup, 0}, {keys::kFirstPrivacyPolicy, 0}};
+  std::pair<const char*, int> numbers[] = {
+      {keys::kLanguageType, Config::kJapanese}, {keys::kFirstStartup, 0}, {keys::kFirstPrivacyPolicy, 0}};
   for (auto& [key, value] : numbers) value = prefs::GetInt(key, value);
   std::vector<std::pair<const char*, std::string>> texts;
   for (const char* key : keys::kTimestamps) texts.emplace_back(key, prefs::GetString(key));
@@ -95,7 +96,7 @@ void API_AppVersionGet(const AppVersions& answer) {
 
 void API_CharacterGet(CharacterGet& answer) {
   mydata.assign(answer.characters.size(), std::nullopt);
-  for (int position = 0; CharacterData& character : answer.characters) character.storyID = MainStoryAt(position++);
+  for (int position = 0; CharacterData & character : answer.characters) character.storyID = MainStoryAt(position++);
 }
 
 void API_StatusCurrentGet(const StatusCurrentGet& answer) {
@@ -124,7 +125,8 @@ void API_LoginBonusAdd(const LoginBonusAdd& answer) {
 }
 
 bool API_StoreItemLogAdd(const StoreItemLog& answer) {
-  StoreItem* item = storeItemGet ? FindBy(storeItemGet->storeItems, &StoreItem::storeItemID, answer.storeItemID) : nullptr;
+  StoreItem* item =
+      storeItemGet ? FindBy(storeItemGet->storeItems, &StoreItem::storeItemID, answer.storeItemID) : nullptr;
   if (item) item->purchaseCount = answer.purchaseCount;
   return true;
 }
