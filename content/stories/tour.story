@@ -51,7 +51,7 @@ Marguerite smile
   Le fauteuil, merci.
 [select]
 *film|
-[movie file=opening]
+[movie file=_jux_op]
 [next file=tour_farewell_{language}]
 *walk|
 [next file=tour_map_{language}]
@@ -61,7 +61,7 @@ script tour_map
 [mapinit mapNo=0]
 [mapset selectNo=0 storage=tour_orchard_{language} charaIcon=0 supIcon=true]
 [mapset selectNo=1 storage=tour_library_{language} charaIcon=1 supIcon=false]
-[mapset selectNo=2 storage=tour_kitchen_{language} charaIcon=2 supIcon=false]
+[mapset selectNo=2 storage=tour_hill_{language} charaIcon=3 supIcon=false]
 [mapselect]
 
 script tour_orchard
@@ -126,24 +126,24 @@ Julian unstaged
 [charaimage hide]
 [next file=tour_farewell_{language}]
 
-script tour_kitchen
+script tour_hill
 [routechange value=3]
-music bgm_03
-place kitchen day rule=rule_circle
+music bgm_04
+place hill night rule=rule_circle
 [autoon]
-Theo smile note
-  ここが厨房！　あれがオーブン、これがパン、それは明日のパン！
-  The kitchen! That's the oven, that's bread, that's tomorrow's bread!
-  Die Küche! Da der Ofen, da das Brot, da das Brot von morgen!
-  La cuisine ! Ça, c'est le four, ça le pain, ça le pain de demain !
-[Theo nextvoice=theo_08]
+Kaspar smile note
+  ここは天文台。何もしなくていいよ。空のほうが、勝手に進むから。
+  This is the observatory. You needn't do anything. The sky moves on by itself.
+  Das ist die Sternwarte. Du musst nichts tun. Der Himmel geht von allein weiter.
+  Voici l'observatoire. Tu n'as rien à faire. Le ciel avance tout seul.
+[Kaspar nextvoice=kaspar_08]
 -
-  彼は棚から棚へ、しゃべりながら飛び回る。口をはさむ隙がない。
-  He darts from shelf to shelf, still talking. There is no getting a word in.
-  Er flitzt von Regal zu Regal und redet weiter. Ich komme nicht zu Wort.
-  Il file d'une étagère à l'autre sans cesser de parler. Impossible de placer un mot.
+  彼は星の名前を、ひとつずつ小声で挙げていく。朝までかかりそうだ。
+  He starts murmuring the names of the stars, one by one. This may take until morning.
+  Er beginnt, die Namen der Sterne zu murmeln, einen nach dem anderen. Das kann bis zum Morgen dauern.
+  Il se met à murmurer le nom des étoiles, une à une. Cela pourrait durer jusqu'au matin.
 [autooff]
-[cutin file=cutin_apple layer=1]
+[cutin file=cutin_key layer=1]
 [wait keyinput]
 [cutin hide layer=1]
 [next file=tour_farewell_{language}]

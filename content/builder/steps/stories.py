@@ -31,7 +31,7 @@ def put_library(content, library):
         _put_script(content, scenario, "", "")
     replays = [scenario for scenario in library.scenarios.values() if scenario.replayed]
     for scenario in replays:
-        _put_script(content, scenario, f"{scenario.label}|\n", "[stillreplayend]\n[replayend]\n")
+        _put_script(content, scenario, f"{scenario.label}\n", "[stillreplayend]\n[replayend]\n")
     for speaker in library.speakers.values():
         if speaker.character:
             _put_replay_list(content, speaker, [scenario for scenario in replays if scenario.character == speaker.character])

@@ -20,7 +20,6 @@ ASSETS = (
 )
 SCRIPT = re.compile(r"(?:^\[next file|\bstorage|\bscenario)=(\w+)_\{language\}")
 TARGET = re.compile(r"\btarget=(\*\w+)")
-UNCHECKED = {"background", "still", "cut-in", "icon", "rule", "music", "sound", "voice", "picture", "place"}
 
 
 class Checker:
@@ -63,5 +62,5 @@ class Checker:
 
 
 def _require(entry, kind, name, available, where=""):
-    if name not in available and kind not in UNCHECKED:
+    if name not in available:
         raise entry.error(f"there is no {kind} '{name}'{where}")

@@ -7,7 +7,7 @@ from ..sources import LANGUAGES
 TIMES = {"day": "昼", "evening": "夕", "night": "夜", "dawn": "早朝（明け方）", "midnight": "深夜（消灯）"}
 DRESSES = {"everyday": "私服", "festive": "正装"}
 FACES = {"calm": "通常", "smile": "笑", "troubled": "困", "surprised": "驚", "angry": "怒", "sad": "悲",
-         "blush": "照", "shy": "照笑"}
+         "blush": "通常 照", "shy": "照笑"}
 ICONS = ("heart", "note", "sweat", "surprise")
 PLAYER_PLATE = dict.fromkeys(LANGUAGES, "player_firstname")
 WINDOW_CAPACITY = {"ja": 60, "en": 130, "de": 130, "fr": 130}

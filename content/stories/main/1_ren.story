@@ -285,7 +285,7 @@ Ren surprised surprise
   Er lacht. Dann sieht er, wie der Himmel aufklart, und verstummt. Die Nacht wird kalt.
   Il rit. Puis il voit le ciel se dégager, et se tait. La nuit sera froide.
 
-scenario ren_2_2 tickets=1 trust=10 replay
+scenario ren_2_2 tickets=1 trust=20 replay
   百の火
   A Hundred Fires
   Hundert Feuer

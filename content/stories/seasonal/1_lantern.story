@@ -207,7 +207,7 @@ Ren blush sweat
   Dünnes Papier schlägt durch. Es kostet mich meine ganze Berufsehre, das Löschblatt nicht zu lesen.
   Le papier fin laisse passer l'encre. Il me faut tout mon honneur professionnel pour ne pas lire le buvard.
 
-scenario lantern_ren_3 tickets=1 trust=10
+scenario lantern_ren_3 tickets=1 trust=20
   葦のあいだ
   Among the Reeds
   Im Schilf
@@ -275,7 +275,7 @@ Ren smile
   Mit jedem Schlag ziehen die Ruder die Lichter zu goldenen Bändern.
   À chaque coup de rame, les lumières se défont en rubans d'or.
 
-ending happy lantern_ren_happy trust=30 picture=route_ren replay
+ending happy lantern_ren_happy trust=100 picture=route_ren replay
   向こう岸
   The Far Shore
   Das andere Ufer
@@ -507,7 +507,7 @@ Kaspar smile
   Ich schreibe es in meiner Muttersprache.
   Je vais l'écrire dans ma langue maternelle.
 
-scenario lantern_kaspar_3 tickets=1 trust=10
+scenario lantern_kaspar_3 tickets=1 trust=20
   凪
   Dead Calm
   Flaute
@@ -570,7 +570,7 @@ Kaspar smile
   Alle Lichter gleiten zugleich hinaus. Er geht nicht zurück auf seinen Hügel.
   Toutes les lumières glissent d'un coup. Il ne remonte pas sur sa colline.
 
-ending happy lantern_kaspar_happy trust=30 picture=route_kaspar replay
+ending happy lantern_kaspar_happy trust=100 picture=route_kaspar replay
   八十九番目の星座
   The Eighty-Ninth Constellation
   Das neunundachtzigste Sternbild

@@ -137,7 +137,7 @@ Theo calm
   Komisch. Ich wollte so gern gewinnen, und jetzt will ich nur, dass er ewig backt.
   C'est drôle. Je voulais tant gagner, et là, je veux juste que la cuisson dure des heures.
 
-ending happy harvest_theo_happy trust=30 picture=route_theo replay
+ending happy harvest_theo_happy trust=100 picture=route_theo replay
   一等賞
   First Prize
   Der erste Preis
