@@ -1,5 +1,10 @@
 #include "app/launch.h"
 
+#include "assets/audio/audio_manager.h"
+#include "assets/bundles/my_asset_bundle_manager.h"
+#include "assets/files/file_manager.h"
+#include "assets/files/web_preview_script.h"
+#include "assets/pictures/sprite_atlas_manager.h"
 #include "core/config.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
@@ -30,11 +35,16 @@ void Startup::RuntimeInit() {
   QARVMainSystem::MiniGameGaugeInit();
   frame::verticalSync = true;
   Config::LoadConfig();
+  AudioManager::Instance();
+  FileManager::Instance();
+  WebPreViewScript::LoadConfigFile();
   SystemTextManager::InitSystemText();
+  SpriteAtlasManager::SpriteAtlasCache_InitialData();
   CreateInputGate();
   QARVMainSystem::selectCharaNumber = prefs::GetInt(keys::kSelectCharaNumber);
   CountLaunch();
   QARVMainSystem::userToken = prefs::GetString(keys::kUserToken);
+  MyAssetBundleManager::LoadInitialAssetBundle();
 }
 
 }  // namespace orchard

@@ -20,6 +20,10 @@ struct Config {
   static inline bool upDateStop = false;
 
   static void LoadConfig();
+  // Applies the default volumes and reader settings.
+  static void InitConfig();
+  // Applies those that the player has stored.
+  static void LoadConfig_QARV();
   static void SetLanguageType(int type);
   // "_de", "_fr", "_en" or "_ja"; empty for an unknown type.
   static std::string GetLanguage();

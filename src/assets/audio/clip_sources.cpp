@@ -1,0 +1,54 @@
+#include "assets/audio/clip_sources.h"
+
+#include "assets/bundles/my_asset_bundle_manager.h"
+#include "assets/files/file_search.h"
+#include "assets/files/web_preview_script.h"
+#include "engine/base/strings.h"
+#include "engine/storage/resources.h"
+
+namespace orchard {
+namespace {
+
+using Preview = WebPreViewScript;
+
+struct Sources {
+  const std::string& serverFolder;
+  std::string (*localPath)(std::string_view);
+  Routine<ClipPtr> (*fromBundles)(std::string);
+  const char* builtInFolder;
+};
+
+// In the order of SoundKind.
+constexpr Sources kSources[] = {
+    {Preview::preViewFileDir_BGM, FileSearch::BGMFilePath, MyAssetBundleManager::GetAssetBundleBGMAsync, "bgm/"},
+    {Preview::preViewFileDir_SE, FileSearch::SeFilePath, MyAssetBundleManager::GetAssetBundleSEAsync, "se/"},
+    {Preview::preViewFileDir_VOICE, FileSearch::VoiceFilePath, MyAssetBundleManager::GetAssetBundleVOICEAsync,
+     "voice/"},
+};
+
+Routine<ClipPtr> Fetch(std::string url, std::string name) {
+  const HttpTransfer transfer = http::Send(GetWebRequestMultimediaAudioClip(url));
+  co_await transfer;
+  co_return transfer.Response().Ok() ? DecodeClip(name, transfer.Response().body) : nullptr;
+}
+
+}  // namespace
+
+Routine<ClipPtr> ClipSourceChain(SoundKind kind, std::string name) {
+  if (!FileSearch::IsSafeName(name)) co_return nullptr;
+  const Sources& sources = kSources[static_cast<int>(kind)];
+  ClipPtr clip;
+  if (Preview::SearchesServer()) clip = co_await Fetch(Preview::preViewFileURL + sources.serverFolder + name, name);
+  if (!clip && Preview::SearchesLocalFiles()) clip = co_await Fetch(FileSearch::URI + sources.localPath(name), name);
+  if (!clip && Preview::SearchesPackaged()) {
+    clip = co_await sources.fromBundles(FileStem(name));
+    if (!clip) clip = resources::Clip(sources.builtInFolder + FileStem(name));
+  }
+  co_return clip;
+}
+
+HttpRequest GetWebRequestMultimediaAudioClip(const std::string& url) {
+  return HttpRequest::Get(FileExtension(url).empty() ? url + ".wav" : url);
+}
+
+}  // namespace orchard

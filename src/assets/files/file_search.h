@@ -1,0 +1,50 @@
+// Where on the device a file of a given name lies: in the data folder, or in a development folder of its kind.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orchard {
+
+// Every operation takes a name, a path or a URL and uses only its file name. A path is given also when no file is
+// there.
+class FileSearch {
+ public:
+  // Turns a local path into an address for the HTTP client.
+  static inline const std::string URI = "file://";
+
+  // The file in the data folder or, failing that, in any development folder but "scenarioconvert".
+  static std::optional<std::string> FindFile(std::string_view url);
+  static bool FileExists(std::string_view url) { return FindFile(url).has_value(); }
+
+  // These two know the data folder only. To open what FileExists reported, use FindFile.
+  static std::string FilePath(std::string_view url);
+  static std::string StreamingAssetsFilePath(std::string_view url);
+
+  static std::string ScenarioFilePath(std::string_view url) { return KindPath("scenario", url); }
+  static std::string VoiceFilePath(std::string_view url) { return KindPath("voice", url); }
+  static std::string VoiceCSVFilePath(std::string_view url) { return KindPath("voicecsv", url); }
+  static std::string CGFilePath(std::string_view url) { return KindPath("cg", url); }
+  static std::string BGFilePath(std::string_view url) { return KindPath("bg", url); }
+  static std::string CharaFilePath(std::string_view url) { return KindPath("chara", url); }
+  static std::string CharaCSVFilePath(std::string_view url) { return KindPath("characsv", url); }
+  static std::string CharaImageFilePath(std::string_view url) { return KindPath("charaimage", url); }
+  static std::string ImageFilePath(std::string_view url) { return KindPath("image", url); }
+  static std::string JsonFilePath(std::string_view url) { return KindPath("json", url); }
+  static std::string BGMFilePath(std::string_view url);
+  static std::string SeFilePath(std::string_view url) { return KindPath("se", url); }
+  static std::string SysSeFilePath(std::string_view url) { return KindPath("sysse", url); }
+  static std::string SysVoiceFilePath(std::string_view url) { return KindPath("sysvoice", url); }
+  static std::string MovieFilePath(std::string_view url) { return KindPath("movie", url); }
+  static std::string FaceCSVFilePath(std::string_view url) { return KindPath("facecsv", url); }
+  static std::string ScenarioConvertFilePath(std::string_view url) { return KindPath("scenarioconvert", url); }
+
+  // False for a name from a script or a server that is empty, absolute or climbs with "..". It counts as not found.
+  static bool IsSafeName(std::string_view name);
+
+ private:
+  static std::string KindPath(std::string_view kind, std::string_view url);
+};
+
+}  // namespace orchard

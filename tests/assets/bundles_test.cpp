@@ -1,0 +1,137 @@
+#include "assets/asset_world.h"
+#include "assets/bundles/my_asset_bundle_manager.h"
+#include "core/config.h"
+#include "engine/sound_samples.h"
+
+namespace orchard {
+namespace {
+
+using Registry = MyAssetBundleManager;
+using test::Png;
+using test::Zip;
+
+float Width(const SpritePtr& sprite) { return sprite && sprite->texture ? sprite->size.x : 0; }
+
+class Bundles : public AssetWorld {
+ protected:
+  static std::string List(const std::vector<std::pair<std::string, std::string>>& categoriesByName) {
+    std::string entries;
+    for (const auto& [name, category] : categoriesByName) {
+      entries += (entries.empty() ? "" : ",") + (R"({"fileName":")" + name + R"(","category":")" + category + "\"}");
+    }
+    return Zip({{"AssetBundleList.json", R"({"list":[)" + entries + "]}"}});
+  }
+
+  void SecondPass() {
+    Registry::CacheClear();
+    Registry::LoadedDataCacheClear();
+    Registry::AddListedBundles(runner);
+    runner.Start(Registry::BG_AssetBundleManifestLoadAsync());
+    runner.Start(Registry::CG_AssetBundleManifestLoadAsync());
+    runner.Start(Registry::BANNER_AssetBundleManifestLoadAsync());
+    runner.Start(Registry::UI_AssetBundleManifestLoadAsync());
+    Step(3);
+  }
+};
+
+TEST_F(Bundles, TheLaunchSetShadowsDownloadsAndIsReopenedByTheCacheClear) {
+  Ship("bg00_android", Zip({{"lake.png", Png(1)}}));
+  Ship("bgm00_android", Zip({}));
+  Download("bg00", Zip({{"lake.png", Png(2)}}));
+  Registry::LoadInitialAssetBundle();
+  const SpritePtr first = Registry::GetAssetBundleBG("lake");
+  const BundlePtr music = Registry::Registered("bgm00");
+  EXPECT_EQ(Width(first), 1);
+  EXPECT_EQ(Registry::bundleName_ADVBT.size(), 19);
+
+  Registry::CacheClear();
+  EXPECT_EQ(Width(first), 0);
+  EXPECT_EQ(Width(Registry::GetAssetBundleBG("lake")), 1);
+  EXPECT_TRUE(music->IsOpen());
+  EXPECT_EQ(Registry::Registered("bgm00"), music);
+}
+
+TEST_F(Bundles, AManifestOpensOnlyTheBundleThatItNames) {
+  Download("assetbundlelist", List({{"cg01", "cg"}, {"cg02", "cg"}, {"cg03", "cg"}}));
+  Download("cg_assetbundlemanifestlist", Zip({{"cg01.txt", "Assets:\n- Assets/cg/ren.png\n- Assets/lost.png\n"},
+                                              {"cg02.txt", "- Assets/cg/theo.v2.png\r\n- Assets/ev.png"}}));
+  Download("cg01", Zip({{"ren.png", Png(1)}}));
+  Download("cg02", Zip({{"theo.v2.png", Png(2)}, {"ev.png", Png(9)}}));
+  Download("cg03", Zip({{"noel.png", Png(3)}, {"lost.png", Png(9)}}));
+  SecondPass();
+
+  EXPECT_EQ(Width(Registry::GetAssetBundleCG("theo.v2")), 2);
+  EXPECT_FALSE(Registry::Registered("cg01") || Registry::Registered("cg03"));
+  EXPECT_EQ(Width(Registry::GetAssetBundleCG("noel")), 3) << "a bundle without a manifest is searched";
+  EXPECT_FALSE(Registry::GetAssetBundleCG("lost"));
+  EXPECT_FALSE(Registry::GetAssetBundleCG("ev"));
+}
+
+TEST_F(Bundles, BannersFollowTheLanguageAndOutlastTheCacheClear) {
+  Download("assetbundlelist", List({{"banner01_ja", "banner"}, {"banner01_en", "banner"}, {"ui01", "ui"}}));
+  const std::string manifest = "- \"Assets/sale.png\"";
+  Download("banner_assetbundlemanifestlist", Zip({{"banner01_ja.txt", manifest}, {"banner01_en.txt", manifest}}));
+  Download("banner01_ja", Zip({{"sale.png", Png(1)}}));
+  Download("banner01_en", Zip({{"sale.png", Png(2)}}));
+  Ship("ui_assetbundlemanifestlist_android", Zip({{"ui01.txt", "- Assets/home.png"}}));
+  Ship("ui01_ios_com", Zip({{"home.png", Png(3)}}));
+  SecondPass();
+  const SpritePtr english = Registry::GetAssetBundleBANNER("sale");
+  EXPECT_EQ(Width(Registry::GetAssetBundleUI("home")), 3);
+
+  Config::languageType = Config::kJapanese;
+  SecondPass();
+  EXPECT_EQ(Width(english), 2);
+  EXPECT_EQ(Width(Registry::GetAssetBundleBANNER("sale")), 1);
+}
+
+TEST_F(Bundles, LoadsAreCountedOnEveryWayOutAndADamagedOneKeepsTheShippedCopy) {
+  Download("assetbundlelist", List({{"bgm01", "bgm"}, {"voice01", "voice"}, {"se01", "se"}, {"film", "movie"}}));
+  Ship("bgm01_android", Zip({{"tune.wav", test::LevelWave(1, 0.01f)}}));
+  Download("bgm01", "cut short");
+  Download("voice01", Zip({{"ren_01.wav", test::LevelWave(1, 0.01f)}}));
+  Download("film", Zip({}));
+  Registry::LoadInitialAssetBundle();
+  Registry::AddListedBundles(runner);
+  EXPECT_EQ(Registry::count, 3);
+  EXPECT_FALSE(Registry::isDone);
+  Step(2);
+  EXPECT_TRUE(Registry::isDone);
+  EXPECT_TRUE(Registry::Registered("bgm01")->FindClip("tune"));
+  EXPECT_TRUE(Registry::Registered("film"));
+  EXPECT_TRUE(Registry::GetAssetBundleVOICE("any/ren_01.ogg"));
+
+  runner.Start(Registry::Load("voice01", "voice"));
+  Destroy(runner.Owner());
+  Step();
+  EXPECT_TRUE(Registry::isDone);
+}
+
+TEST_F(Bundles, NamesThatLeaveTheirFolderAreNotFound) {
+  const std::string outside = Put(folders::Content() + "/secret_android", Zip({{"key.png", Png(1)}}));
+  Download("secret", Zip({{"key.png", Png(2)}}));
+  Download("assetbundlelist", List({{"../secret", "bg"}, {outside.substr(0, outside.rfind('_')), "bg"}}));
+  SecondPass();
+  EXPECT_FALSE(Registry::GetAssetBundleBG("key"));
+}
+
+TEST_F(Bundles, ButtonsTurnToShippedCopiesForGoodOnceOneIsNotCached) {
+  Registry::bundleName_ADVBT = {"first", "second", "third"};
+  Download("first", Zip({{"auto.png", Png(1)}}));
+  Download("third", Zip({{"skip.png", Png(2)}}));
+  Ship("third", Zip({{"skip.png", Png(3)}}));
+  EXPECT_EQ(Width(Registry::GetAssetBundleADVBT("auto")), 1);
+  EXPECT_EQ(Width(Registry::GetAssetBundleADVBT("skip")), 3);
+}
+
+TEST_F(Bundles, TextsComeFromTheCacheOnlyAndThePlainNameWins) {
+  Ship("stagelist", Zip({{"stage.json", "shipped"}}));
+  EXPECT_FALSE(Registry::GetAssetBundleTextAsset("stagelist", "stage.json"));
+  Download("stagelist", Zip({{"stage.json", "ciphered"}}));
+  EXPECT_EQ(Registry::GetAssetBundleTextAsset("stagelist", "stage.json"), "ciphered");
+  Author("json/stagelist", Zip({{"stage.json", "plain"}}));
+  EXPECT_EQ(Registry::GetAssetBundleTextAsset("stagelist", "stage.json"), "plain");
+}
+
+}  // namespace
+}  // namespace orchard

@@ -1,0 +1,74 @@
+#include "assets/asset_world.h"
+#include "assets/files/file_manager.h"
+#include "assets/files/web_preview_script.h"
+
+namespace orchard {
+namespace {
+
+using Files = AssetWorld;
+
+TEST_F(Files, CacheNamesAreFixedAndReversible) {
+  EXPECT_EQ(Encrypt_Decrypt::EncryptionString("https://example.com/assets/bgm01"), "Du7EIUEIpS343lLTQan6ug==");
+  for (int i = 0; i < 40; ++i) {
+    const std::string name = std::string(i, 'x') + "手紙";
+    const std::string ciphered = Encrypt_Decrypt::EncryptionString(name);
+    EXPECT_THAT(ciphered, testing::Not(testing::HasSubstr("/")));
+    EXPECT_EQ(Encrypt_Decrypt::DecryptionString(ciphered), name);
+  }
+  EXPECT_FALSE(Encrypt_Decrypt::DecryptionString("bgm01"));
+}
+
+TEST_F(Files, AreFoundByFileNameInTheDataFolderAndThenInDevelopmentFolders) {
+  EXPECT_EQ(FileManager::SeFilePath("door.wav"), folders::Data() + "/door.wav");
+  const std::string authored = Author("se/house/door.wav");
+  EXPECT_EQ(FileManager::SeFilePath("door.wav"), authored);
+  EXPECT_EQ(FileManager::FindFile("http://host/any/door.wav"), authored);
+
+  const std::string cached = Put(folders::Data() + "/Cache/door.wav", "");
+  EXPECT_EQ(FileManager::FindFile("door.wav"), cached);
+  EXPECT_EQ(FileManager::BGMFilePath("door.wav"), cached);
+
+  Author("scenarioconvert/ren.txt");
+  Ship("bg00", "");
+  for (const char* name : {"ren.txt", "bg00", "..", ""}) EXPECT_FALSE(FileManager::FileExists(name)) << name;
+}
+
+TEST_F(Files, CharacterFilesAreFoundWithoutTheirExtension) {
+  Author("chara/a/ren.jpeg");
+  const std::string first = Author("chara/a/ren.jpg");
+  Author("chara/b/ren.png");
+  const std::string table = Author("characsv/a/ren.csv");
+  EXPECT_EQ(FileManager::CharaFilePath("ren"), first);
+  EXPECT_EQ(FileManager::CharaCSVFilePath("ren"), table);
+  EXPECT_EQ(FileManager::CharaFilePath("theo"), folders::ExternalResources() + "/chara/theo");
+}
+
+TEST_F(Files, TemplatesArePreloadedOnlyWhileThatIsAllowed) {
+  BuildIn("chara/ren.object", R"({"name": "ren"})");
+  FileManager& service = FileManager::Instance();
+  for (const char* path : {"chara/ren", "chara/nobody"}) runner.Start(FileManager::PreLoadData(path));
+  Step(3);
+  EXPECT_TRUE(FileManager::objlist.empty());
+
+  service.preload = true;
+  Step(2);
+  ASSERT_EQ(FileManager::objlist.size(), 2);
+  EXPECT_EQ(FileManager::objlist[0]->name, "ren");
+  EXPECT_FALSE(FileManager::objlist[1]);
+}
+
+TEST_F(Files, PreviewSettingsTakeOnlyExactLinesAndStopAtAFaultyOne) {
+  Author("config/preview_mode.txt", "AllServer\r\nLocalAndBuildIn\r\nBuildIn \r\n;BuildIn\r\n");
+  Author("config/preview_ServerURL.txt",
+         "ServerURL=\"http://host/?a=b\" note\nBG=\"open/\nCG =\"no/\"\nVOICE= \"no/\"\nBGM=bare\nSE=\"late/\"\n");
+  WebPreViewScript::LoadConfigFile();
+  EXPECT_EQ(WebPreViewScript::preViewMode, WebPreViewScript::PreViewMode::LocalAndBuildIn);
+  EXPECT_EQ(WebPreViewScript::preViewFileURL, "http://host/?a=b");
+  EXPECT_EQ(WebPreViewScript::preViewFileDir_BG, "open/");
+  EXPECT_EQ(WebPreViewScript::preViewFileDir_CG, "cg/");
+  EXPECT_EQ(WebPreViewScript::preViewFileDir_VOICE, "voice/");
+  EXPECT_EQ(WebPreViewScript::preViewFileDir_SE, "se/");
+}
+
+}  // namespace
+}  // namespace orchard

@@ -1,0 +1,132 @@
+#include "assets/asset_world.h"
+#include "assets/pictures/change_image_language_type.h"
+#include "assets/pictures/get_texture2d_or_sprite.h"
+#include "assets/pictures/image_components.h"
+#include "assets/pictures/sprite_atlas_manager.h"
+#include "engine/toolkit/control.h"
+
+namespace orchard {
+namespace {
+
+using Atlases = SpriteAtlasManager;
+using test::Png;
+using test::Zip;
+
+SpritePtr Picture(const std::string& name, int width) { return DecodeSprite(name, Png(width)); }
+
+class Pictures : public AssetWorld {
+ protected:
+  static Image& NewImage(SpritePtr sprite = nullptr, Object& parent = WorldRoot()) {
+    Image& image = parent.AddChild("Picture", at::Size(99, 99)).Add<Image>();
+    image.sprite = std::move(sprite);
+    return image;
+  }
+
+  static Image& Localized(const std::string& baseFileName) {
+    Image& image = NewImage(Picture("given", 9));
+    image.Owner().Add<ChangeImageLanguageType>().baseFileName = baseFileName;
+    return image;
+  }
+};
+
+TEST_F(Pictures, AtlasLoadsFinishTheirCountEvenWhenABundleIsDamaged) {
+  Download("spriteatlas_en", "cut short");
+  Ship("adv_bt_android", Zip({{"aadsu_07b00_FR_SpriteAtlas.atlas/log.png", Png(4)}}));
+  runner.Start(Atlases::SpriteAtlasCache());
+  runner.Start(Atlases::ADVBTSpriteAtlasCache());
+  EXPECT_EQ(Atlases::processingCount, 14);
+  Step(12);
+  EXPECT_FALSE(Atlases::isDone);
+  Step();
+  EXPECT_TRUE(Atlases::isDone);
+  EXPECT_FALSE(Atlases::spriteAtlas);
+  EXPECT_TRUE(Atlases::spriteAtlasDic["aadsu_07b00_FR_SpriteAtlas"]->FindSprite("log"));
+}
+
+TEST_F(Pictures, ABindingFallsBackAndRebindsWhenShownAgain) {
+  BuildIn("SpriteAtlas/UISpriteAtlas_InitialData_en.atlas/ok.png", Png(2));
+  BuildIn("SpriteAtlas/UISpriteAtlas_InitialData_en.atlas/ok_down.png", Png(3));
+  Ship("spriteatlas_en", Zip({{"UISpriteAtlas.atlas/ok.png", Png(4)}}));
+  Atlases::SpriteAtlasCache_InitialData();
+
+  Object& screen = CreatePersistent("Screen");
+  Image& ok = NewImage(Picture("ok", 1), screen);
+  Image& unknown = NewImage(Picture("unknown", 7), screen);
+  Image& plain = NewImage(Picture("Knob", 1), screen);
+  Button& button = ok.Owner().Add<Button>();
+  button.transition = Control::Transition::kSpriteSwap;
+  button.sprites.pressed = Picture("ok_down", 1);
+  screen.Add<GetAllChildrenImageAddSpriteAtlasManager>().InitFunc();
+  EXPECT_EQ(ok.Owner().size.x, 2);
+  EXPECT_EQ(unknown.sprite->size.x, 7);
+  EXPECT_FALSE(plain.Owner().Get<Atlases>());
+
+  runner.Start(Atlases::SpriteAtlasCache());
+  Step();
+  screen.SetActive(false);
+  screen.SetActive(true);
+  EXPECT_EQ(ok.Owner().size.x, 4);
+  EXPECT_EQ(button.sprites.pressed->size.x, 3);
+}
+
+TEST_F(Pictures, LocalizedOnesNeverLeaveTheBusyFlagSet) {
+  Put(folders::Data() + "/title_en.png", Png(1));
+  Download("title_en.png", Png(2));
+  Download("damaged_en.png", "no picture");
+  const Image& title = Localized("top/title.png");
+  const Image& damaged = Localized("damaged.png");
+  const Image& missing = Localized("missing.png");
+  Image& doomed = Localized("title.png");
+  Step();
+  EXPECT_TRUE(ChangeImageLanguageType::isProcessing);
+
+  Destroy(doomed.Owner());
+  Localized("title.png");
+  Step(2);
+  EXPECT_FALSE(ChangeImageLanguageType::isProcessing);
+  EXPECT_EQ(title.Owner().size.x, 2);
+  EXPECT_EQ(damaged.sprite->name, "given");
+  EXPECT_EQ(missing.sprite->name, "given");
+}
+
+TEST_F(Pictures, AnAddressWithoutAnExtensionIsTriedWithEach) {
+  const std::string folder = "file://" + home.Path();
+  Put(home.Path() + "/ren.jpg", Png(3));
+  Put(home.Path() + "/ren.jpeg", Png(4));
+  const SpritePtr sprite = GetTexture2DorSprite::SpriteFromWebRequestAutoExtention(folder + "/ren");
+  EXPECT_EQ(sprite->size, (Vec2{3, 1}));
+  EXPECT_EQ(sprite->pivot, (Vec2{0, 0}));
+  EXPECT_FALSE(GetTexture2DorSprite::SpriteFromWebRequestAutoExtention(folder + "/ren.png"));
+}
+
+TEST_F(Pictures, TheLoadingHighlightStepsEveryFifteenFrames) {
+  nowloading& indicator = runner.Owner().Add<nowloading>();
+  indicator.images = {NewImage(), NewImage(), NewImage()};
+  indicator.white = Picture("o", 1);
+  indicator.orange = Picture("X", 2);
+  for (const char* expected : {"X..", "oX.", "ooX", "Xoo"}) {
+    Step(15);
+    std::string row;
+    for (const Handle<Image>& image : indicator.images) row += image->sprite ? image->sprite->name : ".";
+    EXPECT_EQ(row, expected);
+  }
+}
+
+TEST_F(Pictures, ResetAndCopyActEachTimeTheirObjectIsShown) {
+  Object& screen = CreatePersistent("Screen");
+  Image& original = NewImage(nullptr, screen);
+  Image& copy = NewImage(nullptr, screen);
+  screen.SetActive(false);
+  original.Owner().Add<ImageResetOnEnable>().sprite = Picture("closed", 5);
+  copy.Owner().Add<SpriteCopy>().copyImage = original;
+  screen.Add<OnDestroyImageDestroyFindChild>();
+  screen.SetActive(true);
+  EXPECT_EQ(copy.Owner().size.x, 5);
+
+  const std::weak_ptr shown = copy.sprite = Picture("open", 6);
+  Destroy(screen);
+  EXPECT_TRUE(shown.expired());
+}
+
+}  // namespace
+}  // namespace orchard
