@@ -20,7 +20,7 @@ def build(content):
     bar = theme.beats * 60 / theme.tempo
     slides = [(Drawing.load(ROOT / "places/station.svg").at("dawn").jpeg(), bar)]
     slides += [(_introduction(person).jpeg(), bar) for person in residents()]
-    slides += [(Drawing.load(FOLDER / "title.svg").jpeg(), 2.5 * bar)]
+    slides += [(with_people(Drawing.load(FOLDER / "title.svg")).jpeg(), 2.5 * bar)]
     content.put("streaming/_jux_op.mp4", cached(slideshow.render, slides, cached(music.render, theme)))
 
 
