@@ -95,7 +95,10 @@ struct RoutineAwaiter {
     callee.GetCall()->Enter(caller);
     return callee.GetCall()->frame;
   }
-  T await_resume() { return callee ? static_cast<Promise<T>*>(callee.GetCall())->Take() : Outcome<T>{}.Take(); }
+  T await_resume() {
+    const RoutineFrame ended = std::move(callee);  // so an abandoned call cleans up before its caller goes on
+    return ended ? static_cast<Promise<T>*>(ended.GetCall())->Take() : Outcome<T>{}.Take();
+  }
 };
 
 struct FinalAwaiter {

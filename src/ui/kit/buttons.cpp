@@ -18,7 +18,10 @@ class FocusRing : public Component {
  private:
   void OnLateUpdate() override {
     const bool focused = focus::IsVisible() && focus::Current() == &Owner();
-    if (focused && !ring_) ring_ = Border(Owner(), kGold, -5, radius_ + 5, 5).Owner();
+    if (focused && !ring_) {
+      ring_ = Border(Owner(), kGold, -5, radius_ + 5, 5).Owner();
+      ring_->name = "FocusRing";
+    }
     if (ring_) ring_->SetActive(focused);
   }
 

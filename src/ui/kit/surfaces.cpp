@@ -27,7 +27,7 @@ float Distance(Vec2 point, float halfSide, float radius) {
 
 // White where the shape is and dark in its shadow, so that one sprite serves every colour.
 SpritePtr DrawSlices(const Finish& finish) {
-  const float border = std::max(finish.radius, finish.stroke) + Reach(finish);
+  const float border = std::max({finish.radius, finish.stroke, kShadowDrop}) + Reach(finish);
   const float half = border + 1;
   const float halfSide = half - Reach(finish);
   const int side = static_cast<int>(2 * half * kPixelsPerUnit);

@@ -1,0 +1,33 @@
+# What ./play, ./test and .ci/run share. Sourced from the project's root.
+
+fail() {
+  echo "$(basename "$0"): $*" >&2
+  exit 1
+}
+
+# Installs those of scripts/packages.txt that are missing.
+install_packages() {
+  command -v dpkg-query >/dev/null || fail "this needs Debian 12; scripts/packages.txt lists what another system must provide"
+  local installed missing
+  installed=$(dpkg-query -W -f '${db:Status-Abbrev}${Package}\n' | sed -n 's/^ii *//p' | sort -u)
+  missing=$(grep -vE '^(#|$)' scripts/packages.txt | sort -u | comm -23 - <(echo "$installed") | xargs)
+  [ -n "$missing" ] || return 0
+
+  local as_root=()
+  if [ "$(id -u)" != 0 ]; then
+    command -v sudo >/dev/null || fail "as root, run: apt-get install $missing"
+    as_root=(sudo)
+  fi
+  echo "Installing these Debian packages: $missing"
+  "${as_root[@]}" apt-get update -qq
+  # shellcheck disable=SC2086
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+}
+
+# build PRESET [TARGET...]
+build() {
+  local preset=$1
+  shift
+  [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
+  cmake --build "build/$preset" --target "${@:-all}"
+}

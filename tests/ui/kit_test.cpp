@@ -1,0 +1,117 @@
+#include "ui/kit/kit.h"
+
+#include "drive/view.h"
+#include "engine/toolkit/input_gate.h"
+#include "support/scene_test.h"
+
+namespace orchard {
+namespace {
+
+constexpr Caption kGreeting{"林檎の花が咲くころ、クイルムーア館に一通の手紙が届きました。「ようこそ、果樹園へ。」",
+                            "When the apple trees flower, a letter comes to Quillmoor House. “Welcome to the orchard.”",
+                            "Wenn die Apfelbäume blühen, kommt ein Brief ins Gästehaus. „Willkommen im Obstgarten.“",
+                            "Quand les pommiers fleurissent, une lettre arrive. « Bienvenue au verger. »"};
+
+// One page with a piece of each kind.
+class Kit : public SceneTest {
+ protected:
+  Kit() {
+    Object& page =
+        kit::TitledPage(screen, "Quillmoor House", [this] { events.push_back("back"); }, "backdrop/orchard", 0.5f);
+    Object& card = kit::Card(page, "Form", at::Top(16, 440, kit::kMargin));
+    kit::Label(card, "Greeting", kGreeting, at::Top(16, 88, 24));
+    kit::Ornament(card, at::Top(108, 16, 160));
+    kit::Field(card, "Name", "Your name", at::TopLeft(24, 136, 360, kit::kTouch));
+    kit::Choice(card, "Season", {"Spring", "Summer", "Autumn"}, at::TopRight(24, 136, 232, kit::kTouch));
+    kit::Slide(card, "Volume", at::TopLeft(16, 240, 376, kit::kTouch)).SetValue(0.5f);
+    kit::CheckBox(card, "Voices", "Voices", at::TopRight(24, 240, 232, kit::kTouch)).SetOn(true);
+    kit::Progress(card, "Progress", at::BottomLeft(40, 52, 240, 16), kit::kLeaf).share = 0.6f;
+    kit::Amount(card, "Gems", kit::kGems, at::BottomRight(184, 36, 160, 48)).text = "120";
+    kit::Tag(card, "Sale", "Sale", at::BottomRight(24, 40, 136, 40));
+    list = kit::List(page, "Letters", at::Fill(0, 464, 0, 144));
+    for (int i = 1; i <= 8; ++i) AddLetter("Letter" + std::to_string(i));
+    Object& row = kit::Row(page, "Actions", at::Bottom(kit::kMargin, kit::kTouch));
+    kit::SecondaryButton(row, "Ask", caption::next, [this] { Ask(); });
+    send = kit::PrimaryButton(row, "Send", caption::confirm, [this] { events.push_back("send"); }, kit::kButtonSize,
+                              {.icon = "mail"});
+    kit::soundPlayer = [this](const std::string& name) { events.push_back(name); };
+    game.Wait(2);
+  }
+
+  void AddLetter(const std::string& name) {
+    const auto cell = kit::Cell(*list->content, name, {.action = [this, name] { events.push_back(name); }});
+    cell.title.text = name;
+    cell.detail.text = "From the orchard keeper";
+    kit::Badge(cell.root, "New");
+  }
+
+  void Ask() {
+    const auto popUp = kit::PopUp(screen, "Question", "A letter", {.size = {600, 480}});
+    kit::ScrollText(popUp, "Text", kGreeting, at::Fill());
+    kit::PrimaryButton(popUp.footer, "Yes", caption::yes, [root = Handle<Object>(popUp.root)] { Destroy(root); });
+  }
+
+  Color ColourBesideLabel(std::string_view button) const {
+    const Vec2 centre = game.CentreOf(button);
+    return game.Picture().At(static_cast<int>(centre.x) + 130, static_cast<int>(centre.y));
+  }
+
+  std::vector<std::string> events;
+  Handle<ScrollView> list;
+  Handle<Button> send;
+};
+
+MATCHER_P(LooksLike, colour, "") {
+  return std::abs(arg.r - colour.r) + std::abs(arg.g - colour.g) + std::abs(arg.b - colour.b) < 0.03f;
+}
+
+TEST_F(Kit, ButtonsSoundThenActByPointerAndPad) {
+  game.Tap("Back");
+  game.Tap("Letter8");
+  game.Tap("Send");
+  game.Pad("Circle");
+  EXPECT_THAT(events, testing::ElementsAre("sysse_cancel", "back", "sysse_ok", "Letter8", "sysse_ok", "send",
+                                           "sysse_ok", "send"));
+}
+
+TEST_F(Kit, ADisabledButtonTurnsToMistAndIgnoresTaps) {
+  EXPECT_THAT(ColourBesideLabel("Send"), LooksLike(kit::kBlossom));
+  send->interactable = false;
+  game.TapAt(game.CentreOf("Send"));
+  EXPECT_THAT(ColourBesideLabel("Send"), LooksLike(kit::kMist));
+  EXPECT_THAT(events, testing::IsEmpty());
+  send->interactable = true;
+  game.TapAt({1, 1});
+  EXPECT_THAT(ColourBesideLabel("Send"), LooksLike(kit::kBlossom));
+}
+
+TEST_F(Kit, APopUpDimsThePageAndKeepsPointerAndKeysToItself) {
+  game.Tap("Ask");
+  game.Wait(10);
+  EXPECT_FALSE(game.CanTap("Send"));
+  EXPECT_LT(ColourBesideLabel("Send").r, kit::kBlossom.r - 0.2f);
+  game.Key("down");
+  EXPECT_EQ(focus::Current(), &game.Find("Yes"));
+  EXPECT_TRUE(game.Sees("Yes/FocusRing"));
+  game.Key("return");
+  EXPECT_TRUE(game.CanTap("Send"));
+}
+
+TEST_F(Kit, CaptionsFollowTheLanguageAndFit) {
+  for (const int language : {Config::kJapanese, Config::kGerman, Config::kFrench, Config::kEnglish}) {
+    Config::languageType = language;
+    game.Wait();
+    EXPECT_EQ(game.TextOf("Greeting"), kGreeting.Now());
+    EXPECT_THAT(view::TextFaults(), testing::IsEmpty());
+  }
+}
+
+TEST_F(Kit, AListSaysSoWhenItIsEmpty) {
+  EXPECT_FALSE(game.Sees("Letters/Empty"));
+  list->content->DestroyChildren();
+  game.Wait();
+  EXPECT_TRUE(game.Sees("Letters/Empty"));
+}
+
+}  // namespace
+}  // namespace orchard
