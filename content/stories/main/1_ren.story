@@ -189,6 +189,11 @@ me
   Take your time. The letter office isn't going anywhere.
   Lass dir Zeit. Die Briefstube läuft nicht weg.
   Prends ton temps. Le bureau des lettres ne va pas s'envoler.
+Ren calm
+  逃げないのか。木と同じだな。……そういうの、好きだ。
+  Stays where it's planted, then. Like a tree. ...I like that in a... an office.
+  Bleibt also, wo sie steht. Wie ein Baum. ...Das mag ich an... Briefstuben.
+  Il reste où il est planté, alors. Comme un arbre. ...J'aime ça, chez un... bureau.
 Ren smile
   ……じゃあ、明日も届ける。
   ...Same time tomorrow, then.
@@ -231,6 +236,11 @@ Ren smile
   This is the Duchess. She's ninety. The last tree my dad ever grafted. No fruit for five years.
   Das ist die Herzogin. Neunzig Jahre. Der letzte Baum, den mein Vater veredelt hat. Trägt seit fünf Jahren nicht.
   Voici la Duchesse. Quatre-vingt-dix ans. La dernière greffe de mon père. Pas un fruit depuis cinq ans.
+-
+  私がお辞儀をすると、レンは真顔で「気に入ったみたいだ」と言った。
+  I bow to her. "She likes you," says Ren, perfectly serious.
+  Ich verneige mich vor ihr. „Sie mag dich“, sagt Ren, vollkommen ernst.
+  Je la salue. « Tu lui plais », dit Ren, le plus sérieusement du monde.
 Ren sad
   今年だめなら、俺の腕じゃ足りないってことだ。そのときは、南へ行こうと思ってた。
   If she fails again, I'm not the keeper he was. I told myself I'd go south if that happened.
@@ -379,17 +389,21 @@ place room day
   Ce matin, pas de fleur dans l'enveloppe, mais une ligne : « Sous la Duchesse. »
 place orchard day
 ambience se_birds
-dress festive
 Ren blush
-  ……笑うなよ。テオに着せられた。
-  ...Don't laugh. Theo made me wear it.
-  ...Lach nicht. Theo hat mich da reingesteckt.
-  ...Ne ris pas. C'est Theo qui m'a habillé.
+  ……来たか。笑うなよ。これでも髪はとかした。
+  ...You came. Don't laugh. This is me with my hair combed.
+  ...Da bist du. Lach nicht. So sehe ich gekämmt aus.
+  ...Te voilà. Ne ris pas. Là, je suis coiffé.
 Ren calm
   南には断りを出した。もう一通は、十一枚書いて、十枚捨てた。読むぞ。
   I turned the south down. The other letter ran to eleven pages. I pruned it. Here goes.
   Dem Süden hab ich abgesagt. Der andere Brief hatte elf Seiten. Ich hab ihn zurückgeschnitten. Also.
   J'ai dit non au Sud. L'autre lettre faisait onze pages. Je l'ai taillée. J'y vais.
+Ren shy
+  その前に白状する。あのりんご、最後の一個じゃなかった。今日のために、もう一個隠してた。
+  Wait. That apple I gave you wasn't the last. I hid one more, in case I ever got this far.
+  Warte. Der Apfel damals war nicht der letzte. Einen hab ich versteckt, falls ich es je bis hierher schaffe.
+  Attends. Cette pomme, ce n'était pas la dernière. J'en avais caché une, au cas où j'irais jusque-là.
 sound se_paper
 music bgm_05
 [flash]
@@ -443,6 +457,16 @@ Ren calm
   "Not coming. Happy here. Ren." Nothing has been rubbed out at all.
   „Komme nicht. Bin gern hier. Ren.“ Kein einziges Mal radiert.
   « Viens pas. Heureux ici. Ren. » Pas la moindre trace de gomme.
+me
+  長くなったね。直すところはないよ。
+  Five whole words. You're getting positively chatty.
+  Sechs Wörter. Du wirst ja richtig gesprächig.
+  Cinq mots. Tu deviens bavard.
+Ren smile
+  先生がいいからな。
+  Good teacher.
+  Guter Unterricht.
+  J'ai été à bonne école.
 me
   手紙は二通じゃなかった？
   Weren't there two letters?

@@ -39,6 +39,11 @@ Julian smile
   The excuse runs to six pages. During the part about the goose's youth, I cry a little.
   Die Ausrede füllt sechs Seiten. Bei der Jugend der Gans kommen mir ein wenig die Tränen.
   L'excuse fait six pages. Au passage sur la jeunesse de l'oie, je verse une larme.
+Julian calm
+  追伸も頼む。『なお、ガチョウは第三章を特に酷評しておりました』
+  Add a postscript. "The goose was particularly severe on chapter three."
+  Noch ein Postskriptum. „Besonders streng urteilte die Gans über das dritte Kapitel.“
+  Ajoutez un post-scriptum. « L'oie s'est montrée très sévère pour le chapitre trois. »
 preview
 choice 10
   それで、ガチョウは？
@@ -87,6 +92,11 @@ Julian calm
   I send one every Tuesday. That was the hundred and fiftieth. ...Are you free next week?
   Ich schicke jeden Dienstag eine. Das war die hundertfünfzigste. ...Haben Sie nächste Woche Zeit?
   J'en envoie une chaque mardi. C'était la cent cinquantième. ...Vous êtes libre la semaine prochaine ?
+-
+  洪水、亡命した伯爵、記憶喪失の郵便ポスト。控えの綴りは、枕ほどの厚さがあった。
+  Floods, exiled counts, a pillar box with amnesia. His file of copies is as thick as a pillow.
+  Fluten, verbannte Grafen, ein Briefkasten mit Amnesie. Die Mappe mit den Abschriften ist dick wie ein Kissen.
+  Crues, comtes en exil, boîte aux lettres amnésique. Son dossier de copies est épais comme un oreiller.
 me
   ガチョウのためなら。
   For the goose, certainly.
@@ -116,6 +126,11 @@ Julian sad cutin_letter
   She has answered at last. It will be the end of my contract. I've been not opening it for four hours.
   Sie hat zum ersten Mal geantwortet. Sicher die Kündigung. Ich öffne sie seit vier Stunden nicht.
   Elle a enfin répondu. C'est la fin de mon contrat. Voilà quatre heures que je ne l'ouvre pas.
+me
+  言い訳なら、あんなにすらすら出てくるのに。
+  You never get stuck on the excuses. Why only the novel?
+  Bei den Ausreden stocken Sie nie. Warum nur beim Roman?
+  Vous ne séchez jamais sur vos excuses. Pourquoi seulement sur le roman ?
 Julian troubled
   最初の本は褒められすぎた。以来、一行書くたびに千人が肩越しにのぞく。
   They were too kind about my first book. Now a thousand people read over my shoulder whenever I lift a pen.
@@ -185,8 +200,12 @@ Noel smile
   Parcel! Book-shaped. Its author is in the library, pretending not to pace.
   Paket! Buchförmig. Der Verfasser ist in der Bibliothek und tut so, als liefe er nicht auf und ab.
   Un colis ! En forme de livre. L'auteur est à la bibliothèque, il fait semblant de ne pas tourner en rond.
+-
+  赤い布張りに、金の文字。『遅延のお詫び』。表紙の隅に、小さなガチョウがいる。
+  Red cloth, gold letters: "With Apologies for the Delay". In one corner there is a very small goose.
+  Rotes Leinen, goldene Lettern: „Mit der Bitte um Nachsicht“. In einer Ecke sitzt eine sehr kleine Gans.
+  Toile rouge, lettres d'or : « Veuillez excuser ce retard ». Dans un coin, une toute petite oie.
 place library evening
-dress festive
 Julian calm
   出版記念会は欠席した。読者が一人、こちらにいるのでね。
   I've excused myself from the launch party. My readership is here.
@@ -250,6 +269,11 @@ Barnaby smile
   Rest easy, sir. I searched the train for geese myself.
   Keine Sorge, mein Herr. Ich habe den Zug persönlich nach Gänsen abgesucht.
   Soyez tranquille, monsieur. J'ai fouillé le train moi-même : pas une oie.
+Julian calm
+  三年分の肩の荷が、二等の切手で行ってしまった。妙な気分だ。
+  Three years of dread, gone for the price of a second-class stamp. I feel oddly underdressed.
+  Drei Jahre Schrecken, fort für das Porto eines Päckchens. Ich fühle mich seltsam unbekleidet.
+  Trois ans d'angoisse, partis au tarif lent. Je me sens curieusement dévêtu.
 Julian troubled
   困ったな。言い訳がいらなくなると、火曜に君を呼ぶ理由がない。
   This is awkward. With no excuses to dictate, I have no reason to send for you on Tuesdays.
@@ -266,6 +290,11 @@ Julian surprised surprise
   ...There is. And I haven't written a line. How marvellous.
   ...Doch. Und ich habe keine Zeile davon. Wie wunderbar.
   ...Si. Et je n'en ai pas écrit une ligne. C'est merveilleux.
+-
+  あんなにうれしそうに締め切りを破る人を、私は見たことがない。
+  I have never seen a man walk home so happily towards a missed deadline.
+  Nie sah ich jemanden so beschwingt einer verpassten Frist entgegengehen.
+  Je n'ai jamais vu quelqu'un marcher si gaiement vers un retard de livraison.
 place library evening
 Julian shy
   『拝啓。執筆が遅れております。手紙係が、あまりに気になるもので』

@@ -28,6 +28,11 @@ Theo smile note
   Apple tart. One bite, and every other tart I have known becomes a rumour.
   Apfeltarte. Ein Bissen, und alle anderen Tartes meines Lebens sind nur noch ein Gerücht.
   Une tarte aux pommes. Une bouchée, et toutes celles que j'ai connues ne sont plus qu'une rumeur.
+me
+  テオ、これは完璧だよ。
+  Theo, this is perfect.
+  Theo, die ist perfekt.
+  Theo, elle est parfaite.
 Theo troubled
   でしょ？　でも違うんだ。おばあちゃんのは、もっと……帰ってきた、って味がした。
   I know, right? But it's wrong. Gran's tasted more like... getting home.
@@ -77,6 +82,11 @@ Theo surprised surprise
   Genial! Ich hab auch nur dreiundsechzig Verwandte. Kann ich das Porto in Muffins zahlen?
   Génial ! Je n'ai que soixante-trois cousins. Je peux payer les timbres en muffins ?
 -
+  宛名書きは夕方までかかった。一通ごとに、小皿がひとつ増えていく。
+  Addressing them takes all afternoon. With every envelope, another little plate appears at my elbow.
+  Das Adressieren dauert bis zum Abend. Mit jedem Umschlag steht ein weiteres Tellerchen neben mir.
+  Les adresses me prennent l'après-midi. À chaque enveloppe, une petite assiette de plus apparaît.
+-
   私が食べるあいだ、彼はずっと立って働いていた。そういえば、座ったところを見たことがない。
   He bustles about the whole time I'm eating. Come to think of it, I have never seen him sit down.
   Während ich esse, wirbelt er weiter herum. Eigentlich habe ich ihn noch nie sitzen sehen.
@@ -101,6 +111,11 @@ sound se_paper
   Nutmeg. Rum. Stirring to the left. There are sixty-three answers, and no two agree.
   Muskat. Rum. Linksherum rühren. Dreiundsechzig Antworten, und keine zwei sind gleich.
   Muscade. Rhum. Tourner vers la gauche. Soixante-trois réponses, et pas deux pareilles.
+Theo smile note
+  よーし、全部焼いてみる！　大丈夫、たったの六十三台だよ！
+  Right, I'll just bake them all! It's only sixty-three tarts!
+  Gut, dann backe ich eben alle! Sind ja nur dreiundsechzig Tartes!
+  Bon, je vais toutes les faire ! Ça ne fait que soixante-trois tartes !
 place kitchen midnight
 music bgm_04
 -
@@ -177,7 +192,6 @@ place room evening
   Une invitation enfarinée arrive. « À la cuisine, au coucher du soleil. Apporter son appétit. »
 place kitchen evening
 sound se_door
-dress festive
 Theo smile
   いらっしゃい！　レシピは一番目に戻した。変えたのは、家具だけ。
   Come in! I went back to recipe number one. All I changed is the furniture.
@@ -193,6 +207,11 @@ me
   So, how was your day?
   Und, wie war dein Tag?
   Alors, ta journée ?
+-
+  彼は話した。寝坊のこと、卵のこと、椅子を三回並べ直したこと。話しながら、ひと口食べた。
+  He tells me: the late start, the eggs, moving the chairs three times. Somewhere in the middle, he takes a bite.
+  Er erzählt: vom Verschlafen, von den Eiern, vom dreimaligen Stühlerücken. Mittendrin nimmt er einen Bissen.
+  Il raconte : le réveil raté, les œufs, les chaises déplacées trois fois. Au milieu, il prend une bouchée.
 music bgm_05
 [flash]
 still cg_theo
@@ -240,6 +259,16 @@ Theo smile note
   And so sixty-three cousins descend on the orchard, every one of them still right about the recipe.
   Und so fallen dreiundsechzig Verwandte im Obstgarten ein, und alle haben mit ihrem Rezept recht.
   Et voilà soixante-trois cousins au verger, chacun sûr d'avoir raison pour la recette.
+Idris smile
+  椅子が足りないと聞いて、四脚作りました。どれも、座るとラの音がします。
+  I heard we were short of chairs, so I made four. They all creak in A.
+  Es fehlten Stühle, also habe ich vier gebaut. Sie knarren alle in A.
+  Il manquait des chaises, j'en ai fait quatre. Elles grincent toutes en la.
+-
+  誰かがおばあさんの話を始め、誰かがトランプを出した。全員がずるをした。
+  Somebody starts telling stories about Gran. Somebody brings out the cards. Everybody cheats.
+  Jemand erzählt von Oma. Jemand holt die Karten heraus. Alle schummeln.
+  Quelqu'un raconte des histoires sur Mamie. Quelqu'un sort les cartes. Tout le monde triche.
 Marguerite smile
   見て。あの子、座っているわ。五年いて初めてよ。
   Look at that. The boy is sitting down. Five years, and I never knew he folded.
@@ -262,6 +291,11 @@ Theo blush sweat
   I think there was too much of something. About sixty-eight chairs. ...Want to help me test that?
   Ich glaube, es war eher zu viel. Etwa achtundsechzig Stühle. ...Hilfst du mir, das zu prüfen?
   Je crois plutôt qu'il y avait trop. Environ soixante-huit chaises. ...Tu m'aides à vérifier ?
+me
+  いいよ。何回でも、うまくいくまで。
+  Gladly. It may take a great many attempts.
+  Gern. Das könnte sehr viele Versuche brauchen.
+  Volontiers. Il faudra peut-être beaucoup d'essais.
 -
   レシピ帳に、新しい見出しが増えた。『{name}と。試作その一』
   There is a new heading in his recipe book: "With {name}. Attempt one."

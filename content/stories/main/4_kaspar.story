@@ -36,6 +36,16 @@ Kaspar surprised surprise
   It's {name}. ...You're taller than your handwriting.
   Da ist ja {name}. ...Du bist größer als deine Handschrift.
   C'est {name}. ...Ton écriture est plus petite que toi.
+me
+  毎晩ここで、何を見ているの？
+  What do you look at up here, every night?
+  Was schaust du dir hier oben jede Nacht an?
+  Que regardes-tu ici, toutes les nuits ?
+Kaspar smile
+  あそこ。あの、何もないところ。いい場所でしょう。
+  That bit there, with nothing in it. Isn't it a good one?
+  Die Stelle da, wo nichts ist. Ist sie nicht schön?
+  Ce coin-là, où il n'y a rien. Il est bien, non ?
 Kaspar calm
   彗星を待ってるんだ。先生が計算して、見ないまま逝った。予定より、もう六年遅れてる。
   I'm waiting for a comet. My teacher worked out its path and didn't live to see it. It's six years late.
@@ -109,6 +119,11 @@ Kaspar sad
   The Society wants its telescope back at the end of the month. So I'm practising being a day person.
   Die Akademie will zum Monatsende ihr Fernrohr zurück. Also übe ich, ein Tagmensch zu sein.
   L'Académie reprend sa lunette à la fin du mois. Alors je m'entraîne à vivre le jour.
+-
+  彼は笑おうとして、まぶしそうに目を細めた。まぶしいせいだけでは、なさそうだった。
+  He tries to smile, and his eyes water. I don't think it is only the sun.
+  Er versucht zu lächeln, und seine Augen tränen. Ich glaube nicht, dass es nur an der Sonne liegt.
+  Il essaie de sourire, et ses yeux pleurent. Je ne crois pas que ce soit seulement le soleil.
 preview
 choice 10
   夜のあなたが好きだよ
@@ -156,6 +171,11 @@ Kaspar surprised surprise
   Then it isn't late at all. I was six years early. ...{name}, it's this week!
   Dann ist er gar nicht zu spät. Ich war sechs Jahre zu früh. ...{name}, er kommt diese Woche!
   Alors elle n'est pas en retard. J'avais six ans d'avance. ...{name}, c'est cette semaine !
+-
+  私たちは顔を見合わせ、詰めたばかりの箱を、片っ端から開けはじめた。
+  We look at each other. Then we start unpacking everything, very fast.
+  Wir sehen uns an. Dann packen wir alles wieder aus, sehr schnell.
+  Nous nous regardons. Puis nous défaisons tous les cartons, très vite.
 
 ending happy kaspar_happy affection=15 replay
   夜明けの待ち合わせ
@@ -164,12 +184,16 @@ ending happy kaspar_happy affection=15 replay
   Rendez-vous à l'aube
 music bgm_04
 place hill night
-dress festive
 Kaspar smile
-  正装してみた。二百年ぶりのお客さまだからね。
-  I dressed up. It's been two hundred years since its last visit.
-  Ich habe mich fein gemacht. Sein letzter Besuch ist zweihundert Jahre her.
-  Je me suis fait beau. Sa dernière visite remonte à deux cents ans.
+  レンズを三回みがいたよ。二百年ぶりのお客さまだからね。
+  I've polished the lens three times. It's been two hundred years since its last visit.
+  Ich habe die Linse dreimal poliert. Sein letzter Besuch ist zweihundert Jahre her.
+  J'ai astiqué la lentille trois fois. Sa dernière visite remonte à deux cents ans.
+-
+  毛布を半分ずつ。ココアを一口ずつ。星がゆっくり、頭の上を回っていく。
+  Half a blanket each, and one flask of cocoa. The stars wheel slowly overhead.
+  Eine halbe Decke für jeden, eine Kanne Kakao. Langsam drehen sich die Sterne über uns.
+  Une demi-couverture par personne, un thermos de cacao. Les étoiles tournent lentement.
 -
   午前三時。果樹園の上に、誰かが銀のペンで線を引いた。
   At three in the morning, somebody draws a line of silver ink above the orchard.
@@ -233,6 +257,16 @@ Kaspar calm
   It's all right. I know it's up there. That's most of astronomy.
   Schon gut. Ich weiß ja, dass er da oben ist. Viel mehr ist Astronomie nicht.
   Ce n'est rien. Je sais qu'elle est là-haut. L'astronomie, c'est surtout ça.
+me
+  せっかくだから、手を振っておこう。
+  Let's wave anyway. It has come a long way.
+  Winken wir trotzdem. Er ist weit gereist.
+  Faisons-lui signe quand même. Elle vient de loin.
+-
+  大人が二人、雨雲に向かって一生けんめい手を振った。
+  Two grown people stand on a hill and wave at a rain cloud with all their might.
+  Zwei Erwachsene stehen auf einem Hügel und winken aus Leibeskräften einer Regenwolke.
+  Deux adultes, sur une colline, saluent un nuage de pluie de toutes leurs forces.
 ambience off
 sound se_chime
 music bgm_05
@@ -246,6 +280,11 @@ Kaspar surprised surprise
   Did you see? ...You saw. With a witness, it counts!
   Hast du gesehen? ...Du hast. Mit Zeugen gilt es!
   Tu as vu ? ...Tu as vu. Avec un témoin, ça compte !
+Kaspar shy
+  六年待って、四秒。……うん。ちょうどいい長さだった。
+  Six years, for four seconds. ...Yes. That was just the right length.
+  Sechs Jahre für vier Sekunden. ...Ja. Das war genau die richtige Länge.
+  Six ans, pour quatre secondes. ...Oui. C'était la bonne durée.
 place room day
 - cutin_letter
   望遠鏡は丘に残ることになった。報告書には、二人の名前が並んでいる。

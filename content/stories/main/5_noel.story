@@ -35,6 +35,11 @@ place orchard day rule=rule_wipe
   He knows everyone. He reads aloud to those with bad eyes, and stops even where there is nothing to deliver.
   Er kennt alle. Wer schlecht sieht, dem liest er vor, und er hält auch dort, wo es nichts zuzustellen gibt.
   Il connaît tout le monde. Il fait la lecture à ceux qui voient mal, et s'arrête même là où il n'a rien à livrer.
+Noel calm
+  ベルさんちは今日も手紙なし。だから『なし』を届ける。お茶一杯ぶん、かかるけどね。
+  Nothing for old Mrs Bell again, so I deliver the nothing. It takes about one cup of tea.
+  Wieder nichts für die alte Frau Bell, also stelle ich das Nichts zu. Dauert etwa eine Tasse Tee.
+  Encore rien pour la vieille madame Bell, alors je lui livre le rien. Ça prend une tasse de thé.
 place station evening
 music bgm_01
 Noel calm
@@ -187,12 +192,16 @@ place room day
   Il n'y a qu'un avis. « Un envoi trop grand pour votre boîte vous attend à la gare. »
 place station evening
 music bgm_02
-dress festive
 Noel blush
   四十回読んだ。返事を書こうとしたけど、紙じゃ遅すぎてさ。
   I read it forty times. Tried writing back, but paper's too slow.
   Ich hab ihn vierzigmal gelesen. Wollte zurückschreiben, aber Papier ist mir zu langsam.
   Je l'ai lue quarante fois. J'ai voulu répondre, mais le papier, c'est trop lent.
+me
+  それで、大きすぎる荷物というのは？
+  And where is this oversized item?
+  Und wo ist nun die übergroße Sendung?
+  Et où est-il, cet envoi trop grand ?
 -
   よく見ると、襟に切手が一枚貼ってある。消印まで押してあった。
   There is a stamp on his collar. He has even had it postmarked.
@@ -246,6 +255,16 @@ Noel angry
   Oi! There are two hundred letters in this bag! All for the same address!
   He! In der Tasche sind zweihundert Briefe! Alle an dieselbe Adresse!
   Hé ! Il y a deux cents lettres dans cette sacoche ! Toutes pour la même adresse !
+me
+  宛先は、わかりそう？
+  Do you think you can find the addressee this time?
+  Meinst du, du findest den Empfänger diesmal?
+  Tu crois que tu trouveras le destinataire, cette fois ?
+Noel blush sweat
+  それ、一生言う気でしょ。
+  I'm never going to hear the end of that, am I?
+  Das darf ich mir jetzt ewig anhören, oder?
+  Je vais en entendre parler toute ma vie, hein ?
 place station evening
 music bgm_05
 sound se_paper
@@ -254,6 +273,11 @@ sound se_paper
   He reads them one by one on the platform bench. His cap sinks lower and lower.
   Auf der Bahnsteigbank liest er einen nach dem anderen. Seine Mütze rutscht immer tiefer.
   Il les lit une à une sur le banc du quai. Sa casquette descend de plus en plus bas.
+-
+  パン屋から。学校の子どもたちから。犬の足あとだけのものも、三通あった。
+  From the miller. From the whole infant school. Three are signed with a paw.
+  Vom Müller. Von der ganzen ersten Klasse. Drei sind mit einer Pfote unterschrieben.
+  Du meunier. De toute l'école maternelle. Trois sont signées d'une patte.
 Noel sad
   『いつも止まってくれてありがとう』だって。……煙が目にしみるな。
   "Thank you for always stopping," she says. ...Smoky, these trains.

@@ -38,6 +38,11 @@ Idris calm
   A repairer might, in a hundred years. It lets me be very honest.
   In hundert Jahren vielleicht, bei einer Reparatur. So kann ich sehr ehrlich sein.
   Un réparateur, peut-être, dans cent ans. Cela me permet d'être très sincère.
+Idris smile
+  『怒った日にも弾いてください』とか、『あなたは思うより上手です』とか。
+  "Play me on your angry days, too." "You are better than you think." That sort of thing.
+  „Spiel mich auch an zornigen Tagen.“ „Du bist besser, als du denkst.“ Solche Dinge.
+  « Joue-moi aussi les jours de colère. » « Tu vaux mieux que tu ne crois. » Ce genre de choses.
 -
   壁に一挺だけ、蓋の開いたままの白いヴァイオリンがあった。
   One pale violin hangs on the wall, finished except that it has never been closed.
@@ -105,6 +110,11 @@ Idris surprised surprise
   This is... my first. I was seventeen. For repair? Then I shall have to open it.
   Das ist... meine erste. Ich war siebzehn. Zur Reparatur? Dann muss ich sie wohl öffnen.
   C'est... mon premier. J'avais dix-sept ans. À réparer ? Il va donc falloir l'ouvrir.
+-
+  薄い刃が継ぎ目を一周する。蓋が外れると、黄ばんだ紙片が見えた。
+  A thin blade travels round the seam. The top lifts, and there is a yellowed scrap of paper.
+  Eine dünne Klinge wandert die Fuge entlang. Die Decke hebt sich, darunter ein vergilbter Zettel.
+  Une fine lame fait le tour du joint. La table se soulève sur un bout de papier jauni.
 sound se_paper
 - cutin_letter
   『下手でごめんなさい。たくさん弾いてください。僕は人前だと手が震えるから、かわりに』
@@ -155,6 +165,11 @@ Idris smile
   So it arrived after all. Then I owe that boy an answer.
   Er ist also doch angekommen. Dann schulde ich dem Jungen eine Antwort.
   Elle est donc bien arrivée. Alors je dois une réponse à ce garçon.
+me
+  便箋なら、たくさんあるよ。
+  I hope you have enough paper.
+  Hoffentlich reicht dein Papier.
+  J'espère que tu as assez de papier.
 -
   彼は壁から白いヴァイオリンを下ろし、にかわを火にかけた。
   He takes the pale violin down from the wall and puts the glue on to warm.
@@ -169,12 +184,21 @@ ending happy idris_happy affection=15 replay
 music bgm_02
 place workshop evening
 sound se_door
-dress festive
 Idris calm
   ようこそ。本日の演奏会は、満席です。椅子はひとつですが。
   Welcome. Tonight's concert is sold out. There is one chair.
   Willkommen. Das heutige Konzert ist ausverkauft. Es gibt einen Stuhl.
   Bienvenue. Le concert de ce soir est complet. Il y a une chaise.
+me
+  後ろを向いていようか？
+  Shall I face the wall?
+  Soll ich mich zur Wand drehen?
+  Tu veux que je me tourne vers le mur ?
+Idris blush
+  いいえ。怖いほうを、選ぶと決めたんです。見ていてください。
+  No. I have decided to do the frightening thing. Please look at me.
+  Nein. Ich habe beschlossen, das Beängstigende zu tun. Bitte sieh mich an.
+  Non. J'ai décidé de faire ce qui me fait peur. Regarde-moi, s'il te plaît.
 music off
 -
   百挺目は、蜂蜜色になっていた。弓を持つ手が、震えている。彼はそのまま弾きはじめた。
@@ -227,6 +251,16 @@ Idris smile
   It is closed, letter and all. You may read it in a hundred years.
   Sie ist geschlossen, samt Brief. In hundert Jahren darfst du ihn lesen.
   Il est fermé, avec sa lettre. Tu pourras la lire dans cent ans.
+-
+  胴の穴をのぞいても、紙の角しか見えない。私の頭文字に似た字が、ひとつ。
+  I peer through the sound hole, but can see only one corner of the paper. Is that my initial?
+  Ich spähe durchs Schallloch, sehe aber nur eine Ecke des Zettels. Ist das mein Anfangsbuchstabe?
+  Je regarde par l'ouïe, mais ne vois qu'un coin du papier. Serait-ce mon initiale ?
+Idris blush
+  ……木目です。
+  ...That is the grain of the wood.
+  ...Das ist die Maserung.
+  ...C'est le fil du bois.
 me
   弾いてはくれないの？
   And will I hear it sooner than that?
@@ -249,6 +283,11 @@ Marguerite smile
   Hush. Officially, nobody is listening. That includes the five in the shrubbery.
   Pst. Offiziell hört niemand zu. Auch die fünf im Gebüsch nicht.
   Chut. Officiellement, personne n'écoute. Pas même les cinq dans les buissons.
+Theo sad
+  （ぐすっ）……僕は植え込みです。植え込みは泣きません。
+  (Sniff.) I'm a shrub. Shrubs don't cry.
+  (Schnief.) Ich bin ein Busch. Büsche weinen nicht.
+  (Snif.) Je suis un buisson. Les buissons ne pleurent pas.
 sound se_paper
 - cutin_letter
   私は切手ほどの紙に『アンコール』と書いて、窓辺に置いた。

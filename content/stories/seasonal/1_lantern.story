@@ -45,6 +45,16 @@ Noel angry
   It's an unlicensed postal service. With a sixty per cent delivery rate.
   Ein Postdienst ohne Lizenz. Mit sechzig Prozent Zustellquote.
   C'est un service postal clandestin. Avec soixante pour cent de réussite.
+me
+  ノエルは流さないの？
+  So you won't be sending one?
+  Du schickst also keine?
+  Donc tu n'en enverras pas ?
+Noel blush sweat
+  ……二枚ちょうだい。競合調査だよ。
+  ...Give me two sheets. It's market research.
+  ...Gib mir zwei Bogen. Reine Marktforschung.
+  ...Donne-moi deux feuilles. C'est une étude de marché.
 place lake evening rule=rule_blinds
 music bgm_02
 -
@@ -104,6 +114,16 @@ Ren calm
   Ren's frames are as round as the moon. Mine takes after a potato.
   Rens Gestelle sind rund wie der Mond. Meines kommt nach einer Kartoffel.
   Les armatures de Ren sont rondes comme la lune. La mienne tient de la pomme de terre.
+Ren smile
+  ……いい形だ。個性がある。土の中なら、優勝してる。
+  ...It's got character. Underground, that'd win prizes.
+  ...Hat Charakter. Unter der Erde würde es Preise gewinnen.
+  ...Elle a du caractère. Sous terre, elle gagnerait des prix.
+-
+  木陰に、できあがった枠が積まれていく。どの枝がどの木のものか、彼は全部覚えていた。
+  The finished frames pile up in the shade. He remembers which tree gave every twig.
+  Im Schatten stapeln sich die fertigen Gestelle. Von jedem Zweig weiß er noch den Baum.
+  Les armatures s'empilent à l'ombre. Il se rappelle de quel arbre vient chaque brindille.
 me
   レンの灯籠は、毎年向こう岸まで行くんでしょう？
   I suppose your lantern gets across every year?
@@ -114,6 +134,11 @@ Ren troubled sweat
   ...Sinks. Nine years running. I keep pasting corrections on top.
   ...Sie sinkt. Seit neun Jahren. Ich kleb immer Verbesserungen drüber.
   ...Elle coule. Depuis neuf ans. Je colle trop de corrections par-dessus.
+Ren sad
+  去年のは、置いた瞬間に沈んだ。いい音がした。
+  Last year's went straight down. Made a nice sound, though.
+  Die letzte ging sofort unter. Klang aber schön.
+  Celle de l'an dernier a coulé à pic. Joli bruit, cela dit.
 choice 10
   今年は一緒に作ろう
   Let's make this one together.
@@ -164,6 +189,16 @@ Ren troubled
   He lays five erasers on my desk. After a short struggle, he takes a sixth out of his sock.
   Er legt fünf Radiergummis auf den Tisch. Nach kurzem Ringen zieht er einen sechsten aus der Socke.
   Il aligne cinq gommes sur mon bureau. Après un bref combat, il en tire une sixième de sa chaussette.
+me
+  これで全部？
+  Is that all of them?
+  Sind das alle?
+  C'est tout ?
+Ren sad sweat
+  ……納屋のは、明日持ってくる。
+  ...I'll bring the ones from the shed tomorrow.
+  ...Die aus dem Schuppen bring ich morgen.
+  ...J'apporterai celles de la remise demain.
 Ren calm
   今年はインクで書く。一回だけ。……間違えたら、どうしたらいい。
   This year I'm using ink. One go. ...What if I get it wrong?
@@ -201,6 +236,11 @@ Ren blush sweat
   Don't look. Not till it's lit.
   Nicht gucken. Erst, wenn sie brennt.
   Ne regarde pas. Pas avant qu'elle soit allumée.
+Ren shy
+  {name}のぶんも、あるんだろ。……何て書くかは、聞かない。聞きたいけど。
+  You've got a sheet too, haven't you? I won't ask what it says. ...I want to, though.
+  Du hast doch auch einen Bogen? Ich frag nicht, was draufsteht. ...Würde ich aber gern.
+  Tu as une feuille aussi, non ? Je ne demande pas ce qu'elle dit. ...J'aimerais bien, pourtant.
 -
   薄紙はインクをよく通す。机に残った跡を、私は見ないように拭いた。
   Thin paper lets the ink through. It takes all my professional honour not to read the blotter.
@@ -222,6 +262,21 @@ sound se_bell
   The bell rings, and three hundred lights leave the shore together.
   Die Glocke läutet, und dreihundert Lichter legen gemeinsam ab.
   La cloche sonne, et trois cents lumières quittent la rive ensemble.
+Ren troubled
+  待ってくれ。心の準備が。……この服も、首がきつい。
+  Hang on. I'm not ready. And this collar's too tight.
+  Moment. Ich bin noch nicht so weit. Und der Kragen ist zu eng.
+  Attends. Je ne suis pas prêt. Et ce col me serre.
+me
+  似合ってるよ。さあ、手を放して。
+  It suits you. Now let go.
+  Er steht dir. Und jetzt lass los.
+  Il te va bien. Allez, lâche-la.
+-
+  彼は苗を植えるときの手つきで、灯籠を水に置いた。
+  He sets the lantern on the water the way he beds in a seedling.
+  Er setzt die Laterne aufs Wasser, wie er einen Setzling pflanzt.
+  Il pose la lanterne sur l'eau comme il mettrait un plant en terre.
 Ren surprised surprise
   浮いた。{name}、浮いてる！
   It's floating. {name}, it's floating!
@@ -303,6 +358,11 @@ me
   It has already reached the addressee.
   Es ist schon an der richtigen Adresse.
   Elle est déjà arrivée à la bonne adresse.
+-
+  レンは櫂を置き、壊れものを扱うように灯籠を受け取った。
+  Ren ships the oars and takes the lantern from me, very gently.
+  Ren zieht die Ruder ein und nimmt mir ganz behutsam die Laterne ab.
+  Ren rentre les rames et me prend la lanterne, tout doucement.
 music bgm_05
 [flash]
 still cg_lantern_ren
@@ -355,6 +415,16 @@ me
   After nine years, it wants to know how the story ends.
   Nach neun Jahren will er wissen, wie es ausgeht.
   Au bout de neuf ans, elle veut connaître la fin.
+Ren smile
+  ……明日、パンを持ってきてやろう。テオのいいやつを。
+  ...I'll bring it some bread tomorrow. Theo's good stuff.
+  ...Morgen bring ich ihm Brot. Das gute von Theo.
+  ...Demain, je lui apporte du pain. Le bon, celui de Theo.
+-
+  私たちは漕ぐのをやめた。水の音と、遠い音楽だけが残る。
+  We stop rowing. There is only the lap of water, and music a long way off.
+  Wir hören auf zu rudern. Nur das Wasser gluckst, und von fern kommt Musik.
+  Nous cessons de ramer. Il ne reste que le clapotis, et une musique au loin.
 music bgm_05
 -
   小さな灯は遠ざかり、向こう岸で止まった。まだ燃えている。
@@ -376,6 +446,11 @@ Ren shy
   I will. ...I'm going to row back slowly.
   Mach ich. ...Zurück rudere ich langsam.
   Promis. ...Pour le retour, je vais ramer lentement.
+-
+  行きは五分だった。帰りは、一時間かかった。
+  The way out took five minutes. The way back takes an hour.
+  Der Hinweg dauerte fünf Minuten. Der Rückweg dauert eine Stunde.
+  L'aller a pris cinq minutes. Le retour prend une heure.
 
 story event_lantern_kaspar chara_04 picture=route_kaspar
   カスパー　水の上の星座
@@ -405,6 +480,16 @@ Kaspar calm
   His instruments are a dandelion clock and his own hair.
   Seine Messgeräte sind eine Pusteblume und sein eigenes Haar.
   Ses instruments : un pissenlit et ses propres cheveux.
+me
+  『ためらいがち』は、風速でいうと？
+  What is "hesitant" in knots?
+  Wie viel ist „zögerlich“ in Knoten?
+  « Hésitante », ça fait combien de nœuds ?
+Kaspar smile
+  『内気』より上で、『その気』より下。
+  More than "shy", less than "willing".
+  Mehr als „schüchtern“, weniger als „geneigt“.
+  Plus que « timide », moins que « partante ».
 Kaspar troubled
   実はね、この祭りは少し苦手。明るすぎて、星がみんな帰っちゃうんだ。
   To be honest, I find the festival difficult. It's so bright that all the stars go home.
@@ -415,6 +500,11 @@ Kaspar sad
   So I give the signal and go back up my hill. I've never floated a lantern.
   Also gebe ich das Zeichen und gehe zurück auf meinen Hügel. Eine Laterne hatte ich noch nie.
   Alors je donne le signal et je remonte sur ma colline. Je n'ai jamais lancé de lanterne.
+-
+  丘の上から、ひとりで祭りを見下ろす彼を想像した。
+  I picture him up there alone, with the whole village shining below.
+  Ich stelle ihn mir dort oben vor, allein, und unten leuchtet das ganze Dorf.
+  Je l'imagine seul là-haut, avec tout le village qui brille en bas.
 choice 10
   今年は私がいるよ
   I won't be going home.
@@ -465,16 +555,26 @@ me
   There's nothing at all you can't say?
   Gibt es gar nichts, was du nicht sagen kannst?
   Il n'y a vraiment rien que tu n'oses dire ?
+Kaspar smile
+  ジュリアンには本が長いって言ったし、駅長さんには時計が止まってるって言ったよ。
+  I told Julian his book was too long. I told Barnaby the station clock has no works in it.
+  Ich habe Julian gesagt, sein Buch sei zu lang. Und Barnaby, dass die Bahnhofsuhr kein Werk hat.
+  J'ai dit à Julian que son livre était trop long. Et à Barnaby que l'horloge de la gare est vide.
 Kaspar calm
-  ないよ。たとえば、君が丘を登ってくる足音がすると、僕はいつも……
-  Nothing. For instance, whenever I hear you coming up the hill, I...
-  Nichts. Zum Beispiel: Immer wenn ich dich den Hügel heraufkommen höre, dann...
-  Rien. Par exemple, chaque fois que je t'entends monter la colline, je...
+  ほかにも何でも言えるよ。たとえば、君が丘を登ってくる足音がすると、僕はいつも……
+  I can say anything. For instance, whenever I hear you coming up the hill, I...
+  Ich kann alles sagen. Zum Beispiel: Immer wenn ich dich den Hügel heraufkommen höre, dann...
+  Je peux tout dire. Par exemple, chaque fois que je t'entends monter la colline, je...
 Kaspar surprised surprise
   …………あれ。出てこない。
   ...Oh. It won't come out.
   ...Oh. Es kommt nicht heraus.
   ...Tiens. Ça ne sort pas.
+-
+  彼は口を開け、閉じ、故障した望遠鏡を見るような顔で自分の胸を見た。
+  He opens his mouth, shuts it, and peers down at himself as at a faulty telescope.
+  Er öffnet den Mund, schließt ihn und blickt an sich hinab wie an einem defekten Fernrohr.
+  Il ouvre la bouche, la referme, et s'examine comme une lunette en panne.
 choice 10
   新発見だね
   A new discovery.
@@ -506,6 +606,11 @@ Kaspar smile
   I'll write it in my first language.
   Ich schreibe es in meiner Muttersprache.
   Je vais l'écrire dans ma langue maternelle.
+-
+  ぷつ、ぷつ。針の音は夜ふけまで続いた。ときどき彼は、私の顔を見て位置を測った。
+  Prick, prick, far into the night. Now and then he looks at my face, as if taking a measurement.
+  Piks, piks, bis tief in die Nacht. Hin und wieder sieht er mir ins Gesicht, als nähme er Maß.
+  Pic, pic, jusque tard dans la nuit. Parfois il regarde mon visage, comme pour prendre une mesure.
 
 scenario lantern_kaspar_3 tickets=1 trust=20
   凪
@@ -526,6 +631,16 @@ Barnaby troubled
   Twenty minutes late. I think nothing of it myself, but these people aren't professionals.
   Zwanzig Minuten Verspätung. Mir macht das nichts, aber die Leute hier sind keine Fachkräfte.
   Vingt minutes de retard. Moi, ça ne me fait rien, mais ces gens ne sont pas du métier.
+Theo troubled
+  ドーナツで時間をかせいでるけど、あと十分が限界だよ！
+  I'm holding them off with doughnuts, but I've only got ten minutes' worth!
+  Ich halte sie mit Krapfen hin, aber die reichen nur noch zehn Minuten!
+  Je les fais patienter avec des beignets, mais je n'en ai plus que pour dix minutes !
+-
+  桟橋の先で、カスパーは穴だらけの灯籠を抱えて立ちつくしていた。
+  Kaspar stands at the end of the jetty, hugging a lantern full of pinholes.
+  Kaspar steht am Ende des Stegs und umklammert eine Laterne voller Nadelstiche.
+  Au bout du ponton, Kaspar serre contre lui une lanterne criblée de trous d'épingle.
 Kaspar troubled sweat
   風が読めない。自分の心臓がうるさくて。言えないことがあるって、こんなに騒がしいの？
   I can't hear the wind. My heart's too loud. Is it always this noisy, having a secret?
@@ -569,6 +684,11 @@ Kaspar smile
   All the lights glide out at once. He does not go back up his hill.
   Alle Lichter gleiten zugleich hinaus. Er geht nicht zurück auf seinen Hügel.
   Toutes les lumières glissent d'un coup. Il ne remonte pas sur sa colline.
+Kaspar calm
+  もう少し、ここにいるよ。観測したいものが、近くにあるから。
+  I think I'll stay. What I want to observe is down here tonight.
+  Ich glaube, ich bleibe. Was ich beobachten will, ist heute hier unten.
+  Je crois que je vais rester. Ce que je veux observer est ici, ce soir.
 
 ending happy lantern_kaspar_happy trust=100 picture=route_kaspar replay
   八十九番目の星座
@@ -583,6 +703,16 @@ Kaspar surprised
   The stars didn't go home. All these years, they were just down here.
   Die Sterne sind gar nicht heimgegangen. All die Jahre waren sie bloß hier unten.
   Les étoiles ne rentraient pas chez elles. Toutes ces années, elles étaient juste ici.
+me
+  カスパーの灯籠は？　まだ火が入ってないよ。
+  You haven't lit yours.
+  Deine brennt noch gar nicht.
+  Tu n'as pas allumé la tienne.
+Kaspar blush
+  うん。初めての星を点けるのは、緊張するね。……マッチ、持っててくれる？
+  No. I've never switched a star on before. ...Would you hold the match steady with me?
+  Nein. Ich habe noch nie einen Stern angezündet. ...Hältst du das Streichholz mit mir?
+  Non. Je n'ai jamais allumé d'étoile. ...Tu tiens l'allumette avec moi ?
 -
   彼が灯籠に火を入れると、針の穴から光がこぼれ、私たちの上に散らばった。
   He lights his lantern. The pinholes scatter specks of light all over us.
@@ -607,6 +737,11 @@ me
   When is it visible?
   Wann ist es zu sehen?
   Quand est-elle visible ?
+-
+  彼は少し考えた。光の点が、頬の上で揺れている。
+  He considers this. The little lights tremble on his cheek.
+  Er denkt nach. Die kleinen Lichter zittern auf seiner Wange.
+  Il réfléchit. Les petites lumières tremblent sur sa joue.
 Kaspar
   一年じゅう。目を閉じても。……あ、言えた。これ、好きってことだね。
   All year. Even with my eyes shut. ...Oh, there it is. It's that I love you.
@@ -631,6 +766,16 @@ dress festive
   Being mostly holes, Kaspar's lantern is the slowest on the lake.
   Da sie vor allem aus Löchern besteht, ist Kaspars Laterne die langsamste auf dem See.
   Faite surtout de trous, la lanterne de Kaspar est la plus lente du lac.
+Noel smile
+  風が全部すり抜けてるじゃん。オレが泳いで届けようか？
+  The wind's going straight through it. Want me to swim it across?
+  Der Wind pfeift ja glatt durch. Soll ich sie rüberschwimmen?
+  Le vent passe au travers. Tu veux que je la livre à la nage ?
+Kaspar smile
+  ありがとう。でも、あれはあれの速さで行くから。
+  That's kind. But it should go at its own speed.
+  Lieb von dir. Aber sie soll ihr eigenes Tempo haben.
+  C'est gentil. Mais elle doit aller à son rythme.
 Kaspar calm
   この速さだと、向こう岸に着くのは十一月だね。
   At that rate it will reach the far shore in November.
@@ -653,6 +798,16 @@ place lake dawn
   The crowd goes home and the sky pales. We sit on the jetty, watching one small star.
   Die Leute gehen heim, der Himmel wird blass. Wir sitzen auf dem Steg und sehen einem kleinen Stern nach.
   La foule s'en va, le ciel pâlit. Depuis le ponton, nous suivons une petite étoile.
+me
+  十一月になったら、一緒に迎えに行こう。
+  In November, we'll go round and meet it.
+  Im November gehen wir hinüber und holen sie ab.
+  En novembre, nous irons l'accueillir.
+Kaspar blush
+  うん。着いたとき誰かがいるのは、いいことだからね。
+  Yes. It's good to be met, when you've come a long way.
+  Ja. Es ist schön, abgeholt zu werden, wenn man von weit her kommt.
+  Oui. C'est bon d'être attendu, quand on vient de loin.
 Kaspar shy
   記録して。五時、風はなし。気分は……とても、いい。
   Take this down. Five o'clock, no wind. Mood: very good indeed.

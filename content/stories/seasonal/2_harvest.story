@@ -41,6 +41,11 @@ Ren smile cutin_apple
   As usual, the warning comes a little late.
   Wie üblich kommt die Warnung etwas zu spät.
   Comme d'habitude, l'avertissement arrive un peu tard.
+Ren troubled sweat
+  ……すまん。そのかご、厨房に頼む。明日は収穫祭だ。テオが殺気立ってる。
+  ...Sorry. Take that basket to the kitchen? The fair's tomorrow. Theo's in a state.
+  ...Tut mir leid. Bringst du den Korb in die Küche? Morgen ist Erntefest. Theo ist außer sich.
+  ...Pardon. Tu portes ce panier à la cuisine ? La foire, c'est demain. Theo est dans tous ses états.
 ambience off
 place kitchen day rule=rule_wipe
 Noel smile cutin_letter
@@ -59,11 +64,26 @@ Theo angry
   Ooh! Never even shows up, and has the nerve to be delicious!
   Ooh! Lässt sich nie blicken und schmeckt auch noch unverschämt gut!
   Ooh ! Ça ne se montre jamais, et ça ose être délicieux !
+me
+  心当たりはないの？
+  And you've no idea who it is?
+  Und du hast keine Ahnung, wer es ist?
+  Et tu n'as aucune idée de qui c'est ?
+Marguerite smile
+  さあ、誰かしらねえ。あら、袖に小麦粉が。いやだわ、壁のしっくいね。
+  Quite a mystery. Oh, is that flour on my sleeve? Plaster, I expect.
+  Ein echtes Rätsel. Oh, Mehl an meinem Ärmel? Wird wohl Putz sein.
+  Un vrai mystère. Tiens, de la farine sur ma manche ? Du plâtre, sans doute.
 Theo smile note
   でも今年は秘密兵器がある。{name}、エプロンつけて！
   But this year I've got a secret weapon. {name}, put this apron on!
   Aber dieses Jahr hab ich eine Geheimwaffe. {name}, Schürze um!
   Mais cette année, j'ai une arme secrète. {name}, enfile ce tablier !
+-
+  断る間もなく、ひもは背中で蝶結びにされていた。
+  Before I can object, I have been tied with a bow.
+  Ehe ich widersprechen kann, bin ich mit einer Schleife zugebunden.
+  Avant que j'aie pu protester, le nœud est déjà fait.
 
 story event_harvest_theo chara_03 picture=route_theo
   テオ　青いリボン
@@ -94,11 +114,26 @@ Theo smile
   I know! But nobody folds an envelope like you. Pastry's just paper you can eat.
   Weiß ich! Aber niemand faltet Umschläge wie du. Teig ist bloß essbares Papier.
   Je sais ! Mais personne ne plie une enveloppe comme toi. La pâte, c'est du papier qui se mange.
+-
+  一枚目は破れた。二枚目には、うっかり宛名を書きそうになった。
+  The first sheet tears. I very nearly address the second.
+  Das erste Blatt reißt. Das zweite hätte ich beinahe adressiert.
+  La première feuille se déchire. Je manque d'écrire une adresse sur la deuxième.
+Theo calm
+  力を抜いて。大事な人への手紙だと思って、そっと。
+  Lighter hands. Pretend it's going to someone you really like.
+  Leichtere Hände. Tu so, als ginge es an jemanden, den du sehr magst.
+  Plus léger. Fais comme si c'était pour quelqu'un que tu aimes beaucoup.
 - cutin_apple
   りんごを包み、四隅を折り、木いちごのジャムで封をする。封筒の形のパイができた。
   Apples in, four corners folded, a seal of raspberry jam. We have made a pie in the shape of a letter.
   Äpfel hinein, vier Ecken falten, ein Siegel aus Himbeermarmelade. Fertig ist ein Kuchen in Briefform.
   Les pommes, quatre coins pliés, un cachet de confiture de framboise. Voilà une tourte en forme de lettre.
+Theo surprised surprise
+  完璧だ……。ねえ、いま誰のこと考えて折ったの？
+  That's perfect... Hang on, who were you thinking of?
+  Der ist perfekt... Moment, an wen hast du gedacht?
+  Elle est parfaite... Attends, tu pensais à qui ?
 Theo troubled
   ねえ。また二位だったら、がっかりする？
   Hey. If I come second again, will you be disappointed?
@@ -151,6 +186,16 @@ Barnaby smile
   This year's winner is... the envelope! The judges finished it ahead of schedule!
   Der diesjährige Sieger ist... der Briefkuchen! Die Jury war vor der Zeit fertig!
   Le gagnant de l'année est... l'enveloppe ! Le jury l'a finie en avance sur l'horaire !
+Theo surprised
+  え。……僕？　二位じゃなくて？　もう一回、数えてもらっていい？
+  Me? Not second? Could somebody count again?
+  Ich? Nicht Zweiter? Kann bitte jemand nachzählen?
+  Moi ? Pas deuxième ? Quelqu'un peut recompter ?
+-
+  拍手の中、『名なしのパイ職人』の席から、ひとりの婦人が立ち上がった。
+  Amid the applause, a lady rises from the seat marked "A Humble Amateur".
+  Im Beifall erhebt sich eine Dame von dem Platz mit dem Schild „Ein bescheidener Laie“.
+  Sous les applaudissements, une dame se lève de la place marquée « Un modeste amateur ».
 Marguerite smile
   やっと負けたわ。五年も夜中にこっそり焼くのは、骨だったのよ。
   Beaten at last, thank heavens. Five years of baking in secret at my age.
@@ -166,6 +211,11 @@ Marguerite smile
   I thought if you lost often enough, you might ask somebody for help.
   Ich dachte, wenn du oft genug verlierst, bittest du vielleicht jemanden um Hilfe.
   Je me disais qu'à force de perdre, tu finirais par demander de l'aide à quelqu'un.
+-
+  テオは怒ろうとして失敗し、彼女を抱きしめて粉だらけにした。
+  Theo tries to be cross, fails, and hugs her until they are both white with flour.
+  Theo versucht, böse zu sein, scheitert und drückt sie, bis beide weiß vom Mehl sind.
+  Theo essaie de se fâcher, échoue, et la serre jusqu'à ce qu'ils soient blancs de farine.
 place orchard evening
 music bgm_05
 Theo shy heart
@@ -173,6 +223,11 @@ Theo shy heart
   The ribbon's meant to go on the best thing at the fair. So... hold still.
   Das Band kommt an das Beste auf dem ganzen Fest. Also... halt still.
   Le ruban va à ce qu'il y a de mieux dans la foire. Alors... ne bouge pas.
+me
+  パイにつけるんじゃないの？
+  Shouldn't it go on the pie?
+  Gehört es nicht an den Kuchen?
+  Il ne devrait pas aller sur la tourte ?
 -
   私の襟に、青いリボン。少しバターがついていて、それがいちばんうれしかった。
   He pins it to my collar. It has a buttery thumbprint on it, which is my favourite part.
@@ -192,16 +247,36 @@ Theo surprised surprise
   The pie's gone! I put it right here!
   Der Kuchen ist weg! Ich hab ihn genau hier hingestellt!
   La tourte a disparu ! Je l'avais posée là !
+me
+  審査まで、あと五分だよ。
+  The judging starts in five minutes.
+  In fünf Minuten beginnt die Wertung.
+  Le jury passe dans cinq minutes.
+Julian calm
+  推理しよう。現場には自転車の跡。そして、目をそらしている郵便屋が一名。
+  Let us be methodical. One bicycle track. One postman, avoiding everybody's eye.
+  Gehen wir methodisch vor. Eine Fahrradspur. Ein Postbote, der allen Blicken ausweicht.
+  Procédons avec méthode. Une trace de vélo. Un facteur qui évite tous les regards.
 Noel troubled sweat
   ……あのさ。すごくよくできた封筒が、あったかかったんだけど。もう汽車に乗せちゃった。
   ...So, I found this really convincing envelope. Did think it was warm. It's on the noon train.
   ...Also, da lag so ein überzeugender Umschlag. Etwas warm, fand ich. Er ist im Mittagszug.
   ...Alors, j'ai trouvé une enveloppe très convaincante. Un peu tiède, c'est vrai. Elle est dans le train de midi.
+Barnaby troubled
+  しかも今日にかぎって、定刻に出てしまいまして。
+  And today of all days, I regret to say, it left on time.
+  Und ausgerechnet heute, muss ich gestehen, fuhr er pünktlich ab.
+  Et justement aujourd'hui, j'en suis navré, il est parti à l'heure.
 -
   テオは失格になった。そして、涙が出るまで笑った。
   Theo is disqualified. He laughs until he has to lie down in the grass.
   Theo wird disqualifiziert. Er lacht, bis er sich ins Gras legen muss.
   Theo est disqualifié. Il rit tant qu'il doit s'allonger dans l'herbe.
+Theo smile note
+  郵便屋さんがだまされたんだよ？　{name}の折り方、世界一ってことじゃない！
+  It fooled an actual postman! {name}, that's the best folding in the world!
+  Er hat einen echten Postboten getäuscht! {name}, besser faltet niemand auf der Welt!
+  Elle a trompé un vrai facteur ! {name}, personne au monde ne plie mieux que toi !
 place room evening
 music bgm_05
 - cutin_letter
@@ -214,3 +289,8 @@ Theo shy
   That beats a ribbon. Will you fold for me again next year?
   Das ist besser als jedes Band. Faltest du nächstes Jahr wieder für mich?
   Ça vaut tous les rubans. Tu plieras encore pour moi, l'an prochain ?
+me
+  うん。今度は、テオの宛名を書いておくね。
+  Of course. Next time I'll put your address on it.
+  Natürlich. Nächstes Mal schreibe ich deine Adresse drauf.
+  Bien sûr. La prochaine fois, j'y mettrai ton adresse.

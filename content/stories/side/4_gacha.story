@@ -75,6 +75,7 @@ side gacha_noel gacha chara_05 picture=story_noel
   La crevaison
 music bgm_01
 place orchard evening
+dress festive
 Noel troubled
   あーあ、パンクだ。館まで歩くしかないね。花の下を、二人で、ゆっくり。災難だなあ。
   Oh no, a flat. We'll have to walk. Slowly. Under the blossom. Just us. What rotten luck.
@@ -108,6 +109,7 @@ side gacha_julian gacha chara_02 picture=story_julian
   Comparer la lune
 music bgm_04
 place house night
+dress festive
 Julian calm
   月は使い古されている。銀貨、鎌、チーズ。もう誰も新しいことは言えない。
   The moon is worn out. Coin, sickle, cheese. There is nothing left to say about it.
@@ -175,6 +177,7 @@ side gacha_idris gacha chara_06 picture=story_idris
   Une valse sans musique
 music bgm_04
 place workshop night
+dress festive
 Idris calm
   ニスが乾くまで、埃を立ててはいけません。つまり、とてもゆっくり動くしかない。
   While the varnish dries, we must raise no dust. We can only move very slowly.
