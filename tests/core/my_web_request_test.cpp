@@ -1,0 +1,124 @@
+#include "core/config.h"
+#include "core/road_test.h"
+
+namespace orchard {
+namespace {
+
+using namespace QARVMainSystem;
+using MyWebRequest::Post;
+using server::Fault;
+using testing::ElementsAre;
+
+using RequestRoad = RoadTest;
+
+TEST_F(RequestRoad, SendsTheTokenWithTheLanguageAFormOrJson) {
+  Config::languageType = Config::kJapanese;
+  account.SetGems(7);
+  EXPECT_TRUE(Finish(Post("user/status", OK)).answered);
+  EXPECT_EQ(Gems(), 7);
+  EXPECT_FALSE(InputGate::IsOpen());
+  Finish(Post("user/status", OK, Form{{"b", "é"}, {"a", 1}}));
+  Finish(Post("user/status", OK, std::nullopt, true, std::nullopt, "{}"));
+
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 3);
+  EXPECT_EQ(requests[0].token, account.token);
+  EXPECT_EQ(requests[0].body, "lang=ja");
+  EXPECT_EQ(requests[1].body, "b=%C3%A9&a=1");
+  EXPECT_EQ(requests[2].contentType + requests[2].body, "application/json{}");
+}
+
+// Each failure strikes once, and the player says yes. A reaction lists the dialogs ("!" tells, "?" asks), then "+" for
+// a second attempt, then how the call ends.
+TEST_F(RequestRoad, EveryErrorTypeMeetsEveryKindOfFailure) {
+  constexpr std::array kTypes{YESNO, OK, OK_RETRY, NOTIFY, NONE, NONE_RETRY};
+  using Reactions = std::array<std::string, kTypes.size()>;
+  const Reactions error{"?+answered", "!failed", "!+answered", "ok", "failed", "+answered"};
+  const Reactions lost{"!+answered", "!+answered", "!+answered", "!+answered", "+answered", "!+answered"};
+  const Reactions unusable{"!failed", "!failed", "!failed", "failed", "failed", "failed"};
+  const Reactions moved{"!ok", "!ok", "!ok", "!ok", "!ok", "!ok"};
+  const std::pair<Fault, Reactions> cases[] = {{Fault::Answer(500), error},
+                                               {Fault::Answer(429, R"({"errors":"auth error"})"), error},
+                                               {Fault::Answer(502, "<html>"), error},
+                                               {Fault::DropAfter(), lost},
+                                               {Fault::Garble(), unusable},
+                                               {Fault::Answer(401, R"({"errors":"auth error"})"), moved}};
+  for (const auto& [fault, expected] : cases) {
+    Reactions reactions;
+    for (size_t i = 0; i < kTypes.size(); ++i) {
+      server.ClearRequests();
+      dialog.texts.clear();
+      userStatus.reset();
+      server.Inject("user/status", fault);
+      const Result result = Finish(Post("user/status", kTypes[i]));
+      reactions[i] = std::string(dialog.texts.size(), dialog.asksYesOrNo ? '?' : '!') +
+                     std::string(server.Requests().size() - 1, '+') +
+                     (result.answered ? "answered" : result.ok ? "ok" : "failed");
+      EXPECT_EQ(userStatus.has_value(), result.answered);
+    }
+    EXPECT_EQ(reactions, expected) << fault.status << " " << fault.body;
+  }
+  EXPECT_FALSE(Logged(account.token));
+}
+
+TEST_F(RequestRoad, DecliningToRetryGivesUpWithInputOn) {
+  server.Inject("user/status", Fault::Answer(500));
+  EXPECT_FALSE(Finish(Post("user/status", YESNO), false).ok);
+  EXPECT_THAT(dialog.texts, ElementsAre(TextOf(Etc().couldNotConnectToTheNetworkDoYouWantToReconnect)));
+  EXPECT_TRUE(InputGate::IsOpen());
+}
+
+TEST_F(RequestRoad, TheFirstTextAndTheErrorOutlastResends) {
+  server.Inject("user/status", Fault::DropAfter());
+  server.Inject("user/status", Fault::Answer(500, R"({"errors":"busy"})"));
+  EXPECT_TRUE(Finish(Post("user/status", YESNO)).answered);
+  const std::string first = TextOf(Etc().networkConnectionIsRequiredForGameProgress);
+  EXPECT_THAT(dialog.texts, ElementsAre(first, first));
+  EXPECT_EQ(apiError->errors, "busy");
+  Finish(Post("user/status", YESNO));
+  EXPECT_FALSE(apiError);
+}
+
+TEST_F(RequestRoad, GoesOnOnceTheServerIsBackAndRestoresAClosedGate) {
+  const InputPause pause;
+  server.Stop();
+  const Task call = caller.Start(Post("user/status", NONE_RETRY, std::nullopt, false));
+  game.Until([&] { return dialog.GetShowDialog(); });
+  server.Start();
+  PlayUntil([&] { return call.Done(); });
+  EXPECT_TRUE(userStatus);
+  EXPECT_FALSE(InputGate::IsOpen());
+}
+
+TEST_F(RequestRoad, SilentResendsDoNotFloodTheServer) {
+  server.Inject("time/get", Fault::Answer(500), server::kAlways);
+  caller.Start(Post("time/get", NONE_RETRY));
+  game.Wait(120);
+  EXPECT_THAT(server.Requests().size(), testing::AllOf(testing::Ge(2), testing::Le(5)));
+}
+
+TEST_F(RequestRoad, SpecialErrorsNeedTheirCircumstances) {
+  server.Inject("transfer/do", Fault::Answer(400, R"({"errors":"wait","hour":3})"));
+  const Result tooSoon = Finish(Post("transfer/do", OK));
+  EXPECT_TRUE(tooSoon.ok && !tooSoon.answered && dialog.texts.empty());
+  EXPECT_EQ(apiError->hour, 3);
+
+  prefs::DeleteKey(keys::kUserToken);
+  server.Inject("user/status", Fault::Answer(401, R"({"errors":"auth error","hour":3})"));
+  EXPECT_FALSE(Finish(Post("user/status", OK, std::nullopt, true, "Own words")).ok);
+  EXPECT_THAT(dialog.texts, ElementsAre("Own words"));
+}
+
+TEST_F(RequestRoad, TheServersOwnAnswersFitTheirRecords) {
+  for (const char* path : {"user/status", "character/get", "user/story/get", "user/storystatus/get", "user/still/get",
+                           "user/sidestory/get", "user/status/current/get", "time/get", "app/version/get", "info/get",
+                           "limitinfo/get", "banner/get", "event/get", "event/read/get", "user/present/get",
+                           "user/loginbonus/get", "user/gacha/get", "shopitem/get", "user/homevoice/get",
+                           "user/albumvoice/get", "user/check/get", "user/adblock/check", "randomgame/get"}) {
+    EXPECT_TRUE(Finish(Post(path, NONE)).answered) << path;
+  }
+  EXPECT_TRUE(Receive("unknown/path", "not even JSON").answered);
+}
+
+}  // namespace
+}  // namespace orchard
