@@ -17,8 +17,11 @@ class ApplicationManager : public Component, public ClockApproval {
   static inline bool isProcessing = false;
   // A failed check on a start-up screen waits for its dialog.
   bool isStop = false;
+  // Runs once a frame, so that the bundle registry can close what lies idle.
+  std::function<void()> idleTick;
 
  protected:
+  void OnUpdate() override;
   void OnPause(bool paused) override;
 
  private:

@@ -6,7 +6,7 @@
 #include "engine/bundle_samples.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
-#include "engine/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "engine/sound_samples.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/resources.h"
@@ -85,7 +85,7 @@ TEST(Bundle, DamageReadsAsAbsentWithOneLogLine) {
 
 class Resources : public testing::Test {
  protected:
-  Resources() { folders::SetContent(content.path); }
+  Resources() { folders::SetContent(content.Path()); }
   ~Resources() override { folders::SetContent(before); }
 
   const std::string before = folders::Content();

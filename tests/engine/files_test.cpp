@@ -7,7 +7,7 @@
 
 #include <csignal>
 
-#include "engine/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 
@@ -18,7 +18,7 @@ using testing::ElementsAre;
 
 TEST(Files, WritesListsAndDeletes) {
   const ScratchFolder scratch;
-  const std::string& root = scratch.path;
+  const std::string& root = scratch.Path();
   for (const char* name : {"/b/c/d", "/z", "/a"}) ASSERT_TRUE(files::Write(root + name, std::string("x\0y", 3)));
   EXPECT_EQ(files::Read(root + "/z"), std::string("x\0y", 3));
   EXPECT_FALSE(files::Read(root + "/b"));
@@ -37,10 +37,10 @@ TEST(Files, AnOutsideNameCannotLeaveItsFolder) {
 }
 
 struct Preferences : testing::Test {
-  Preferences() { folders::SetHome(scratch.path); }
+  Preferences() { folders::SetHome(scratch.Path()); }
 
   const ScratchFolder scratch;
-  const std::string file = scratch.path + "/preferences/preferences.json";
+  const std::string file = scratch.Path() + "/preferences/preferences.json";
 };
 
 TEST_F(Preferences, SavedValuesKeepTheirTypesAndArePrivate) {

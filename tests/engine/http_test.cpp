@@ -5,7 +5,7 @@
 
 #include "engine/loopback_server.h"
 #include "engine/net/url.h"
-#include "engine/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace orchard {
 namespace {
@@ -56,15 +56,15 @@ TEST_F(Http, SendsThePathAsGiven) {
 }
 
 TEST_F(Http, OnlyASuccessReplacesADownloadedFile) {
-  const std::string file = scratch.path + "/a+b %41";
+  const std::string file = scratch.Path() + "/a+b %41";
   EXPECT_TRUE(http::SendBlocking(HttpRequest::Download(server->Url("/path/x"), file)).Ok());
   EXPECT_EQ(http::SendBlocking(HttpRequest::Download(server->Url("/missing"), file)).status, 404);
   EXPECT_EQ(http::SendBlocking(HttpRequest::Get("file://" + file)).body, "/path/x");
-  EXPECT_THAT(files::List(scratch.path), ElementsAre(file));
+  EXPECT_THAT(files::List(scratch.Path()), ElementsAre(file));
 }
 
 TEST_F(Http, ReportsProgressAndAborts) {
-  HttpTransfer transfer = http::Send(HttpRequest::Download(server->Url("/endless"), scratch.path + "/file"));
+  HttpTransfer transfer = http::Send(HttpRequest::Download(server->Url("/endless"), scratch.Path() + "/file"));
   std::optional dropped = http::Send(HttpRequest::Get(server->Url("/endless")));
   for (; transfer.Progress() == 0; http::Poll()) http::WaitForActivity(10);
   EXPECT_LT(transfer.Progress(), 1);
@@ -73,13 +73,13 @@ TEST_F(Http, ReportsProgressAndAborts) {
   dropped.reset();
   EXPECT_TRUE(transfer.Done() && transfer.Response().IsNetworkError());
   EXPECT_EQ(http::Pending(), 0);
-  EXPECT_THAT(files::List(scratch.path), ElementsAre());
+  EXPECT_THAT(files::List(scratch.Path()), ElementsAre());
 }
 
 TEST_F(Http, WhatCannotBeReachedIsANetworkError) {
   const std::string stopped = server->Url("/echo");
   server.reset();
-  for (const std::string& url : {stopped, "file://" + scratch.path + "/none", std::string("ftp://127.0.0.1/"), {}}) {
+  for (const std::string& url : {stopped, "file://" + scratch.Path() + "/none", std::string("ftp://127.0.0.1/"), {}}) {
     EXPECT_TRUE(http::SendBlocking(HttpRequest::Get(url)).IsNetworkError()) << url;
   }
 }

@@ -8,7 +8,7 @@
 #include "engine/graphics/display.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
-#include "engine/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "engine/sound_samples.h"
 #include "engine/video/full_screen.h"
 
@@ -33,7 +33,7 @@ class MovieFile : public testing::Test {
   Task PlayFullScreen() { return CreatePersistent("Projector").Add<Component>().Start(video::PlayFullScreen(path)); }
 
   const ScratchFolder folder;
-  const std::string path = folder.path + "/film.mp4";
+  const std::string path = folder.Path() + "/film.mp4";
 };
 
 TEST_F(MovieFile, ShowsEachPictureAtItsTimeAndEnds) {
