@@ -10,7 +10,8 @@ struct AnswerEffects : RoadTest {
   void KnowThePlayer(const std::string& nextScenarios = "[{}]") {
     Receive("character/get", R"({"characters":[{},{},{},{},{},{},{},{"storyID":"x"}]})");
     Receive("user/status", R"({"coin":9,"point":30,"scenarioStatus":[
-      {"storyID":"main_story_chara_1","currentStoryPoint":10,"nextScenarios":)" + nextScenarios + "}]}");
+      {"storyID":"main_story_chara_1","currentStoryPoint":10,"nextScenarios":)" +
+                               nextScenarios + "}]}");
   }
 };
 

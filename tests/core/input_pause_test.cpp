@@ -22,7 +22,9 @@ TEST_F(InputGuards, OverlappingPausesEndInEitherOrder) {
 TEST_F(InputGuards, AFlowThatReopenedInputGetsItBackAfterAnInnerPause) {
   const InputPause outer;
   SetInputEnabled(true);
-  { const InputPause inner; }
+  {
+    const InputPause inner;
+  }
   EXPECT_TRUE(InputGate::IsOpen());
 }
 

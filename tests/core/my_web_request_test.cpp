@@ -37,12 +37,10 @@ TEST_F(RequestRoad, EveryErrorTypeMeetsEveryKindOfFailure) {
   const Reactions lost{"!+answered", "!+answered", "!+answered", "!+answered", "+answered", "!+answered"};
   const Reactions unusable{"!failed", "!failed", "!failed", "failed", "failed", "failed"};
   const Reactions moved{"!ok", "!ok", "!ok", "!ok", "!ok", "!ok"};
-  const std::pair<Fault, Reactions> cases[] = {{Fault::Answer(500), error},
-                                               {Fault::Answer(429, R"({"errors":"auth error"})"), error},
-                                               {Fault::Answer(502, "<html>"), error},
-                                               {Fault::DropAfter(), lost},
-                                               {Fault::Garble(), unusable},
-                                               {Fault::Answer(401, R"({"errors":"auth error"})"), moved}};
+  const std::pair<Fault, Reactions> cases[] = {
+      {Fault::Answer(500), error},           {Fault::Answer(429, R"({"errors":"auth error"})"), error},
+      {Fault::Answer(502, "<html>"), error}, {Fault::DropAfter(), lost},
+      {Fault::Garble(), unusable},           {Fault::Answer(401, R"({"errors":"auth error"})"), moved}};
   for (const auto& [fault, expected] : cases) {
     Reactions reactions;
     for (size_t i = 0; i < kTypes.size(); ++i) {
@@ -53,7 +51,9 @@ TEST_F(RequestRoad, EveryErrorTypeMeetsEveryKindOfFailure) {
       const Result result = Finish(Post("user/status", kTypes[i]));
       reactions[i] = std::string(dialog.texts.size(), dialog.asksYesOrNo ? '?' : '!') +
                      std::string(server.Requests().size() - 1, '+') +
-                     (result.answered ? "answered" : result.ok ? "ok" : "failed");
+                     (result.answered ? "answered"
+                      : result.ok     ? "ok"
+                                      : "failed");
       EXPECT_EQ(userStatus.has_value(), result.answered);
     }
     EXPECT_EQ(reactions, expected) << fault.status << " " << fault.body;
@@ -110,11 +110,12 @@ TEST_F(RequestRoad, SpecialErrorsNeedTheirCircumstances) {
 }
 
 TEST_F(RequestRoad, TheServersOwnAnswersFitTheirRecords) {
-  for (const char* path : {"user/status", "character/get", "user/story/get", "user/storystatus/get", "user/still/get",
-                           "user/sidestory/get", "user/status/current/get", "time/get", "app/version/get", "info/get",
-                           "limitinfo/get", "banner/get", "event/get", "event/read/get", "user/present/get",
-                           "user/loginbonus/get", "user/gacha/get", "shopitem/get", "user/homevoice/get",
-                           "user/albumvoice/get", "user/check/get", "user/adblock/check", "randomgame/get"}) {
+  for (const char* path : {"user/status",     "character/get",      "user/story/get",          "user/storystatus/get",
+                           "user/still/get",  "user/sidestory/get", "user/status/current/get", "time/get",
+                           "app/version/get", "info/get",           "limitinfo/get",           "banner/get",
+                           "event/get",       "event/read/get",     "user/present/get",        "user/loginbonus/get",
+                           "user/gacha/get",  "shopitem/get",       "user/homevoice/get",      "user/albumvoice/get",
+                           "user/check/get",  "user/adblock/check", "randomgame/get"}) {
     EXPECT_TRUE(Finish(Post(path, NONE)).answered) << path;
   }
   EXPECT_TRUE(Receive("unknown/path", "not even JSON").answered);

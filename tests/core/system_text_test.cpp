@@ -37,7 +37,8 @@ TEST_F(SystemTexts, EveryEntryIsWrittenAlikeInFourLanguages) {
 TEST_F(SystemTexts, FollowTheLanguageWithoutTabsAndFallBackToJapanese) {
   const SystemLanguage entry{{"E", "e\tn"}, {"F", "fr"}, {"D\t", "de"}, {"J", "ja"}};
   std::string seen;
-  for (Config::languageType = 0; Config::languageType <= 4; ++Config::languageType) seen += TitleOf(entry) + TextOf(entry);
+  for (Config::languageType = 0; Config::languageType <= 4; ++Config::languageType)
+    seen += TitleOf(entry) + TextOf(entry);
   EXPECT_EQ(seen, "DdeFfrEenJjaJja");
   EXPECT_EQ(SystemTextManager::TextReplace("[num] [num] [num]", "[num]", {"1", "2"}), "1 2 [num]");
 }

@@ -6,11 +6,11 @@
 #include "engine/bundle_samples.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
-#include "support/scratch_folder.h"
 #include "engine/sound_samples.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/resources.h"
 #include "engine/storage/templates.h"
+#include "support/scratch_folder.h"
 
 namespace orchard {
 namespace {

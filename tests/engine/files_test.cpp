@@ -7,9 +7,9 @@
 
 #include <csignal>
 
-#include "support/scratch_folder.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
+#include "support/scratch_folder.h"
 
 namespace orchard {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/graphics/display.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
-#include "support/scratch_folder.h"
 #include "engine/sound_samples.h"
 #include "engine/video/full_screen.h"
+#include "support/scratch_folder.h"
 
 namespace orchard {
 namespace {
