@@ -50,7 +50,8 @@ class SampleContent : public testing::TestWithParam<std::string> {
       EXPECT_GE(account.ProgressIn(storyID).storyPoints, start["route1RequiredStoryPoint"]) << scenarioID;
       Json end = Post(path + (event ? "end" : "finish"),
                       "scenarioID=" + scenarioID + "&route=1&choice=" + std::to_string(BestChoice(start)));
-      scenarioID = end["nextScenarios"].empty() ? "" : end["nextScenarios"][0][event ? "eventScenarioID" : "scenarioID"];
+      scenarioID =
+          end["nextScenarios"].empty() ? "" : end["nextScenarios"][0][event ? "eventScenarioID" : "scenarioID"];
     }
   }
 
@@ -95,8 +96,10 @@ TEST_P(SampleContent, EverythingCanBeReadAndCollected) {
   for (const std::string id : Column(Post("user/sidestory/get")["sideStories"], "sideStoryID")) {
     EXPECT_NE(Post("user/sidestory/start", "sideStoryID=" + id)["route1ScenarioData"], "") << id;
   }
-  for (const auto& [endpoint, list] : {std::pair("user/mentaltips/get", "tips"), {"banner/get", "banners"},
-                                       {"info/get", "info"}, {"asset/get", "assets"}}) {
+  for (const auto& [endpoint, list] : {std::pair("user/mentaltips/get", "tips"),
+                                       {"banner/get", "banners"},
+                                       {"info/get", "info"},
+                                       {"asset/get", "assets"}}) {
     EXPECT_FALSE(Post(endpoint)[list].empty()) << endpoint;
   }
 }

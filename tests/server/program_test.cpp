@@ -15,8 +15,11 @@ using testing::Not;
 class Program {
  public:
   explicit Program(const std::string& folder)
-      : output_(popen(("echo $$; exec '" ORCHARD_SERVER_PROGRAM "' --port 0 --content '" ORCHARD_SERVER_FIXTURE
-                       "' --data-dir " + folder + " --log-requests " + folder + "/requests.log").c_str(), "r")),
+      : output_(popen(
+            ("echo $$; exec '" ORCHARD_SERVER_PROGRAM "' --port 0 --content '" ORCHARD_SERVER_FIXTURE "' --data-dir " +
+             folder + " --log-requests " + folder + "/requests.log")
+                .c_str(),
+            "r")),
         process_(std::stoi(ReadLine())) {
     const std::string baseUrl = ReadLine();
     origin = baseUrl.substr(0, baseUrl.rfind("/api/"));

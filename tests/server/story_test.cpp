@@ -72,7 +72,8 @@ TEST_F(Stories, AScenarioOutOfTurnIsMarkedReadButMovesNothing) {
 TEST_F(Stories, SideStoriesAreReadOnlyWhenOwned) {
   EXPECT_EQ(StatusOf("user/sidestory/start", "sideStoryID=picnic"), 403);
   EXPECT_EQ(Post("user/sidestory/start", "sideStoryID=main_digest_01")["route1ScenarioData"], "Once.");
-  for (const std::string id : {"main_digest_01", "main_digest_01", "picnic"}) Post("user/sidestory/finish", "sideStoryID=" + id);
+  for (const std::string id : {"main_digest_01", "main_digest_01", "picnic"})
+    Post("user/sidestory/finish", "sideStoryID=" + id);
   EXPECT_EQ(Column(Post("user/sidestory/get")["sideStories"], "read"), Json({true, false}));
 }
 

@@ -26,9 +26,11 @@ TEST_F(Transport, AssetsAreListedPerLanguageAndOnlyWhenNew) {
   const std::string url = list["assets"][0]["fileURL"];
   EXPECT_EQ(client.Get(url.substr(server.Origin().size())).body, "japanese banner");
   EXPECT_EQ(Column(Post("asset/get", "lang=fr")["assets"], "fileSize"), Json({14, 13}));
-  EXPECT_EQ(Post("asset/get", "lang=ja&timestamp=" + UrlEncode(list["timestamp"].get<std::string>()))["assets"].size(), 0);
+  EXPECT_EQ(Post("asset/get", "lang=ja&timestamp=" + UrlEncode(list["timestamp"].get<std::string>()))["assets"].size(),
+            0);
 
-  for (const char* path : {"../catalogue/rest.json", "%2e%2e/catalogue/rest.json", "/etc/passwd", "ja", "bg01_android%00"}) {
+  for (const char* path :
+       {"../catalogue/rest.json", "%2e%2e/catalogue/rest.json", "/etc/passwd", "ja", "bg01_android%00"}) {
     EXPECT_EQ(client.Get(std::string("/assets/") + path).status, 404) << path;
   }
 }

@@ -9,6 +9,8 @@ from ..sources import LANGUAGES, ROOT, files_under
 from ..svg import Drawing
 
 FOLDER = ROOT / "pictures"
+# Event rewards take these icons from the banner bundles; presents and shops take them from the interface atlas.
+ITEM_ICONS = ("item_*.svg", "story@2x.svg")
 
 
 def build(content):
@@ -16,6 +18,9 @@ def build(content):
         relative = path.relative_to(FOLDER)
         if "parts" not in relative.parts:
             _put_picture(content, relative.with_suffix("").as_posix(), with_people(Drawing.load(path)))
+    for pattern in ITEM_ICONS:
+        for path in files_under(FOLDER / "bundles", pattern):
+            _put_picture(content, f"atlas/interface/{path.stem}", Drawing.load(path))
 
 
 def _put_picture(content, name, drawing):
