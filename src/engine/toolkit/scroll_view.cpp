@@ -22,7 +22,7 @@ constexpr float kSpeedFollowRate = 20;
 
 // Content pulled past its end gives way less and less.
 float Stretch(float overshoot, float viewLength) {
-  const float limit = std::max(1.0f, viewLength / 2);
+  const float limit = std::max(1.0f, viewLength);
   return overshoot * limit / (2 * limit + std::abs(overshoot));
 }
 

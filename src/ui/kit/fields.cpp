@@ -2,6 +2,7 @@
 
 #include "engine/graphics/canvas.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/containers.h"
 #include "ui/kit/surfaces.h"
 
 namespace orchard::kit {
@@ -25,6 +26,17 @@ InputField& Field(Object& parent, std::string name, const Words& hint, const Pla
   auto& field = parent.AddChild(std::move(name), place).Add<InputField>();
   DressField(field, hint, style);
   return field;
+}
+
+InputFieldCustom& Editor(Object& parent, std::string name, const Words& hint, const Placement& place,
+                         const Style& style) {
+  const BuildScope building;
+  auto& editor = parent.AddChild(std::move(name), place).Add<InputFieldCustom>();
+  DressField(editor, hint, style);
+  ScrollBar& bar = VerticalBar(editor.Owner(), "Scrollbar", {{1, 0}, {1, 1}, {1, 0.5f}, {}, {28, -2 * kFieldRadius}});
+  bar.onChanged.Connect([&editor](float) { editor.ScrollUpdate(); });
+  editor.onChanged.Connect([&editor](const std::string&) { editor.ScrollListPreUpdate(); });
+  return editor;
 }
 
 void DressField(InputField& field, const Words& hint, const Style& style) {

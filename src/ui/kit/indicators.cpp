@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/canvas.h"
 #include "ui/kit/surfaces.h"
 
 namespace orchard::kit {
@@ -40,6 +41,15 @@ ProgressBar& Progress(Object& parent, std::string name, const Placement& place, 
   auto& bar = track.Add<ProgressBar>();
   bar.fill = Shape(track, "Fill", at::Fill(), color, {.radius = kRound}).Owner();
   return bar;
+}
+
+GaugeMaskScript& Gauge(Object& parent, std::string name, const Placement& place, Color color) {
+  Object& mask = Shape(parent, std::move(name), place, kMist, {.radius = kRound}).Owner().AddChild("Mask");
+  mask.Add<Mask>();
+  auto& gauge = mask.Add<GaugeMaskScript>();
+  gauge.value = 0;
+  gauge.targets = {Shape(mask, "Fill", at::Fill(), color, {.radius = kRound}).Owner()};
+  return gauge;
 }
 
 }  // namespace orchard::kit

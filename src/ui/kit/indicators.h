@@ -3,6 +3,7 @@
 
 #include "engine/graphics/image.h"
 #include "ui/kit/labels.h"
+#include "ui/motion/gauge_mask_script.h"
 
 namespace orchard::kit {
 
@@ -37,5 +38,8 @@ class ProgressBar : public Component {
 };
 
 ProgressBar& Progress(Object& parent, std::string name, const Placement& place, Color color = kBlossom);
+
+// A bar that fills from the left by its `value`, empty at first. Its track, the parent, bears the name.
+GaugeMaskScript& Gauge(Object& parent, std::string name, const Placement& place, Color color = kBlossom);
 
 }  // namespace orchard::kit
