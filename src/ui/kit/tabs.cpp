@@ -54,12 +54,12 @@ TabManager::Tab AddTab(TabManager& manager, Object& row, std::string name, const
   return tab;
 }
 
-void AddWordTab(TabManager& manager, Object& row, const TabWords& spec) {
-  const TabManager::Tab tab = AddTab(manager, row, spec.name, at::Fill(0, kInset, 0, kInset));
+void AddWordTab(TabManager& manager, Object& row, const TabWords& entry) {
+  const TabManager::Tab tab = AddTab(manager, row, entry.name, at::Fill(0, kInset, 0, kInset));
   const Placement inside = at::Fill(12, 2, 12, 2);
   Paint(*tab.ON, kInk, {.radius = kRound});
-  Label(*tab.ON, "Label", spec.words, inside, kStrong.In(kWhite).Centred());
-  Label(*tab.OFF, "Label", spec.words, inside, kStrong.In(kFadedInk).Centred());
+  Label(*tab.ON, "Label", entry.words, inside, kStrong.In(kWhite).Centred());
+  Label(*tab.OFF, "Label", entry.words, inside, kStrong.In(kFadedInk).Centred());
 }
 
 // Character 0 stands for all of them.
