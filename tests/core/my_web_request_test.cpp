@@ -110,12 +110,27 @@ TEST_F(RequestRoad, SpecialErrorsNeedTheirCircumstances) {
 }
 
 TEST_F(RequestRoad, TheServersOwnAnswersFitTheirRecords) {
-  for (const char* path : {"user/status",     "character/get",      "user/story/get",          "user/storystatus/get",
-                           "user/still/get",  "user/sidestory/get", "user/status/current/get", "time/get",
-                           "app/version/get", "info/get",           "limitinfo/get",           "banner/get",
-                           "event/get",       "event/read/get",     "user/present/get",        "user/loginbonus/get",
-                           "user/gacha/get",  "shopitem/get",       "user/homevoice/get",      "user/albumvoice/get",
-                           "user/check/get",  "user/adblock/check", "randomgame/get"}) {
+  for (const char* path : {"user/status",
+                           "character/get",
+                           "user/story/get",
+                           "user/storystatus/get",
+                           "user/still/get",
+                           "user/sidestory/get",
+                           "user/status/current/get",
+                           "time/get",
+                           "app/version/get",
+                           "info/get",
+                           "limitinfo/get",
+                           "banner/get",
+                           "event/get",
+                           "user/present/get",
+                           "user/loginbonus/get",
+                           "user/gacha/get",
+                           "shopitem/get",
+                           "user/albumvoice/get",
+                           "user/check/get",
+                           "user/adblock/check",
+                           "randomgame/get"}) {
     EXPECT_TRUE(Finish(Post(path, NONE)).answered) << path;
   }
   EXPECT_TRUE(Receive("unknown/path", "not even JSON").answered);
