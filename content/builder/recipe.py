@@ -1,14 +1,15 @@
 """Recipes: bytes that are named by what they are made from, and made only when an output needs them."""
 
+import ast
 import functools
 import hashlib
-import inspect
 import json
 import os
 import subprocess
 import sys
 import tempfile
 import threading
+from importlib.util import resolve_name
 from pathlib import Path
 
 from .errors import ContentError
@@ -99,14 +100,19 @@ def _replace(value, change):
 
 @functools.cache
 def _code_version(module_name):
-    """A digest of a module and of the builder's modules that it uses, so that editing them remakes their results."""
-    found, waiting = set(), [module_name]
+    """A digest of a module and of the builder's modules that it imports, so that editing them remakes their results."""
+    code, waiting = {}, [module_name]
     while waiting:
-        name = waiting.pop()
-        found.add(name)
-        for value in vars(sys.modules[name]).values():
-            used = value.__name__ if inspect.ismodule(value) else getattr(value, "__module__", None) or ""
-            if used.startswith(f"{__package__}.") and used not in found:
-                waiting.append(used)
-    code = b"".join(Path(sys.modules[name].__file__).read_bytes() for name in sorted(found))
-    return hashlib.sha256(code).hexdigest()
+        module = sys.modules.get(waiting.pop())
+        if module and module.__name__ not in code:
+            code[module.__name__] = Path(module.__file__).read_bytes()
+            waiting += _relative_imports(code[module.__name__], module.__package__)
+    return hashlib.sha256(b"".join(code[name] for name in sorted(code))).hexdigest()
+
+
+def _relative_imports(code, package):
+    """Every name that may be a module: "from .a import b" gives both a and a.b."""
+    for node in ast.parse(code).body:
+        if isinstance(node, ast.ImportFrom) and node.level:
+            base = resolve_name("." * node.level + (node.module or ""), package)
+            yield from [base] + [f"{base}.{alias.name}" for alias in node.names]
