@@ -5,6 +5,7 @@
 #include "assets/files/file_manager.h"
 #include "assets/files/web_preview_script.h"
 #include "assets/pictures/sprite_atlas_manager.h"
+#include "core/application_manager.h"
 #include "core/config.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
@@ -19,6 +20,13 @@ namespace {
 void CreateInputGate() {
   QARVMainSystem::eventSystemObj = CreatePersistent("EventSystem");
   QARVMainSystem::eventSystemObj->Add<InputGate>();
+}
+
+void UnloadIdleBundles() {
+  constexpr int kIdleFrames = 60;
+  if (++MyAssetBundleManager::unloadTime >= kIdleFrames && MyAssetBundleManager::CheckUnloadAssetBundle()) {
+    MyAssetBundleManager::UnLoadAssetBundle();
+  }
 }
 
 void CountLaunch() {
@@ -37,6 +45,7 @@ void Startup::RuntimeInit() {
   Config::LoadConfig();
   AudioManager::Instance();
   FileManager::Instance();
+  ApplicationManager::Instance().idleTick = UnloadIdleBundles;
   WebPreViewScript::LoadConfigFile();
   SystemTextManager::InitSystemText();
   SpriteAtlasManager::SpriteAtlasCache_InitialData();

@@ -8,7 +8,7 @@ namespace orchard::url {
 
 // For one value: escapes every byte but letters, digits and "-._~".
 std::string Escape(std::string_view text);
-// For a whole address: escapes only what no URL may hold (blanks, controls, non-ASCII bytes, quotes and the like).
+// For a whole address: escapes only blanks, controls and non-ASCII bytes.
 std::string EscapeAddress(std::string_view address);
 std::string Unescape(std::string_view text);
 
