@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/mailer_request.h"
 #include "core/dialog/my_dialog.h"
+#include "core/mailer_request.h"
 #include "core/my_web_request.h"
 #include "core/persistent_service.h"
 #include "core/preference_keys.h"

@@ -30,7 +30,8 @@ std::string Body() {
 }  // namespace
 
 void OpenMailer() {
-  platform::GetUrlOpener().Open(fmt::format("mailto:{}?subject={}&body={}", settings.supportAddress, url::Escape(TextOf(Etc().mailerRequestTitle)), url::Escape(Body())));
+  platform::GetUrlOpener().Open(fmt::format("mailto:{}?subject={}&body={}", settings.supportAddress,
+                                            url::Escape(TextOf(Etc().mailerRequestTitle)), url::Escape(Body())));
 }
 
 }  // namespace orchard::MailerRequest

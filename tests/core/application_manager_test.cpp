@@ -12,7 +12,8 @@ using testing::ElementsAre;
 
 struct ClockCheck : RoadTest {
   ClockCheck() {
-    for (const char* name : {"Top", "MyPage", "LanguageSelect", "DownloadAssets"}) screens::Register({name, [](Object&) {}});
+    for (const char* name : {"Top", "MyPage", "LanguageSelect", "DownloadAssets"})
+      screens::Register({name, [](Object&) {}});
   }
 
   void CheckOn(const char* screenName, TimeSpan lead) {
@@ -44,7 +45,10 @@ TEST_F(ClockCheck, AWrongClockLeadsBackToTheStart) {
     int firstStartDone;
     const char* to;
     size_t mails;
-  } cases[] = {{"MyPage", 1, "Top", 0}, {"Top", 1, "DownloadAssets", 1}, {"LanguageSelect", 0, "LanguageSelect", 1}, {"LanguageSelect", 1, "Top", 0}};
+  } cases[] = {{"MyPage", 1, "Top", 0},
+               {"Top", 1, "DownloadAssets", 1},
+               {"LanguageSelect", 0, "LanguageSelect", 1},
+               {"LanguageSelect", 1, "Top", 0}};
   for (const auto& [from, firstStartDone, to, mails] : cases) {
     const size_t earlier = platform::Local().urls.opened.size();
     prefs::SetInt(keys::kFirstStartup, firstStartDone);

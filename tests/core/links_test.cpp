@@ -35,7 +35,8 @@ TEST_F(Links, TheSupportMailIdentifiesThePlayerInTheirLanguage) {
   ASSERT_EQ(opened.size(), 2);
   const auto parts = Split(opened[0], '&');
   ASSERT_EQ(parts.size(), 2);
-  EXPECT_EQ(url::Unescape(parts[0]), "mailto:" + settings.supportAddress + "?subject=" + Etc().mailerRequestTitle.fr.text);
+  EXPECT_EQ(url::Unescape(parts[0]),
+            "mailto:" + settings.supportAddress + "?subject=" + Etc().mailerRequestTitle.fr.text);
   EXPECT_THAT(parts[1], testing::StartsWith("body=%0A%0A"));
   EXPECT_THAT(url::Unescape(parts[1]), HasSubstr("\nAPP_Name : Orchard Letters\nUserID   : \nDevice   : "));
   EXPECT_THAT(url::Unescape(opened[1]), HasSubstr("\nUserID   : 42\n"));

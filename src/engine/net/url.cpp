@@ -26,7 +26,9 @@ std::string EscapeAllBut(std::string_view text, std::string_view keptSymbols) {
 
 std::string Escape(std::string_view text) { return EscapeAllBut(text, "-._~"); }
 
-std::string EscapeAddress(std::string_view address) { return EscapeAllBut(address, R"(!"#$%&'()*+,-./:;<=>?@[\]^_`{|}~)"); }
+std::string EscapeAddress(std::string_view address) {
+  return EscapeAllBut(address, R"(!"#$%&'()*+,-./:;<=>?@[\]^_`{|}~)");
+}
 
 std::string Unescape(std::string_view text) {
   std::string plain;
