@@ -13,6 +13,7 @@
 #include "engine/base/frame_time.h"
 #include "engine/scene/object.h"
 #include "engine/toolkit/input_gate.h"
+#include "ui/effects/tap_effect.h"
 
 namespace orchard {
 namespace {
@@ -50,6 +51,7 @@ void Startup::RuntimeInit() {
   SystemTextManager::InitSystemText();
   SpriteAtlasManager::SpriteAtlasCache_InitialData();
   CreateInputGate();
+  TapEffect::Instance();
   QARVMainSystem::selectCharaNumber = prefs::GetInt(keys::kSelectCharaNumber);
   CountLaunch();
   QARVMainSystem::userToken = prefs::GetString(keys::kUserToken);

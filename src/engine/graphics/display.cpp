@@ -102,6 +102,7 @@ Vec2 WorldToPixel(Vec2 world) { return WorldToWindow() * world; }
 
 bool Present() {
   if (!EnsureDevice()) return false;
+  if (HasWindow()) device->window.FollowFrame();
   UpdatePicture();
   if (std::exchange(windowIsCurrent, true)) return false;
   if (HasWindow()) {

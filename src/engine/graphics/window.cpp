@@ -79,6 +79,21 @@ void Window::Resize(Vec2 pixels) {
   SDL_SetWindowSize(window_, std::lround(size.x), std::lround(size.y));
 }
 
+void Window::FollowFrame() {
+  const Vec2 frame = WorldRoot().ActualSize();
+  const bool landscape = frame.x > frame.y;
+  if (std::exchange(landscapeFrame_, landscape) == landscape) return;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const bool fillsDesktop = SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN);
+  if (fillsDesktop || (width > height) == landscape) return;
+  const Vec2 size = LargestFittingSize();
+  const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(0, SDL_GetWindowDisplayIndex(window_)));
+  SDL_SetWindowSize(window_, std::lround(size.x), std::lround(size.y));
+  SDL_SetWindowPosition(window_, centred, centred);
+}
+
 void Window::Swap() {
   if (std::exchange(verticalSync_, frame::verticalSync) != frame::verticalSync) {
     SDL_GL_SetSwapInterval(frame::verticalSync ? 1 : 0);

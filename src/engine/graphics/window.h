@@ -16,6 +16,8 @@ class Window {
 
   Vec2 PixelSize() const;
   void Resize(Vec2 pixels);
+  // Turns the window on its side when the frame has changed between portrait and landscape.
+  void FollowFrame();
   void Swap();
 
  private:
@@ -24,6 +26,7 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  bool landscapeFrame_ = false;
   std::optional<bool> verticalSync_;
 };
 
