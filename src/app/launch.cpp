@@ -1,5 +1,6 @@
 #include "app/launch.h"
 
+#include "assets/adverts/show_rewarded_video_script.h"
 #include "assets/audio/audio_manager.h"
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/files/file_manager.h"
@@ -7,13 +8,21 @@
 #include "assets/pictures/sprite_atlas_manager.h"
 #include "core/application_manager.h"
 #include "core/config.h"
+#include "core/my_app_start.h"
+#include "core/play/play_request.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
+#include "core/store/product_list.h"
+#include "core/store/purchaser.h"
 #include "core/system_text_manager.h"
 #include "engine/base/frame_time.h"
 #include "engine/scene/object.h"
+#include "engine/scene/screens.h"
 #include "engine/toolkit/input_gate.h"
+#include "platform/services.h"
 #include "ui/effects/tap_effect.h"
+#include "ui/frame/outer_frame.h"
+#include "ui/system_sheet/system_sheet.h"
 
 namespace orchard {
 namespace {
@@ -28,6 +37,15 @@ void UnloadIdleBundles() {
   if (++MyAssetBundleManager::unloadTime >= kIdleFrames && MyAssetBundleManager::CheckUnloadAssetBundle()) {
     MyAssetBundleManager::UnLoadAssetBundle();
   }
+}
+
+void StartPlatformServices() {
+  platform::sheetPresenter = PresentSystemSheet;
+  QARVMainSystem::purchaser = Purchaser::Instance();
+  ShowRewardedVideoScript::Instance().Owner().Add<MyAppStart>();
+  QARVMainSystem::InitIAP();
+  if (platform::GetSocialNetwork().SignedIn()) platform::GetSocialNetwork().SignOut();
+  platform::GetOfferwall().Start();
 }
 
 void CountLaunch() {
@@ -48,14 +66,19 @@ void Startup::RuntimeInit() {
   FileManager::Instance();
   ApplicationManager::Instance().idleTick = UnloadIdleBundles;
   WebPreViewScript::LoadConfigFile();
+  PlayRequest::BoolDic[PlayRequest::kNormalPlayFlag] = true;
   SystemTextManager::InitSystemText();
+  StartPlatformServices();
   SpriteAtlasManager::SpriteAtlasCache_InitialData();
+  outFrameObj = CreateOuterFrame();
   CreateInputGate();
   TapEffect::Instance();
+  PlayRequest::BoolDic[PlayRequest::kStoryManagerFlag] = false;
   QARVMainSystem::selectCharaNumber = prefs::GetInt(keys::kSelectCharaNumber);
   CountLaunch();
   QARVMainSystem::userToken = prefs::GetString(keys::kUserToken);
   MyAssetBundleManager::LoadInitialAssetBundle();
+  screens::LoadAsync(prefs::GetInt(keys::kFirstStartup) != 0 ? "Loading" : "LanguageSelect");
 }
 
 }  // namespace orchard

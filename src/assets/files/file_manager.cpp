@@ -3,6 +3,7 @@
 #include "core/persistent_service.h"
 #include "core/play/play_controls.h"
 #include "engine/storage/templates.h"
+#include "ui/dialog/dialog_layout.h"
 
 namespace orchard {
 
@@ -20,6 +21,8 @@ Routine<> FileManager::PreLoadData(std::string path) {
   co_await NextFrame();
   objlist.push_back(loaded);
 }
+
+void FileManager::OnStart() { myDialog = CreateDialog(); }
 
 void FileManager::OnUpdate() {
   if (PlayControls::skip) preload = true;

@@ -30,6 +30,7 @@ class FileManager : public Component, public FileSearch {
   static Routine<> PreLoadData(std::string path);
 
  protected:
+  void OnStart() override;
   void OnUpdate() override;
 
  private:

@@ -1,6 +1,7 @@
 #include "core/request/endpoints.h"
 
 #include "core/request/answer_effects.h"
+#include "core/store/product_list.h"
 #include "engine/base/log.h"
 #include "engine/storage/record.h"
 
@@ -56,7 +57,7 @@ constexpr Endpoint kEndpoints[] = {
     {"randomgame/get", Keep<randomGameGet>},
     {"shopitem/buy", Keep<shopItemBuy, API_ShopItemBuy>},
     {"shopitem/get", Keep<shopItemGet>},
-    {"storeitem/get", Keep<storeItemGet>},
+    {"storeitem/get", Keep<storeItemGet, SetUpProductList>},
     {"storeitem/log/add", Apply<StoreItemLog, API_StoreItemLogAdd>},
     {"time/get", Keep<timeGet>},
     {"transfer/do", Apply<TransferDo, API_TransferDo>},
