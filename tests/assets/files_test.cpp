@@ -43,11 +43,12 @@ TEST_F(Files, CharacterFilesAreFoundWithoutTheirExtension) {
   EXPECT_EQ(FileManager::CharaFilePath("theo"), folders::ExternalResources() + "/chara/theo");
 }
 
-TEST_F(Files, TemplatesArePreloadedOnlyWhileThatIsAllowed) {
+TEST_F(Files, TheServiceMakesTheDialogAndPreloadsOnlyWhenAllowed) {
   BuildIn("chara/ren.object", R"({"name": "ren"})");
   FileManager& service = FileManager::Instance();
   for (const char* path : {"chara/ren", "chara/nobody"}) runner.Start(FileManager::PreLoadData(path));
   Step(3);
+  EXPECT_EQ(FileManager::myDialog->Owner().name, "Dialog");
   EXPECT_TRUE(FileManager::objlist.empty());
 
   service.preload = true;
