@@ -3,6 +3,8 @@
 #include "engine/frame_loop.h"
 #include "engine/graphics/display.h"
 #include "engine/graphics/image.h"
+#include "engine/toolkit/layout.h"
+#include "engine/toolkit/scroll_view.h"
 
 namespace orchard {
 namespace {
@@ -27,6 +29,21 @@ void StepObjects(benchmark::State& state) {
   ShutDownWorld();
 }
 BENCHMARK(StepObjects)->Arg(1'000)->Arg(2'000)->Arg(4'000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
+void StepList(benchmark::State& state) {
+  auto& list = CreatePersistent("List").Add<ScrollView>();
+  list.content = list.Owner().AddChild("Content", at::Top(0, 0));
+  list.content->Add<ColumnLayout>().fitLength = true;
+  for (int i = 0; i < state.range(0); ++i) {
+    Object& entry = list.content->AddChild("Entry", at::Top(0, 100));
+    entry.Add<Button>().targetGraphic = entry.Add<Image>();
+    entry.Add<RowLayout>();
+    for (const auto part : {"Picture", "Title", "Mark"}) entry.AddChild(part, at::Size(80, 80)).Add<Image>();
+  }
+  for (auto _ : state) StepFrame();
+  ShutDownWorld();
+}
+BENCHMARK(StepList)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void PresentUnchangedFrame(benchmark::State& state) {
   display::Open({.offscreen = true});

@@ -95,7 +95,7 @@ class PageDots : public Component {
       auto& indicator = dot.Owner().Add<Button>();
       indicator.targetGraphic = dot;
       indicator.navigation = Control::Navigation::kNone;
-      indicator.colors = {kBlossom, kBlossom, kBlossom, kInk.WithAlpha(0.2f)};
+      indicator.colors = {kBlossom, kBlossom, kBlossom, kInk.WithAlpha(0.35f)};
       dot.tint = indicator.colors.disabled;
       pages_->buttons.emplace_back(indicator);
     }
