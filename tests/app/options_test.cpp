@@ -1,0 +1,45 @@
+#include "app/options.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "core/settings.h"
+#include "engine/storage/files.h"
+#include "support/scratch_folder.h"
+
+namespace orchard {
+namespace {
+
+TEST(Options, AnOptionOverridesTheSettingsFile) {
+  const Options options = ApplyOptions({"--server", "https://game.example/api/", "--size", "540x960"});
+  EXPECT_FALSE(options.exitCode);
+  EXPECT_EQ(options.windowSize, (Vec2{540, 960}));
+  EXPECT_EQ(settings.apiURL, "https://game.example/api/");
+  EXPECT_EQ(settings.firstLanguage, "ja");
+}
+
+TEST(Options, ABadOneGetsOneLineThatNamesIt) {
+  const ScratchFolder folder;
+  files::Write(folder / "typo.ini", "sever = \"http://localhost/api/\"\n");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--size", "big"}, "--size"},
+      {{"--server", "ftp://game.example/api/"}, "--server"},
+      {{"--server", "http://game.example/"}, "/api/"},
+      {{"--lang", "xx"}, "--lang"},
+      {{"--volume"}, "--volume"},
+      {{"--settings", folder / "missing.ini"}, "missing.ini"},
+      {{"--settings", folder / "typo.ini"}, "sever"},
+  };
+  for (const auto& [arguments, named] : cases) {
+    testing::internal::CaptureStderr();
+    const Options options = ApplyOptions(arguments);
+    const std::string complaint = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(options.exitCode, 2) << named;
+    EXPECT_THAT(complaint, testing::HasSubstr(named));
+    EXPECT_EQ(std::ranges::count(complaint, '\n'), 1) << complaint;
+  }
+}
+
+}  // namespace
+}  // namespace orchard
