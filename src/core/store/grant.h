@@ -1,0 +1,23 @@
+// Turns a purchase that the store has delivered into a present, for start-up, the gem shop and the restore alike.
+#pragma once
+
+#include "engine/routine/routine.h"
+#include "platform/store.h"
+
+namespace orchard {
+
+enum class Grant {
+  kFailed,          // the server did not answer; the store will deliver the purchase again
+  kUnknownProduct,  // it has no present; it stays unconfirmed too
+  kAlreadyOwned,    // a non-consumable that the account has; only confirmed
+  kGranted,
+};
+
+// Empty for a product that is not in `purchaseProducts`.
+std::string GetPresentIDFromProductID(const platform::Product& product);
+
+// Posts "user/present/add", confirms the purchase to the store once that was answered (waiting while the store cannot
+// be reached), then posts "storeitem/log/add". It shows nothing, and leaves the input gate to its caller.
+Routine<Grant> GrantPurchase(platform::Product product);
+
+}  // namespace orchard
