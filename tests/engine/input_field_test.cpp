@@ -12,6 +12,8 @@ class Editing : public InputScene {
     field.onEndEdit.Connect([this](const std::string& value) { ended.push_back(value); });
     Tap(field.Owner());
   }
+  // Destroying the field ends its editing, which must not reach a fixture that is half gone.
+  ~Editing() override { field.onEndEdit.Clear(); }
 
   static void Type(std::string_view text) {
     input::report::TypedText(text);
