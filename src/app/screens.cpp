@@ -1,6 +1,8 @@
 #include "app/screens.h"
 
 #include "engine/scene/screens.h"
+#include "scenario/map/map_layout.h"
+#include "scenario/movie/movie.h"
 
 namespace orchard {
 
@@ -13,6 +15,8 @@ void RegisterScreens() {
       // Loading and the hub
 
       // Scenario
+      {"Map", BuildMap},
+      {"Movie", BuildMovie},
 
       // Home and story
 

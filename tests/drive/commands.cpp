@@ -1,5 +1,7 @@
 #include "drive/commands.h"
 
+#include "core/play/play_request.h"
+#include "drive/reader.h"
 #include "drive/sandbox.h"
 #include "drive/view.h"
 #include "engine/base/strings.h"
@@ -19,6 +21,7 @@ struct Call {
     if (!number) throw DriveError("\"" + argument + "\" lacks a number");
     return *number;
   }
+  void Print(const Transcript& lines) { output = Join(lines, "\n") + "\n"; }
   Vec2 Point(size_t index) const { return {Number(2 * index), Number(2 * index + 1)}; }
   DateTime Date() const {
     const auto date = DateTime::Parse(argument);
@@ -26,6 +29,12 @@ struct Call {
     return *date;
   }
 };
+
+void Play(const std::string& script) {
+  PlayRequest::scenario = script;
+  PlayRequest::playByName = true;
+  screens::Load("Main");
+}
 
 struct Command {
   std::string_view words;
@@ -49,6 +58,10 @@ constexpr Command kCommands[] = {
     {"pause", [](Call& call) { call.game.Pause(); }},
     {"resume", [](Call& call) { call.game.Resume(); }},
     {"home", [](Call& call) { GoHome(call.game); }},
+    {"play", [](Call& call) { Play(call.argument); }},
+    {"read until", [](Call& call) { call.Print(ReadUntil(call.game, call.argument)); }},
+    {"read choosing", [](Call& call) { call.Print(ReadScenario(call.game, Always(static_cast<int>(call.Number(0))))); }},
+    {"read", [](Call& call) { call.Print(ReadScenario(call.game)); }},
     {"load", [](Call& call) { screens::Load(call.argument); }},
     {"dump", [](Call& call) { call.output = view::Dump() + "\n"; }},
     {"look", [](Call& call) { call.output = view::Outline() + Join(view::TextFaults(), "\n") + "\n"; }},

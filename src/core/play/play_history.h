@@ -2,26 +2,24 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/play/story_variables.h"
 
 namespace orchard {
 
-// A place in a script, and the way that led there.
+struct ReadingState;
+
+// A place in a script, with all that is needed to read on from there.
 struct Bookmark {
-  std::string scenario;     // the script's name, or the key of a server record
-  bool fromServer = false;  // only that very record can be resumed
-  int line = -1;            // reading resumes after this many lines; negative where it cannot
-  int block = -1;           // the text block, counted in file order
-  // The jumps taken since the top of the script, which a fast-forward takes again.
-  struct Turn {
-    int from = 0;
-    int to = 0;
-  };
-  std::vector<Turn> turns;
+  std::string record;    // the key of the server record whose play this was; empty for none
+  std::string scenario;  // the script's name, or that key
+  int line = -1;         // reading resumes after this many lines; negative where it cannot
+  int block = -1;        // the last text block begun, counted in file order
+  // What the lines before it left on the stage. When absent, a fast-forward works it out.
+  std::shared_ptr<const ReadingState> state;
   std::optional<int> choice;  // the choice that the server is to be told, once one was taken
 };
 

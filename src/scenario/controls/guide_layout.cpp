@@ -1,0 +1,69 @@
+#include "scenario/controls/guide_layout.h"
+
+#include "ui/kit/kit.h"
+
+namespace orchard {
+namespace {
+
+constexpr Caption kTitle{"基本操作", "Controls", "Steuerung", "Commandes"};
+
+struct Entry {
+  Caption action;
+  const char* icon;  // of the control that does it by touch
+  const char* key;
+  const char* pad;
+};
+
+constexpr Entry kEntries[] = {
+    {{"読み進める", "Read on", "Weiterlesen", "Continuer"}, "touch_app", "Enter", "○"},
+    {{"長押しで早送り", "Hold to skip", "Halten: spulen", "Maintenir : accélérer"}, "touch_app", "Enter", "○"},
+    {{"早送り", "Skip", "Spulen", "Accélérer"}, "fast_forward", "Space", "Select"},
+    {{"オート", "Auto", "Auto", "Auto"}, "play_circle_outline", "5", "Start"},
+    {{"文字を隠す", "Hide the text", "Text verbergen", "Masquer le texte"}, "visibility_off", "B", "×"},
+    {{"バックログ", "Back log", "Verlauf", "Historique"}, "history", "I", "△"},
+    {{"ログから巻き戻す", "Rewind in the log", "Im Verlauf zurück", "Revenir en arrière"}, "replay", "I", "△"},
+    {{"クイックセーブ", "Quick save", "Schnell speichern", "Sauvegarde rapide"}, "bookmark_border", "R", "L1"},
+    {{"クイックロード", "Quick load", "Schnell laden", "Chargement rapide"}, "restore", "T", "R1"},
+    {{"メニュー", "Menu", "Menü", "Menu"}, "menu", "S", "□"}};
+
+constexpr float kRowHeight = 80;
+
+constexpr Placement Cell(int column, float width, float height) {
+  return at::Centre(40 + 108 * static_cast<float>(column), 0, width, height);
+}
+
+void KeyCap(Object& row, const char* name, const char* words, int column) {
+  Object& cap = kit::Shape(row, name, Cell(column, 96, 48), kWhite, {.radius = 10}).Owner();
+  kit::Border(cap, kit::kFadedInk.WithAlpha(0.5f), 0, 10, 1.5f);
+  kit::Label(cap, "Label", words, at::Fill(2), kit::kStrong.Sized(24).Centred());
+}
+
+Object& BuildPage(Object& parent, OperationGuide& guide) {
+  const BuildScope building;
+  const kit::PopUpParts page = kit::PopUpFrame(parent, "KihonSousaView", kTitle, {.size = {680, 1048}, .footer = false});
+  kit::IconButton(page.panel, "Close", "close", [&guide] { guide.Close(); },
+                  at::TopRight(12, 12, kit::kTouch, kit::kTouch), {.sound = kit::Sound::kNone});
+  Object& heads = page.body.AddChild("Heads", at::Top(8, kRowHeight, kit::kMargin));
+  for (int column = 0; const char* device : {"smartphone", "keyboard", "videogame_asset"}) {
+    kit::Icon(heads, device, device, Cell(column++, 44, 44), kit::kGold);
+  }
+  for (int index = 0; const Entry& entry : kEntries) {
+    const Placement place = at::Top(8 + kRowHeight * static_cast<float>(++index), kRowHeight, kit::kMargin);
+    Object& row = kit::Shape(page.body, "Row", place, index % 2 ? kit::kPetal.WithAlpha(0.6f) : kClear, {.radius = 12}).Owner();
+    kit::Label(row, "Action", entry.action, at::MiddleLeft(20, 288, kRowHeight));
+    kit::Icon(row, "Touch", entry.icon, Cell(0, 40, 40), kit::kBlossom);
+    KeyCap(row, "Key", entry.key, 1);
+    KeyCap(row, "Pad", entry.pad, 2);
+  }
+  return page.root;
+}
+
+}  // namespace
+
+OperationGuide& BuildOperationGuide(Object& parent) {
+  auto& guide = parent.AddChild("KihonSousa").Add<OperationGuide>();
+  guide.guideTemplate = [&guide](Object& holder) -> Object& { return BuildPage(holder, guide); };
+  return guide;
+}
+
+}  // namespace orchard

@@ -1,0 +1,156 @@
+#include "scenario/controls/toolbars.h"
+
+#include "core/play/play_request.h"
+#include "engine/input/input.h"
+#include "engine/toolkit/input_gate.h"
+#include "ui/kit/kit.h"
+
+namespace orchard {
+namespace {
+
+constexpr Caption kLog{"ログ", "Log", "Verlauf", "Historique"};
+constexpr Caption kAuto{"オート", "Auto", "Auto", "Auto"};
+constexpr Caption kSkip{"早送り", "Skip", "Spulen", "Accélérer"};
+constexpr Caption kVoice{"ボイス", "Voice", "Stimme", "Voix"};
+constexpr Caption kHide{"隠す", "Hide", "Verbergen", "Masquer"};
+constexpr Caption kSkipToEnd{"スキップ", "To the end", "Zum Ende", "À la fin"};
+constexpr Caption kSave{"クイックセーブ", "Quick save", "Schnell speichern", "Sauvegarde rapide"};
+constexpr Caption kLoad{"クイックロード", "Quick load", "Schnell laden", "Chargement rapide"};
+constexpr Caption kJump{"次の選択肢へ", "To the next choice", "Zur nächsten Wahl", "Au prochain choix"};
+constexpr Caption kMute{"ミュート", "Mute", "Stumm", "Couper le son"};
+constexpr Caption kGuide{"基本操作", "Controls", "Steuerung", "Commandes"};
+
+constexpr float kToolWidth = 128;
+constexpr float kTrayWidth = 384;
+constexpr float kFadeStep = 0.125f;
+constexpr Color kUnavailable = kit::kFadedInk.WithAlpha(0.45f);
+constexpr kit::ButtonOptions kSilent{.sound = kit::Sound::kNone};
+
+using Test = std::function<bool()>;
+
+class EveryFrame : public Component {
+ public:
+  explicit EveryFrame(std::function<void()> refresh) : refresh_(std::move(refresh)) {}
+
+ private:
+  void OnLateUpdate() override { refresh_(); }
+
+  std::function<void()> refresh_;
+};
+
+struct Tool {
+  std::string name;
+  std::string_view icon;
+  Caption words;
+  kit::Action action;
+  Test isOn;
+  Test isAvailable;
+  kit::Sound sound = kit::Sound::kNone;
+};
+
+// After a press the keys go back to the story, and that press does not also advance it.
+kit::Action Command(ADVManager& manager, kit::Action action) {
+  return [&manager, action = std::move(action)] {
+    focus::Select(nullptr);
+    input::Swallow("Circle");
+    manager.tray->SetActive(false);
+    if (manager.TakesCommands()) action();
+  };
+}
+
+Button& MakeTool(Object& object, ADVManager& manager, const Tool& tool, const Placement& iconPlace,
+                 const Placement& wordsPlace, const kit::Style& style) {
+  Image& glow = kit::Shape(object, "Glow", at::Fill(4), kClear, {.radius = 16});
+  Text& icon = kit::Icon(object, "Icon", tool.icon, iconPlace);
+  Text& words = kit::Label(object, "Label", tool.words, wordsPlace, style);
+  Button& button = kit::MakeButton(object, Command(manager, tool.action), tool.sound);
+  object.Add<EveryFrame>([&glow, &icon, &words, &button, tool] {
+    const bool on = tool.isOn && tool.isOn();
+    const bool available = !PlayControls::forceauto && (!tool.isAvailable || tool.isAvailable());
+    const bool touched = button.CurrentState() == Control::State::kPressed;
+    glow.color = on ? kit::kPetal : touched ? kit::kMist : kClear;
+    icon.color = words.color = on ? kit::kBlossom : available ? kit::kInk : kUnavailable;
+  });
+  return button;
+}
+
+// Fades the object in while `wanted` holds, and out otherwise.
+void ShowWhile(Object& object, Test wanted) {
+  auto& group = object.Add<GroupAlpha>();
+  group.alpha = 0;
+  object.Add<EveryFrame>([&group, wanted = std::move(wanted)] {
+    group.blocksPointer = group.interactable = wanted();
+    group.alpha = Clamp01(group.alpha + (group.interactable ? kFadeStep : -kFadeStep));
+  });
+}
+
+Object& BuildTray(Object& canvas, ADVManager& manager) {
+  const Tool tools[] = {
+      {"QuickSave", "bookmark_border", kSave, [&] { manager.Button_QuickSave(); }, {}, [] { return PlayRequest::isNormalPlay; }},
+      {"QuickLoad", "restore", kLoad, [&] { manager.Button_QuickLoad(); }, {}, Restarter::CanQuickLoad},
+      {"SelectJump", "call_split", kJump, [&] { manager.Button_SelectJump(); }, {}, Restarter::CanSelectJump},
+      {"Mute", "volume_off", kMute, ADVManager::MutoOnOff, ADVManager::IsMuted},
+      {"Guide", "help_outline", kGuide, [&] { manager.Button_KihonSousa(); }}};
+
+  Object& tray = canvas.AddChild("Tray");
+  const kit::Action close = Command(manager, [] { kit::PlaySound(kit::Sound::kCancel); });
+  tray.Add<FocusTrap>().onCancel = close;
+  kit::MakeButton(tray.AddChild("Outside"), close, kit::Sound::kNone).navigation = Control::Navigation::kNone;
+  Object& card = kit::Card(tray, "Panel", at::TopRight(24, 112, kTrayWidth, std::size(tools) * kit::kTouch + 32));
+  kit::Border(card, kit::kGold.WithAlpha(0.55f), 8, 14, 1.5f);
+  for (float top = kit::kGap; const Tool& tool : tools) {
+    MakeTool(card.AddChild(tool.name, at::Top(top, kit::kTouch, kit::kGap)), manager, tool, at::MiddleLeft(20, 40, 40),
+             at::Fill(80, 0, 8, 0), kit::kStrong);
+    top += kit::kTouch;
+  }
+  tray.SetActive(false);
+  return tray;
+}
+
+void OpenTray(ADVManager& manager) {
+  manager.tray->SetActive(true);
+  manager.tray->Find("Panel/QuickSave")->Get<Button>()->Select();
+}
+
+}  // namespace
+
+void BuildReadingBar(Object& window, ADVManager& manager) {
+  const Tool tools[] = {
+      {"Log", "history", kLog, [&] { manager.Button_BackLogChangeActive(); }},
+      {"Auto", "play_circle_outline", kAuto, [&] { manager.advance->CheckAuto(true); },
+       [] { return PlayControls::auto_ && !PlayControls::autoend; }, {}, kit::Sound::kChange},
+      {"Skip", "fast_forward", kSkip, [&] { manager.advance->CheckSkip(true); }, [] { return PlayControls::skip; }, {},
+       kit::Sound::kChange},
+      {"Voice", "record_voice_over", kVoice, [&] { manager.interpreter->presenter->PlayVoice(); }, {},
+       [&] { return manager.interpreter->presenter->HasVoice(); }},
+      {"TextBOX_OFF", "visibility_off", kHide, [&] { manager.Button_MessageWindowShowHide(); }, {}, {}, kit::Sound::kCancel}};
+
+  Object& bar = kit::Row(window, "ReadingBar", at::Bottom(12, kit::kTouch), 0);
+  for (const Tool& tool : tools) {
+    manager.tags->messagescript->enableButtons.emplace_back(
+        MakeTool(bar.AddChild(tool.name, at::Size(kToolWidth, kit::kTouch)), manager, tool, at::TopCentre(10, 36, 36),
+                 at::Bottom(6, 34, 4), kit::kBody.Sized(22).Centred()));
+  }
+}
+
+void BuildTopBar(Object& canvas, ADVManager& manager) {
+  Object& bar = canvas.AddChild("TopBar", at::Top(kit::kGap, kit::kTouch, kit::kGap));
+  ShowWhile(bar, [&] { return manager.TakesCommands() && !manager.IsPictureBare(); });
+  Object& skip = bar.AddChild("SkipToEnd", at::MiddleLeft(0, 232, kit::kTouch));
+  Image& pill = kit::Shape(skip, "Pill", at::Fill(8), kit::kPaper, {.radius = kit::kRound, .shadow = true});
+  kit::Label(pill.Owner(), "Label", kSkipToEnd, at::Fill(24, 0, 56, 0), kit::kStrong.Sized(24).Centred());
+  kit::Icon(pill.Owner(), "Icon", "skip_next", at::MiddleRight(20, 36, 36));
+  kit::MakeButton(skip, Command(manager, [&] { manager.SkipAPP(); })).targetGraphic = pill;
+  kit::IconButton(bar, "More", "more_horiz", Command(manager, [&] { OpenTray(manager); }),
+                  at::MiddleRight(kit::kTouch, kit::kTouch, kit::kTouch));
+  kit::IconButton(bar, "Menu", "menu", Command(manager, [&] { manager.Button_SystemMenuShow(); }),
+                  at::MiddleRight(0, kit::kTouch, kit::kTouch), kSilent);
+
+  Button& show = kit::IconButton(canvas, "TextBOX_ON", "visibility",
+                                 Command(manager, [&] { manager.Button_MessageWindowShowHide(); }),
+                                 at::BottomRight(56, 32, kit::kTouch, kit::kTouch));
+  ShowWhile(show.Owner(), [&] { return manager.TakesCommands() && manager.IsPictureBare(); });
+  manager.tray = BuildTray(canvas, manager);
+}
+
+}  // namespace orchard

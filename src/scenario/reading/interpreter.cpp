@@ -1,0 +1,206 @@
+#include "scenario/reading/interpreter.h"
+
+#include "assets/files/file_manager.h"
+#include "core/input_pause.h"
+#include "core/play/read_flags.h"
+#include "core/play/reader_settings.h"
+#include "engine/base/strings.h"
+#include "scenario/back_log/entry_words.h"
+#include "scenario/reading/play_exits.h"
+#include "scenario/script/script_source.h"
+#include "scenario/tags/commands.h"
+#include "scenario/tags/sound_tags.h"
+#include "scenario/tags/tag_order.h"
+#include "stage/script/tag_line.h"
+
+namespace orchard {
+namespace {
+
+constexpr size_t kBackLogLength = 999;
+constexpr int kReportedChoices = 3;
+constexpr float kChosenSeconds = 1;
+
+// Marks the entry, and ends skip if it is new to the player. True when it was marked before.
+bool MarkRead(ReadFlags::Table& table, const std::string& key) {
+  const bool readBefore = std::exchange(table[key], 1) == 1;
+  if (!readBefore && !ReaderSettings::forceskip) PlayControls::skipend = true;
+  return readBefore;
+}
+
+// Gathers the tag lines up to the next text or choice; false when it met one.
+bool GatherTagLines(const Script& script, int position, MacroStack& macros, std::vector<std::string>& lines) {
+  for (; position < script.LineCount(); ++position) {
+    const Script::Line& line = script[position];
+    if (line.kind == LineKind::kSpeaker || line.kind == LineKind::kText) return false;
+    if (line.kind != LineKind::kTags) continue;
+    if (Contains(line.text, "[select]") || Contains(line.text, "[mapselect]")) return false;
+    if (const auto body = macros.Enter(TagName(line.text))) {
+      if (!GatherTagLines(*body, 0, macros, lines)) return false;
+      macros.Leave();
+    }
+    lines.push_back(line.text);
+  }
+  return true;
+}
+
+}  // namespace
+
+void Interpreter::OnCreate() {
+  tags->runMacro = [this](std::string macro) { return RunMacro(std::move(macro)); };
+  tags->offerChoices = [this] { return OfferChoices(); };
+}
+
+void Interpreter::ReadScript(Bookmark from) { Start(Play(std::move(from))); }
+
+void Interpreter::Stop() {
+  StopRoutines();
+  tags->Reset();
+  tags->choices->Clear();
+  presenter->Reset();
+  macros_ = {};
+  PlayControls::enterkey = PlayControls::enterbreak = PlayControls::caninput = false;
+}
+
+Routine<> Interpreter::Play(Bookmark from) {
+  tags->state.forceauto = PlayControls::forceauto;
+  while (true) {
+    PlayControls::inputDisable = true;
+    script_ = ScriptSource::Open(from.scenario);
+    tags->script = script_.Name();
+    tags->loadline = std::clamp(from.line, 0, script_.LineCount());
+    PlayControls::textType = tags->state.textType = TextType::kNormal;
+    co_await tags->stage->CacheClear();
+    if (from.state) Resume(*from.state);
+    FileManager::Instance().preload = true;
+    co_await LookAhead(script_, tags->loadline);
+    PlayControls::inputDisable = PlayControls::skipToPoint = false;
+
+    co_await MultiReadScript(script_, tags->loadline);
+    if (!tags->nextFile) break;
+    from = {.scenario = *std::exchange(tags->nextFile, std::nullopt)};
+  }
+  if (!std::exchange(tags->leftScreen, true)) EndPlay();
+}
+
+void Interpreter::Resume(const ReadingState& state) {
+  tags->state = state;
+  PlayControls::textType = state.textType;
+  PlayControls::forceauto = state.forceauto;
+  tags->autoskipscript->AutoSkipHide();
+  tags->stage->Restore(state.stage.picture);
+  tag::ResumeSounds(*tags);
+}
+
+Routine<> Interpreter::MultiReadScript(const Script& script, int& position) {
+  while (!tags->IsOver()) {
+    if (!tags->target.empty()) {
+      if (!SeekTarget(script, position)) co_return;
+      co_await LookAhead(script, position);
+      co_await NextFrame();  // so that a loop without a text leaves the controls alive
+    }
+    if (position >= script.LineCount()) co_return;
+    const Script::Line& line = script[position++];
+    if (line.kind == LineKind::kCommand) {
+      RunCommands(line.text, ReadScriptMode::kNormal);
+    } else if (line.kind == LineKind::kTags) {
+      presenter->EmptyTexts();
+      co_await PlayTags(*tags, line.text);
+    } else if (line.kind == LineKind::kSpeaker) {
+      tags->state.next.speaker = ReadSpeakerLine(line.text);
+    } else if (line.kind == LineKind::kText) {
+      if (macros_.IsEmpty()) loadblock = line.blocksBefore;
+      co_await ShowText(WithPlayerNames(script.BlockText(position - 1)));
+      if (!PlayControls::skip) co_await LookAhead(script, position);
+      co_await NextFrame();
+    }
+  }
+}
+
+Routine<> Interpreter::RunMacro(std::string macro) {
+  const auto body = macros_.Enter(macro);
+  if (!body) co_return;
+  PlayControls::textType = tags->state.textType = TextType::kNormal;
+  int position = 0;
+  co_await MultiReadScript(*body, position);
+  macros_.Leave();
+}
+
+// A label that a macro lacks is left for its caller to seek.
+bool Interpreter::SeekTarget(const Script& script, int& position) {
+  if (tags->target.starts_with('*')) {
+    const auto label = script.FindLabel(tags->target, position);
+    if (!label && macros_.IsEmpty()) tags->Complain("there is no label " + std::exchange(tags->target, ""));
+    if (!label) return false;
+    position = *label + 1;
+  }
+  tags->target.clear();
+  return true;
+}
+
+Routine<> Interpreter::LookAhead(const Script& script, int position) {
+  std::vector<std::string> lines;
+  MacroStack macros;
+  GatherTagLines(script, position, macros, lines);
+  return tags->stage->CharaPreLoad(std::move(lines));
+}
+
+Routine<> Interpreter::ShowText(std::string text) {
+  const TextSetup setup = tags->state.next;
+  here_ = EntryAt(tags->loadline - 1);
+  here_->text = text;
+  here_->name = setup.speaker ? setup.speaker->shownName : "";
+  here_->voice = setup.voicedata;
+  PlayHistory::backlog.push_back(*here_);
+  tags->state.next = {};
+
+  PlayControls::talkobjname = tags->state.talkobjname;
+  PlayControls::lipSync = !text.starts_with("（");
+  co_await presenter->Begin(setup);
+  const bool readBefore = MarkRead(ReadFlags::AlreadyRead, ReadFlags::ReadFlagKey(script_.Name(), loadblock));
+  co_await presenter->Present(std::move(text), readBefore);
+  if (PlayHistory::backlog.size() > kBackLogLength) PlayHistory::backlog.pop_front();
+  co_await NextFrame();
+  PlayControls::enterkey = false;
+}
+
+Routine<> Interpreter::OfferChoices() {
+  ChoiceSet& choices = *tags->choices;
+  // Nobody could choose under forced auto, which ignores keys and pad.
+  PlayControls::forceauto = tags->state.forceauto = false;
+  here_ = EntryAt(choices.FirstLine());
+  tags->messagescript->HideUnlessCentred();
+  const int no = co_await choices.Offer();
+
+  const InputPause pause;
+  const Choice choice = choices.Choices()[no];
+  if (choice.trustno) AddTrust(*choice.trustno, choice.trustadd);
+  MarkRead(ReadFlags::AlreadyRead_Select, std::to_string(ReadFlags::NumberOf(script_.Name())) + "_" + choice.target);
+  here_->name = kChoiceEntryName;
+  here_->text = choices.BackLogText(no);
+  PlayHistory::backlog.push_back(*here_);
+  co_await Seconds(kChosenSeconds);
+
+  choices.Clear();
+  PlayControls::enterkey = false;
+  if (no < kReportedChoices) ReportedChoice() = no + 1;
+  tags->target = choice.target;
+}
+
+BackLogEntry Interpreter::EntryAt(int line) const {
+  return {.place = {.record = ScriptSource::Record().key,
+                    .scenario = script_.Name(),
+                    .line = line,
+                    .block = loadblock,
+                    .state = std::make_shared<ReadingState>(tags->state),
+                    .choice = ReportedChoice()},
+          .variables = StoryVariables::current};
+}
+
+std::optional<int> Interpreter::FindAhead(const std::function<bool(const std::string&)>& holdsTag) const {
+  for (int line = tags->loadline; line < script_.LineCount(); ++line) {
+    if (script_[line].kind == LineKind::kTags && holdsTag(script_[line].text)) return line;
+  }
+  return std::nullopt;
+}
+
+}  // namespace orchard

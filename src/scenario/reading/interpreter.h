@@ -1,0 +1,47 @@
+// Reads a script line by line and plays it.
+#pragma once
+
+#include "scenario/script/macro_stack.h"
+#include "scenario/tags/tag_player.h"
+#include "scenario/text/text_presenter.h"
+
+namespace orchard {
+
+class Interpreter : public Component {
+ public:
+  Handle<TagPlayer> tags;
+  Handle<TextPresenter> presenter;
+
+  // Plays from there, through every file jump, to the end of the play.
+  void ReadScript(Bookmark from);
+  // Stops reading, and takes the text and the choices away.
+  void Stop();
+
+  // The text or choice that was shown last.
+  const std::optional<BackLogEntry>& Here() const { return here_; }
+  // The first line that holds one of the tags and is not read yet.
+  std::optional<int> FindAhead(const std::function<bool(const std::string& line)>& holdsTag) const;
+  const Script& MainScript() const { return script_; }
+
+ private:
+  void OnCreate() override;
+
+  Routine<> Play(Bookmark from);
+  void Resume(const ReadingState& state);
+  // `position` counts the lines read. A macro's body is read by a run of its own.
+  Routine<> MultiReadScript(const Script& script, int& position);
+  Routine<> RunMacro(std::string macro);
+  bool SeekTarget(const Script& script, int& position);
+  Routine<> LookAhead(const Script& script, int position);
+
+  Routine<> ShowText(std::string text);
+  Routine<> OfferChoices();
+  BackLogEntry EntryAt(int line) const;
+
+  Script script_;
+  MacroStack macros_;
+  int loadblock = 0;
+  std::optional<BackLogEntry> here_;
+};
+
+}  // namespace orchard

@@ -1,0 +1,41 @@
+#include "scenario/tags/tag_player.h"
+
+#include "engine/base/log.h"
+
+namespace orchard {
+
+void TagPlayer::StartOnStage(Routine<> routine) {
+  if (begintrans) {
+    deferredRoutines.push_back(std::move(routine));
+  } else {
+    stage->Start(std::move(routine));
+  }
+}
+
+Routine<> TagPlayer::AwaitOnStage(Routine<> routine) {
+  if (begintrans) {
+    deferredRoutines.push_back(std::move(routine));
+  } else {
+    co_await std::move(routine);
+  }
+}
+
+void TagPlayer::StartDeferredRoutines() {
+  for (Routine<>& routine : std::exchange(deferredRoutines, {})) stage->Start(std::move(routine));
+}
+
+void TagPlayer::Complain(std::string_view fault) const { log::Warning("{}:{}: {}", script, loadline, fault); }
+
+void TagPlayer::Reset() {
+  StopRoutines();
+  stage->StopRoutines();
+  deferredRoutines.clear();
+  begintrans = PlayControls::universal = false;
+  target.clear();
+  nextFile.reset();
+  stage->transition->Owner().SetActive(false);
+  stage->alphaTransition->SetActive(false);
+  DateCutIn->SetActive(false);
+}
+
+}  // namespace orchard
