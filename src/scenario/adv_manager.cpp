@@ -175,7 +175,9 @@ void ADVManager::SkipAPP() {
     Start(MyDialog::shared->ShowDialogOK(TextOf(Etc().skippingIsPossibleAfterTheNextTime)));
     return;
   }
-  const auto namesPlayer = [&](const std::string& line) { return !record.isSkipNameEdit && Contains(line, "[name_edit]"); };
+  const auto namesPlayer = [&](const std::string& line) {
+    return !record.isSkipNameEdit && Contains(line, "[name_edit]");
+  };
   const auto stop = interpreter->FindAhead([&](const std::string& line) {
     return namesPlayer(line) || (PlayRequest::isPeep && Contains(line, "[peepend]"));
   });

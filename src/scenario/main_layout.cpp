@@ -55,7 +55,8 @@ MessageWindow& BuildMessageWindow(Object& canvas, TextPresenter& text) {
   motion.showtime = motion.hidetime = 250;
 
   window.AddChild("WindowFace", at::TopRight(24, -kFaceSide, kFaceSide, kFaceSide));
-  Object& paper = kit::Shape(window, "Paper", at::Fill(), kit::kPaper.WithAlpha(0.95f), {.radius = 28, .shadow = true}).Owner();
+  Object& paper =
+      kit::Shape(window, "Paper", at::Fill(), kit::kPaper.WithAlpha(0.95f), {.radius = 28, .shadow = true}).Owner();
   text.messageCanvasGroup = paper.Add<GroupAlpha>();
   kit::Border(paper, kit::kGold.WithAlpha(0.6f), 8, 21, 1.5f);
   kit::Ornament(paper, at::BottomCentre(kBarHeight - 8, 600, 12));
@@ -63,7 +64,8 @@ MessageWindow& BuildMessageWindow(Object& canvas, TextPresenter& text) {
   text.maintext = kit::Label(window, "MainText", "", at::Fill(40, 44, 40, kBarHeight + 12),
                              kit::kBody.Sized(DEFAULT_MESSAGE_TEXT_FONTSIZE).Top());
   text.maintext->minFontSize = 20;
-  text.messagewait = kit::Icon(window, "MessageWait", "favorite", at::Point({1, 0}, {}, {28, 28}), kit::kBlossom).Owner();
+  text.messagewait =
+      kit::Icon(window, "MessageWait", "favorite", at::Point({1, 0}, {}, {28, 28}), kit::kBlossom).Owner();
   text.messagewait->pivot = {0.5f, 0.5f};
   text.messagewait->position = {-36, kBarHeight + 26};
   text.messagewait->Add<Heartbeat>();

@@ -17,8 +17,9 @@ void BackLog::OnEnable() {
     row.Find("name")->Get<Text>()->text = ShownName(entry);
     row.Find("text")->Get<Text>()->text = ShownText(entry);
     row.Find("voice")->SetActive(!entry.voice.file.empty());
-    row.Find("voice")->Get<Button>()->onClick.Connect(
-        [this, file = entry.voice.file, name = entry.name] { Start(AudioManager::Instance().PlayVoice(file, name, 0)); });
+    row.Find("voice")->Get<Button>()->onClick.Connect([this, file = entry.voice.file, name = entry.name] {
+      Start(AudioManager::Instance().PlayVoice(file, name, 0));
+    });
   }
   scrollbarInit = true;
 }

@@ -40,7 +40,8 @@ void KeyCap(Object& row, const char* name, const char* words, int column) {
 
 Object& BuildPage(Object& parent, OperationGuide& guide) {
   const BuildScope building;
-  const kit::PopUpParts page = kit::PopUpFrame(parent, "KihonSousaView", kTitle, {.size = {680, 1048}, .footer = false});
+  const kit::PopUpParts page =
+      kit::PopUpFrame(parent, "KihonSousaView", kTitle, {.size = {680, 1048}, .footer = false});
   kit::IconButton(page.panel, "Close", "close", [&guide] { guide.Close(); },
                   at::TopRight(12, 12, kit::kTouch, kit::kTouch), {.sound = kit::Sound::kNone});
   Object& heads = page.body.AddChild("Heads", at::Top(8, kRowHeight, kit::kMargin));
@@ -49,7 +50,8 @@ Object& BuildPage(Object& parent, OperationGuide& guide) {
   }
   for (int index = 0; const Entry& entry : kEntries) {
     const Placement place = at::Top(8 + kRowHeight * static_cast<float>(++index), kRowHeight, kit::kMargin);
-    Object& row = kit::Shape(page.body, "Row", place, index % 2 ? kit::kPetal.WithAlpha(0.6f) : kClear, {.radius = 12}).Owner();
+    Object& row =
+        kit::Shape(page.body, "Row", place, index % 2 ? kit::kPetal.WithAlpha(0.6f) : kClear, {.radius = 12}).Owner();
     kit::Label(row, "Action", entry.action, at::MiddleLeft(20, 288, kRowHeight));
     kit::Icon(row, "Touch", entry.icon, Cell(0, 40, 40), kit::kBlossom);
     KeyCap(row, "Key", entry.key, 1);

@@ -86,7 +86,12 @@ void ShowWhile(Object& object, Test wanted) {
 
 Object& BuildTray(Object& canvas, ADVManager& manager) {
   const Tool tools[] = {
-      {"QuickSave", "bookmark_border", kSave, [&] { manager.Button_QuickSave(); }, {}, [] { return PlayRequest::isNormalPlay; }},
+      {"QuickSave",
+       "bookmark_border",
+       kSave,
+       [&] { manager.Button_QuickSave(); },
+       {},
+       [] { return PlayRequest::isNormalPlay; }},
       {"QuickLoad", "restore", kLoad, [&] { manager.Button_QuickLoad(); }, {}, Restarter::CanQuickLoad},
       {"SelectJump", "call_split", kJump, [&] { manager.Button_SelectJump(); }, {}, Restarter::CanSelectJump},
       {"Mute", "volume_off", kMute, ADVManager::MutoOnOff, ADVManager::IsMuted},
@@ -115,15 +120,34 @@ void OpenTray(ADVManager& manager) {
 }  // namespace
 
 void BuildReadingBar(Object& window, ADVManager& manager) {
-  const Tool tools[] = {
-      {"Log", "history", kLog, [&] { manager.Button_BackLogChangeActive(); }},
-      {"Auto", "play_circle_outline", kAuto, [&] { manager.advance->CheckAuto(true); },
-       [] { return PlayControls::auto_ && !PlayControls::autoend; }, {}, kit::Sound::kChange},
-      {"Skip", "fast_forward", kSkip, [&] { manager.advance->CheckSkip(true); }, [] { return PlayControls::skip; }, {},
-       kit::Sound::kChange},
-      {"Voice", "record_voice_over", kVoice, [&] { manager.interpreter->presenter->PlayVoice(); }, {},
-       [&] { return manager.interpreter->presenter->HasVoice(); }},
-      {"TextBOX_OFF", "visibility_off", kHide, [&] { manager.Button_MessageWindowShowHide(); }, {}, {}, kit::Sound::kCancel}};
+  const Tool tools[] = {{"Log", "history", kLog, [&] { manager.Button_BackLogChangeActive(); }},
+                        {"Auto",
+                         "play_circle_outline",
+                         kAuto,
+                         [&] { manager.advance->CheckAuto(true); },
+                         [] { return PlayControls::auto_ && !PlayControls::autoend; },
+                         {},
+                         kit::Sound::kChange},
+                        {"Skip",
+                         "fast_forward",
+                         kSkip,
+                         [&] { manager.advance->CheckSkip(true); },
+                         [] { return PlayControls::skip; },
+                         {},
+                         kit::Sound::kChange},
+                        {"Voice",
+                         "record_voice_over",
+                         kVoice,
+                         [&] { manager.interpreter->presenter->PlayVoice(); },
+                         {},
+                         [&] { return manager.interpreter->presenter->HasVoice(); }},
+                        {"TextBOX_OFF",
+                         "visibility_off",
+                         kHide,
+                         [&] { manager.Button_MessageWindowShowHide(); },
+                         {},
+                         {},
+                         kit::Sound::kCancel}};
 
   Object& bar = kit::Row(window, "ReadingBar", at::Bottom(12, kit::kTouch), 0);
   for (const Tool& tool : tools) {

@@ -40,7 +40,8 @@ int DateCutIn_Times::Number() const { return StoryVariables::current.date_time; 
 Routine<> ShowDateCutIn(Handle<Object> overlay) {
   overlay->SetActive(true);
   for (int frame = 0; frame < kShownFrames && !input::PointerDown() && !input::ButtonDown("Circle"); ++frame) {
-    overlay->Get<GroupAlpha>()->alpha = Clamp01(static_cast<float>(std::min(frame, kShownFrames - frame)) / kFadeFrames);
+    overlay->Get<GroupAlpha>()->alpha =
+        Clamp01(static_cast<float>(std::min(frame, kShownFrames - frame)) / kFadeFrames);
     co_await NextFrame();
   }
   overlay->SetActive(false);

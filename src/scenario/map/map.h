@@ -24,7 +24,7 @@ class Map : public Component {
   std::vector<MapDataItem> items;
   std::vector<SpritePtr> iconSprites;
   Handle<Object> pickHint;
-  Handle<Object> confirmBar;  // shown while a place is picked
+  Handle<Object> confirmBar;   // shown while a place is picked
   Handle<Object> leaveButton;  // shown when the script offered no place that this map has
   Handle<GroupAlpha> curtain;
 

@@ -44,10 +44,12 @@ Object& BuildConfirmBar(Object& screen, Map& map) {
   Object& bar = kit::Row(screen, "ConfirmBar", at::Bottom(kit::kMargin, kit::kTouch));
   const kit::ButtonOptions silent{.sound = kit::Sound::kNone};
   // Keys and pad stay on the picked place, where "Circle" and "Cross" do the same.
-  kit::SecondaryButton(bar, "Back", caption::back, [&map] { map.Cancel(); }, kit::kButtonSize, silent).navigation =
-      Control::Navigation::kNone;
-  kit::PrimaryButton(bar, "Go", kGo, [&map] { map.Confirm(); }, kit::kButtonSize, silent).navigation =
-      Control::Navigation::kNone;
+  kit::SecondaryButton(
+      bar, "Back", caption::back, [&map] { map.Cancel(); }, kit::kButtonSize, silent)
+      .navigation = Control::Navigation::kNone;
+  kit::PrimaryButton(
+      bar, "Go", kGo, [&map] { map.Confirm(); }, kit::kButtonSize, silent)
+      .navigation = Control::Navigation::kNone;
   return bar;
 }
 
@@ -60,11 +62,13 @@ void GiveUp() {
 
 void BuildMap(Object& screen) {
   auto& map = screen.AddChild("Map").Add<Map>();
-  for (const std::string resident : kResidents) map.iconSprites.push_back(resources::Sprite("portrait/" + resident + "_icon"));
+  for (const std::string resident : kResidents)
+    map.iconSprites.push_back(resources::Sprite("portrait/" + resident + "_icon"));
 
   Map::MapDataItem& village = map.items.emplace_back(screen.AddChild("Village"));
   kit::Backdrop(*village.obj, "map/village");
-  for (int index = 0; const Spot& spot : kVillage) village.selectPoints.push_back(BuildPoint(*village.obj, spot, index++));
+  for (int index = 0; const Spot& spot : kVillage)
+    village.selectPoints.push_back(BuildPoint(*village.obj, spot, index++));
 
   Object& heading = kit::Card(screen, "Heading", at::TopCentre(kit::kMargin, 480, 96));
   kit::Border(heading, kit::kGold, 8, 14);
@@ -72,7 +76,8 @@ void BuildMap(Object& screen) {
   map.pickHint = kit::Tag(screen, "PickHint", kPick, at::BottomCentre(48, 400, 56), kit::kInk).Owner().Parent();
   map.confirmBar = BuildConfirmBar(screen, map);
   map.leaveButton =
-      kit::PrimaryButton(screen, "Leave", caption::next, GiveUp, at::BottomCentre(kit::kMargin, 320, kit::kTouch)).Owner();
+      kit::PrimaryButton(screen, "Leave", caption::next, GiveUp, at::BottomCentre(kit::kMargin, 320, kit::kTouch))
+          .Owner();
 
   Object& curtain = screen.AddChild("Curtain");
   Image& black = curtain.Add<Image>();

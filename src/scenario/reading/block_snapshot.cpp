@@ -5,10 +5,21 @@
 namespace orchard {
 namespace {
 
-enum Field : size_t { kLooks, kFirstNumber, kLayers = 5, kStageTime, kBackground, kStill, kMusic, kLoops, kWindowFace, kFields };
+enum Field : size_t {
+  kLooks,
+  kFirstNumber,
+  kLayers = 5,
+  kStageTime,
+  kBackground,
+  kStill,
+  kMusic,
+  kLoops,
+  kWindowFace,
+  kFields
+};
 
 // The fields from `kFirstNumber` on.
-constexpr int CharaRecord::*kNumbers[] = {&CharaRecord::x, &CharaRecord::y, &CharaRecord::face, &CharaRecord::cheek};
+constexpr int CharaRecord::* kNumbers[] = {&CharaRecord::x, &CharaRecord::y, &CharaRecord::face, &CharaRecord::cheek};
 
 // `value` of every character, in the order of the cast.
 template <typename Value>
@@ -24,7 +35,8 @@ std::string ForCast(const StagePicture& picture, Value value) {
 Json LookWords(const CharaRecord& character) {
   Json words = Json::Array();
   if (character.look == Look{}) return words;
-  for (const std::string& word : {character.look.dress, character.look.direction, character.look.facestr}) words.Add(word);
+  for (const std::string& word : {character.look.dress, character.look.direction, character.look.facestr})
+    words.Add(word);
   return words;
 }
 
@@ -57,7 +69,8 @@ Json BlockSnapshot(const StageRecord& record) {
   const StagePicture& picture = record.picture;
   Json row;
   row.Add(ForCast(picture, LookWords));
-  for (const auto number : kNumbers) row.Add(ForCast(picture, [&](const CharaRecord& one) { return Json(one.*number); }));
+  for (const auto number : kNumbers)
+    row.Add(ForCast(picture, [&](const CharaRecord& one) { return Json(one.*number); }));
   Json layers = Json::Array();
   for (const std::string& name : picture.layerlist) layers.Add(Cast::ObjectName(*record.GetCast().IndexOf(name)));
   Json loops;
@@ -80,7 +93,7 @@ std::optional<StageRecord> ReadBlockSnapshot(const Json& row) {
       if (layer.AsText() == Cast::ObjectName(*record.GetCast().IndexOf(name))) picture.layerlist.push_back(name);
     }
   }
-  for (size_t channel = 0; std::string& loop : record.loadlsearray) loop = (*loops)[channel++].AsText();
+  for (size_t channel = 0; std::string & loop : record.loadlsearray) loop = (*loops)[channel++].AsText();
   picture.stagetime = row[kStageTime].AsText();
   picture.loadbg = row[kBackground].AsText();
   picture.loadcg = row[kStill].AsText();

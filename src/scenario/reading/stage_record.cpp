@@ -66,7 +66,8 @@ void StageRecord::NoteEffectLayer(const std::string& line) {
 
 void StageRecord::NoteCutIn(const std::string& line) {
   const int layer = NumberAttribute(line, " layer").value_or(0);
-  if (layer >= 0 && layer < kCutInLayers) picture.loadCutin[layer] = Removes(line) ? "" : FileAttribute(line).value_or("");
+  if (layer >= 0 && layer < kCutInLayers)
+    picture.loadCutin[layer] = Removes(line) ? "" : FileAttribute(line).value_or("");
 }
 
 void StageRecord::NoteBackground(const std::string& line) {

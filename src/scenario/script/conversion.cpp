@@ -49,9 +49,9 @@ std::string TrustAdd(std::optional<int> points) { return " trustadd=" + (points 
 
 ConvertedScenario ConvertJsonScenarioText(const ScenarioStart& sd) {
   scenarioFinish_Post = {.scenarioID = sd.scenarioID, .route = sd.routeChoice};
-  ConvertedScenario converted =
-      Convert(sd, "main", sd.scenarioID,
-              {TrustAdd(sd.choice1GetStoryPoint), TrustAdd(sd.choice2GetStoryPoint), TrustAdd(sd.choice3GetStoryPoint)});
+  ConvertedScenario converted = Convert(
+      sd, "main", sd.scenarioID,
+      {TrustAdd(sd.choice1GetStoryPoint), TrustAdd(sd.choice2GetStoryPoint), TrustAdd(sd.choice3GetStoryPoint)});
   if (CheckScenarioReaded(sd)) {
     converted.isSelectExist = false;
     converted.isSkipNameEdit = Contains(sd.storyID, "prologue_");

@@ -42,7 +42,8 @@ void RunCommands(const std::string& line, ReadScriptMode mode) {
   if (mode == ReadScriptMode::kNormal && Contains(line, "@varadd ") && Contains(line, " trust")) {
     AddTrust(NumberAttribute(line, " charaNo").value_or(0), NumberAttribute(line, " value").value_or(0));
   }
-  if (Contains(line, "@scenariotitle ")) StoryVariables::current.scenarioTitle = Attribute(line, " label=").value_or("");
+  if (Contains(line, "@scenariotitle "))
+    StoryVariables::current.scenarioTitle = Attribute(line, " label=").value_or("");
   if (Contains(line, "@seljumpregister ")) RegisterJump(line);
   for (const FlagCommand& command : kFlagCommands) {
     if (!Contains(line, command.search)) continue;

@@ -67,7 +67,8 @@ void Effect(TagPlayer& play, const std::string& line) {
   if (const auto file = FileAttribute(line)) {
     if (!PlayControls::skip) play.Start(audio.PlaySE(AsWave(*file), ChannelOf(line)));
   } else if (HasWord(line, "stop")) {
-    play.Start(Contains(line, " channel") ? audio.StopSE(ChannelOf(line), TimeOf(line)) : audio.StopSEAll(TimeOf(line)));
+    play.Start(Contains(line, " channel") ? audio.StopSE(ChannelOf(line), TimeOf(line))
+                                          : audio.StopSEAll(TimeOf(line)));
   }
 }
 

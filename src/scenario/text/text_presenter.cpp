@@ -53,7 +53,8 @@ Routine<> TextPresenter::Begin(TextSetup setup) {
 }
 
 void TextPresenter::PlayVoice() {
-  if (HasVoice()) Start(AudioManager::Instance().PlayVoice(setup_.voicedata.file, setup_.voicedata.chara, kVoiceChannel));
+  if (HasVoice())
+    Start(AudioManager::Instance().PlayVoice(setup_.voicedata.file, setup_.voicedata.chara, kVoiceChannel));
 }
 
 Routine<> TextPresenter::Present(std::string text, bool readBefore) {
@@ -84,7 +85,8 @@ Text& TextPresenter::Dress(std::string text) {
   if (setup_.speaker) {
     charaname->text = setup_.speaker->shownName;
     nameplate->color = plateColor(*setup_.speaker);
-    nameplate->Owner().size.x = std::clamp(charaname->PreferredWidth() + 2 * kPlatePadding, kNarrowestPlate, kWidestPlate);
+    nameplate->Owner().size.x =
+        std::clamp(charaname->PreferredWidth() + 2 * kPlatePadding, kNarrowestPlate, kWidestPlate);
   }
   nameplate->Owner().SetActive(setup_.speaker.has_value());
   Text& label = centred ? *extratext : *maintext;
