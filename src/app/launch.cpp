@@ -15,6 +15,7 @@
 #include "core/store/product_list.h"
 #include "core/store/purchaser.h"
 #include "core/system_text_manager.h"
+#include "economy/gem_shop/store_iap.h"
 #include "engine/base/frame_time.h"
 #include "engine/scene/object.h"
 #include "engine/scene/screens.h"
@@ -42,6 +43,7 @@ void UnloadIdleBundles() {
 void StartPlatformServices() {
   platform::sheetPresenter = PresentSystemSheet;
   QARVMainSystem::purchaser = Purchaser::Instance();
+  QARVMainSystem::purchaseStore = StoreIAP::Instance();
   ShowRewardedVideoScript::Instance().Owner().Add<MyAppStart>();
   QARVMainSystem::InitIAP();
   if (platform::GetSocialNetwork().SignedIn()) platform::GetSocialNetwork().SignOut();

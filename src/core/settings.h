@@ -13,6 +13,9 @@ struct Settings {
   std::string store = "android";
   std::string storePageURL;
   std::string supportAddress;
+  std::string sharePhrase;
+  std::string shareLink;
+  std::string shareHashtag;
   std::string advertAppKey;
   std::string nameInputToken;
   std::string purchaseToken;

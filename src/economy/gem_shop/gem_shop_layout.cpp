@@ -1,0 +1,77 @@
+#include "core/store/purchaser.h"
+#include "core/system_text_manager.h"
+#include "economy/common/item_art.h"
+#include "economy/common/pop_ups.h"
+#include "economy/gem_shop/non_consumable_restore.h"
+#include "economy/gem_shop/purchase_manager.h"
+#include "ui/kit/kit.h"
+
+namespace orchard {
+namespace {
+
+using namespace kit;
+using RowLook = PurchaseManager::RowLook;
+
+constexpr Caption kGemShop{"ダイヤショップ", "Gem shop", "Diamantenladen", "Boutique de diamants"};
+constexpr Caption kSale{"お買い得", "Best value", "Angebot", "Promotion"};
+constexpr Caption kNoAdverts{"広告なし", "No adverts", "Werbefrei", "Sans publicité"};
+constexpr Caption kRestore{"購入を復元する", "Restore purchases", "Käufe wiederherstellen", "Restaurer les achats"};
+constexpr Caption kClosed{"ただいま準備中です", "The shop is closed just now", "Der Laden ist gerade geschlossen",
+                          "La boutique est fermée pour l’instant"};
+
+PurchaseItem& AddRow(Object& content, const PurchaseManager::PurchaseItemData& item, RowLook look) {
+  const bool tagged = look != RowLook::kOrdinary;
+  const Color color = look == RowLook::kSale ? kBlossom : tagged ? kLeaf : kGold;
+  Object& card = Card(content, item.itemID, at::Top(0, tagged ? 128 : 112));
+  auto& row = card.Add<PurchaseItem>();
+  row.iconImage = Medallion(card, "Icon", at::MiddleLeft(12, 96, 96), color);
+  row.titleText = Label(card, "Title", "", at::Fill(124, tagged ? 48 : 4, 196, 4), kStrong);
+  if (tagged) {
+    Border(card, color.WithAlpha(0.6f));
+    Tag(card, "Tag", look == RowLook::kSale ? kSale : kNoAdverts, at::TopLeft(124, 16, 180, 34), color);
+  }
+  const auto addButton = look == RowLook::kSale ? PrimaryButton : SecondaryButton;
+  row.purchaseButton = addButton(card, "Buy", "", {}, at::MiddleRight(12, 176, kTouch), {});
+  row.subText = LabelOf(*row.purchaseButton);
+  return row;
+}
+
+void AddHeadline(Object& body, PurchaseManager& shop) {
+  Object& band = Shape(body, "Headline", at::Top(8, 112, 28), Lerp(kPaper, kGold, 0.16f)).Owner();
+  Object& lines = Column(band, "Lines", at::Fill(88, 8, 88, 8), 0);
+  shop.purchaseMainText = Label(lines, "Reason", "", at::Size(0, 52), kHeading.Centred());
+  shop.purchaseText = Label(lines, "Held", "", at::Size(0, 40), kBody.Centred());
+  lines.Get<ColumnLayout>()->along = Align::kCentre;
+  shop.textImageObject = band.AddChild("Sparkles");
+  Icon(*shop.textImageObject, "Left", kGems.icon, at::MiddleLeft(28, 52, 52), kGold);
+  Icon(*shop.textImageObject, "Right", kGems.icon, at::MiddleRight(28, 52, 52), kGold);
+}
+
+}  // namespace
+
+Object& OpenGemShop(GemShopType type) {
+  PurchaseManager::type = type;
+  return OpenGemShop();
+}
+
+Object& OpenGemShop() {
+  const BuildScope building;
+  const bool restores = Purchaser::IsAppleStore();
+  const auto popUp = PassingPopUp("GemShop", kGemShop, {672, restores ? 1184.0f : 1088.0f}, restores);
+  auto& shop = popUp.root.Add<PurchaseManager>();
+  shop.addRow = AddRow;
+  AddHeadline(popUp, shop);
+  shop.scrollRect = List(popUp, "Offers", at::Fill(0, 124, 0, 112),
+                         {.spacing = 12, .padding = {28, kGap, 28, kGap}, .empty = kClosed});
+  Label(popUp, "Notes", TextOf(Etc().diaPurchaseText1) + "\n" + TextOf(Etc().diaPurchaseText2), at::Bottom(4, 104, 36),
+        kNote.Sized(22).Centred());
+  if (restores) {
+    auto& restore = popUp.root.Add<NonConsumableRestore>();
+    restore.purchaseManager = shop;
+    SecondaryButton(popUp.footer, "Restore", kRestore, [&restore] { restore.Restore(); }, kButtonSize,
+                    {.icon = "restore"});
+  }
+  return popUp.root;
+}
+
+}  // namespace orchard

@@ -1,0 +1,176 @@
+#include "economy/refill/replenish_manager.h"
+
+#include "core/dialog/my_dialog.h"
+#include "core/qarv_main_system.h"
+#include "core/system_text_manager.h"
+#include "economy/common/gems.h"
+#include "economy/common/item_art.h"
+#include "economy/refill/points.h"
+
+namespace orchard {
+namespace {
+
+using namespace QARVMainSystem;
+using enum RefillType;
+
+constexpr MyDialog::Lettering kLargeLettering{36, 0.6f, 36, 1};
+
+// Keeps the panel out of sight behind a dialog, a request or the gain pop-up.
+class Invisible {
+ public:
+  explicit Invisible(Handle<GroupAlpha> group) : group_(std::move(group)) { group_->alpha = 0; }
+  Invisible(const Invisible&) = delete;
+  ~Invisible() {
+    if (group_) group_->alpha = 1;
+  }
+
+ private:
+  Handle<GroupAlpha> group_;
+};
+
+void Write(const Handle<Text>& label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+
+const char* EndpointOf(GainKind kind) {
+  if (IsOfEvent(kind)) return IsAffection(kind) ? "event/storypoint/add" : "event/missionpoint/add";
+  return IsAffection(kind) ? "user/storypoint/addStoryPoint" : "user/missionpoint/add";
+}
+
+// Absent while there is no story or event to add the points to.
+std::optional<Form> PointsForm(int num, GainKind kind) {
+  const std::string gems = std::to_string(num);
+  if (const QARVEvent* event = GetJoiningEvent(); event && IsOfEvent(kind)) {
+    return Form{{"usePoint", gems}, {"eventID", event->eventID}, {"eventStoryID", GetEventCurrentStoryID()}};
+  }
+  if (const ScenarioStatus* status = GetCurrentScenarioStatus(); status && !IsOfEvent(kind)) {
+    return Form{{"usePoint", gems}, {"storyID", status->storyID}};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<GainKind> ReplenishManager::Points() const {
+  switch (request.type) {
+    case Affection: return GainKind::Affection;
+    case Trust:
+    case Mission: return GainKind::Mission;
+    case EventAffrction: return GainKind::EventAffection;
+    case EventMission: return GainKind::EventMission;
+    default: return std::nullopt;
+  }
+}
+
+int ReplenishManager::PointsPerGem() const { return IsAffection(*Points()) ? ADD_AFFECTION : ADD_TRUST; }
+
+void ReplenishManager::OnCreate() {
+  if (!dropdown) return;
+  dropdown->onChanged.Connect(*this, [this](int) {
+    TextUpdate();
+    OKButtonUpdate();
+  });
+}
+
+void ReplenishManager::OnEnable() {
+  refilled = false;
+  InitReplenishButton();
+  RebuildDropDown();
+  TextUpdate();
+  OKButtonUpdate();
+}
+
+void ReplenishManager::InitReplenishButton() {
+  for (int i = 0; i < std::ssize(replenishButtons); ++i) {
+    replenishButtons[i]->interactable = !LacksGems(i + 1) && !IsTooMany(i);
+  }
+}
+
+// The steps of 3 and 100 are deliberately not what a gem buys.
+bool ReplenishManager::IsTooMany(int button) const {
+  if (request.type == Normal) return storyGauge + button + 1 > storyGaugeMax;
+  if (request.type != Affection && request.type != EventAffrction) return false;
+  const std::optional<int> points = CurrentPoints(*Points());
+  return points && (request.type == Affection ? 3 : 100) * button >= request.limit - *points;
+}
+
+void ReplenishManager::RebuildDropDown() {
+  if (!dropdown || std::exchange(prevCoin, Gems()) == Gems()) return;
+  dropdown->options = {"Select"};
+  for (int gems = 1; gems <= Gems(); ++gems) dropdown->options.push_back(std::to_string(gems));
+  if (dropdown->Index() > Gems()) dropdown->SetIndex(0);
+}
+
+std::string ReplenishManager::Explanation() const {
+  const std::string possession = TextOf(Etc().possessionDiamond, Gems());
+  switch (request.type) {
+    case Normal: return TextOf(Etc().useYourGems) + "\n" + possession;
+    case Affection: return TextOf(Etc().useYourGemsToEarnTheAffection) + "\n" + possession;
+    case Trust: return TextOf(Etc().useYourGemsToEarnTheTrust) + "\n" + possession;
+    case Mission: return TextOf(Etc().useYourGemsToEarnTheTrust);
+    case MiniGame: return possession + " → " + std::to_string(Gems() - 1);
+    case Event: return request.text;
+    default: return possession;
+  }
+}
+
+void ReplenishManager::TextUpdate() {
+  replenishText->text = Explanation();
+  if (request.type == Normal) Write(replenishText2, "所持ダイヤ：" + std::to_string(Gems()) + "個");
+  if (request.type == Event) {
+    Write(replenishText2, request.text2);
+    if (!request.decideText.empty()) Write(decideButtonText, request.decideText);
+  }
+  if (const auto kind = Points()) {
+    const std::optional<int> points = CurrentPoints(*kind);
+    Write(text_Before, NumberText(points));
+    Write(text_After, points ? NumberText(*points + PointsPerGem() * dropdown->Index()) : "");
+  }
+}
+
+void ReplenishManager::OKButtonUpdate() {
+  if (dropdown) button_OK->interactable = dropdown->Index() != 0;
+}
+
+Routine<> ReplenishManager::StoryGaugeRoutine(int num) {
+  if (LacksGems(num) || storyGauge >= storyGaugeMax) co_return;
+  if (!co_await Confirm(TextOf(Etc().youHaveUsedGemsToReplenish, num), false)) co_return;
+  const Form form{{"usePoint", std::to_string(num)}, {"storyGauge", std::to_string(StoryGaugeGet())}};
+  if (co_await Send("user/storypoint/addStoryGauge", form)) Finish();
+}
+
+Routine<> ReplenishManager::PointsRoutine(int num, GainKind kind) {
+  const std::optional<Form> form = PointsForm(num, kind);
+  if (!form || LacksGems(num)) co_return;
+  const SystemLanguage& question =
+      IsAffection(kind) ? Etc().doYouIncreaseYourAffectionWithGems : Etc().doYouIncreaseYourMissionPointWithGems;
+  if (!co_await Confirm(TextOf(question), !IsAffection(kind)) || !co_await Send(EndpointOf(kind), *form)) co_return;
+  const Invisible invisible(replenishCanvasGroup);
+  const Handle<Object> gain = OpenGainPopUp(kind, GainType::ReplenishIncreased);
+  co_await Until([gain] { return !gain; });
+  Finish();
+}
+
+Routine<> ReplenishManager::MiniGameGaugeRoutine() {
+  if (co_await Send("user/stamina/add", Form{{"usePoint", "1"}})) Finish();
+}
+
+Routine<bool> ReplenishManager::Confirm(std::string question, bool large) {
+  const Invisible invisible(replenishCanvasGroup);
+  co_return co_await MyDialog::shared->ShowDialogYESNO(std::move(question), "", MyDialog::POPSIZE::M,
+                                                       large ? kLargeLettering : MyDialog::kDefaultLettering);
+}
+
+Routine<bool> ReplenishManager::Send(std::string endpoint, Form form) {
+  const InputPause pause;
+  const Invisible invisible(replenishCanvasGroup);
+  co_return (co_await MyWebRequest::Post(std::move(endpoint), YESNO, form.WithLang())).answered;
+}
+
+void ReplenishManager::Finish() {
+  refilled = true;
+  if (const auto tell = request.onRefilled) tell();
+  Owner().SetActive(false);
+}
+
+}  // namespace orchard
