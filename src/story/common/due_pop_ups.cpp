@@ -1,0 +1,18 @@
+#include "story/common/due_pop_ups.h"
+
+#include "core/counters.h"
+#include "core/dialog/my_dialog.h"
+#include "core/qarv_main_system.h"
+
+namespace orchard {
+
+Routine<> ShowDueTip() {
+  const auto& finish = QARVMainSystem::scenarioFinish;
+  // The flag may be older than the answer that is held now.
+  if (!std::exchange(QARVMainSystem::isShowMentalTips, false) || !finish || !finish->tips) co_return;
+  co_await MyDialog::shared->ShowDialogCLOSE(finish->tips->content, "", MyDialog::POPSIZE::LL);
+}
+
+void PutReviewOff() { QARVMainSystem::UpdateReviewRecoveryTime(QARVMainSystem::kDaysBetweenReviews, true); }
+
+}  // namespace orchard
