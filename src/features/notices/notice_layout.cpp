@@ -42,7 +42,7 @@ void BuildReader(Object& screen, InfoManager& info) {
   info.popUpTitleText = reader.title;
   info.newsViewScrollRect = kit::List(reader, "Blocks", at::Fill(), {.spacing = 24, .empty = std::nullopt});
   info.dontDisplay = kit::CheckBox(reader.footer, "DontDisplay", TextOf(Etc().dontDisplay), kit::kButtonSize, kit::kNote);
-  kit::SecondaryButton(reader.footer, "Close", kit::caption::close, close, kit::kButtonSize,
+  kit::SecondaryButton(reader.footer, "Close", caption::close, close, kit::kButtonSize,
                        {.sound = kit::Sound::kCancel});
 }
 

@@ -140,7 +140,7 @@ void BuildAnnouncement(Object& screen, const kit::Emblem& medal, const kit::Word
   Object& disc = Medal(popUp.panel, medal, at::TopCentre(-64, 128, 128));
   for (const float side : {-130.f, 130.f}) BuildSparkleBurst(disc, {side, 20});
   kit::Label(popUp, "Message", message, at::Fill(48, 64, 48, 0), kit::kBody.Centred());
-  kit::PrimaryButton(popUp.footer, "Close", kit::caption::ok, std::move(close), kit::kButtonSize, {.color = medal.color});
+  kit::PrimaryButton(popUp.footer, "Close", caption::ok, std::move(close), kit::kButtonSize, {.color = medal.color});
 }
 
 }  // namespace orchard

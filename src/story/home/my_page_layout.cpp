@@ -102,7 +102,7 @@ Object& BuildIncentive(Object& screen) {
   auto& words = popUp.root.Add<StressCheckRecoveryText>();
   words.titleText = popUp.title;
   words.mainText = kit::Label(popUp, "Text", "", at::Fill(48, 88, 48, 0), kit::kBody.Centred());
-  kit::SecondaryButton(popUp.footer, "Close", kit::caption::close, close, kit::kButtonSize,
+  kit::SecondaryButton(popUp.footer, "Close", caption::close, close, kit::kButtonSize,
                        {.sound = kit::Sound::kCancel});
   return popUp.root;
 }
