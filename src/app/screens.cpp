@@ -1,7 +1,6 @@
 #include "app/screens.h"
 
 #include "engine/scene/screens.h"
-#include "story/home/my_page_layout.h"
 #include "scenario/map/map_layout.h"
 #include "scenario/movie/movie.h"
 
@@ -20,7 +19,6 @@ void RegisterScreens() {
       {"Movie", BuildMovie},
 
       // Home and story
-      {"MyPage", BuildMyPage},
 
       // Events
 

@@ -41,9 +41,9 @@ void BuildReader(Object& screen, InfoManager& info) {
   info.newsViewCanvas = reader.root;
   info.popUpTitleText = reader.title;
   info.newsViewScrollRect = kit::List(reader, "Blocks", at::Fill(), {.spacing = 24, .empty = std::nullopt});
-  info.dontDisplay = kit::CheckBox(reader.footer, "DontDisplay", TextOf(Etc().dontDisplay), kit::kButtonSize, kit::kNote);
-  kit::SecondaryButton(reader.footer, "Close", caption::close, close, kit::kButtonSize,
-                       {.sound = kit::Sound::kCancel});
+  info.dontDisplay =
+      kit::CheckBox(reader.footer, "DontDisplay", TextOf(Etc().dontDisplay), kit::kButtonSize, kit::kNote);
+  kit::SecondaryButton(reader.footer, "Close", caption::close, close, kit::kButtonSize, {.sound = kit::Sound::kCancel});
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The entries of the notice list, and the blocks of the reader.
 #pragma once
 
+#include "engine/graphics/sprite.h"
 #include "features/notices/notice.h"
 #include "ui/kit/buttons.h"
-#include "engine/graphics/sprite.h"
 
 namespace orchard {
 

@@ -22,7 +22,8 @@ std::vector<QARVMainSystem::HomeVoiceData> LinesOf(int character) {
 }
 
 int InRange(int character) {
-  const int count = QARVMainSystem::characterGet ? static_cast<int>(QARVMainSystem::characterGet->characters.size()) : 0;
+  const int count =
+      QARVMainSystem::characterGet ? static_cast<int>(QARVMainSystem::characterGet->characters.size()) : 0;
   if (character < 0) return count - 1;
   return character < count ? character : 0;
 }

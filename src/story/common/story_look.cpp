@@ -72,7 +72,8 @@ Object& LetterCard(Object& parent, std::string name, const Placement& place) {
 }
 
 Text& Ribbon(Object& card, const kit::Words& words, Color color, float width) {
-  Object& band = kit::Shape(card, "Ribbon", at::TopCentre(-28, width, 56), color, {.radius = kit::kRound, .shadow = true}).Owner();
+  Object& band =
+      kit::Shape(card, "Ribbon", at::TopCentre(-28, width, 56), color, {.radius = kit::kRound, .shadow = true}).Owner();
   kit::Border(band, kWhite.WithAlpha(0.5f), 4, kit::kRound, 1.5f);
   return kit::Label(band, "Label", words, at::Fill(20, 2, 20, 4), kit::kHeading.Sized(28).In(kWhite).Centred());
 }
@@ -115,7 +116,8 @@ Text& BuildHeldPoints(Object& page, const PointKind& kind) {
   Object& pill = kit::Shape(page, "Points", place, kit::kPaper, {.radius = kit::kRound, .shadow = true}).Owner();
   Medal(pill, kind.emblem, at::MiddleLeft(8, 52, 52));
   kit::Label(pill, "Kind", kind.name, at::Fill(76, 0, 140, 0), kit::kStrong);
-  return kit::Label(pill, "Held", "", at::MiddleRight(32, 120, 60), kit::kTitle.Sized(40).In(kind.emblem.color).Right());
+  return kit::Label(pill, "Held", "", at::MiddleRight(32, 120, 60),
+                    kit::kTitle.Sized(40).In(kind.emblem.color).Right());
 }
 
 Image& Keepsake(Object& parent, std::string name, Vec2 fromTopCentre, float scale, float degrees) {

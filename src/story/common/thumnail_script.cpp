@@ -16,8 +16,8 @@ ThumnailScript& AddThumbnailCell(Object& parent, std::string name, const Placeme
   constexpr float kRim = 8;
   Object& card = kit::Card(parent, std::move(name), place);
   auto& cell = card.Add<ThumnailScript>();
-  cell.thumnail = kit::Picture(card, "Picture", "backdrop/paper", at::Fill(kRim, kRim, kRim, std::max(captionHeight, kRim)),
-                               Image::Fit::kCover);
+  cell.thumnail = kit::Picture(card, "Picture", "backdrop/paper",
+                               at::Fill(kRim, kRim, kRim, std::max(captionHeight, kRim)), Image::Fit::kCover);
   cell.thumnail->cornerRadius = kit::kRadius - 6;
   cell.text = kit::Label(card, "Caption", "", at::Bottom(0, captionHeight, kit::kGap), kit::kStrong.Centred());
   cell.text->Owner().SetActive(captionHeight > 0);

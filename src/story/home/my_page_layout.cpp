@@ -71,8 +71,9 @@ void BuildSides(Object& page) {
 void BuildCharacter(Object& page) {
   auto& comment = page.Add<HomeCommentScript>();
   comment.characterImage = kit::Picture(page, "Character", SpritePtr(), FigurePlace(0, 32));
-  kit::MakeButton(page.AddChild("Talk", at::TopCentre(96, 400, 480)), [&comment] { comment.InitVoiceDataList(); },
-                  kit::Sound::kNone);
+  kit::MakeButton(
+      page.AddChild("Talk", at::TopCentre(96, 400, 480)), [&comment] { comment.InitVoiceDataList(); },
+      kit::Sound::kNone);
   kit::Scrim(page, "Shade", at::Bottom(-kit::kFooterHeight, 520), kit::kInk.WithAlpha(0.7f));
 
   Object& card = LetterCard(page, "Speech", at::Bottom(kBannerHeight + 2 * kEdge, 152, kEdge));
@@ -102,8 +103,7 @@ Object& BuildIncentive(Object& screen) {
   auto& words = popUp.root.Add<StressCheckRecoveryText>();
   words.titleText = popUp.title;
   words.mainText = kit::Label(popUp, "Text", "", at::Fill(48, 88, 48, 0), kit::kBody.Centred());
-  kit::SecondaryButton(popUp.footer, "Close", caption::close, close, kit::kButtonSize,
-                       {.sound = kit::Sound::kCancel});
+  kit::SecondaryButton(popUp.footer, "Close", caption::close, close, kit::kButtonSize, {.sound = kit::Sound::kCancel});
   return popUp.root;
 }
 
