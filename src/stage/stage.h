@@ -66,6 +66,11 @@ class Stage : public Component {
   Handle<GroupAlpha> antenImageCanvasGroup;  // the curtain
   Handle<Object> aiCatchObj;
   Handle<Object> effectLayer;
+
+ private:
+  Routine<> LowerCurtain();
+
+  bool cachewait = false;  // the next look-ahead lets the file service preload again
 };
 
 // Adds the stage to `screen`, behind its other children. `windowFaceLayer` is the square in the message window that
