@@ -1,0 +1,221 @@
+#include "engine/base/frame_time.h"
+#include "engine/input/input.h"
+#include "engine/toolkit/input_gate.h"
+#include "play_test.h"
+#include "scenario/back_log/back_log.h"
+#include "ui/kit/kit.h"
+
+namespace orchard {
+namespace {
+
+using Controls = PlayTest;
+
+std::string Numbered(int count) {
+  std::string script;
+  for (int number = 1; number <= count; ++number) script += "text " + std::to_string(number) + "\n\n";
+  return script;
+}
+
+TEST_F(Controls, SkipStopsAtUnreadTextUnlessForced) {
+  Play(Numbered(6));
+  ReadUntil(game, "text 3");
+  Reload();
+  AwaitText("text 1");
+  game.Tap("ReadingBar/Skip");
+  AwaitText("text 4");
+  game.Wait(120);
+  EXPECT_EQ(Words(), "text 4");
+  EXPECT_FALSE(game.Sees("AutoSkip"));
+
+  ReaderSettings::forceskip = true;
+  game.Key("space");
+  game.UntilScreen("Stopover");
+}
+
+TEST_F(Controls, AnUnseenBranchDoesNotCountAsRead) {
+  Play("[seladd text=\"a\" target=*a]\n[seladd text=\"b\" target=*b]\n[select]\n*a\nA\n\n[next target=*z]\n"
+       "*b\nB1\n\nB2\n\n*z\nZ\n");
+  ReadScenario(game, Always(0));
+  Reload();
+  ReadUntil(game, "B1", Always(1));
+  game.Key("space");
+  game.Wait(120);
+  EXPECT_EQ(Words(), "B2");
+}
+
+TEST_F(Controls, HoldingTheAdvanceSkipsUnreadText) {
+  Play(Numbered(40));
+  AwaitText("text 1");
+  input::report::Key("return", true);
+  game.Until([&] { return Words() == "text 10"; });
+  EXPECT_TRUE(game.Sees("AutoSkip"));
+  input::report::Key("return", false);
+  game.Wait(120);
+  EXPECT_FALSE(PlayControls::skip);
+}
+
+TEST_F(Controls, AutoWaitsForItsTimeAndForTheVoice) {
+  Play("one\n\n[Ren voice=ren_08]\n2\n\nthree\n\nfour\n");
+  AwaitText("one");
+  game.Key("5");
+  const int64_t start = frame::Count();
+  game.Until([&] { return Words() == "2"; });
+  EXPECT_NEAR(frame::Count() - start, 122, 6);
+  ReaderSettings::autoSpeed = 1;
+  game.Wait(30);
+  EXPECT_TRUE(Words() == "2" && audio.GetVoiceisPlay(0));
+  game.Until([&] { return Words() == "three"; });
+  game.Key("5");
+  game.Wait(200);
+  EXPECT_EQ(Words(), "three");
+}
+
+TEST_F(Controls, ForcedAutoIgnoresThePlayerAndEndsWithItsPlay) {
+  Play("[autoon]\none\n\ntwo\n");
+  AwaitText("one");
+  game.Key("return");
+  game.TapAt({360, 480});
+  EXPECT_EQ(Words(), "one");
+  game.UntilScreen("Stopover");
+  Play("free\n\nagain\n");
+  AwaitText("free");
+  game.Key("return");
+  game.Wait(10);
+  EXPECT_EQ(Words(), "again");
+}
+
+TEST_F(Controls, AKeyWaitTakesKeysAndUsesUpTheAdvance) {
+  Play("[wait keyinput]\na long enough text\n");
+  game.Wait(120);
+  EXPECT_EQ(Words(), "");
+  game.Pad("Circle");
+  game.Wait(4);
+  EXPECT_TRUE(Words() == "a long enough text" && !TextWaits());
+}
+
+TEST_F(Controls, AnActionWhileSkippingWaitsForTheNextText) {
+  ReaderSettings::forceskip = true;
+  ReaderSettings::skipSpeed = 0;
+  Play(Numbered(9));
+  AwaitText("text 1");
+  game.Key("space");
+  game.Key("r");
+  EXPECT_FALSE(game.Sees("Dialog/Yes"));
+  Answer("Yes");
+  EXPECT_FALSE(PlayControls::skip);
+  EXPECT_EQ(PlayHistory::quick->place.block, 1);
+}
+
+TEST_F(Controls, TheWindowAndTheChoicesCanBePutAway) {
+  Play("one\n\n[seladd text=a]\n[seladd text=\"b\"]\n[select]\ntwo\n");
+  AwaitText("one");
+  game.Tap("TextBOX_OFF");
+  game.UntilGone("MainText");
+  game.Tap("TextBOX_ON");
+  game.UntilText("one");
+  ReadUntil(game, "b");
+  game.Wait(20);
+  game.Key("b");
+  EXPECT_FALSE(game.Sees("SelectButton0"));
+  game.Key("b");
+  game.Key("down");
+  game.Key("return");
+  AwaitText("two");
+  EXPECT_EQ(PlayHistory::backlog[1].text, "　a\n→b");
+}
+
+TEST_F(Controls, ThePadReachesTheTrayWithoutAdvancing) {
+  Play("one\n\ntwo\n");
+  AwaitText("one");
+  game.Wait(20);
+  for (const char* button : {"Dright", "Dright", "Circle", "Ddown", "Ddown", "Ddown", "Circle"}) game.Pad(button);
+  EXPECT_TRUE(ADVManager::IsMuted());
+  game.Tap("More");
+  game.Tap("Tray/Guide");
+  game.UntilText("Hold to skip");
+  game.Key("return");
+  game.Wait(15);
+  game.Pad("Cross");
+  game.UntilGone("KihonSousaView");
+  game.Wait(5);
+  EXPECT_TRUE(Words() == "one" && MessageWindow::show);
+  ReadScenario(game);
+  EXPECT_FALSE(ADVManager::IsMuted());
+}
+
+TEST_F(Controls, SkipToEndStopsAtTheNameEntryAheadAndLeavesAReplayAsItsEndDoes) {
+  WriteScript("macro.txt", "[macro name=m]\n[wait time=1]\n[endmacro]\n");
+  Play("[name_edit]\n[m]\none\n\nno\n\n[name_edit]\ntwo\n\nno\n");
+  game.UntilScreen("Stopover");
+  Reload();
+  AwaitText("one");
+  game.Tap("SkipToEnd");
+  EXPECT_EQ(Destination(), "ChangeName");
+  Reload();
+  AwaitText("two");
+  game.Tap("SkipToEnd");
+  EXPECT_EQ(Destination(), "Story");
+
+  PlayRequest::isNormalPlay = false;
+  Play("one\n");
+  AwaitText("one");
+  game.Tap("SkipToEnd");
+  EXPECT_EQ(Destination(), "SceneReplayRoom");
+}
+
+TEST_F(Controls, TheBackLogScrollsByPadAndDragAndReplaysVoices) {
+  Play("[Ren voice=ren_08]\n" + Numbered(8));
+  ReadUntil(game, "text 8");
+  game.Tap("ReadingBar/Log");
+  const auto top = [&] { return game.TextOf("Log0/BackMessage"); };
+  EXPECT_EQ(top(), "text 6");
+  EXPECT_EQ(focus::Current()->name, "Log2");
+  for (int press = 0; press < 3; ++press) game.Pad("Dup");
+  EXPECT_EQ(top(), "text 5");
+  game.Pad("Dleft");
+  EXPECT_EQ(top(), "text 2");
+  game.Drag({300, 400}, {300, 900});
+  EXPECT_EQ(top(), "text 1");
+  game.Key("space");
+  game.Tap("Log0/BackMessage");
+  EXPECT_TRUE(audio.GetVoiceisPlay(0));
+  game.Key("b");
+  game.Wait(30);
+  EXPECT_TRUE(!game.Sees("Log0") && game.Sees("MainText") && Words() == "text 8");
+}
+
+TEST_F(Controls, TheBackLogDropsItsOldestTexts) {
+  PlayHistory::backlog.resize(998);
+  Play(Numbered(4));
+  ReadUntil(game, "text 4");
+  EXPECT_EQ(PlayHistory::backlog.size(), 1000);
+  PlayRequest::initbacklog = true;
+  Reload();
+  AwaitText("text 1");
+  EXPECT_EQ(PlayHistory::backlog.size(), 1);
+}
+
+TEST_F(Controls, TheBackLogListShowsEveryEntryAndStartsAtTheNewest) {
+  PlayHistory::backlog = {{.text = "old", .voice = {"ren_08.wav"}, .place = {.line = 0}}, {.text = "new", .place = {.line = 2}}};
+  Object& list = screen.AddChild("List");
+  list.SetActive(false);
+  list.Add<GroupAlpha>();
+  auto& log = list.Add<BackLog>();
+  log.root = kit::Column(list, "Rows", at::Fill());
+  log.scrollbar = kit::VerticalBar(list, "Bar", at::MiddleRight(0, 20, 400));
+  log.rowTemplate = [](Object& parent, std::string name) -> Object& {
+    Object& row = parent.AddChild(name, at::Top(0, 100));
+    for (const char* label : {"name", "text"}) kit::Label(row, label, "", at::Fill());
+    kit::IconButton(row, "voice", "volume_up", nullptr);
+    return row;
+  };
+  PlayControls::auto_ = true;
+  list.SetActive(true);
+  game.Tap("Node0/voice");
+  EXPECT_TRUE(audio.GetVoiceisPlay(0) && !PlayControls::auto_ && !game.Sees("Node1/voice"));
+  EXPECT_EQ(game.TextOf("Node1/text"), "new");
+  EXPECT_EQ(log.scrollbar->Value(), 0);
+}
+
+}  // namespace
+}  // namespace orchard
