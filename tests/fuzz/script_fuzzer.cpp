@@ -1,4 +1,4 @@
-// Plays any bytes as a script on the screen "Main". Besides a crash, a link used while absent is a finding.
+// Plays any bytes as a script on the screen "Main". Besides a crash, a routine that fails is a finding.
 #include <cstdint>
 #include <cstdlib>
 
@@ -40,7 +40,7 @@ void Play(std::string_view text) {
 }
 
 void AbortAtFailure(log::Level, std::string_view line) {
-  if (Contains(line, "used a link that is unset")) std::abort();
+  if (Contains(line, "used a link that is unset") || line.starts_with("A routine of")) std::abort();
 }
 
 }  // namespace
