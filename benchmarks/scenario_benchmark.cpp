@@ -17,7 +17,9 @@ Driver& Game() {
 std::string LongScript(int64_t lines) {
   std::string text;
   for (; lines > 0; lines -= 8) {
-    text += "[orchard 昼]\n[bgm file=bgm_01]\n[Ren 私服 正面 左 笑]\n[flash]\n[Ren voice=ren_01]\n【Ren】\nThe apples are early.\n\n";
+    text +=
+        "[orchard 昼]\n[bgm file=bgm_01]\n[Ren 私服 正面 左 笑]\n[flash]\n[Ren voice=ren_01]\n【Ren】\nThe apples are "
+        "early.\n\n";
   }
   return text;
 }

@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "engine/scene/screens.h"
+#include "scenario/main_layout.h"
 #include "scenario/map/map_layout.h"
 #include "scenario/movie/movie.h"
 
@@ -15,6 +16,7 @@ void RegisterScreens() {
       // Loading and the hub
 
       // Scenario
+      {"Main", [](Object& screen) { BuildMain(screen, {}); }},
       {"Map", BuildMap},
       {"Movie", BuildMovie},
 

@@ -3,17 +3,17 @@
 #include <filesystem>
 
 #include "app/options.h"
-#include "core/input_pause.h"
-#include "engine/base/log.h"
-#include "engine/base/random.h"
-#include "engine/toolkit/input_gate.h"
 #include "assets/audio/audio_manager.h"
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/files/file_manager.h"
+#include "core/input_pause.h"
 #include "core/play/play_request.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/scene/screens.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/toolkit/input_gate.h"
 #include "scenario/adv_manager.h"
 
 namespace orchard {

@@ -33,8 +33,9 @@ TEST_F(Controls, SkipStopsAtUnreadTextUnlessForced) {
 }
 
 TEST_F(Controls, AnUnseenBranchDoesNotCountAsRead) {
-  Play("[seladd text=\"a\" target=*a]\n[seladd text=\"b\" target=*b]\n[select]\n*a\nA\n\n[next target=*z]\n"
-       "*b\nB1\n\nB2\n\n*z\nZ\n");
+  Play(
+      "[seladd text=\"a\" target=*a]\n[seladd text=\"b\" target=*b]\n[select]\n*a\nA\n\n[next target=*z]\n"
+      "*b\nB1\n\nB2\n\n*z\nZ\n");
   ReadScenario(game, Always(0));
   Reload();
   ReadUntil(game, "B1", Always(1));
@@ -196,7 +197,8 @@ TEST_F(Controls, TheBackLogDropsItsOldestTexts) {
 }
 
 TEST_F(Controls, TheBackLogListShowsEveryEntryAndStartsAtTheNewest) {
-  PlayHistory::backlog = {{.text = "old", .voice = {"ren_08.wav"}, .place = {.line = 0}}, {.text = "new", .place = {.line = 2}}};
+  PlayHistory::backlog = {{.text = "old", .voice = {"ren_08.wav"}, .place = {.line = 0}},
+                          {.text = "new", .place = {.line = 2}}};
   Object& list = screen.AddChild("List");
   list.SetActive(false);
   list.Add<GroupAlpha>();

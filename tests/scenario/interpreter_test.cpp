@@ -32,7 +32,8 @@ TEST_P(SmallScript, ShowsItsTextsAndEndsAtTheHub) {
 }
 
 const Case kCases[] = {
-    {"Speakers", "; note\n*top|title\n#x\n【Ren】\nHello,\n[主人公].\n\n【player_lastname】\nHi\n\nQuiet.\n",
+    {"Speakers",
+     "; note\n*top|title\n#x\n【Ren】\nHello,\n[主人公].\n\n【player_lastname】\nHi\n\nQuiet.\n",
      {"Ren: Hello,\nAda.", "Finch: Hi", "Quiet."}},
     {"Jumps",
      "[next target=*a eval=off]\n[next target=nostar]\n[next file=other.txt eval=on]\none\n\n[next target=*a eval=on]\n"
@@ -44,7 +45,9 @@ const Case kCases[] = {
      {"> B b", "yes", "> only", "on"}},
     {"Macros", "[say]\nafter\n\n[away]\nno\n\n*far\nfar\n", {"in macro", "after", "far"}},
     {"CentreText", "[textmode=1]\ncentre\n\n[textmode=0]\nwindow\n", {"centre", "window"}},
-    {"WaitsAndDate", "[datecutin month=13 day=-5 times=9]\n[enterlock][wait keyinput]\n[wait time=99999]\nend\n", {"end"}},
+    {"WaitsAndDate",
+     "[datecutin month=13 day=-5 times=9]\n[enterlock][wait keyinput]\n[wait time=99999]\nend\n",
+     {"end"}},
     {"UnclosedBracket", "a [b\n\nbad \xFF byte\n", {"a [b", "bad \uFFFD byte"}},
     {"MissingLabel", "one\n\n[next target=*gone]\nno\n", {"one"}, "rehearsal.txt:3: there is no label *gone"},
     {"MissingFile", "[next file=gone]\nno\n", {}, "\"gone\" was not found"},
@@ -53,9 +56,11 @@ const Case kCases[] = {
     {"EmptyChoice", "[select]\nend\n", {"end"}, "rehearsal.txt:1: there is nothing to choose"},
     {"NumbersOutOfRange",
      "@varadd trust charaNo=99 value=1\n[lse file=se_birds channel=8]\n[cutin file=cutin_key layer=-1]\n"
-     "[mapset selectNo=99]\n[font size=-4 linespacing=nan]\n[bg file=gone]\n[ev file=gone]\n[bgm file=gone waitloading]\n"
+     "[mapset selectNo=99]\n[font size=-4 linespacing=nan]\n[bg file=gone]\n[ev file=gone]\n[bgm file=gone "
+     "waitloading]\n"
      "[begintrans]\n[endtrans universal rule=../x time=50]\n[clearvoice voice=gone]\nend\n",
-     {"end"}, "no trust for character 99"},
+     {"end"},
+     "no trust for character 99"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, SmallScript, testing::ValuesIn(kCases), testing::PrintToStringParamName());
@@ -105,9 +110,10 @@ TEST_F(Interpreting, PlaysAndStopsSounds) {
 }
 
 TEST_F(Interpreting, CommandsAndChoicesChangeVariablesAndFlags) {
-  Play("@varadd trust charaNo=2 value=3\n@varadd charaNo=2 value=50\n@scenariotitle label=T\n@replayflag label=*r\n"
-       "@battleflag label=b\n[routechange value=4]\n[seladd text=\"x\" trustadd=9]\n"
-       "[seladd text=\"y\" trustadd=2 trustno=2]\n[select]\nend\n");
+  Play(
+      "@varadd trust charaNo=2 value=3\n@varadd charaNo=2 value=50\n@scenariotitle label=T\n@replayflag label=*r\n"
+      "@battleflag label=b\n[routechange value=4]\n[seladd text=\"x\" trustadd=9]\n"
+      "[seladd text=\"y\" trustadd=2 trustno=2]\n[select]\nend\n");
   ReadUntil(game, "end", Always(1));
   EXPECT_EQ(StoryVariables::current.trustPoint[2], 5);
   EXPECT_EQ(StoryVariables::current.scenarioTitle, "T");
@@ -121,7 +127,8 @@ TEST_F(Interpreting, TheDateShowsItsDigitsAndGoesByItself) {
   Play("[datecutin month=4 day=5 times=2]\nafter\n");
   game.UntilVisible("DateCutIn/Day1");
   const int64_t shownAt = frame::Count();
-  for (const auto& [name, sprite] : {std::pair{"Month", "month_4"}, {"Day10", "digit_0"}, {"Day1", "digit_5"}, {"Times", "time_2"}}) {
+  for (const auto& [name, sprite] :
+       {std::pair{"Month", "month_4"}, {"Day10", "digit_0"}, {"Day1", "digit_5"}, {"Times", "time_2"}}) {
     EXPECT_EQ(game.Find(name).Get<Image>()->sprite->name, sprite);
   }
   game.Until([&] { return Words() == "after"; });
@@ -160,8 +167,8 @@ TEST_F(Interpreting, EachKindOfPlayEndsWhereItBelongs) {
   EXPECT_EQ(end(""), "Story");
 
   PlayRequest::scenarioText = "preview\n";
-  for (const auto& [flag, screen] : {std::pair{"StoryManager", "StoryManager"},
-                                     {"EventRoot_Scenario_Manager", "EventRoute_Scenario_Manager"}}) {
+  for (const auto& [flag, screen] :
+       {std::pair{"StoryManager", "StoryManager"}, {"EventRoot_Scenario_Manager", "EventRoute_Scenario_Manager"}}) {
     PlayRequest::BoolDic = {{flag, true}};
     PlayRequest::scenario = "Tmp_Scenario";
     Reload();
@@ -188,7 +195,9 @@ TEST_F(Interpreting, GoesOnAfterTheMovieAndAfterANameEntryOnTheLastLine) {
 
 TEST_F(Interpreting, TheMapLeadsToThePickedScript) {
   WriteScript("b.txt", "at b\n");
-  Play("[mapinit mapNo=0]\n[mapset storage=a.txt charaIcon=77]\n[mapset selectNo=2 storage=b.txt supIcon=TRUE]\n[mapselect]\n");
+  Play(
+      "[mapinit mapNo=0]\n[mapset storage=a.txt charaIcon=77]\n[mapset selectNo=2 storage=b.txt "
+      "supIcon=TRUE]\n[mapselect]\n");
   game.UntilScreen("Map");
   EXPECT_FALSE(game.Sees("Point1") || game.Sees("Point0/SupIcon"));
   EXPECT_TRUE(game.Sees("Point2/SupIcon"));

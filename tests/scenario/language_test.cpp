@@ -50,8 +50,9 @@ TEST(ScriptLanguage, NamesAreInsertedLiterally) {
 }
 
 TEST(ScriptLanguage, TheFirstDefinitionOfAMacroWins) {
-  const char* file = "; [macro name=a]\n  [macro name=a]\n  one\n\n[endmacro]\n[macro name=a]\ntwo\n[endmacro]\n"
-                     "[macro name= b x]\nopen";
+  const char* file =
+      "; [macro name=a]\n  [macro name=a]\n  one\n\n[endmacro]\n[macro name=a]\ntwo\n[endmacro]\n"
+      "[macro name= b x]\nopen";
   EXPECT_EQ(ParseMacro("a", file), "one\n\n");
   EXPECT_EQ(ParseMacro("b", file), "open\n");
   EXPECT_EQ(ParseMacro("c", file), "");

@@ -63,8 +63,10 @@ TEST_F(Restarts, ARewindFindsItsTextAndTheMusicOfTheBranchTaken) {
 }
 
 TEST_F(Restarts, TheRegisteredJumpNeedsItsFlags) {
-  Play("@seljumpregister flag=x,y scenario=rehearsal.txt label=*ask month=3 day=9 times=2\n@seljumpflag var=x\none\n\n"
-       "@seljumpflag var=y\ntwo\n\n[bgm file=bgm_02]\n@varadd trust charaNo=1 value=1\nno\n\n*ask|\n[seladd text=\"go\"]\n[select]\n");
+  Play(
+      "@seljumpregister flag=x,y scenario=rehearsal.txt label=*ask month=3 day=9 times=2\n@seljumpflag var=x\none\n\n"
+      "@seljumpflag var=y\ntwo\n\n[bgm file=bgm_02]\n@varadd trust charaNo=1 value=1\nno\n\n*ask|\n[seladd "
+      "text=\"go\"]\n[select]\n");
   const auto jump = [&] {
     game.Tap("More");
     game.Tap("SelectJump");
@@ -99,14 +101,18 @@ TEST_F(Restarts, AFastForwardRecordsWhatNormalPlayShows) {
   StagePicture picture = after("[Ren 私服 正面 左]\n[Theo 私服 正面 右 back]\n[Ren 笑]\n[Noel voice=noel_01]\n");
   EXPECT_THAT(picture.layerlist, ElementsAre("Theo", "Ren"));
   EXPECT_EQ(picture.characters["Ren"].x, -142);
-  EXPECT_THAT(after("[Ren 私服 正面 中]\n[Theo 私服 正面 中]\n[Noel 私服 正面 左]\n[Noel 消]\n").layerlist, ElementsAre("Theo"));
+  EXPECT_THAT(after("[Ren 私服 正面 中]\n[Theo 私服 正面 中]\n[Noel 私服 正面 左]\n[Noel 消]\n").layerlist,
+              ElementsAre("Theo"));
   EXPECT_EQ(after("[ev file=cg_ren]\n[ev file=cg_ren hide]\n").loadcg, "");
-  EXPECT_EQ(after("[bg file=a]\n[icon show file=heart xpos=3]\n[cutin file=cutin_key]\n[allimage delete]\n"), StagePicture{});
+  EXPECT_EQ(after("[bg file=a]\n[icon show file=heart xpos=3]\n[cutin file=cutin_key]\n[allimage delete]\n"),
+            StagePicture{});
 }
 
 TEST_F(Restarts, SnapshotsHaveARowForEveryTextAndChoice) {
   EXPECT_EQ(ConvertToSnapshots(Script("s", "[bgm file=x]\n")), "[]");
-  const Script script("s", "one\n\n[seladd text=a]\n[select]\n[orchard 夜]\n[Theo 私服 正面 右 笑]\n[lse file=se_rain channel=3]\ntwo\n");
+  const Script script(
+      "s",
+      "one\n\n[seladd text=a]\n[select]\n[orchard 夜]\n[Theo 私服 正面 右 笑]\n[lse file=se_rain channel=3]\ntwo\n");
   const Json rows = *Json::Parse(ConvertToSnapshots(script));
   ASSERT_EQ(rows.Items().size(), 3);
   EXPECT_EQ(rows[2][5].AsText(), R"(["chara2"])");

@@ -34,7 +34,8 @@ TEST_F(ServerPlay, ARecordBecomesAScript) {
   EXPECT_EQ(ConvertJsonScenarioText(*scenarioStart).text,
             "A\n\n[seladd text=\"Yes\" target=*select01_01 trustadd=3]\n\n"
             "[seladd text=\"Say @=@no@=@\" target=*select01_02 trustadd=]\n[select]\n\n"
-            "*select01_01|\n\nB\n\n[next target=*gouryu]\n\n*select01_02|\n\nC\n\n[next target=*gouryu]\n\n\n*gouryu|\n\nD\n");
+            "*select01_01|\n\nB\n\n[next target=*gouryu]\n\n*select01_02|\n\nC\n\n[next "
+            "target=*gouryu]\n\n\n*gouryu|\n\nD\n");
   EXPECT_EQ(ConvertJsonScenarioText(ScenarioStart{}).text, "\n\n*gouryu|\n\n\n");
 }
 

@@ -1,6 +1,5 @@
 #include "scenario/reading/interpreter.h"
 
-#include "assets/files/file_manager.h"
 #include "core/input_pause.h"
 #include "core/play/read_flags.h"
 #include "core/play/reader_settings.h"
@@ -71,7 +70,6 @@ Routine<> Interpreter::Play(Bookmark from) {
     PlayControls::textType = tags->state.textType = TextType::kNormal;
     co_await tags->stage->CacheClear();
     if (from.state) Resume(*from.state);
-    FileManager::Instance().preload = true;
     co_await LookAhead(script_, tags->loadline);
     PlayControls::inputDisable = PlayControls::skipToPoint = false;
 
