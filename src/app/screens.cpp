@@ -1,5 +1,9 @@
 #include "app/screens.h"
 
+#include "assets/download/download_layout.h"
+#include "assets/flow/route_select_layout.h"
+#include "assets/flow/stopover_layout.h"
+#include "assets/loading/loading_layout.h"
 #include "engine/scene/screens.h"
 #include "scenario/main_layout.h"
 #include "scenario/map/map_layout.h"
@@ -14,6 +18,10 @@ void RegisterScreens() {
       // Settings and menus
 
       // Loading and the hub
+      {"Loading", BuildLoading},
+      {"DownloadAssets", BuildDownloadAssets},
+      {"Stopover", BuildStopover},
+      {"RouteSelect", BuildRouteSelect},
 
       // Scenario
       {"Main", [](Object& screen) { BuildMain(screen, {}); }},

@@ -13,6 +13,8 @@ class ApplicationManager : public Component, public ClockApproval {
   // Sets `isCheckOK` unless the device is over ten minutes ahead; then it tells the player and goes back to the start.
   // It ends unpassed when the server gives no time, and at once while another check runs.
   Routine<> TimeCheckRoutine();
+  // Drops the check that coming back to the foreground started, so that a fresh one can run.
+  void StopTimeCheck() { StopRoutines(); }
 
   static inline bool isProcessing = false;
   // A failed check on a start-up screen waits for its dialog.

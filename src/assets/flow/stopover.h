@@ -4,14 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "assets/flow/progress_screen.h"
 #include "engine/scene/screens.h"
 
 namespace orchard {
 
-class GaugeMaskScript;
-class Text;
-
-class Stopover : public Component {
+class Stopover : public ProgressScreen {
  public:
   // The destination. The hub may replace it while it works.
   static inline std::string nextScene;
@@ -26,8 +24,6 @@ class Stopover : public Component {
   static inline std::function<void()> onAlbumSideStoryRead;
 
   Handle<Object> NowLoading;
-  Handle<Text> text;
-  Handle<GaugeMaskScript> gaugeMaskScript;
 
   // Goes through the hub to `scene`.
   static void GoTo(std::string scene) {

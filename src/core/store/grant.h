@@ -1,6 +1,8 @@
 // Turns a purchase that the store has delivered into a present, for start-up, the gem shop and the restore alike.
 #pragma once
 
+#include <string>
+
 #include "engine/routine/routine.h"
 #include "platform/store.h"
 

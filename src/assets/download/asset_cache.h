@@ -1,0 +1,12 @@
+// Where downloaded assets are kept.
+#pragma once
+
+#include <string>
+
+namespace orchard {
+
+std::string CacheFolder();
+// The file of a listed asset: its id without a final "_android", ciphered.
+std::string CacheFileOf(std::string_view assetID);
+
+}  // namespace orchard

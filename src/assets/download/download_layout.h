@@ -1,0 +1,10 @@
+// The screen "DownloadAssets".
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace orchard {
+
+void BuildDownloadAssets(Object& screen);
+
+}  // namespace orchard

@@ -1,0 +1,16 @@
+// How the download screen writes sizes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orchard {
+
+// "Download size：1.43 MB", in the largest unit of which there is a whole one.
+std::string SizeQuestion(int64_t total);
+// "45% 12.34 MB / 27.40 MB", both in the total's unit.
+std::string ProgressLine(int64_t received, int64_t total);
+// From 0 to 1; 0 when the total is.
+float ShareReceived(int64_t received, int64_t total);
+
+}  // namespace orchard

@@ -1,0 +1,88 @@
+// After a main-story scenario: the report, the tickets, what falls due, and the next scenario.
+#include "assets/adverts/show_interstitial_script.h"
+#include "assets/flow/hub_chains.h"
+#include "assets/flow/prefetch_chains.h"
+#include "core/preference_keys.h"
+#include "core/qarv_main_system.h"
+#include "core/settings.h"
+#include "engine/base/frame_time.h"
+#include "engine/storage/preferences.h"
+#include "platform/services.h"
+
+namespace orchard::hub {
+
+using namespace QARVMainSystem;
+using namespace steps;
+
+namespace {
+
+constexpr double kInterstitialPatienceSeconds = 5;
+
+void TakeTickets(const ScenarioStart& played) {
+  StoryGaugeDec(played.requiredTicket.value_or(0));
+  if (StoryGaugeGet() == 0 && IsReviewDue()) isReviewDisplay = true;
+}
+
+void TrackTutorialEnd(const ScenarioStart& played) {
+  if (played.stage != 1 || played.story != 1 || prefs::GetInt(keys::kAttributionTutorialEnd) != 0) return;
+  platform::GetAttribution().Track({.token = settings.tutorialEndToken});
+  prefs::SetInt(keys::kAttributionTutorialEnd, 1);
+  prefs::Save();
+}
+
+Routine<> PrepareInterstitial() {
+  ShowInterstitialScript& advert = ShowInterstitialScript::Instance();
+  advert.LoadInterstitial();
+  const double deadline = frame::RealSeconds() + kInterstitialPatienceSeconds;
+  while (!advert.IsReady() && frame::RealSeconds() < deadline) co_await NextFrame();
+  advert.isShowInterstitial = advert.IsReady();
+}
+
+// The first comes on reaching a story's second stage; from then on, one follows every second scenario.
+Routine<> ScheduleInterstitial(int nextStage) {
+  if (prefs::GetInt(keys::kStoryInterstitialStart) == 1) {
+    const int count = prefs::GetInt(keys::kShowStoryInterstitialCount);
+    if (count == 1) co_await PrepareInterstitial();
+    prefs::SetInt(keys::kShowStoryInterstitialCount, count == 1 ? 0 : count + 1);
+  } else if (nextStage >= 2) {
+    co_await PrepareInterstitial();
+    prefs::SetInt(keys::kStoryInterstitialStart, 1);
+  }
+  prefs::Save();
+}
+
+Chain ContinueStory(std::vector<NextScenarios> next) {
+  if (next.empty()) {
+    isEndPOPShow |= !isPrologue;
+    co_return Onward::Load(isPrologue ? "SelectCharacter" : "MyPage");
+  }
+  if (!isReviewDisplay && !adBlockCheck->adBlock) co_await ScheduleInterstitial(next.front().stage.value_or(0));
+  if (next.size() > 1) co_return Onward::Load("StorySelectEnd");
+
+  if (!co_await StartScenario(next.front().scenarioID)) co_return Onward::Failed();
+  if (scenarioStart->route1RequiredMissionPoint == 0) co_return Onward::Load();
+  prefs::SetInt(keys::Mission(scenarioStart->scenarioID), 1);
+  prefs::Save();
+  co_return co_await WithCompanion("MissionOccurrence", "StoryMission");
+}
+
+}  // namespace
+
+Chain StoryChain(bool scenarioEnded) {
+  if (isSideStoryPlay) co_return Onward::LoadIf(co_await FinishSideStory(sideStoryFinish_Post.sideStoryID));
+  if (isEventStoryPlay) co_return Onward::Load();
+  // During the opening nothing has fetched the characters yet.
+  if (!characterGet && !co_await Fetch({"character/get"})) co_return Onward::Failed();
+  if (!scenarioEnded || !scenarioStart || scenarioFinish_Post.scenarioID.empty()) {
+    co_return co_await PrefetchStory(OK_RETRY);
+  }
+
+  if (!co_await Report("user/scenario/finish", std::exchange(scenarioFinish_Post, {}))) co_return Onward::Failed();
+  TakeTickets(*scenarioStart);
+  TrackTutorialEnd(*scenarioStart);
+  isShowMentalTips |= scenarioFinish->tips.has_value();
+  isShowInsentiveAvailable |= !scenarioFinish->insentiveAvailableChecks.empty();
+  co_return co_await ContinueStory(scenarioFinish->nextScenarios);
+}
+
+}  // namespace orchard::hub

@@ -1,0 +1,13 @@
+#include "assets/flow/progress_screen.h"
+
+#include "engine/text/text.h"
+#include "ui/motion/gauge_mask_script.h"
+
+namespace orchard {
+
+void ProgressScreen::ShowPercent(int percent) {
+  gaugeMaskScript->value = static_cast<float>(percent) / 100;
+  text->text = std::to_string(percent) + "%";
+}
+
+}  // namespace orchard
