@@ -1,10 +1,41 @@
 #include "drive/sandbox.h"
 
+#include <filesystem>
+
+#include "assets/download/asset_cache.h"
+#include "assets/flow/change_scene_async.h"
+#include "ui/kit/buttons.h"
 #include "core/config.h"
+#include "core/counters.h"
+#include "core/my_web_request.h"
+#include "core/preference_keys.h"
+#include "core/records/account.h"
+#include "engine/net/http.h"
+#include "engine/net/url.h"
+#include "engine/scene/screens.h"
+#include "engine/storage/files.h"
+#include "engine/storage/record.h"
 #include "core/settings.h"
 #include "engine/storage/preferences.h"
 
 namespace orchard {
+namespace {
+
+// Stands for an earlier download, without copying a byte.
+void LinkAssetsIntoCache(server::LocalServer& server, const std::string& token) {
+  const HttpRequest request = HttpRequest::PostForm(server.BaseUrl() + "asset/get", Form{{"platform", "android"}}.WithLang());
+  const auto list = ReadRecord<QARVMainSystem::AssetGet>(http::SendBlocking(request.WithHeader("X-USER-TOKEN", token)).body).value();
+  server.ClearRequests();
+  files::CreateFolder(CacheFolder());
+  for (const QARVMainSystem::Assets& asset : list.assets) {
+    const std::string path = url::Unescape(asset.fileURL.substr(server.Origin().size()));
+    files::Delete(CacheFileOf(asset.assetID));
+    std::filesystem::create_symlink(server::BuiltContentFolder() + "/server" + path, CacheFileOf(asset.assetID));
+  }
+  prefs::SetString(keys::Timestamp(Config::LanguageCode()), list.timestamp);
+}
+
+}  // namespace
 
 void Connect(Driver& game, server::LocalServer& server) {
   settings.apiURL = server.BaseUrl();
@@ -17,20 +48,36 @@ server::AccountEditor PrepareReturningPlayer(server::LocalServer& server, int ch
   server::AccountEditor account = server.CreateAccount();
   account.FinishOpening();
   Config::SetLanguageType(Config::LanguageTypeOf(settings.firstLanguage));
-  prefs::SetString("qarv_user_token", account.token);
-  prefs::SetString("qarv_transfer_code", account.transferCode);
-  prefs::SetInt("qarv_user_id", account.id);
-  prefs::SetInt("qarv_first_startup", 1);
-  prefs::SetInt("qarv_select_chara_number", character);
-  prefs::SetInt("qarv_chara_selected", character != 0);
+  prefs::SetString(keys::kUserToken, account.token);
+  prefs::SetString(keys::kTransferCode, account.transferCode);
+  prefs::SetInt(keys::kUserId, account.id);
+  for (const char* done : {keys::kFirstStartup, keys::kFirstPrivacyPolicy, keys::kAttributionNameInput,
+                           keys::kCharaSelectStart, keys::kProloguePop1}) {
+    prefs::SetInt(done, 1);
+  }
+  prefs::SetInt(keys::kSelectCharaNumber, character);
+  prefs::SetInt(keys::kCharaSelected, character != 0);
+  prefs::SetInt(keys::kProloguePop2, character != 0);
+  QARVMainSystem::SaveLoginBonusTime();
+  LinkAssetsIntoCache(server, account.token);
   prefs::Save();
   return account;
 }
 
 void GoHome(Driver& game) {
+  if (!screens::Exists("MyPage")) screens::Register({"MyPage", [](Object&) {}});
+  if (!screens::Exists("Top")) {
+    screens::Register({"Top", [](Object& top) { kit::PrimaryButton(top, "Start", "Start", go::To(top, "DownloadAssets")); }});
+  }
   game.UntilScreen("Top");
   game.Tap("Start");
-  game.UntilScreen("MyPage");
+  game.Until(
+      [&] {
+        if (screens::ActiveName() == "DownloadAssets" && game.CanTap("Dialog/Yes")) game.Tap("Dialog/Yes");
+        return screens::ActiveName() == "MyPage";
+      },
+      "the home screen");
+  game.Settle();
 }
 
 }  // namespace orchard

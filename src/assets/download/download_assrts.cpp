@@ -16,7 +16,6 @@
 #include "engine/net/http.h"
 #include "engine/net/url.h"
 #include "engine/scene/screens.h"
-#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/text.h"
 #include "ui/motion/gauge_mask_script.h"
@@ -53,7 +52,7 @@ bool IsRefused(const Assets& asset) {
 void DownloadAssrts::OnCreate() { downloadLayer->SetActive(false); }
 
 void DownloadAssrts::OnStart() {
-  files::CreateFolder(CacheFolder());
+  PrepareCache();
   Start(APIAccess());
 }
 
