@@ -8,6 +8,7 @@
 #include "scenario/main_layout.h"
 #include "scenario/map/map_layout.h"
 #include "scenario/movie/movie.h"
+#include "story/home/my_page_layout.h"
 
 namespace orchard {
 
@@ -29,6 +30,7 @@ void RegisterScreens() {
       {"Movie", BuildMovie},
 
       // Home and story
+      {"MyPage", BuildMyPage},
 
       // Events
 

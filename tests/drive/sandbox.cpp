@@ -4,27 +4,29 @@
 
 #include "assets/download/asset_cache.h"
 #include "assets/flow/change_scene_async.h"
-#include "ui/kit/buttons.h"
 #include "core/config.h"
 #include "core/counters.h"
 #include "core/my_web_request.h"
 #include "core/preference_keys.h"
 #include "core/records/account.h"
+#include "core/settings.h"
 #include "engine/net/http.h"
 #include "engine/net/url.h"
 #include "engine/scene/screens.h"
 #include "engine/storage/files.h"
-#include "engine/storage/record.h"
-#include "core/settings.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/record.h"
+#include "ui/kit/buttons.h"
 
 namespace orchard {
 namespace {
 
 // Stands for an earlier download, without copying a byte.
 void LinkAssetsIntoCache(server::LocalServer& server, const std::string& token) {
-  const HttpRequest request = HttpRequest::PostForm(server.BaseUrl() + "asset/get", Form{{"platform", "android"}}.WithLang());
-  const auto list = ReadRecord<QARVMainSystem::AssetGet>(http::SendBlocking(request.WithHeader("X-USER-TOKEN", token)).body).value();
+  const HttpRequest request =
+      HttpRequest::PostForm(server.BaseUrl() + "asset/get", Form{{"platform", "android"}}.WithLang());
+  const auto list =
+      ReadRecord<QARVMainSystem::AssetGet>(http::SendBlocking(request.WithHeader("X-USER-TOKEN", token)).body).value();
   server.ClearRequests();
   files::CreateFolder(CacheFolder());
   for (const QARVMainSystem::Assets& asset : list.assets) {
@@ -65,9 +67,9 @@ server::AccountEditor PrepareReturningPlayer(server::LocalServer& server, int ch
 }
 
 void GoHome(Driver& game) {
-  if (!screens::Exists("MyPage")) screens::Register({"MyPage", [](Object&) {}});
   if (!screens::Exists("Top")) {
-    screens::Register({"Top", [](Object& top) { kit::PrimaryButton(top, "Start", "Start", go::To(top, "DownloadAssets")); }});
+    screens::Register(
+        {"Top", [](Object& top) { kit::PrimaryButton(top, "Start", "Start", go::To(top, "DownloadAssets")); }});
   }
   game.UntilScreen("Top");
   game.Tap("Start");

@@ -51,7 +51,8 @@ Chain ContinueEventRoute() {
   isEventEndRouteClear = next.empty();
   isEventEndRouteSelect = next.size() > 1;
   if (isEventEndRouteClear) co_return Onward::LoadIf(co_await Fetch({"user/present/get"}), "EventEndingAfter");
-  if (isEventEndRouteSelect) co_return Onward::LoadIf(co_await AskAboutEvent("event/end/get", OK_RETRY), "EventEndRoute");
+  if (isEventEndRouteSelect)
+    co_return Onward::LoadIf(co_await AskAboutEvent("event/end/get", OK_RETRY), "EventEndRoute");
   co_return Onward::LoadIf(co_await StartEventScenario(next.front().eventScenarioID, OK_RETRY));
 }
 

@@ -33,7 +33,8 @@ Routine<Grant> GrantPurchase(platform::Product product) {
     co_return Grant::kAlreadyOwned;
   }
 
-  const auto added = co_await MyWebRequest::Post("user/present/add", OK_RETRY, Form{{"presentID", presentID}}.WithLang());
+  const auto added =
+      co_await MyWebRequest::Post("user/present/add", OK_RETRY, Form{{"presentID", presentID}}.WithLang());
   if (!added.answered) co_return Grant::kFailed;
   co_await Confirmed(product);
   // The server expects the blank after "amount". The present has arrived whatever becomes of this entry.
