@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "assets/audio/audio_manager.h"
+#include "core/dialog/my_dialog.h"
 #include "core/play/play_request.h"
 #include "core/play/reader_settings.h"
 #include "drive/reader.h"

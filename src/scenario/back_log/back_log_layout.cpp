@@ -8,7 +8,7 @@ namespace {
 
 constexpr Caption kTitle{"バックログ", "Back log", "Verlauf", "Historique"};
 
-constexpr float kRowHeight = 312;
+constexpr float kRowHeight = 272;
 
 BackLogWindow::Row BuildRow(Object& parent, BackLogWindow& window, int index) {
   const Placement place = at::Top(kit::kGap + static_cast<float>(index) * (kRowHeight + kit::kGap), kRowHeight, 32, 72);
@@ -48,7 +48,7 @@ Slider& BuildSlider(Object& parent) {
 
 BackLogWindow& BuildBackLog(Object& parent, std::function<void()> close) {
   const kit::PopUpParts box =
-      kit::PopUp(parent, "BackLog", kTitle, {.size = {680, 1152}, .hidden = true, .onClose = close, .footer = false});
+      kit::PopUp(parent, "BackLog", kTitle, {.size = {680, 1032}, .hidden = true, .onClose = close, .footer = false});
   box.root.Get<FocusTrap>()->onCancel = [close] {
     kit::PlaySound(kit::Sound::kCancel);
     close();

@@ -20,7 +20,7 @@ Button& BuildButton(Object& set, int index, const std::string& text, const Place
   Object& plate = kit::Shape(set, name, place, kit::kInk.WithAlpha(0.92f), {.radius = 28, .shadow = true}).Owner();
   kit::Border(plate, kit::kGold, 7, 22, 1.5f);
   for (const Placement& side : {at::MiddleLeft(24, 24, 24), at::MiddleRight(24, 24, 24)}) {
-    kit::Icon(plate, "Blossom", "local_florist", side, kit::kGold);
+    kit::Icon(plate, "Heart", "favorite", side, kit::kGold);
   }
   kit::Label(plate, "Text", text, at::Fill(60, 10, 60, 10), kit::kBody.Sized(30).In(kWhite).Centred());
   Button& button = kit::MakeButton(plate, nullptr, kit::Sound::kNone);

@@ -70,7 +70,7 @@ void BuildMap(Object& screen) {
   for (int index = 0; const Spot& spot : kVillage)
     village.selectPoints.push_back(BuildPoint(*village.obj, spot, index++));
 
-  Object& heading = kit::Card(screen, "Heading", at::TopCentre(kit::kMargin, 480, 96));
+  Object& heading = kit::Card(screen, "Heading", at::TopCentre(kit::kMargin, 416, 96));
   kit::Border(heading, kit::kGold, 8, 14);
   kit::Label(heading, "Title", kTitle, at::Fill(kit::kGap), kit::kTitle);
   map.pickHint = kit::Tag(screen, "PickHint", kPick, at::BottomCentre(48, 400, 56), kit::kInk).Owner().Parent();
