@@ -14,10 +14,26 @@ Object& Badge(Object& parent, std::string name, std::string_view icon) {
   return badge;
 }
 
+Object& Seal(Object& parent, std::string_view icon, const Placement& place, Color color) {
+  Object& seal = Shape(parent, "Seal", place, color, {.radius = kRound, .shadow = true}).Owner();
+  const float side = seal.ActualSize().y;
+  Border(seal, kWhite.WithAlpha(0.5f), side / 14, kRound, 1.5f);
+  Icon(seal, "Icon", icon, at::Size(side / 2, side / 2), kWhite);
+  return seal;
+}
+
 Text& Tag(Object& parent, std::string name, const Words& words, const Placement& place, Color color) {
   Object& pill = Shape(parent, std::move(name), place, color, {.radius = kRound}).Owner();
   Text& label = Label(pill, "Label", words, at::Fill(12, 0, 12, 0), kStrong.Sized(22).In(kWhite).Centred());
   label.wrap = false;
+  return label;
+}
+
+Text& Balloon(Object& parent, std::string name, const Words& words, const Placement& place, Vec2 tail, Color color) {
+  Text& label = Tag(parent, std::move(name), words, place, color);
+  Object& tip = Shape(*label.Owner().Parent(), "Tail", {tail, tail, {0.5f, 0.5f}, {}, {14, 14}}, color, {.radius = 2}).Owner();
+  tip.rotation.z = 45;
+  tip.SetSiblingIndex(0);
   return label;
 }
 

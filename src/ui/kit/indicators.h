@@ -22,8 +22,13 @@ constexpr Emblem kTrust{"spa", kLeaf};
 
 // A round mark on the parent's top right corner, for something new.
 Object& Badge(Object& parent, std::string name, std::string_view icon = "priority_high");
+// A white icon on a disc like a wax seal.
+Object& Seal(Object& parent, std::string_view icon, const Placement& place, Color color = kBlossom);
 // A few white words on a coloured pill. Returns the words; the pill is their parent and bears the name.
 Text& Tag(Object& parent, std::string name, const Words& words, const Placement& place, Color color = kBlossom);
+// A tag with a tail; `tail` is where that leaves it, in fractions of its rectangle.
+Text& Balloon(Object& parent, std::string name, const Words& words, const Placement& place, Vec2 tail = {0.5f, 0},
+              Color color = kBlossom);
 // An emblem and a number on a pale pill. Returns the number, which bears the name.
 Text& Amount(Object& parent, std::string name, const Emblem& emblem, const Placement& place);
 

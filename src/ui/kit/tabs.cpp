@@ -6,13 +6,13 @@
 #include "ui/kit/carousel.h"
 #include "ui/kit/containers.h"
 #include "ui/kit/indicators.h"
+#include "ui/kit/residents.h"
 #include "ui/kit/surfaces.h"
 
 namespace orchard::kit {
 namespace {
 
 constexpr Caption kAll{"全員", "All", "Alle", "Tous"};
-constexpr std::string_view kResidents[] = {"Ren", "Julian", "Theo", "Kaspar", "Noel", "Idris"};
 constexpr float kInset = 8;
 
 TabManager& AddStrip(Object& parent, std::string name, const Placement& place, TabAction onChange) {
@@ -64,7 +64,7 @@ void AddWordTab(TabManager& manager, Object& row, const TabWords& entry) {
 
 // Character 0 stands for all of them.
 void AddFaceTab(TabManager& manager, Object& row, int character, float side) {
-  const std::string name(character > 0 ? kResidents[character - 1] : "All");
+  const std::string name(character > 0 ? kResidents[character - 1].name.en : "All");
   const TabManager::Tab tab = AddTab(manager, row, name, at::Size(side, side));
   const Color accent = Accent(character);
   for (const bool chosen : {true, false}) {

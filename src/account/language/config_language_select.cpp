@@ -1,0 +1,74 @@
+#include "account/language/config_language_select.h"
+
+#include "account/bars/header_hooter_common_script.h"
+#include "assets/pictures/sprite_atlas_manager.h"
+#include "core/language.h"
+#include "core/my_web_request.h"
+#include "core/preference_keys.h"
+#include "core/qarv_main_system.h"
+#include "core/settings.h"
+#include "engine/base/random.h"
+#include "engine/base/scoped_flag.h"
+
+namespace orchard {
+namespace {
+
+// By language type.
+constexpr Caption kLanguageNames[] = {{"ドイツ語", "German", "Deutsch", "Allemand"},
+                                      {"フランス語", "French", "Französisch", "Français"},
+                                      {"英語", "English", "Englisch", "Anglais"}};
+
+bool IsFirstRun() { return prefs::GetInt(keys::kFirstStartup) == 0; }
+
+// Only START fetches a language's pictures, so the loading sequence must then end at the title.
+bool MustPassTitle() {
+  using namespace HeaderHooterCommonScript;
+  return !CheckHeaderFooter("LanguageSelect", Type::Footer) ||
+         prefs::GetString(keys::Timestamp(Config::LanguageCode())).empty();
+}
+
+}  // namespace
+
+std::string ConfigLanguageSelect::GetLangageText(int type) {
+  return type >= 0 && type < std::ssize(kLanguageNames) ? kLanguageNames[type].Now() : "";
+}
+
+void ConfigLanguageSelect::OnCreate() {
+  initialActivationHeaderObj->SetActive(IsFirstRun());
+  buttonText_de->text = GetLangageText(Config::kGerman);
+  buttonText_fr->text = GetLangageText(Config::kFrench);
+  buttonText_en->text = GetLangageText(Config::kEnglish);
+}
+
+void ConfigLanguageSelect::OnStart() {
+  if (IsFirstRun()) SetLanguageType(Config::LanguageTypeOf(settings.firstLanguage));
+}
+
+void ConfigLanguageSelect::SetLanguageType(int type) {
+  if (!choosing_) Start(Choose(type));
+}
+
+Routine<> ConfigLanguageSelect::Choose(int type) {
+  const ScopedFlag choosing(choosing_);
+  Config::SetLanguageType(type);
+  if (prefs::GetString(keys::kUserToken).empty() && !co_await Register()) co_return;
+  if (MustPassTitle()) QARVMainSystem::isInitialDataLoaded = false;
+  prefs::SetInt(keys::kFirstStartup, 1);
+  prefs::Save();
+  ChangeSceneAsync::ResetReturnScene();
+  SpriteAtlasManager::SpriteAtlasCache_InitialData();
+  co_await changeSceneAsync->LoadSceneAsyncRoutine("Loading");
+}
+
+Routine<bool> ConfigLanguageSelect::Register() {
+  constexpr size_t kDeviceIdLength = 16;
+  const InputPause pause;
+  QARVMainSystem::deviceID = random::Guid().substr(0, kDeviceIdLength);
+  const Form device{{"deviceID", QARVMainSystem::deviceID}, {"platform", "android"}};
+  if (!(co_await MyWebRequest::Post("user/register", OK_RETRY, device.WithLang())).answered) co_return false;
+  co_await MyWebRequest::Post("user/status", OK_RETRY);
+  const Form name{{"firstName", "悠人"}, {"lastName", "七瀬"}};
+  co_return (co_await MyWebRequest::Post("user/name/save", OK_RETRY, name.WithLang())).answered;
+}
+
+}  // namespace orchard

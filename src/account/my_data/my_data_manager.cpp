@@ -1,0 +1,30 @@
+#include "account/my_data/my_data_manager.h"
+
+#include "core/qarv_main_system.h"
+
+namespace orchard {
+namespace {
+
+using namespace QARVMainSystem;
+
+std::string Digits(std::optional<int> number) { return number ? std::to_string(*number) : ""; }
+
+std::string ProgressWith(const CharacterData* character) {
+  for (const std::optional<MyData>& data : mydata) {
+    if (!character || !data || data->charaID != character->characterID || !GetMainScenarioStatus(data->storyID)) continue;
+    return "ストーリー：" + data->scenario + "\n親密度：" + Digits(data->trust) + "\n好感度：" + Digits(data->affection);
+  }
+  return "ストーリー：\n信頼度：0";
+}
+
+}  // namespace
+
+void MyDataManager::OnCreate() {
+  const UserStatus player = userStatus.value_or(UserStatus());
+  userNameText->text = player.lastName + " " + player.firstName;
+  idText->text = Digits(player.userID);
+  birthDayText->text = player.birthday.empty() ? "未登録" : player.birthday.c_str();
+  for (int number = 1; const Handle<Text>& label : charaTexts) label->text = ProgressWith(GetCharacterData(number++));
+}
+
+}  // namespace orchard

@@ -1,0 +1,61 @@
+#include "account/top/top_manager.h"
+
+#include "core/dialog/my_dialog.h"
+#include "core/mailer_request.h"
+#include "core/my_web_request.h"
+#include "core/preference_keys.h"
+#include "core/qarv_main_system.h"
+#include "core/system_text_manager.h"
+#include "engine/base/strings.h"
+
+namespace orchard {
+
+using namespace QARVMainSystem;
+
+void TopManager::OnStart() { SetInputEnabled(true); }
+
+void TopManager::ContactButton() { MailerRequest::OpenMailer(); }
+
+void TopManager::ShowTransferCanvas() {
+  notes->text = TextOf(Etc().notes);
+  ReadText->text = Join({TextOf(Etc().ifYouTakeoverBetweenDifferentOSs), TextOf(Etc().whenTrasrferOfTheAbovePattern),
+                         TextOf(Etc().enterYourDataTransferIDAndPassword), TextOf(Etc().currentPlayDataWillBeDeleted)},
+                        "\n\n");
+  inputField_id->SetValue("");
+  inputField_password->SetValue("");
+  DataTransferCanvas->SetActive(true);
+}
+
+Routine<> TopManager::TransferRoutine() {
+  MyDialog& dialog = *MyDialog::shared;
+  if (inputField_id->Value() == prefs::GetString(keys::kTransferCode)) {
+    co_await dialog.ShowDialogOK(TextOf(Etc().pleaseUseThisCodeOnADifferentTerminal));
+    co_return;
+  }
+  const Outcome outcome = co_await Transfer();
+  if (outcome == Outcome::kTooSoon) {
+    DataTransferCanvas->SetActive(false);
+    co_await dialog.ShowDialogOK(TextOf(Etc().youCanTakeOverAgainAfterHoursSinceTheLastTakeover, *apiError->hour));
+  } else if (outcome == Outcome::kMoved) {
+    co_await dialog.ShowDialogCLOSE("引き継ぎ成功しました。STARTボタンを押してゲームを開始して下さい。");
+    DataTransferCanvas->SetActive(false);
+  }
+}
+
+Routine<TopManager::Outcome> TopManager::Transfer() {
+  const InputPause pause;
+  const Form form{
+      {"transferCode", inputField_id->Value()}, {"password", inputField_password->Value()}, {"platform", "android"}};
+  if (!characterGet) co_await MyWebRequest::Post("character/get", OK_RETRY);
+  if (!userStatus) co_await MyWebRequest::Post("user/status", OK_RETRY);
+  const auto moved =
+      co_await MyWebRequest::Post("transfer/do", OK, form.WithLang(), true, TextOf(Etc().iDAndPASSAreWrong));
+  if (!moved.answered) co_return moved.ok && apiError && apiError->hour ? Outcome::kTooSoon : Outcome::kRefused;
+  co_await MyWebRequest::Post("user/status", OK_RETRY);
+  // A device whose own account had moved away could not fetch the characters, which the chosen story is looked up in.
+  if (!characterGet) co_await MyWebRequest::Post("character/get", OK_RETRY);
+  co_await MyWebRequest::Post("user/status/current/get", OK_RETRY);
+  co_return Outcome::kMoved;
+}
+
+}  // namespace orchard

@@ -1,0 +1,29 @@
+// The title's take-over panel, which moves an account from another device onto this one.
+#pragma once
+
+#include "engine/toolkit/input_field.h"
+
+namespace orchard {
+
+class TopManager : public Component {
+ public:
+  Handle<Object> DataTransferCanvas;
+  Handle<InputField> inputField_id;
+  Handle<InputField> inputField_password;
+  Handle<Text> notes;
+  Handle<Text> ReadText;
+
+  void ShowTransferCanvas();
+  void DecideTransfer() { Start(TransferRoutine()); }
+  static void ContactButton();
+
+ private:
+  enum class Outcome { kRefused, kTooSoon, kMoved };
+
+  void OnStart() override;
+
+  Routine<> TransferRoutine();
+  Routine<Outcome> Transfer();
+};
+
+}  // namespace orchard

@@ -1,0 +1,10 @@
+// The screen "DateTransfer".
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace orchard {
+
+void BuildDateTransfer(Object& screen);
+
+}  // namespace orchard
