@@ -1,5 +1,8 @@
 #include "app/launch.h"
 
+#include "account/bars/bar_layouts.h"
+#include "account/bars/footer_manager.h"
+#include "account/bars/header_manager.h"
 #include "assets/adverts/show_rewarded_video_script.h"
 #include "assets/audio/audio_manager.h"
 #include "assets/bundles/my_asset_bundle_manager.h"
@@ -15,6 +18,7 @@
 #include "core/store/product_list.h"
 #include "core/store/purchaser.h"
 #include "core/system_text_manager.h"
+#include "economy/gem_shop/gem_shop.h"
 #include "economy/gem_shop/store_iap.h"
 #include "engine/base/frame_time.h"
 #include "engine/scene/object.h"
@@ -22,6 +26,7 @@
 #include "engine/toolkit/input_gate.h"
 #include "platform/services.h"
 #include "ui/effects/tap_effect.h"
+#include "ui/frame/frame_manager.h"
 #include "ui/frame/outer_frame.h"
 #include "ui/system_sheet/system_sheet.h"
 
@@ -50,6 +55,12 @@ void StartPlatformServices() {
   platform::GetOfferwall().Start();
 }
 
+void CreateBars() {
+  HeaderManager::headerObj = CreateHeader();
+  HeaderManager::PurchaseGemsTemplate = []() -> Object& { return OpenGemShop(GemShopType::Normal); };
+  FooterManager::footerObj = CreateFooter();
+}
+
 void CountLaunch() {
   for (const char* key : {keys::kResumeCount, keys::kNumberOfActivationsToReviewDisplay}) {
     prefs::SetInt(key, prefs::GetInt(key) + 1);
@@ -64,6 +75,7 @@ void Startup::RuntimeInit() {
   QARVMainSystem::MiniGameGaugeInit();
   frame::verticalSync = true;
   Config::LoadConfig();
+  FrameManager::Instance();
   AudioManager::Instance();
   FileManager::Instance();
   ApplicationManager::Instance().idleTick = UnloadIdleBundles;
@@ -72,6 +84,7 @@ void Startup::RuntimeInit() {
   SystemTextManager::InitSystemText();
   StartPlatformServices();
   SpriteAtlasManager::SpriteAtlasCache_InitialData();
+  CreateBars();
   outFrameObj = CreateOuterFrame();
   CreateInputGate();
   TapEffect::Instance();

@@ -1,5 +1,11 @@
 #include "app/screens.h"
 
+#include "account/language/language_layout.h"
+#include "account/menu/menu_layout.h"
+#include "account/my_data/my_data_layout.h"
+#include "account/policy/privacy_policy_layout.h"
+#include "account/top/top_layout.h"
+#include "account/transfer/data_transfer_layout.h"
 #include "assets/download/download_layout.h"
 #include "assets/flow/route_select_layout.h"
 #include "assets/flow/stopover_layout.h"
@@ -15,8 +21,14 @@ namespace orchard {
 void RegisterScreens() {
   const std::vector<screens::Entry> table{
       // Start-up and account
+      {"LanguageSelect", BuildLanguageSelect},
+      {"PrivacyPolicy", BuildPrivacyPolicy},
+      {"Top", BuildTop},
+      {"DateTransfer", BuildDateTransfer},
+      {"MyDate", BuildMyDate},
 
       // Settings and menus
+      {"Menu", BuildMenu},
 
       // Loading and the hub
       {"Loading", BuildLoading},

@@ -80,10 +80,11 @@ void BuildEventPopUp(Object& footer, FooterManager& manager) {
                                .onClose = [&manager] { manager.eventTapPOP->SetActive(false); },
                                .footer = false});
   kit::Picture(box, "Picture", "backdrop/lake_night", at::Top(12, 220, 40), Image::Fit::kCover).cornerRadius = 14;
-  kit::PrimaryButton(box, "Continue", kToEvent, [&manager] { manager.ChangeEventMain_EventRoute(); },
-                     at::Bottom(128, kit::kTouch, 64));
-  kit::SecondaryButton(box, "AllEvents", kAllEvents, [&manager] { manager.OpenEventList(); },
-                       at::Bottom(24, kit::kTouch, 64));
+  kit::PrimaryButton(
+      box, "Continue", kToEvent, [&manager] { manager.ChangeEventMain_EventRoute(); },
+      at::Bottom(128, kit::kTouch, 64));
+  kit::SecondaryButton(
+      box, "AllEvents", kAllEvents, [&manager] { manager.OpenEventList(); }, at::Bottom(24, kit::kTouch, 64));
   manager.eventTapPOP = box.root;
 }
 

@@ -59,7 +59,8 @@ void BuildGems(Object& status, HeaderManager& manager) {
   Text& sale = kit::Tag(shop, "Sale", kSale, at::BottomLeft(24, 4, 88, 24));
   sale.fontSize = 16;
   manager.IAPSaleIcon = sale.Owner().Parent();
-  manager.iapEffect = kit::Balloon(shop, "BuyHint", kBuyGems, at::TopRight(0, 96, 300, 48), {0.91f, 1}).Owner().Parent();
+  manager.iapEffect =
+      kit::Balloon(shop, "BuyHint", kBuyGems, at::TopRight(0, 96, 300, 48), {0.91f, 1}).Owner().Parent();
   manager.iapEffect->SetActive(false);
 }
 
@@ -80,9 +81,8 @@ Object& NameStrip(Object& header, std::string name, HeaderManager& manager, Chan
   paper.color = kit::kPaper;
   paper.blocksPointer = true;
   kit::Icon(strip, "Flower", "local_florist", at::MiddleRight(32, 40, 40), kit::kBlossom.WithAlpha(0.3f));
-  Button& back = kit::IconButton(
-      strip, "Back", "arrow_back", [&switcher] { switcher.LoadReturnSceneAsync(); },
-      at::MiddleLeft(8, kit::kTouch, kit::kTouch), {.sound = kit::Sound::kCancel});
+  Button& back = kit::IconButton(strip, "Back", "arrow_back", [&switcher] { switcher.LoadReturnSceneAsync(); },
+                                 at::MiddleLeft(8, kit::kTouch, kit::kTouch), {.sound = kit::Sound::kCancel});
   manager.retButtons.emplace_back(back.Owner());
   return strip;
 }

@@ -21,8 +21,8 @@ struct Language {
 Text& LanguageButton(Object& list, ConfigLanguageSelect& select, const Language& language) {
   const Color accent = kit::Accent(language.type + 1);
   Object& card =
-      kit::CardButton(list, language.name, [&select, language] { select.SetLanguageType(language.type); },
-                      at::Top(0, 128))
+      kit::CardButton(
+          list, language.name, [&select, language] { select.SetLanguageType(language.type); }, at::Top(0, 128))
           .Owner();
   Object& stamp = kit::Shape(card, "Stamp", at::MiddleLeft(24, 76, 88), accent, {.radius = 8}).Owner();
   stamp.rotation.z = 4;

@@ -47,8 +47,10 @@ constexpr Link kTiles[] = {
 };
 constexpr Color kRowColors[] = {kit::kBlossom, kit::Accent(2), kit::kGold, kit::kLeaf, kit::Accent(4)};
 
-constexpr Link kAccountLinks[] = {
-    {"ChangeName", "edit"}, {"BirthDayRegist", "cake"}, {"LanguageSelect", "language"}, {"DateTransfer", "phonelink_setup"}};
+constexpr Link kAccountLinks[] = {{"ChangeName", "edit"},
+                                  {"BirthDayRegist", "cake"},
+                                  {"LanguageSelect", "language"},
+                                  {"DateTransfer", "phonelink_setup"}};
 constexpr Caption kToTitle{"タイトルへ戻る", "Back to the title", "Zum Titelbildschirm", "Retour à l’écran titre"};
 
 constexpr Placement kBelowTabs = at::Fill(kit::kMargin, 128, kit::kMargin, 16);
@@ -109,10 +111,10 @@ Object& BuildAccountRows(Object& page, MenuScript& menu) {
 void BuildMenu(Object& screen) {
   auto& menu = screen.Add<MenuScript>();
   Object& page = kit::Page(screen, "backdrop/house", 0.35f);
-  const std::vector<Handle<Object>> sheets{BuildTiles(page), BuildSettings(page),
-                                           BuildAccountRows(page, menu)};
-  kit::Tabs(page, "Tabs", {{"Pages", kPages}, {"Settings", kSettings}, {"More", kSupport}},
-            [sheets](int tab) { ShowOnly(sheets, tab); }, at::Top(24, kit::kTouch, kit::kMargin));
+  const std::vector<Handle<Object>> sheets{BuildTiles(page), BuildSettings(page), BuildAccountRows(page, menu)};
+  kit::Tabs(
+      page, "Tabs", {{"Pages", kPages}, {"Settings", kSettings}, {"More", kSupport}},
+      [sheets](int tab) { ShowOnly(sheets, tab); }, at::Top(24, kit::kTouch, kit::kMargin));
 }
 
 }  // namespace orchard

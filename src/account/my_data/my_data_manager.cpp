@@ -11,8 +11,10 @@ std::string Digits(std::optional<int> number) { return number ? std::to_string(*
 
 std::string ProgressWith(const CharacterData* character) {
   for (const std::optional<MyData>& data : mydata) {
-    if (!character || !data || data->charaID != character->characterID || !GetMainScenarioStatus(data->storyID)) continue;
-    return "ストーリー：" + data->scenario + "\n親密度：" + Digits(data->trust) + "\n好感度：" + Digits(data->affection);
+    if (!character || !data || data->charaID != character->characterID || !GetMainScenarioStatus(data->storyID))
+      continue;
+    return "ストーリー：" + data->scenario + "\n親密度：" + Digits(data->trust) + "\n好感度：" +
+           Digits(data->affection);
   }
   return "ストーリー：\n信頼度：0";
 }

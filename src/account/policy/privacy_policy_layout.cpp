@@ -26,8 +26,7 @@ void BuildPrivacyPolicy(Object& screen) {
   text.Owner().Add<SystemTextManager>().targetText = text;
 
   constexpr Placement kPlace = at::BottomCentre(40, 520, 104);
-  policy.goTopButton =
-      kit::PrimaryButton(screen, "GoTop", kAgree, go::To(screen, "Top"), kPlace).Owner();
+  policy.goTopButton = kit::PrimaryButton(screen, "GoTop", kAgree, go::To(screen, "Top"), kPlace).Owner();
   policy.goPrologueButton =
       kit::PrimaryButton(screen, "GoPrologue", kAgree, [&policy] { policy.Prologue(); }, kPlace).Owner();
 }

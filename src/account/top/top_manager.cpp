@@ -50,7 +50,7 @@ Routine<TopManager::Outcome> TopManager::Transfer() {
   if (!userStatus) co_await MyWebRequest::Post("user/status", OK_RETRY);
   const auto moved =
       co_await MyWebRequest::Post("transfer/do", OK, form.WithLang(), true, TextOf(Etc().iDAndPASSAreWrong));
-  if (!moved.answered) co_return moved.ok && apiError && apiError->hour ? Outcome::kTooSoon : Outcome::kRefused;
+  if (!moved.answered) co_return moved.ok&& apiError && apiError->hour ? Outcome::kTooSoon : Outcome::kRefused;
   co_await MyWebRequest::Post("user/status", OK_RETRY);
   // A device whose own account had moved away could not fetch the characters, which the chosen story is looked up in.
   if (!characterGet) co_await MyWebRequest::Post("character/get", OK_RETRY);

@@ -31,7 +31,8 @@ Text& Tag(Object& parent, std::string name, const Words& words, const Placement&
 
 Text& Balloon(Object& parent, std::string name, const Words& words, const Placement& place, Vec2 tail, Color color) {
   Text& label = Tag(parent, std::move(name), words, place, color);
-  Object& tip = Shape(*label.Owner().Parent(), "Tail", {tail, tail, {0.5f, 0.5f}, {}, {14, 14}}, color, {.radius = 2}).Owner();
+  Object& tip =
+      Shape(*label.Owner().Parent(), "Tail", {tail, tail, {0.5f, 0.5f}, {}, {14, 14}}, color, {.radius = 2}).Owner();
   tip.rotation.z = 45;
   tip.SetSiblingIndex(0);
   return label;
