@@ -15,6 +15,11 @@
 #include "scenario/map/map_layout.h"
 #include "scenario/movie/movie.h"
 #include "story/home/my_page_layout.h"
+#include "story/events/ending/ending_layouts.h"
+#include "story/events/gates/event_gate_layout.h"
+#include "story/events/home/event_main_layout.h"
+#include "story/events/info/info_layouts.h"
+#include "story/events/joining/joining_layouts.h"
 
 namespace orchard {
 
@@ -45,6 +50,15 @@ void RegisterScreens() {
       {"MyPage", BuildMyPage},
 
       // Events
+      {"Event", BuildEventList},
+      {"EventRoute", BuildEventRoute},
+      {"EventMain", BuildEventMain},
+      {"EventMission", BuildEventMission},
+      {"EventAffection", BuildEventAffection},
+      {"EventEndRoute", BuildEventEndRoute},
+      {"EventEndingAfter", BuildEventEndingAfter},
+      {"EventData", BuildEventData},
+      {"EventFAQ", BuildEventFAQ},
 
       // Albums and galleries
 

@@ -1,0 +1,43 @@
+#include "story/events/gates/event_gate_layout.h"
+
+#include "story/events/event_look.h"
+#include "story/events/gates/event_gate.h"
+
+namespace orchard {
+namespace {
+
+constexpr Caption kMissionTitle{"イベントミッション", "Event mission", "Eventmission", "Mission d’événement"};
+constexpr Caption kMissionMessage{"つづきを読むには、イベントポイントが必要です。", "The next chapter needs event points.",
+                                  "Das nächste Kapitel braucht Eventpunkte.", "La suite demande des points d’événement."};
+constexpr Caption kAffectionTitle{"好感度チェック", "A little closer", "Ein Stück näher", "Un peu plus près"};
+constexpr Caption kAffectionMessage{"つづきを読むには、好感度が必要です。", "The next chapter needs his affection.",
+                                    "Das nächste Kapitel braucht seine Zuneigung.", "La suite demande son affection."};
+
+void Link(EventGate& gate, const GateCard& card) {
+  gate.requiredValueText = card.required;
+  gate.currentValueText = card.held;
+  gate.replenishWithGemsButton =
+      kit::PrimaryButton(card.buttons, "Refill", kRefillWithGems, [&] { gate.Replenish(); }, kit::kButtonSize, {.icon = kit::kGems.icon}).Owner();
+  gate.clearButton = kit::PrimaryButton(card.buttons, "Read", kReadOn, [&] { gate.NextStory(); }).Owner();
+}
+
+}  // namespace
+
+void BuildEventMission(Object& screen) {
+  Object& page = EventPage(screen, kMissionTitle, go::Back(screen, "EventMain"));
+  auto& gate = screen.Add<EventMission>();
+  AddRouteFigure(screen, FigurePlace(0, 248));
+  AddEventBanner(page, 8, 400);
+  const GateCard card = BuildGateCard(page, kMissionTitle, kMissionMessage, kEventPoints);
+  gate.checkButton = kit::SecondaryButton(card.buttons, "MiniGame", kMiniGameCaption, go::To(screen, "MiniGame")).Owner();
+  Link(gate, card);
+}
+
+void BuildEventAffection(Object& screen) {
+  Object& page = kit::Page(screen, kFestivalEvening);
+  AddRouteFigure(screen, FigurePlace(0, 288));
+  AddEventBanner(page, 8, 360);
+  Link(screen.Add<EventAffection>(), BuildGateCard(page, kAffectionTitle, kAffectionMessage, kAffectionPoints));
+}
+
+}  // namespace orchard

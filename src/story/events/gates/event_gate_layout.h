@@ -1,0 +1,11 @@
+// The screens "EventMission" and "EventAffection".
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace orchard {
+
+void BuildEventMission(Object& screen);
+void BuildEventAffection(Object& screen);
+
+}  // namespace orchard

@@ -1,0 +1,194 @@
+#include "core/preference_keys.h"
+#include "core/qarv_main_system.h"
+#include "core/system_text_manager.h"
+#include "drive/reader.h"
+#include "drive/view.h"
+#include "engine/scene/screens.h"
+#include "engine/storage/preferences.h"
+#include "story/events/ending/event_end_route.h"
+#include "story/events/event_look.h"
+#include "story/events/event_texts.h"
+#include "support/game_test.h"
+
+namespace orchard {
+namespace {
+
+using server::AccountEditor;
+using server::Fault;
+
+constexpr const char* kRenRoute = "event_lantern_ren";
+
+class Events : public GameTest {
+ protected:
+  // On the event's home, with Ren's route chosen.
+  AccountEditor StartOnRoute(const std::function<void(AccountEditor&)>& prepare) {
+    prefs::SetString(keys::kEventRouteId, kRenRoute);
+    AccountEditor account = StartAtHome(prepare);
+    Go("Footer/Event", "EventMain");
+    return account;
+  }
+  void Go(std::string_view control, std::string_view screen) {
+    game.Tap(control);
+    game.UntilScreen(screen);
+  }
+  void Read(std::string_view control, std::string_view screenAfter) {
+    Go(control, "Main");
+    ReadScenario(game, Always(2));
+    game.UntilScreen(screenAfter);
+  }
+  void Refill(std::string_view control) {
+    game.Tap(control);
+    game.Tap("Refill/Use1");
+    game.Tap("Dialog/Yes");
+    game.Tap("Gain/OK");
+  }
+  void Leave() {
+    Go("Data", "EventData");
+    game.Tap("Leave");
+    game.Tap("LeaveEvent/Confirm");
+  }
+};
+
+TEST_F(Events, FromJoiningThroughBothGatesToTheRewards) {
+  const AccountEditor account = StartAtHome([](AccountEditor& player) { player.SetGems(10); });
+  const int tickets = QARVMainSystem::StoryGaugeGet();
+  Go("Footer/Event", "Event");
+  EXPECT_EQ(game.TextOf("Details/Cost"), "0");
+  Read("Join", "EventRoute");
+  EXPECT_FALSE(game.Sees("Tabs/Theo")) << "he has no route";
+  Go("Decide", "EventMain");
+  Read("Continue", "EventMain");
+
+  Go("Continue", "EventAffection");
+  EXPECT_FALSE(game.Sees("Gate/Read"));
+  Refill("Gate/Refill");
+  Read("Gate/Read", "EventMain");
+
+  EXPECT_TRUE(game.Sees("Mission"));
+  Go("Continue", "EventMission");
+  EXPECT_TRUE(game.CanTap("Gate/MiniGame"));
+  Refill("Gate/Refill");
+  Read("Gate/Read", "EventEndRoute");
+
+  Read("Happy/Read", "EventEndingAfter");
+  EXPECT_THAT(game.TextOf("Cleared"), testing::EndsWith(" をクリアしました"));
+  const std::string reward = game.TextOf("Reward/Title");
+  game.Tap("Buttons/Presents");
+  EXPECT_TRUE(game.Sees("PresentBox"));
+  EXPECT_EQ(view::Showing(reward).size(), 2) << "on the page and in the box";
+  EXPECT_EQ(account.State().gems, 8);
+  EXPECT_EQ(QARVMainSystem::StoryGaugeGet(), tickets);
+
+  game.Tap("PresentBox/Close");
+  Go("TitleBar/Back", "EventMain");
+  Go("Continue", "EventRoute");
+}
+
+TEST_F(Events, LeavingAndPayingToComeBack) {
+  AccountEditor account = StartOnRoute([](AccountEditor& player) { player.AdvanceTo("lantern_ren_2"); });
+  server.Inject("event/end", Fault::Answer(500));
+  Leave();
+  game.Tap("Dialog/No");
+  EXPECT_EQ(prefs::GetString(keys::kEventRouteId), kRenRoute);
+  Go("LeaveEvent/Confirm", "Event");
+  EXPECT_FALSE(prefs::HasKey(keys::kEventRouteId) || game.Sees("Header/Back"));
+  const int cost = std::stoi(game.TextOf("Details/Cost"));
+  ASSERT_GT(cost, 0);
+
+  game.Tap("Join");
+  game.Tap("Refill/Close");
+  EXPECT_THAT(server.Requests("event/start"), testing::IsEmpty());
+  game.Tap("Join");
+  game.Tap("Refill/OK");
+  game.Tap("GemShop/Close");
+
+  account.SetGems(cost + 1);
+  game.Tap("Join");
+  Go("Refill/OK", "Main");
+  EXPECT_EQ(account.State().gems, 1);
+}
+
+TEST_F(Events, TimeRunsOutInTheMiddleOfARoute) {
+  StartOnRoute([](AccountEditor& player) { player.AdvanceTo("lantern_ren_2"); });
+  game.PassTime(TimeSpan::FromSeconds(QARVMainSystem::GetEventCurrentRestTime() + 60));
+  Go("Continue", "MyPage");
+  EXPECT_EQ(server.Requests("event/end").size(), 1);
+  game.UntilText("Lantern Festival");
+}
+
+TEST_F(Events, NothingPlaysWithoutAnAnswer) {
+  StartOnRoute([](AccountEditor& player) { player.JoinEvent("event_lantern"); });
+  server.Inject("event/scenario/start", Fault::Answer(429));
+  game.Tap("Continue");
+  game.Tap("Dialog/No");
+  game.Wait(30);
+  EXPECT_EQ(screens::ActiveName(), "EventMain");
+  EXPECT_TRUE(game.CanTap("Continue"));
+}
+
+TEST_F(Events, ABannerChoosesTheTabAndACharacterWithoutEventsHasNone) {
+  StartAtHome();
+  QARVMainSystem::bannerJumpCharaID = std::string("chara_04");
+  Go("Footer/Event", "Event");
+  EXPECT_EQ(game.Find("Tabs").Get<TabManager>()->tabNo, 3);
+  EXPECT_TRUE(game.CanTap("Join"));
+  game.Tap("Tabs/Noel");
+  EXPECT_TRUE(game.SeesText("Under Construction"));
+  EXPECT_FALSE(game.CanTap("Join"));
+}
+
+TEST_F(Events, AnEndingWaitsForItsPoints) {
+  StartOnRoute([](AccountEditor& player) { player.AdvanceToEndings(kRenRoute).SetPoints(kRenRoute, 0, 99); });
+  Go("Continue", "EventEndRoute");
+  EXPECT_FALSE(game.Sees("Happy/Read"));
+  EXPECT_TRUE(game.CanTap("Normal/Read") && game.CanTap("Page/MiniGame"));
+  game.Tap("Happy/Refill");
+  game.Tap("GemShop/Close");
+  QARVMainSystem::SetEventCurrentMissionPoint(100);
+  game.Wait(2);
+  EXPECT_TRUE(game.CanTap("Happy/Read"));
+  EXPECT_FALSE(game.Sees("Page/MiniGame"));
+}
+
+TEST_F(Events, TheSharedEndingListPagesByKind) {
+  StartOnRoute([](AccountEditor& player) { player.AdvanceToEndings(kRenRoute); });
+  screens::Register({"EndingList", [](Object& screen) {
+                       Object& page = kit::Page(screen);
+                       auto& endings = screen.Add<EventEndRoute>();
+                       endings.type = EventEndRoute::Type::Share;
+                       endings.tabManager = kit::Tabs(page, "Kinds", {{"Happy", "Happy"}, {"Normal", "Normal"}}, {});
+                       endings.carousel = AddPictureCarousel(page, "Endings", at::Top(100, 320));
+                       endings.needPointText = kit::Label(page, "Need", "", at::Top(440, 60));
+                       endings.needPoint = endings.needPointText->Owner();
+                       kit::PrimaryButton(page, "Decide", "Decide", [&] { endings.DecideEnd(); });
+                     }});
+  screens::Load("EndingList");
+  game.UntilText("必要ポイント　100");
+  EXPECT_FALSE(game.Sees("Cleared"));
+  game.Tap("Kinds/Normal");
+  EXPECT_EQ(game.TextOf("Need"), "必要ポイント　0");
+  Go("Decide", "Main");
+  EXPECT_EQ(server.Requests("event/scenario/start").back().Field("scenarioID"), "lantern_ren_normal");
+}
+
+TEST_F(Events, HelpOpensATopicAndLeadsBack) {
+  StartOnRoute([](AccountEditor& player) { player.JoinEvent("event_lantern"); });
+  Go("FAQ", "EventFAQ");
+  game.Tap("aboutMission");
+  EXPECT_EQ(game.TextOf("HelpText/Text"), TextOf(SystemTextManager::systemTextJson.eventfaq.aboutMission));
+  game.Tap("HelpText/Close");
+  Go("Header/Back", "EventMain");
+}
+
+using EventTexts = SceneTest;
+
+TEST_F(EventTexts, DurationsAndProgress) {
+  EXPECT_EQ(DurationText(86'399), "23 h 59 min");
+  EXPECT_EQ(DurationText(90'000), "1 d 1 h");
+  const std::tuple<std::optional<int>, std::optional<int>, std::string> cases[] = {
+      {2, 3, "66%"}, {3, 4, "75%"}, {std::nullopt, 4, "0%"}, {2, 0, "0%"}, {2, std::nullopt, "0%"}};
+  for (const auto& [read, all, text] : cases) EXPECT_EQ(RouteProgressText({.story = read, .currentStageStoryCount = all}), text);
+}
+
+}  // namespace
+}  // namespace orchard
