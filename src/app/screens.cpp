@@ -14,12 +14,12 @@
 #include "scenario/main_layout.h"
 #include "scenario/map/map_layout.h"
 #include "scenario/movie/movie.h"
-#include "story/home/my_page_layout.h"
 #include "story/events/ending/ending_layouts.h"
 #include "story/events/gates/event_gate_layout.h"
 #include "story/events/home/event_main_layout.h"
 #include "story/events/info/info_layouts.h"
 #include "story/events/joining/joining_layouts.h"
+#include "story/home/my_page_layout.h"
 
 namespace orchard {
 

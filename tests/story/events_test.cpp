@@ -187,7 +187,8 @@ TEST_F(EventTexts, DurationsAndProgress) {
   EXPECT_EQ(DurationText(90'000), "1 d 1 h");
   const std::tuple<std::optional<int>, std::optional<int>, std::string> cases[] = {
       {2, 3, "66%"}, {3, 4, "75%"}, {std::nullopt, 4, "0%"}, {2, 0, "0%"}, {2, std::nullopt, "0%"}};
-  for (const auto& [read, all, text] : cases) EXPECT_EQ(RouteProgressText({.story = read, .currentStageStoryCount = all}), text);
+  for (const auto& [read, all, text] : cases)
+    EXPECT_EQ(RouteProgressText({.story = read, .currentStageStoryCount = all}), text);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ using namespace QARVMainSystem;
 
 std::string FirstPictureName(std::string_view paths) { return FileStem(Split(paths, ';').front()); }
 
-SpritePtr JoinedEventBanner() { return MyAssetBundleManager::GetAssetBundleBANNER(FileStem(GetEventCurrentBannerPath())); }
+SpritePtr JoinedEventBanner() {
+  return MyAssetBundleManager::GetAssetBundleBANNER(FileStem(GetEventCurrentBannerPath()));
+}
 
 std::vector<EventRouteStatus> StoryRoutes() {
   std::vector<EventRouteStatus> routes;

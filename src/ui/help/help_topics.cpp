@@ -18,7 +18,8 @@ void ShowHelpText(Object& page, const SystemLanguage& entry) {
 ScrollView& BuildHelpTopics(Object& page, const Placement& place, const std::vector<HelpTopic>& topics) {
   ScrollView& list = kit::List(page, "Topics", place);
   for (const HelpTopic& topic : topics) {
-    kit::MenuRow(*list.content, topic.key, topic.icon, TitleOf(topic.entry), [&page, &entry = topic.entry] { ShowHelpText(page, entry); });
+    kit::MenuRow(*list.content, topic.key, topic.icon, TitleOf(topic.entry),
+                 [&page, &entry = topic.entry] { ShowHelpText(page, entry); });
   }
   return list;
 }

@@ -9,7 +9,8 @@ namespace orchard {
 namespace {
 
 constexpr Caption kHappy{"ハッピーエンド", "Happy ending", "Happy End", "Fin heureuse"};
-constexpr Caption kHappyDetail{"想いが届く結末", "Two hearts meet", "Zwei Herzen finden sich", "Deux cœurs se trouvent"};
+constexpr Caption kHappyDetail{"想いが届く結末", "Two hearts meet", "Zwei Herzen finden sich",
+                               "Deux cœurs se trouvent"};
 constexpr Caption kNormal{"ノーマルエンド", "Normal ending", "Normales Ende", "Fin normale"};
 constexpr Caption kNormalDetail{"穏やかな結末", "A gentle close", "Ein sanfter Ausklang", "Une fin tout en douceur"};
 constexpr Caption kAfterTitle{"ルートクリア", "Route complete", "Route geschafft", "Route terminée"};
@@ -38,16 +39,19 @@ void BuildEventEndRoute(Object& screen) {
   Object& page = kit::Page(screen, kFestivalNight);
   auto& endings = screen.Add<EventEndRoute>();
   AddEventBanner(page, 8, 400);
-  kit::IconButton(page, "Return", "arrow_back", go::To(screen, "EventMain"), at::TopLeft(kit::kGap, 24, kit::kTouch, kit::kTouch),
-                  {.sound = kit::Sound::kCancel});
+  kit::IconButton(page, "Return", "arrow_back", go::To(screen, "EventMain"),
+                  at::TopLeft(kit::kGap, 24, kit::kTouch, kit::kTouch), {.sound = kit::Sound::kCancel});
   endings.thumnail = AddThumbnailCell(page, "Ending", at::Top(168, 296, kit::kMargin), 0);
   endings.currentEventPointText = BuildHeldPoints(page, kEventPoints);
 
   const kit::Action addPoint = [&] { endings.AddPoint(); };
-  endings.happy = ControlsOf(BuildRouteCard(page, true, {kHappy, kHappyDetail, kEventPoints, [&] { endings.DecideHappy(); }, addPoint}));
-  endings.normal = ControlsOf(BuildRouteCard(page, false, {kNormal, kNormalDetail, kEventPoints, [&] { endings.DecideNormal(); }, addPoint}));
+  endings.happy = ControlsOf(
+      BuildRouteCard(page, true, {kHappy, kHappyDetail, kEventPoints, [&] { endings.DecideHappy(); }, addPoint}));
+  endings.normal = ControlsOf(
+      BuildRouteCard(page, false, {kNormal, kNormalDetail, kEventPoints, [&] { endings.DecideNormal(); }, addPoint}));
   Button& play = kit::IconButton(page, "MiniGame", "extension", go::To(screen, "MiniGame"),
-                                 at::BottomRight(kit::kMargin, kRouteCardHeight + 40, kit::kTouch, kit::kTouch), {.color = kit::kLeaf});
+                                 at::BottomRight(kit::kMargin, kRouteCardHeight + 40, kit::kTouch, kit::kTouch),
+                                 {.color = kit::kLeaf});
   endings.happy.gainButtons.emplace_back(play.Owner());
 }
 
@@ -64,12 +68,15 @@ void BuildEventEndingAfter(Object& screen) {
   kit::Ornament(rewards, at::Top(176, 16, 160));
   const Handle<Object> list = kit::List(rewards, "List", at::Fill(0, 192, 0, 16)).content;
   after.addCell = [list]() -> EventRewardItemScript& { return BuildRewardCell(*list); };
-  after.clearText2 = kit::Outlined(kit::Label(page, "ClearedAlone", "", at::Bottom(144, 120, kit::kMargin), kit::kTitle.In(kWhite)));
+  after.clearText2 =
+      kit::Outlined(kit::Label(page, "ClearedAlone", "", at::Bottom(144, 120, kit::kMargin), kit::kTitle.In(kWhite)));
 
   Object& row = kit::Row(page, "Buttons", at::Bottom(kit::kGap, kit::kTouch, kit::kMargin));
-  after.presentBoxButton = kit::SecondaryButton(row, "Presents", kPresents, OpenPresentBox, kit::kButtonSize, {.icon = "redeem"});
+  after.presentBoxButton =
+      kit::SecondaryButton(row, "Presents", kPresents, OpenPresentBox, kit::kButtonSize, {.icon = "redeem"});
   AddPresentBox(after.presentBoxButton->Owner());
-  after.scenarioCheckButton = kit::SecondaryButton(row, "Album", kAlbumCaption, [&] { after.ChangeSceneScenarioAlbum(); });
+  after.scenarioCheckButton =
+      kit::SecondaryButton(row, "Album", kAlbumCaption, [&] { after.ChangeSceneScenarioAlbum(); });
   after.scenarioCheckButton->Owner().SetActive(false);
   kit::PrimaryButton(row, "Routes", kOtherRoute, go::To(screen, "EventRoute"));
 }

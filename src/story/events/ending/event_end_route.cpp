@@ -63,7 +63,8 @@ void EventEndRoute::UpdateButton() {
 void EventEndRoute::SetEventRouteList(int stage) {
   nextscenarioList = NextScenariosOf(stage);
   carousel->Clear();
-  for (size_t i = 0; i < nextscenarioList.size(); ++i) ShowEnding(carousel->Add(""), stage == kHappyStage ? "happy" : "normal");
+  for (size_t i = 0; i < nextscenarioList.size(); ++i)
+    ShowEnding(carousel->Add(""), stage == kHappyStage ? "happy" : "normal");
   carousel->Show(0);
 }
 

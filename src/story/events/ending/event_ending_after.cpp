@@ -18,7 +18,8 @@ namespace {
 std::vector<std::string> PresentIDs(const EventScenarioEnd& end) {
   std::vector<std::string> ids;
   if (!end.clearPresentID.IsAbsent()) ids.push_back(end.clearPresentID);
-  for (const auto& special : end.specialPresentIDs) ids.push_back(special.presentID ? std::to_string(*special.presentID) : "");
+  for (const auto& special : end.specialPresentIDs)
+    ids.push_back(special.presentID ? std::to_string(*special.presentID) : "");
   return ids;
 }
 
@@ -79,7 +80,8 @@ void EventEndingAfter::InitClearText() {
   const Handle<Text> message = itemSpace->IsActiveSelf() ? clearText : clearText2;
   if (!message || !eventStatus || !eventScenarioEnd) return;
   for (const EventRouteStatus& route : eventStatus->scenarioStatus) {
-    if (route.eventStoryID == eventScenarioEnd->eventStoryID) message->text = route.currentStageTitle + " をクリアしました";
+    if (route.eventStoryID == eventScenarioEnd->eventStoryID)
+      message->text = route.currentStageTitle + " をクリアしました";
   }
 }
 

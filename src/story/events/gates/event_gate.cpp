@@ -7,10 +7,12 @@ namespace orchard {
 using namespace QARVMainSystem;
 
 EventAffection::EventAffection()
-    : EventGate({&EventNextScenario::route1RequiredStoryPoint, GetEventCurrentStoryPoint, RefillType::EventAffrction}) {}
+    : EventGate({&EventNextScenario::route1RequiredStoryPoint, GetEventCurrentStoryPoint, RefillType::EventAffrction}) {
+}
 
 EventMission::EventMission()
-    : EventGate({&EventNextScenario::route1RequiredMissionPoint, GetEventCurrentMissionPoint, RefillType::EventMission}) {}
+    : EventGate(
+          {&EventNextScenario::route1RequiredMissionPoint, GetEventCurrentMissionPoint, RefillType::EventMission}) {}
 
 std::optional<int> EventGate::Required() const {
   const auto following = GetEventNextScenarios();

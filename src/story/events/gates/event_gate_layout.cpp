@@ -7,8 +7,9 @@ namespace orchard {
 namespace {
 
 constexpr Caption kMissionTitle{"イベントミッション", "Event mission", "Eventmission", "Mission d’événement"};
-constexpr Caption kMissionMessage{"つづきを読むには、イベントポイントが必要です。", "The next chapter needs event points.",
-                                  "Das nächste Kapitel braucht Eventpunkte.", "La suite demande des points d’événement."};
+constexpr Caption kMissionMessage{"つづきを読むには、イベントポイントが必要です。",
+                                  "The next chapter needs event points.", "Das nächste Kapitel braucht Eventpunkte.",
+                                  "La suite demande des points d’événement."};
 constexpr Caption kAffectionTitle{"好感度チェック", "A little closer", "Ein Stück näher", "Un peu plus près"};
 constexpr Caption kAffectionMessage{"つづきを読むには、好感度が必要です。", "The next chapter needs his affection.",
                                     "Das nächste Kapitel braucht seine Zuneigung.", "La suite demande son affection."};
@@ -16,8 +17,9 @@ constexpr Caption kAffectionMessage{"つづきを読むには、好感度が必�
 void Link(EventGate& gate, const GateCard& card) {
   gate.requiredValueText = card.required;
   gate.currentValueText = card.held;
-  gate.replenishWithGemsButton =
-      kit::PrimaryButton(card.buttons, "Refill", kRefillWithGems, [&] { gate.Replenish(); }, kit::kButtonSize, {.icon = kit::kGems.icon}).Owner();
+  gate.replenishWithGemsButton = kit::PrimaryButton(card.buttons, "Refill", kRefillWithGems, [&] { gate.Replenish(); },
+                                                    kit::kButtonSize, {.icon = kit::kGems.icon})
+                                     .Owner();
   gate.clearButton = kit::PrimaryButton(card.buttons, "Read", kReadOn, [&] { gate.NextStory(); }).Owner();
 }
 
@@ -29,7 +31,8 @@ void BuildEventMission(Object& screen) {
   AddRouteFigure(screen, FigurePlace(0, 248));
   AddEventBanner(page, 8, 400);
   const GateCard card = BuildGateCard(page, kMissionTitle, kMissionMessage, kEventPoints);
-  gate.checkButton = kit::SecondaryButton(card.buttons, "MiniGame", kMiniGameCaption, go::To(screen, "MiniGame")).Owner();
+  gate.checkButton =
+      kit::SecondaryButton(card.buttons, "MiniGame", kMiniGameCaption, go::To(screen, "MiniGame")).Owner();
   Link(gate, card);
 }
 

@@ -54,7 +54,8 @@ void EventMain::CreateItemList() {
         .SetText(read.status ? TextOf(Etc().alreadyAcquired) : TimeLeftText(GetEventCurrentRestTime()));
   }
   carousel->Show(0);
-  itemText->text = status.rewardResults.empty() ? "" : RewardStateText(status.rewardResults[0], status.restTime.value_or(0));
+  itemText->text =
+      status.rewardResults.empty() ? "" : RewardStateText(status.rewardResults[0], status.restTime.value_or(0));
 }
 
 void EventMain::ALBUM() {
@@ -74,8 +75,10 @@ Routine<> EventMain::NextScenarioRoutine() {
   if (following.size() != 1 && !co_await PostAboutJoinedEvent("event/end/get", OK_RETRY)) co_return;
   if (following.size() > 1) co_return switcher.LoadSceneAsync("EventEndRoute");
 
-  const MaybeText scenarioID = following.empty() ? GetEventCurrentCommonFirstScenarioID() : following[0].eventScenarioID;
-  if (scenarioID.empty()) co_return log::Error("The event route {} has no scenario to start", std::string(GetEventCurrentStoryID()));
+  const MaybeText scenarioID =
+      following.empty() ? GetEventCurrentCommonFirstScenarioID() : following[0].eventScenarioID;
+  if (scenarioID.empty())
+    co_return log::Error("The event route {} has no scenario to start", std::string(GetEventCurrentStoryID()));
   if (co_await StartEventScenario(scenarioID)) EnterStartedScenario();
 }
 

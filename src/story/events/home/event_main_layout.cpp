@@ -16,7 +16,8 @@ constexpr Caption kContinue{"つづきを読む", "Read on", "Weiterlesen", "Lir
 
 void AddSideButton(Object& column, std::string name, std::string_view icon, const Caption& words, kit::Action action) {
   Button& button = kit::IconButton(column, std::move(name), icon, std::move(action), at::Size(96, 96));
-  kit::Outlined(kit::Label(button.Owner(), "Label", words, at::BottomCentre(-28, 144, 36), kit::kStrong.Sized(24).In(kWhite).Centred()));
+  kit::Outlined(kit::Label(button.Owner(), "Label", words, at::BottomCentre(-28, 144, 36),
+                           kit::kStrong.Sized(24).In(kWhite).Centred()));
 }
 
 ThumnailScript& BuildRewardCell(Object& content) {
@@ -54,8 +55,10 @@ void BuildEventMain(Object& screen) {
 
   kit::Ornament(card, at::Top(192, 16, 120));
   home.headLineText = kit::Label(card, "Headline", "", at::Top(208, 56, kit::kMargin), kit::kHeading.Centred());
-  Button& next = kit::PrimaryButton(card, "Continue", kContinue, [&] { home.NextScenarioStart(); }, at::BottomCentre(24, 480, kit::kTouch));
-  home.missionObj = kit::Tag(next.Owner(), "Mission", kMission, at::TopRight(-24, -8, 152, 36), kit::kLeaf).Owner().Parent();
+  Button& next = kit::PrimaryButton(
+      card, "Continue", kContinue, [&] { home.NextScenarioStart(); }, at::BottomCentre(24, 480, kit::kTouch));
+  home.missionObj =
+      kit::Tag(next.Owner(), "Mission", kMission, at::TopRight(-24, -8, 152, 36), kit::kLeaf).Owner().Parent();
 }
 
 }  // namespace orchard

@@ -17,7 +17,8 @@ void BuildLeavePopUp(Object& screen, Object& row, EventData& data) {
   const auto popUp = kit::PopUp(screen, "LeaveEvent", kLeave, {.size = {624, 480}, .hidden = true});
   Object& root = popUp.root;
   data.eventEndText = kit::Label(popUp, "Text", "", at::Fill(40, 8, 40, 8), kit::kBody.Centred());
-  kit::SecondaryButton(popUp.footer, "Cancel", caption::cancel, [&] { root.SetActive(false); }, kit::kButtonSize, {.sound = kit::Sound::kCancel});
+  kit::SecondaryButton(popUp.footer, "Cancel", caption::cancel, [&] { root.SetActive(false); }, kit::kButtonSize,
+                       {.sound = kit::Sound::kCancel});
   kit::PrimaryButton(popUp.footer, "Confirm", kLeaveNow, [&] { data.EventEnd(); });
   kit::SecondaryButton(row, "Leave", kLeave, [&] { root.SetActive(true); }, kit::kButtonSize, {.color = kit::kBlossom});
 }
@@ -34,10 +35,12 @@ void BuildEventData(Object& screen) {
   Object& mine = LetterCard(page, "Mine", at::Top(496, 304, kit::kMargin));
   data.routeText = AddFact(mine, "Route", kit::kHearts, kRoute, 32);
   data.pointText = AddFact(mine, "Points", kEventPoints.emblem, kEventPoints.name, 96);
-  kit::PrimaryButton(mine, "Refill", kRefillWithGems, [&] { data.AddPoint(); }, at::BottomCentre(32, 440, kit::kTouch), {.icon = kit::kGems.icon});
+  kit::PrimaryButton(mine, "Refill", kRefillWithGems, [&] { data.AddPoint(); }, at::BottomCentre(32, 440, kit::kTouch),
+                     {.icon = kit::kGems.icon});
 
   Object& row = kit::Row(page, "Buttons", at::Top(832, kit::kTouch, kit::kMargin));
-  kit::SecondaryButton(row, "Album", kAlbumCaption, [&] { data.GoScenarioAlbum(); }, kit::kButtonSize, {.icon = "auto_stories"});
+  kit::SecondaryButton(row, "Album", kAlbumCaption, [&] { data.GoScenarioAlbum(); }, kit::kButtonSize,
+                       {.icon = "auto_stories"});
   BuildLeavePopUp(screen, row, data);
 }
 

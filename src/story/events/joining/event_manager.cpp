@@ -16,7 +16,8 @@ using namespace QARVMainSystem;
 namespace {
 
 constexpr const char* kInterruptionWarning =
-    "当イベントに参加した場合、現在参加しているイベントは中断され、イベントポイント・進行状況はリセットされますのでご注意下さい。";
+    "当イベントに参加した場合、現在参加しているイベントは中断され、イベントポイント・進行状況はリセットされますのでご注"
+    "意下さい。";
 
 std::optional<int> BannerCharacterNumber() {
   if (!characterGet || bannerJumpCharaID.empty()) return std::nullopt;
@@ -68,7 +69,9 @@ void EventManager::OnStart() {
 
 bool EventManager::IsListed(const QARVEvent& event, int charaNo) const {
   const CharacterData* character = GetCharacterData(charaNo);
-  const auto matches = [&](const std::string& id) { return id == "all" || (character && id == character->characterID); };
+  const auto matches = [&](const std::string& id) {
+    return id == "all" || (character && id == character->characterID);
+  };
   return event.inTime && std::ranges::any_of(event.characterIDs, [&](const auto& ids) {
            return isZeroAll || std::ranges::any_of(ids, matches);
          });
@@ -94,7 +97,9 @@ void EventManager::SetScoreText() {
   const QARVEvent* event = carousel->InView(eventList);
   descriptionText->text = event ? std::string(event->description) : "";
   needCoinText->text = std::to_string(event && event->played ? event->needCoin.value_or(0) : 0);
-  progressText->text = !event ? "0" : event->progress == 100 ? "CLEAR!" : std::to_string(event->progress.value_or(0)) + "%";
+  progressText->text = !event                   ? "0"
+                       : event->progress == 100 ? "CLEAR!"
+                                                : std::to_string(event->progress.value_or(0)) + "%";
   limitText->text = event ? EventTimeText(*event) : "";
 }
 
@@ -115,7 +120,8 @@ void EventManager::GoEventMain() { SwitcherOf(Owner()).LoadSceneAsync("EventMain
 Routine<> EventManager::JoinRoutine(QARVEvent event) {
   if (!co_await AgreeToJoin(event)) co_return;
   const InputPause pause;
-  if (!(co_await MyWebRequest::Post("event/start", YESNO, Form{{"eventID", event.eventID}}.WithLang())).answered) co_return;
+  if (!(co_await MyWebRequest::Post("event/start", YESNO, Form{{"eventID", event.eventID}}.WithLang())).answered)
+    co_return;
   if (eventStart->accept == "short coin") {
     OpenGemShop();
     co_return;

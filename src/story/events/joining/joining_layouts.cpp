@@ -11,7 +11,8 @@ constexpr Caption kCost{"参加に必要なダイヤ", "Gems to join", "Teilnahm
 constexpr Caption kJoin{"参加する", "Join", "Teilnehmen", "Participer"};
 constexpr Caption kJoined{"参加中：つづきへ", "Joined: continue", "Dabei: weiter", "En cours : continuer"};
 constexpr Caption kRouteTitle{"ルート選択", "Choose a route", "Route wählen", "Choisir une route"};
-constexpr Caption kRouteQuestion{"誰と一緒に過ごしますか？", "Who will you go with?", "Mit wem gehst du hin?", "Avec qui irez-vous ?"};
+constexpr Caption kRouteQuestion{"誰と一緒に過ごしますか？", "Who will you go with?", "Mit wem gehst du hin?",
+                                 "Avec qui irez-vous ?"};
 constexpr Caption kDecide{"このルートにする", "Take this route", "Diese Route nehmen", "Suivre cette route"};
 
 constexpr Placement kMainAction = at::BottomCentre(24, 480, 96);
@@ -22,10 +23,14 @@ constexpr kit::Emblem kProgressEmblem{"auto_stories", kit::kBlossom};
 void BuildEventList(Object& screen) {
   Object& page = kit::Page(screen, kFestivalEvening);
   auto& events = screen.Add<EventManager>();
-  events.tabManager = kit::CharacterTabs(kit::Card(page, "TabCard", at::Top(kit::kGap, 120, kit::kMargin)), "Tabs", {}, at::Fill(8));
+  events.tabManager =
+      kit::CharacterTabs(kit::Card(page, "TabCard", at::Top(kit::kGap, 120, kit::kMargin)), "Tabs", {}, at::Fill(8));
   events.carousel = AddPictureCarousel(page, "Events", at::Top(140, 372));
-  events.carousel->buildCell = [](Object& content) -> ThumnailScript& { return AddThumbnailCell(content, "Cell", at::Size(0, 0), 48); };
-  events.commingSoonText = kit::Outlined(kit::Label(page, "ComingSoon", "", at::Top(140, 332), kit::kDisplay.In(kWhite)));
+  events.carousel->buildCell = [](Object& content) -> ThumnailScript& {
+    return AddThumbnailCell(content, "Cell", at::Size(0, 0), 48);
+  };
+  events.commingSoonText =
+      kit::Outlined(kit::Label(page, "ComingSoon", "", at::Top(140, 332), kit::kDisplay.In(kWhite)));
 
   Object& card = LetterCard(page, "Details", at::Top(512, 320, kit::kMargin));
   events.descriptionText = kit::Label(card, "Description", "", at::Top(20, 108, 40), kit::kBody.Sized(24));
@@ -33,8 +38,10 @@ void BuildEventList(Object& screen) {
   events.progressText = AddFact(card, "Progress", kProgressEmblem, kProgressCaption, 184);
   events.limitText = AddFact(card, "Limit", {"schedule", kit::kLeaf}, "", 240);
 
-  events.joinButton = kit::PrimaryButton(page, "Join", kJoin, [&] { events.JoinEvent(); }, kMainAction, {.icon = "celebration"});
-  events.joiningButton = kit::PrimaryButton(page, "Joined", kJoined, [&] { events.GoEventMain(); }, kMainAction, {.color = kit::kLeaf});
+  events.joinButton =
+      kit::PrimaryButton(page, "Join", kJoin, [&] { events.JoinEvent(); }, kMainAction, {.icon = "celebration"});
+  events.joiningButton =
+      kit::PrimaryButton(page, "Joined", kJoined, [&] { events.GoEventMain(); }, kMainAction, {.color = kit::kLeaf});
 }
 
 void BuildEventRoute(Object& screen) {
