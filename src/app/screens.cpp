@@ -10,6 +10,11 @@
 #include "assets/flow/route_select_layout.h"
 #include "assets/flow/stopover_layout.h"
 #include "assets/loading/loading_layout.h"
+#include "economy/fragments/fragment_layout.h"
+#include "economy/gacha/gacha_layout.h"
+#include "economy/login_bonus/login_bonus_layout.h"
+#include "economy/recommended/osusume_game_layout.h"
+#include "economy/trade/trade_layout.h"
 #include "engine/scene/screens.h"
 #include "scenario/main_layout.h"
 #include "scenario/map/map_layout.h"
@@ -63,6 +68,13 @@ void RegisterScreens() {
       // Albums and galleries
 
       // Economy
+      {"LoginBonus", BuildLoginBonus},
+      {"Gacha", BuildGacha},
+      {"GachaGet", BuildGachaGet},
+      {"Trade", BuildTrade},
+      {"Tech", BuildTech},
+      {"FREE", BuildFree},
+      {"OsusumeGame", BuildOsusumeGame},
 
       // Side features
 

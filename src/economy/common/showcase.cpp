@@ -1,0 +1,69 @@
+#include "economy/common/showcase.h"
+
+#include "assets/bundles/my_asset_bundle_manager.h"
+#include "assets/flow/change_scene_async.h"
+#include "core/my_web_request.h"
+#include "core/play/play_request.h"
+#include "core/qarv_main_system.h"
+#include "economy/common/item_art.h"
+#include "economy/common/resident_places.h"
+#include "engine/base/strings.h"
+#include "engine/storage/resources.h"
+#include "ui/kit/kit.h"
+
+namespace orchard {
+
+using namespace kit;
+
+Showcase BuildShowcase(Object& screen, std::string time, bool withAll) {
+  constexpr float kStripTop = 124;
+  Object& page = Page(screen, BackdropOf(0) + time);
+  TabManager& tabs = CharacterTabs(page, "Characters", {}, at::Top(kGap, 104, kMargin), withAll);
+  const Handle<Image> backdrop = screen.Find("Backdrop")->Get<Image>();
+  tabs.LinkCharacterList([=](int character) { backdrop->sprite = resources::Sprite(BackdropOf(character) + time); },
+                         withAll);
+  MyScroll& strip = Carousel(page, "Strip", at::Top(kStripTop, kShowcaseBottom - kStripTop), {.spacing = 112});
+
+  Object& comingSoon = Card(page, "ComingSoon", at::Top(kStripTop + 12, kShowcaseBottom - kStripTop - 64, 56));
+  EmblemMedallion(comingSoon, {"hourglass_empty", kGold}, at::Centre(0, 56, 128, 128));
+  Label(comingSoon, "Label", "配信開始までお待ちください", at::Centre(0, -64, 540, 64), kHeading.Centred());
+  comingSoon.SetActive(false);
+  return {page, tabs, strip, comingSoon};
+}
+
+void AddShowcaseCard(MyScroll& strip, std::string_view picturePath, const std::string& title, const std::string& text) {
+  Object& card = Card(*strip.Content, "Card", at::Size(0, 0));
+  Thumbnail(card, "Picture", at::Top(12, 256, 12)).sprite =
+      MyAssetBundleManager::GetAssetBundleBANNER(FileStem(picturePath));
+  Label(card, "Title", title, at::Top(276, 52, kMargin), kHeading.Centred());
+  Ornament(card, at::TopCentre(330, 240, 16));
+  Label(card, "Description", text, at::Fill(kMargin, 350, kMargin, 12), kNote.Centred());
+}
+
+void TurnTo(MyScroll& strip, int no) {
+  strip.SetMax(strip.Content->ChildCount() - 1);
+  strip.SetNum(no);
+}
+
+std::optional<int> BannerCharacter() {
+  using namespace QARVMainSystem;
+  if (bannerJumpCharaID.empty() || !characterGet) return std::nullopt;
+  const CharacterData* character = FindBy(characterGet->characters, &CharacterData::characterID, bannerJumpCharaID);
+  return character ? std::optional(static_cast<int>(character - characterGet->characters.data())) : std::nullopt;
+}
+
+void ForgetBannerJump() { QARVMainSystem::bannerJumpCharaID = QARVMainSystem::bannerJumpID = MaybeText(); }
+
+Routine<bool> SideStoryScenarioStart(Handle<Object> screen, std::string sideStoryID, std::string returnScene) {
+  {
+    const InputPause pause;
+    const Form form{{"sideStoryID", sideStoryID}};
+    if (!(co_await MyWebRequest::Post("user/sidestory/start", YESNO, form.WithLang())).answered) co_return false;
+  }
+  QARVMainSystem::isSideStoryPlay = true;
+  PlayRequest::returnScene = std::move(returnScene);
+  SwitcherOf(*screen).LoadSceneAsync("Main");
+  co_return true;
+}
+
+}  // namespace orchard

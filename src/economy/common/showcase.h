@@ -1,0 +1,33 @@
+// What the trade shop and the gacha share: the residents' tabs over a strip of picture cards.
+#pragma once
+
+#include "ui/paging/tab_manager.h"
+
+namespace orchard {
+
+struct Showcase {
+  // The room between the bars.
+  Object& page;
+  TabManager& tabs;
+  MyScroll& strip;
+  // Hidden; for an empty strip.
+  Object& comingSoon;
+};
+
+// The strip ends this far below the top of the page.
+constexpr float kShowcaseBottom = 640;
+
+// The backdrop follows the chosen resident; `time` is "", "_evening" or "_night".
+Showcase BuildShowcase(Object& screen, std::string time, bool withAll);
+void AddShowcaseCard(MyScroll& strip, std::string_view picturePath, const std::string& title, const std::string& text);
+// Shows the cards that were added, from page `no`.
+void TurnTo(MyScroll& strip, int no);
+
+// The number of the character whom a banner asked for.
+std::optional<int> BannerCharacter();
+void ForgetBannerJump();
+
+// Plays a side story and then goes to `returnScene`. False when the server did not start it.
+Routine<bool> SideStoryScenarioStart(Handle<Object> screen, std::string sideStoryID, std::string returnScene);
+
+}  // namespace orchard

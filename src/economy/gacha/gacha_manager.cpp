@@ -1,0 +1,132 @@
+#include "economy/gacha/gacha_manager.h"
+
+#include <algorithm>
+
+#include "core/dialog/my_dialog.h"
+#include "core/qarv_main_system.h"
+#include "core/system_text_manager.h"
+#include "economy/common/gems.h"
+#include "economy/common/item_art.h"
+#include "economy/common/receiving.h"
+#include "economy/common/showcase.h"
+#include "economy/gem_shop/gem_shop.h"
+#include "engine/scene/screens.h"
+
+namespace orchard {
+namespace {
+
+using namespace QARVMainSystem;
+
+std::vector<GachaData> GachasOf(int charaNo) {
+  const CharacterData* character = GetCharacterData(charaNo);
+  const auto names = [&](const std::string& id) {
+    return charaNo == 0 || id == "all" || (character && id == character->characterID);
+  };
+  std::vector<GachaData> gachas = gachaGet.value_or(GachaGet()).gachas;
+  std::erase_if(gachas, [&](const GachaData& gacha) { return std::ranges::none_of(gacha.characterIDs, names); });
+  return gachas;
+}
+
+int PrizesLeft(const GachaData& gacha) {
+  return std::max(gacha.itemCount.value_or(0) - gacha.haveItemCount.value_or(0), 0);
+}
+
+int Price(const GachaData& gacha, bool all) {
+  return gacha.usePaidPoint.value_or(0) * (all ? PrizesLeft(gacha) : std::min(PrizesLeft(gacha), 1));
+}
+
+}  // namespace
+
+// The tabs are created later, and then ask for this tab's list.
+void GachaManager::OnCreate() {
+  const std::optional<int> character = BannerCharacter();
+  tabManager->tabNo = character ? std::max(*character - (isZeroAll ? 0 : 1), 0) : 0;
+}
+
+void GachaManager::OnStart() { ForgetBannerJump(); }
+
+void GachaManager::OnUpdate() {
+  if (gachaThumnailMyScroll->GetNum() == prevMyScrollNum) return;
+  prevMyScrollNum = gachaThumnailMyScroll->GetNum();
+  SetScoreText();
+  SetDrawButton();
+}
+
+void GachaManager::SetGachaList(int charaNo) {
+  charaNo_ = charaNo;
+  gachaDataList = GachasOf(charaNo);
+  gachaThumnailMyScroll->Content->DestroyChildren();
+  prevMyScrollNum = 0;
+  for (int no = 0; const Gacha& gacha : gachaDataList) {
+    AddShowcaseCard(*gachaThumnailMyScroll, gacha.imagePath, gacha.name, gacha.description);
+    if (!bannerJumpID.empty() && gacha.gachaID == bannerJumpID) prevMyScrollNum = no;
+    ++no;
+  }
+  commingSoonText->SetActive(gachaDataList.empty());
+  TurnTo(*gachaThumnailMyScroll, prevMyScrollNum);
+  SetScoreText();
+  SetDrawButton();
+}
+
+// The cards stay unless a gacha has come or gone; otherwise the next draw would pay for one that is not shown.
+void GachaManager::RefreshList() {
+  std::vector<Gacha> fresh = GachasOf(charaNo_);
+  if (!std::ranges::equal(fresh, gachaDataList, {}, &Gacha::gachaID, &Gacha::gachaID)) return SetGachaList(charaNo_);
+  gachaDataList = std::move(fresh);
+  SetScoreText();
+  SetDrawButton();
+}
+
+GachaData GachaManager::Shown() const {
+  return prevMyScrollNum < std::ssize(gachaDataList) ? gachaDataList.at(prevMyScrollNum) : Gacha();
+}
+
+void GachaManager::SetScoreText() {
+  scoreLeftText->text = NumberText(Shown().haveItemCount.value_or(0));
+  scoreRightText->text = NumberText(Shown().itemCount.value_or(0));
+}
+
+void GachaManager::SetDrawButton() {
+  const Gacha gacha = Shown();
+  prizeListButton->interactable = !gachaDataList.empty();
+  oneDrawButton->interactable = allDrawButton->interactable = PrizesLeft(gacha) > 0;
+  oneDrawButtonText->text = NumberText(Price(gacha, false));
+  allDrawButtonText->text = NumberText(Price(gacha, true));
+}
+
+Routine<> GachaManager::DrawRoutine(bool all) {
+  const Gacha gacha = Shown();
+  if (LacksGems(Price(gacha, all))) {
+    OpenGemShop(GemShopType::Gacha);
+    co_return;
+  }
+  const InputPause pause;
+  const Form form{{"gachaID", gacha.gachaID}, {"all", all ? "true" : "false"}};
+  if (!(co_await MyWebRequest::Post("user/gacha/play", YESNO, form.WithLang())).answered) co_return;
+  if (!(co_await MyWebRequest::Post("user/gacha/get", YESNO)).answered) co_return;
+  const std::vector<GachaPresent> prizes = gachaPlay->present;
+  for (const GachaPresent& prize : prizes) {
+    if (!co_await UsePresent(NumberText(prize.presentID))) co_return;
+  }
+  RefreshList();
+  // Prizes hold hearts, which the header would otherwise miss.
+  if (!co_await RefreshStatus()) co_return;
+  co_await screens::LoadAsync("GachaGet", LoadMode::kAdditive);
+  screens::SetActive("GachaGet");
+  DrawItemListPOPUP->SetActive(true);
+}
+
+Routine<> GachaManager::ItemListRoutine() {
+  const InputPause pause;
+  const Form form{{"gachaID", Shown().gachaID}};
+  if ((co_await MyWebRequest::Post("user/gacha/detail", YESNO, form.WithLang())).answered) {
+    ItemListPOPUP->SetActive(true);
+  }
+}
+
+void GachaManager::GachaInfo() {
+  const SystemLanguage& rules = SystemTextManager::systemTextJson.faq.aboutGacha;
+  Start(MyDialog::shared->ShowDialogCLOSE(TextOf(rules), TitleOf(rules), MyDialog::POPSIZE::M));
+}
+
+}  // namespace orchard

@@ -1,0 +1,105 @@
+#include "drive/reader.h"
+#include "economy/economy_test.h"
+
+namespace orchard {
+namespace {
+
+class Gacha : public EconomyTest {
+ protected:
+  void Open(int gems) {
+    Start(gems);
+    Visit("Gacha");
+  }
+
+  std::string Score() const { return game.TextOf("Score/Have") + "/" + game.TextOf("Score/Of"); }
+  int Cards() const { return game.Find("Strip/Content").ChildCount(); }
+};
+
+TEST_F(Gacha, OneDrawAndThenTheRestEmptyTheBox) {
+  Open(10);
+  EXPECT_EQ(game.TextOf("DrawAll/Price"), "10");
+  DoubleTap("DrawOne");
+  game.UntilVisible("Drawn");
+  EXPECT_EQ(screens::ActiveName(), "GachaGet");
+  EXPECT_EQ(Sent("user/gacha/play"), 1);
+  game.Tap("Drawn/Done");
+  EXPECT_FALSE(screens::Loaded("GachaGet"));
+  EXPECT_EQ(Score(), "1/5");
+  EXPECT_EQ(game.TextOf("DrawAll/Price"), "8");
+
+  game.Tap("DrawAll");
+  game.UntilVisible("Drawn");
+  EXPECT_EQ(game.Find("Drawn/Content").ChildCount(), 4);
+  game.Tap("Drawn/Close");
+  ExpectBalances(0, 50);
+  EXPECT_EQ(game.TextOf("DrawOne/Price"), "0");
+  EXPECT_FALSE(Enabled("DrawOne") || Enabled("DrawAll"));
+  EXPECT_TRUE(Enabled("Prizes"));
+}
+
+TEST_F(Gacha, TooFewGemsOpenTheShop) {
+  Open(9);
+  game.Tap("DrawAll");
+  EXPECT_TRUE(game.Sees("GemShop"));
+  EXPECT_EQ(Sent("user/gacha/play"), 0);
+}
+
+TEST_F(Gacha, AFailedDrawShowsNoEarlierPrizes) {
+  Open(10);
+  game.Tap("DrawOne");
+  game.Tap("Drawn/Done");
+  server.Inject("user/gacha/play", Fault::Answer(500));
+  game.Tap("DrawOne");
+  game.Tap("Dialog/No");
+  game.UntilGone("Dialog/No");
+  game.Settle();
+  EXPECT_FALSE(game.Sees("Drawn"));
+  EXPECT_EQ(Sent("user/present/use"), 1);
+}
+
+TEST_F(Gacha, TabsAndBannersChooseWhatIsDrawn) {
+  Start(10);
+  QARVMainSystem::bannerJumpID = "gacha_starlight";
+  Visit("Gacha");
+  EXPECT_EQ(Cards(), 2);
+  EXPECT_EQ(game.TextOf("DrawOne/Price"), "3");
+  game.Tap("Strip/Previous");
+  EXPECT_EQ(game.TextOf("DrawOne/Price"), "2");
+
+  game.Tap("Characters/Kaspar");
+  EXPECT_EQ(Cards(), 1);
+  for (int draw = 0; draw < 2; ++draw) {
+    game.Tap("DrawOne");
+    game.Tap("Drawn/Done");
+    EXPECT_EQ(LastForm("user/gacha/play"), (Fields{{"gachaID", "gacha_starlight"}, {"all", "false"}, {"lang", "en"}}));
+  }
+}
+
+TEST_F(Gacha, AnEmptyTabOffersNothing) {
+  Start(10);
+  server.Inject("user/gacha/get", Fault::Answer(200, R"({"gachas":[{"gachaID":"nobody","characterIDs":[]}]})"));
+  Visit("Gacha");
+  EXPECT_TRUE(game.Sees("ComingSoon"));
+  EXPECT_EQ(Score(), "0/0");
+  EXPECT_FALSE(Enabled("DrawOne") || Enabled("Prizes"));
+}
+
+TEST_F(Gacha, OnlyAWonStoryCanBeReadFromThePrizeList) {
+  Open(10);
+  game.Tap("Prizes");
+  EXPECT_FALSE(Enabled("PrizeList/Prize"));
+  game.Tap("PrizeList/Done");
+  game.Tap("DrawAll");
+  game.Tap("Drawn/Done");
+
+  game.Tap("Prizes");
+  game.Find("PrizeList/Content").Child(0).name = "First";
+  game.Tap("First");
+  game.UntilScreen("Main");
+  ReadScenario(game);
+  game.UntilScreen("Gacha");
+  EXPECT_THAT(account->State().readSideStories, testing::Contains("gacha_ren"));
+}
+
+}  // namespace
+}  // namespace orchard

@@ -1,0 +1,185 @@
+#include "economy/gem_shop/gem_shop.h"
+
+#include "core/settings.h"
+#include "economy/economy_test.h"
+#include "economy/gem_shop/offers.h"
+#include "economy/gem_shop/purchase_manager.h"
+#include "economy/gem_shop/store_iap.h"
+
+namespace orchard {
+namespace {
+
+TEST(Offers, EndWithTheirLimitTheirHoursOrTheirClosingTime) {
+  const DateTime now(2030, 5, 2, 12);
+  const std::pair<QARVMainSystem::StoreItem, bool> cases[] = {
+      {{.purchaseLimit = 2, .purchaseCount = 1}, true},
+      {{.purchaseLimit = 2, .purchaseCount = 2}, false},
+      {{.purchaseLimit = 0}, true},
+      {{.endHour = 36}, true},
+      {{.endHour = 35}, false},
+      {{.closeAt = "2030-05-02 12:00:00"}, true},
+      {{.closeAt = "2030-05-02 11:59:59"}, false},
+  };
+  for (int i = 0; const auto& [item, offered] : cases) {
+    EXPECT_EQ(IsOnOffer(item, DateTime(2030, 5, 1), now), offered) << "case " << i;
+    ++i;
+  }
+}
+
+TEST(Offers, TitlesLoseOnlyTheirLastBrackets) {
+  EXPECT_EQ(ShopTitle("Gems (big) (Orchard Letters)"), "Gems (big) ");
+  EXPECT_EQ(ShopTitle("Gems"), "Gems");
+}
+
+class GemShop : public EconomyTest {
+ protected:
+  void Buy(const std::string& present) {
+    game.Tap("GemShop/" + present + "/Buy");
+    game.Tap("SystemSheet/Accept");
+  }
+
+  void CloseDialog(const SystemLanguage& message) {
+    game.UntilText(TextOf(message));
+    game.Tap("Dialog/OK");
+    game.UntilGone("Dialog/OK");
+  }
+};
+
+TEST_F(GemShop, BoughtGemsWaitInThePresentBoxUntilReceived) {
+  Start(0);
+  game.Tap("Header/BuyGems");
+  DoubleTap("GemShop/gems_50/Buy");
+  game.Tap("SystemSheet/Accept");
+  CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
+  EXPECT_FALSE(game.Sees("SystemSheet"));
+  EXPECT_THAT(server.RequestNames(), ElementsAre("user/present/add", "storeitem/log/add", "storeitem/get"));
+  EXPECT_EQ(Local().store.UnconfirmedCount(), 0);
+  const platform::AttributionEvent event = Local().attribution.events.back();
+  EXPECT_EQ(std::tie(event.token, event.revenue, event.currency), std::tuple(settings.purchaseToken, 3.99, "USD"));
+  ExpectBalances(0, 0);
+
+  game.Tap("GemShop/Close");
+  game.Tap("Presents");
+  game.Tap("PresentBox/Receive");
+  ExpectBalances(50, 0);
+}
+
+TEST_F(GemShop, ALimitedSaleLeavesWithItsMarkOnceBought) {
+  Start(0);
+  OpenGemShop();
+  EXPECT_TRUE(QARVMainSystem::isIAPSale);
+  Buy("gems_starter");
+  CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
+  EXPECT_FALSE(game.Sees("GemShop/gems_starter"));
+  EXPECT_FALSE(QARVMainSystem::isIAPSale);
+}
+
+TEST_F(GemShop, ACancelledOrRefusedPurchaseGrantsNothing) {
+  Start(0);
+  OpenGemShop();
+  game.Tap("GemShop/gems_10/Buy");
+  game.Tap("SystemSheet/Dismiss");
+  CloseDialog(Etc().errorOrCanceled);
+  Local().store.reachable = false;
+  game.Tap("GemShop/gems_10/Buy");
+  CloseDialog(Etc().errorOrCanceled);
+  EXPECT_THAT(server.RequestNames(), IsEmpty());
+  EXPECT_TRUE(game.CanTap("GemShop/Close"));
+}
+
+TEST_F(GemShop, TheHeadlineStaysForOpenersThatChooseNone) {
+  Start(7);
+  Destroy(OpenGemShop(GemShopType::Affection));
+  OpenGemShop();
+  EXPECT_EQ(game.TextOf("GemShop/Reason"), TextOf(Etc().buyGemsToEarnTheAffection));
+  EXPECT_EQ(game.TextOf("GemShop/Held"), "Your gems: 7");
+  EXPECT_FALSE(game.Sees("GemShop/Restore"));
+}
+
+TEST_F(GemShop, AFailedGrantIsSentAgain) {
+  Start(0);
+  server.Inject("user/present/add", Fault::Answer(500));
+  OpenGemShop();
+  Buy("gems_10");
+  game.UntilVisible("Dialog/OK");
+  EXPECT_EQ(Local().store.UnconfirmedCount(), 1);
+  game.Tap("Dialog/OK");
+  CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
+  EXPECT_EQ(account->State().presents.size(), 1);
+}
+
+TEST_F(GemShop, RestoreGrantsWhatTheAccountLacksAndNothingTwice) {
+  settings.store = "apple";
+  Start(0);
+  OpenGemShop();
+  game.Tap("GemShop/Restore");
+  CloseDialog(Etc().restoreNone);
+
+  Buy("adblock");
+  CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
+  server.ClearRequests();
+  account->Edit([](server::Account& state) { state.storePurchases = {}, state.presents = {}; });
+  game.Tap("GemShop/Restore");
+  CloseDialog(Etc().restoreSuccess);
+  EXPECT_EQ(Sent("user/present/add"), 0) << "the device still knew it as bought";
+
+  DoubleTap("GemShop/Restore");
+  CloseDialog(Etc().restoreSuccess);
+  EXPECT_EQ(Sent("user/present/add"), 1);
+  EXPECT_EQ(account->State().presents.at(0).gift, "adblock");
+}
+
+TEST_F(GemShop, TheSecondListenerFillsTestRowsWithTheStoresPrices) {
+  Start(0);
+  QARVMainSystem::purchaseStore->Initialize();
+  game.Until([] { return QARVMainSystem::isIAPInitialize; });
+  EXPECT_EQ(PurchaseManager::purchaseItems.at(2).price, "$3.99");
+  EXPECT_EQ(PurchaseManager::purchaseItems.at(4).icon, "icon_replenish5");
+
+  StoreIAP& listener = StoreIAP::Instance();
+  listener.Start(listener.Purchase("unknown"));
+  game.UntilText("エラーです");
+  game.Tap("Dialog/OK");
+  listener.Start(listener.Purchase("orchard.gems10"));
+  game.Tap("SystemSheet/Accept");
+  game.Until([] { return PurchaseManager::isProcessPurchase; });
+}
+
+struct Interruption {
+  const char* request;
+  Fault fault;
+  // The server cannot tell a grant whose answer was lost from a new one, so the player may get it twice.
+  int gems;
+};
+
+class InterruptedPurchase : public GemShop, public testing::WithParamInterface<Interruption> {};
+
+// An earlier run of this device pays and is ended where the fault has left it.
+TEST_P(InterruptedPurchase, ArrivesAfterARestart) {
+  account = PrepareReturningPlayer(server);
+  server.Inject(GetParam().request, GetParam().fault, server::kAlways);
+  const DriveResult earlier =
+      Drive(home.Path(), "home\ntap Header/BuyGems\ntap GemShop/gems_10/Buy\ntap SystemSheet/Accept\nwait 30\n");
+  ASSERT_EQ(earlier.status, 0) << earlier.output;
+  ASSERT_GE(Sent(GetParam().request), 1);
+  server.ClearFaults();
+
+  game.Launch();
+  GoHome(game);
+  const server::Account before = account->State();
+  game.Tap("Presents");
+  game.Tap("PresentBox/ReceiveAll");
+  ExpectBalances(before.gems + GetParam().gems, before.hearts);
+  EXPECT_EQ(Local().store.UnconfirmedCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, InterruptedPurchase,
+                         testing::Values(Interruption{"user/present/add", Fault::DropBefore(), 10},
+                                         Interruption{"user/present/add", Fault::Answer(500), 10},
+                                         Interruption{"user/present/add", Fault::DropAfter(), 20},
+                                         Interruption{"storeitem/log/add", Fault::DropBefore(), 10},
+                                         Interruption{"storeitem/log/add", Fault::DropAfter(), 10}),
+                         [](const auto& step) { return "Step" + std::to_string(step.index); });
+
+}  // namespace
+}  // namespace orchard

@@ -1,0 +1,166 @@
+#include "economy/refill/refill.h"
+
+#include "core/preference_keys.h"
+#include "economy/economy_test.h"
+#include "economy/refill/gain_pop_up.h"
+#include "engine/toolkit/drop_down.h"
+
+namespace orchard {
+namespace {
+
+constexpr const char* kStory = "main_story_chara_1";
+constexpr const char* kRoute = "event_lantern_ren";
+
+class Refill : public EconomyTest {
+ protected:
+  void Open(RefillType type, int limit = 0) {
+    OpenRefill({.type = type, .limit = limit, .onRefilled = [this] { ++refills; }});
+    game.Wait(15);
+  }
+
+  std::vector<bool> QuickButtons(int count) const {
+    std::vector<bool> enabled;
+    for (int gems = 1; gems <= count; ++gems) enabled.push_back(Enabled("Refill/Use" + std::to_string(gems)));
+    return enabled;
+  }
+
+  void Choose(int gems) {
+    game.Tap("Refill/Amount");
+    game.Tap("Option" + std::to_string(gems));
+  }
+
+  int refills = 0;
+};
+
+TEST_F(Refill, TicketsAreOfferedAsFarAsGaugeAndGemsAllow) {
+  Start(3);
+  QARVMainSystem::StoryGaugeSet(1);
+  Open(RefillType::Normal);
+  EXPECT_THAT(QuickButtons(5), ElementsAre(true, true, true, false, false));
+  game.Tap("Refill/Use2");
+  game.Tap("Dialog/No");
+  game.UntilGone("Dialog/No");
+  EXPECT_THAT(server.RequestNames(), IsEmpty());
+
+  DoubleTap("Refill/Use2");
+  game.Tap("Dialog/Yes");
+  game.UntilGone("Refill");
+  EXPECT_EQ(LastForm("user/storypoint/addStoryGauge"), (Fields{{"usePoint", "2"}, {"storyGauge", "1"}, {"lang", "en"}}));
+  EXPECT_EQ(QARVMainSystem::storyGauge, 3);
+  EXPECT_EQ(refills, 1);
+  ExpectBalances(1, 0);
+
+  QARVMainSystem::StoryGaugeSet(5);
+  Open(RefillType::Normal);
+  EXPECT_THAT(QuickButtons(1), ElementsAre(false));
+}
+
+struct Points {
+  RefillType type;
+  const char* story;
+  int storyPoints;
+  int missionPoints;
+};
+
+class PointsRefill : public Refill, public testing::WithParamInterface<Points> {};
+
+TEST_P(PointsRefill, BuysWhatThePanelPromised) {
+  const Points& points = GetParam();
+  Start(5, 0, [&](auto& player) {
+    player.AdvanceTo("ren_1_2").AdvanceTo("lantern_ren_2").SetPoints(points.story, 40, 40);
+    prefs::SetString(keys::kEventRouteId, kRoute);
+  });
+  if (points.story == std::string(kRoute)) Visit("Event");
+  Open(points.type, 1000);
+  EXPECT_FALSE(Enabled("Refill/OK"));
+  Choose(2);
+  const std::string promised = std::to_string(std::max(points.storyPoints, points.missionPoints));
+  EXPECT_EQ(game.TextOf("Refill/Before"), "40");
+  EXPECT_EQ(game.TextOf("Refill/After"), promised);
+
+  game.Tap("Refill/OK");
+  game.Tap("Dialog/Yes");
+  game.UntilVisible("Gain/OK");
+  EXPECT_EQ(game.TextOf("Gain/Before"), "40");
+  EXPECT_EQ(game.TextOf("Gain/After"), promised);
+  EXPECT_EQ(refills, 0);
+  game.Tap("Gain/OK");
+  game.UntilGone("Refill");
+  EXPECT_EQ(refills, 1);
+  EXPECT_EQ(account->ProgressIn(points.story).storyPoints, points.storyPoints);
+  EXPECT_EQ(account->ProgressIn(points.story).missionPoints, points.missionPoints);
+  ExpectBalances(3, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, PointsRefill,
+                         testing::Values(Points{RefillType::Affection, kStory, 60, 40},
+                                         Points{RefillType::Mission, kStory, 40, 240},
+                                         Points{RefillType::EventAffrction, kRoute, 60, 40},
+                                         Points{RefillType::EventMission, kRoute, 40, 240}),
+                         [](const auto& kind) { return "Kind" + std::to_string(kind.index); });
+
+TEST_F(Refill, AffectionButtonsStopNearTheLimitAndAChoiceBeyondTheGemsIsDropped) {
+  Start(4, 0, [](auto& player) { player.AdvanceTo("ren_1_2").SetPoints(kStory, 20, 0); });
+  Open(RefillType::Affection, 25);
+  EXPECT_THAT(QuickButtons(3), ElementsAre(true, true, false));
+  Choose(3);
+  game.Tap("Refill/Close");
+  Open(RefillType::Affection, 25);
+  EXPECT_EQ(game.Find("Refill/Amount").Get<DropDown>()->Chosen(), "3");
+
+  game.Tap("Refill/OK");
+  game.Tap("Dialog/Yes");
+  game.Tap("Gain/OK");
+  Open(RefillType::Affection, 100);
+  EXPECT_THAT(game.Find("Refill/Amount").Get<DropDown>()->options, ElementsAre("Select", "1"));
+  EXPECT_FALSE(Enabled("Refill/OK"));
+}
+
+TEST_F(Refill, StaminaIsSentAtOnceAndAFailureLeavesThePanelOpen) {
+  Start(7);
+  QARVMainSystem::MiniGameGaugeSet(0);
+  Open(RefillType::MiniGame);
+  EXPECT_EQ(game.TextOf("Refill/Explanation"), "Your gems: 7 → 6");
+  server.Inject("user/stamina/add", Fault::Answer(500));
+  game.Tap("Refill/OK");
+  game.Tap("Dialog/No");
+  game.UntilGone("Dialog/No");
+  EXPECT_EQ(refills, 0);
+
+  DoubleTap("Refill/OK");
+  EXPECT_EQ(QARVMainSystem::miniGameGauge, 5);
+  EXPECT_EQ(refills, 1);
+  ExpectBalances(6, 0);
+}
+
+TEST_F(Refill, ReEntryCountsOnlyWhenAgreedTo) {
+  Start(1);
+  Open(RefillType::Event);
+  EXPECT_EQ(game.TextOf("Refill/OK/Label"), "Join");
+  game.Tap("Refill/Cancel");
+  EXPECT_EQ(refills, 0);
+  Open(RefillType::Event);
+  game.Tap("Refill/OK");
+  EXPECT_EQ(refills, 1);
+  EXPECT_THAT(server.RequestNames(), IsEmpty());
+}
+
+using GainPopUp = SceneTest;
+
+TEST_F(GainPopUp, ShowsAChoicesGainAndLeavesAbsentNumbersEmpty) {
+  QARVMainSystem::beforeAffection = 5;
+  QARVMainSystem::nowAffection = 15;
+  const Handle<Object> popUp = OpenGainPopUp();
+  EXPECT_EQ(game.TextOf("Gain/Message"), TextOf(Etc().yourChoiceIncreased, 10));
+  EXPECT_EQ(game.TextOf("Gain/Before"), "5");
+  game.Tap("Gain/OK");
+  EXPECT_FALSE(popUp);
+
+  QARVMainSystem::missionPointAdd.emplace().currentMissionPoint = 300;
+  OpenGainPopUp(GainKind::Mission, GainType::ReplenishIncreased);
+  EXPECT_EQ(game.TextOf("Gain/Before"), "");
+  EXPECT_EQ(game.TextOf("Gain/After"), "300");
+}
+
+}  // namespace
+}  // namespace orchard

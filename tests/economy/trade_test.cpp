@@ -1,0 +1,91 @@
+#include "drive/reader.h"
+#include "economy/economy_test.h"
+#include "story/common/album_tabs.h"
+
+namespace orchard {
+namespace {
+
+class Trade : public EconomyTest {
+ protected:
+  void TradeShownItem() {
+    game.Tap("Counter/Trade");
+    game.Tap("Dialog/Yes");
+    game.UntilVisible("Result");
+  }
+};
+
+TEST_F(Trade, HeartsBuyAStoryThatCanBeReadAtOnce) {
+  Start(0, 80);
+  Visit("Trade");
+  TradeShownItem();
+  EXPECT_EQ(LastForm("shopitem/buy"),
+            (Fields{{"shopItemID", "trade_ren"}, {"purchaseType", "point"}, {"amount", "1"}, {"lang", "en"}}));
+  game.Tap("Result/Done");
+  EXPECT_TRUE(game.Sees("Counter/Check"));
+  EXPECT_EQ(game.TextOf("Counter/Held"), "50個");
+
+  game.Tap("Characters/Theo");
+  TradeShownItem();
+  ExpectBalances(0, 0);
+  game.Tap("Result/Read");
+  game.UntilScreen("Main");
+  EXPECT_EQ(Sent("user/sidestory/start"), 1);
+  EXPECT_EQ(std::pair(album_tabs::retTab1No, album_tabs::retTab2No), std::pair(3, 2));
+  ReadScenario(game);
+  game.UntilScreen("ScenarioAlbum");
+  EXPECT_THAT(account->State().readSideStories, testing::Contains("trade_theo"));
+}
+
+TEST_F(Trade, TooFewHeartsOrAFailureTradeNothing) {
+  Start(0, 49);
+  QARVMainSystem::bannerJumpCharaID = "chara_03";
+  Visit("Trade");
+  EXPECT_EQ(game.TextOf("Counter/Price"), "50個");
+  EXPECT_FALSE(Enabled("Counter/Trade"));
+
+  game.Tap("Characters/Ren");
+  server.Inject("shopitem/buy", Fault::Answer(500));
+  game.Tap("Counter/Trade");
+  game.Tap("Dialog/Yes");
+  game.Until([&] { return Sent("shopitem/buy") == 1; });
+  game.Tap("Dialog/No");
+  game.UntilGone("Dialog/No");
+  EXPECT_FALSE(game.Sees("Result"));
+  ExpectBalances(0, 49);
+}
+
+TEST_F(Trade, TechniquesOpenOnTheBannersItem) {
+  Start(0, 20);
+  QARVMainSystem::bannerJumpID = "gone,tech_breathing";
+  Visit("Tech");
+  EXPECT_TRUE(QARVMainSystem::bannerJumpID.empty());
+  TradeShownItem();
+  EXPECT_THAT(account->State().tradedItems, ElementsAre("tech_breathing"));
+  EXPECT_FALSE(game.Sees("Result/Traded"));
+}
+
+TEST_F(Trade, AnItemWithoutResultPictureOrStoryStillTrades) {
+  Start(0, 30);
+  server.Inject("shopitem/get", Fault::Answer(200, R"({"shopitems":[
+      {"shopItemID":"trade_ren","imagePath":"story_ren.png","pointPrice":30,"characterIDs":["chara_01"]}]})"));
+  Visit("Trade");
+  TradeShownItem();
+  EXPECT_FALSE(game.Sees("Result/Read"));
+  game.Tap("Result/Done");
+  game.Tap("Characters/Julian");
+  EXPECT_FALSE(game.Sees("ComingSoon"));
+}
+
+TEST_F(Trade, NoelsStoryLeadsToThePresentBoxUntilItIsReceived) {
+  Start(0, 0, [](auto& player) { player.GivePresent("share_incentive"); });
+  Visit("Trade");
+  game.Tap("Characters/Noel");
+  game.Tap("Counter/Check");
+  game.Tap("PresentBox/ReceiveAll");
+  game.Tap("PresentBox/Close");
+  game.Tap("Counter/Check");
+  game.UntilScreen("ScenarioAlbum");
+}
+
+}  // namespace
+}  // namespace orchard
