@@ -71,11 +71,12 @@ TEST_F(AdvertRewards, ThreeFragmentsMakeAGemAndStartTheWait) {
 TEST_F(AdvertRewards, AnUnansweredGrantIsNotCounted) {
   Start(0);
   Visit("FREE");
-  server.Inject("user/present/add", Fault::Answer(401, R"({"errors":"handed over"})"));
+  server.Inject("user/present/add", Fault::Answer(429));
   Watch("Watch");
   game.Tap("Dialog/OK");
   game.Wait(60);
-  EXPECT_EQ(prefs::GetInt(keys::kWatchAdsLimitCount), Sent("user/present/use"));
+  EXPECT_EQ(prefs::GetInt(keys::kWatchAdsLimitCount), 0);
+  EXPECT_EQ(Sent("user/present/use"), 0);
 }
 
 }  // namespace

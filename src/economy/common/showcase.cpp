@@ -1,14 +1,14 @@
 #include "economy/common/showcase.h"
 
-#include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/flow/change_scene_async.h"
 #include "core/my_web_request.h"
 #include "core/play/play_request.h"
 #include "core/qarv_main_system.h"
 #include "economy/common/item_art.h"
-#include "economy/common/resident_places.h"
 #include "engine/base/strings.h"
 #include "engine/storage/resources.h"
+#include "story/common/story_look.h"
+#include "story/common/thumnail_script.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {
@@ -17,10 +17,10 @@ using namespace kit;
 
 Showcase BuildShowcase(Object& screen, std::string time, bool withAll) {
   constexpr float kStripTop = 124;
-  Object& page = Page(screen, BackdropOf(0) + time);
+  Object& page = Page(screen, PlaceOf(0, time));
   TabManager& tabs = CharacterTabs(page, "Characters", {}, at::Top(kGap, 104, kMargin), withAll);
   const Handle<Image> backdrop = screen.Find("Backdrop")->Get<Image>();
-  tabs.LinkCharacterList([=](int character) { backdrop->sprite = resources::Sprite(BackdropOf(character) + time); },
+  tabs.LinkCharacterList([=](int character) { backdrop->sprite = resources::Sprite(PlaceOf(character, time)); },
                          withAll);
   MyScroll& strip = Carousel(page, "Strip", at::Top(kStripTop, kShowcaseBottom - kStripTop), {.spacing = 112});
 
@@ -33,8 +33,9 @@ Showcase BuildShowcase(Object& screen, std::string time, bool withAll) {
 
 void AddShowcaseCard(MyScroll& strip, std::string_view picturePath, const std::string& title, const std::string& text) {
   Object& card = Card(*strip.Content, "Card", at::Size(0, 0));
-  Thumbnail(card, "Picture", at::Top(12, 256, 12)).sprite =
-      MyAssetBundleManager::GetAssetBundleBANNER(FileStem(picturePath));
+  auto& thumbnail = card.Add<ThumnailScript>();
+  thumbnail.thumnail = Thumbnail(card, "Picture", at::Top(12, 256, 12));
+  thumbnail.SetThumnailImage(FileStem(picturePath));
   Label(card, "Title", title, at::Top(276, 52, kMargin), kHeading.Centred());
   Ornament(card, at::TopCentre(330, 240, 16));
   Label(card, "Description", text, at::Fill(kMargin, 350, kMargin, 12), kNote.Centred());

@@ -5,9 +5,10 @@
 #include "core/qarv_main_system.h"
 #include "economy/common/item_art.h"
 #include "economy/common/pop_ups.h"
-#include "economy/common/resident_places.h"
 #include "economy/fragments/fragment_manager.h"
 #include "economy/fragments/fragment_remarks.h"
+#include "story/common/residents.h"
+#include "story/common/story_look.h"
 #include "ui/effects/sparkles.h"
 #include "ui/kit/kit.h"
 
@@ -46,7 +47,7 @@ std::vector<Handle<Object>> AddDisplays(Object& parent, const Placement& place) 
 Object& AddCharacter(Object& page, int character, bool waiting) {
   const FragmentRemarks& remarks = kFragmentRemarks[character - 1];
   Object& layer = page.AddChild(waiting ? "Waiting" : "Inviting");
-  Picture(layer, "Portrait", std::string("portrait/") + remarks.prefix, at::TopCentre(-16, 640, 1120));
+  Picture(layer, "Portrait", "portrait/" + ResidentOf(character).prefix, at::TopCentre(-16, 640, 1120));
   Object& balloon = Card(layer, "Balloon", at::Bottom(376, 120, kMargin));
   Border(balloon, Accent(character), 0, kRadius, 3);
   Label(balloon, "Comment", waiting ? remarks.waiting : remarks.inviting, at::Fill(28, 8, 28, 8), kBody.Centred());
@@ -91,8 +92,8 @@ void AddResults(Object& screen, FragmentManager& fragments) {
 
 void BuildFree(Object& screen) {
   auto& fragments = screen.Add<FragmentManager>();
-  const int character = std::clamp(QARVMainSystem::selectCharaNumber, 1, int{kFragmentRemarks.size()});
-  Object& page = Page(screen, BackdropOf(character));
+  const int character = std::clamp(QARVMainSystem::selectCharaNumber, 1, kResidentCount);
+  Object& page = Page(screen, PlaceOf(character));
   fragments.charaLayerObj = AddCharacter(page, character, false);
   fragments.CoolTimeLayerObj = AddCharacter(page, character, true);
   AddCounter(page, fragments);
