@@ -71,7 +71,7 @@ TEST_F(AdvertRewards, ThreeFragmentsMakeAGemAndStartTheWait) {
 TEST_F(AdvertRewards, AnUnansweredGrantIsNotCounted) {
   Start(0);
   Visit("FREE");
-  server.Inject("user/present/add", Fault::Answer(429));
+  server.Inject("user/present/add", Fault::Answer(401, R"({"errors":"auth error"})"));
   Watch("Watch");
   game.Tap("Dialog/OK");
   game.Wait(60);

@@ -38,7 +38,7 @@ class EconomyTest : public GameTest {
     EXPECT_EQ(account->State().gems, gems);
     EXPECT_EQ(account->State().hearts, hearts);
     EXPECT_EQ(game.TextOf("Header/Gems"), std::to_string(gems));
-    EXPECT_EQ(QARVMainSystem::Hearts(), hearts);
+    EXPECT_EQ(game.TextOf("Header/Hearts"), std::to_string(hearts));
   }
 
   // The second press comes before the first has been answered.

@@ -47,7 +47,7 @@ class GemShop : public EconomyTest {
 
 TEST_F(GemShop, BoughtGemsWaitInThePresentBoxUntilReceived) {
   Start(0);
-  game.Tap("Header/BuyGems");
+  game.Tap("Header/Shop");
   DoubleTap("GemShop/gems_50/Buy");
   game.Tap("SystemSheet/Accept");
   CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
@@ -159,7 +159,7 @@ TEST_P(InterruptedPurchase, ArrivesAfterARestart) {
   account = PrepareReturningPlayer(server);
   server.Inject(GetParam().request, GetParam().fault, server::kAlways);
   const DriveResult earlier =
-      Drive(home.Path(), "home\ntap Header/BuyGems\ntap GemShop/gems_10/Buy\ntap SystemSheet/Accept\nwait 30\n");
+      Drive(home.Path(), "home\ntap Header/Shop\ntap GemShop/gems_10/Buy\ntap SystemSheet/Accept\nwait 30\n");
   ASSERT_EQ(earlier.status, 0) << earlier.output;
   ASSERT_GE(Sent(GetParam().request), 1);
   server.ClearFaults();

@@ -47,7 +47,7 @@ std::vector<Handle<Object>> AddDisplays(Object& parent, const Placement& place) 
 Object& AddCharacter(Object& page, int character, bool waiting) {
   const FragmentRemarks& remarks = kFragmentRemarks[character - 1];
   Object& layer = page.AddChild(waiting ? "Waiting" : "Inviting");
-  Picture(layer, "Portrait", "portrait/" + ResidentOf(character).prefix, at::TopCentre(-16, 640, 1120));
+  Picture(layer, "Portrait", "portrait/" + ResidentOf(character).prefix, FigurePlace(0, -8));
   Object& balloon = Card(layer, "Balloon", at::Bottom(376, 120, kMargin));
   Border(balloon, Accent(character), 0, kRadius, 3);
   Label(balloon, "Comment", waiting ? remarks.waiting : remarks.inviting, at::Fill(28, 8, 28, 8), kBody.Centred());
