@@ -106,7 +106,7 @@ TEST_F(Recommended, GroupsLinksAndSkipsBrokenOnes) {
   auto& banners = QARVMainSystem::bannerGet->banners;
   banners.clear();
   const std::pair<const char*, std::vector<std::string>> links[] = {
-      {"link/a", {"https://example.com/1"}}, {"link/b", {"file:///etc/passwd"}}, {"gacha/a", {"x"}},
+      {"link/a", {"https://example.com/1"}}, {"link/b", {"file:///etc/passwd"}},  {"gacha/a", {"x"}},
       {"link/a", {"https://example.com/3"}}, {"link", {"https://example.com/4"}}, {"link/c", {}}};
   for (const auto& [category, addresses] : links) {
     banners.emplace_back().sceneCategoty = category;

@@ -45,7 +45,8 @@ TEST_F(Refill, TicketsAreOfferedAsFarAsGaugeAndGemsAllow) {
   DoubleTap("Refill/Use2");
   game.Tap("Dialog/Yes");
   game.UntilGone("Refill");
-  EXPECT_EQ(LastForm("user/storypoint/addStoryGauge"), (Fields{{"usePoint", "2"}, {"storyGauge", "1"}, {"lang", "en"}}));
+  EXPECT_EQ(LastForm("user/storypoint/addStoryGauge"),
+            (Fields{{"usePoint", "2"}, {"storyGauge", "1"}, {"lang", "en"}}));
   EXPECT_EQ(QARVMainSystem::storyGauge, 3);
   EXPECT_EQ(refills, 1);
   ExpectBalances(1, 0);

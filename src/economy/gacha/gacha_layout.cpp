@@ -90,14 +90,14 @@ Text& AddPrice(Button& button) {
 void AddCounter(Object& page, GachaManager& gacha) {
   Object& counter = Card(page, "Counter", at::Top(kShowcaseBottom + 16, 280, 56));
   AddScore(counter, gacha);
-  gacha.prizeListButton = SecondaryButton(counter, "Prizes", kPrizes, [&gacha] { gacha.ShowItemList(); },
-                                          at::TopLeft(200, 20, 200, kTouch));
+  gacha.prizeListButton = SecondaryButton(
+      counter, "Prizes", kPrizes, [&gacha] { gacha.ShowItemList(); }, at::TopLeft(200, 20, 200, kTouch));
   IconButton(counter, "Info", "info", [&gacha] { gacha.GachaInfo(); }, at::TopRight(108, 20, kTouch, kTouch));
   AddPresentButton(counter, at::TopRight(20, 20, kTouch, kTouch));
-  gacha.oneDrawButton = PrimaryButton(counter, "DrawOne", kDrawOne, [&gacha] { gacha.GachaOneDraw(); },
-                                      at::BottomLeft(24, 28, 272, 96));
-  gacha.allDrawButton = SecondaryButton(counter, "DrawAll", kDrawAll, [&gacha] { gacha.GachaAllDraw(); },
-                                        at::BottomRight(24, 28, 272, 96));
+  gacha.oneDrawButton =
+      PrimaryButton(counter, "DrawOne", kDrawOne, [&gacha] { gacha.GachaOneDraw(); }, at::BottomLeft(24, 28, 272, 96));
+  gacha.allDrawButton = SecondaryButton(
+      counter, "DrawAll", kDrawAll, [&gacha] { gacha.GachaAllDraw(); }, at::BottomRight(24, 28, 272, 96));
   gacha.oneDrawButtonText = AddPrice(*gacha.oneDrawButton);
   gacha.allDrawButtonText = AddPrice(*gacha.allDrawButton);
 }

@@ -15,10 +15,10 @@ using namespace kit;
 
 constexpr Caption kLoginBonus{"ログインボーナス", "Daily bonus", "Tagesbonus", "Bonus du jour"};
 constexpr Caption kToday{"今日のお届けもの", "In today’s post", "Heute in der Post", "Au courrier du jour"};
-constexpr std::array kComingDays{
-    Caption{"明日", "Tomorrow", "Morgen", "Demain"}, Caption{"2日後", "In 2 days", "In 2 Tagen", "Dans 2 jours"},
-    Caption{"3日後", "In 3 days", "In 3 Tagen", "Dans 3 jours"},
-    Caption{"4日後", "In 4 days", "In 4 Tagen", "Dans 4 jours"}};
+constexpr std::array kComingDays{Caption{"明日", "Tomorrow", "Morgen", "Demain"},
+                                 Caption{"2日後", "In 2 days", "In 2 Tagen", "Dans 2 jours"},
+                                 Caption{"3日後", "In 3 days", "In 3 Tagen", "Dans 3 jours"},
+                                 Caption{"4日後", "In 4 days", "In 4 Tagen", "Dans 4 jours"}};
 constexpr Caption kOffer{"広告を見ると、もうひとつもらえます。", "Watch an advert for one more gift.",
                          "Sieh dir eine Werbung an und erhalte noch ein Geschenk.",
                          "Regardez une publicité pour un cadeau de plus."};

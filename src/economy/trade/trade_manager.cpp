@@ -66,9 +66,8 @@ std::vector<ShopItemData> ItemsOf(TradeManager::Type type, const std::string& ch
 int BannerPage(const std::vector<ShopItemData>& items) {
   if (bannerJumpID.empty()) return 0;
   const std::vector<std::string> wanted = Split(bannerJumpID, ',');
-  const auto found = std::ranges::find_first_of(items, wanted, {}, [](const ShopItemData& item) -> const std::string& {
-    return item.shopItemID;
-  });
+  const auto found = std::ranges::find_first_of(
+      items, wanted, {}, [](const ShopItemData& item) -> const std::string& { return item.shopItemID; });
   return found == items.end() ? 0 : static_cast<int>(found - items.begin());
 }
 
@@ -134,7 +133,8 @@ void TradeManager::ButtonUpdate() {
 
 Routine<> TradeManager::TradeRoutine(int no) {
   const Item item = itemDataList.at(no);
-  const std::string question = item.shopItemName + (type == Type::Trade ? " をトレードしますか？" : " を取得しますか？");
+  const std::string question =
+      item.shopItemName + (type == Type::Trade ? " をトレードしますか？" : " を取得しますか？");
   if (!co_await MyDialog::shared->ShowDialogYESNO(question, "確認", MyDialog::POPSIZE::M, {36, 0.6f, 36, 1})) co_return;
   const InputPause pause;
   const Form form{{"shopItemID", item.shopItemID}, {"purchaseType", "point"}, {"amount", "1"}};
