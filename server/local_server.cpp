@@ -5,14 +5,18 @@
 #include <ranges>
 
 #include "server/api/game_service.h"
+#include "server/authoring/authoring_service.h"
 #include "server/http/listener.h"
 #include "server/http/traffic.h"
+#include "server/prototype/prototype_service.h"
 
 namespace orchard::server {
 
 struct LocalServer::State {
   explicit State(const ServerOptions& options)
       : service(options.contentFolder, options.dataFolder, options.seed),
+        authoring(options.contentFolder, options.dataFolder),
+        prototype(options.seed),
         traffic(options.keepRequests, options.requestLog),
         port(options.port) {}
 
@@ -25,6 +29,8 @@ struct LocalServer::State {
   }
 
   GameService service;
+  AuthoringService authoring;
+  PrototypeService prototype;
   Traffic traffic;
   std::atomic<int> port;
   std::mutex mutex;
@@ -39,6 +45,8 @@ std::string BuiltContentFolder() {
 LocalServer::LocalServer(const ServerOptions& options) : state_(std::make_unique<State>(options)) {
   Mount("/api/", [this](const Request& request) { return state_->service.AnswerCall(request, Origin()); });
   Mount("/assets/", [this](const Request& request) { return state_->service.AnswerDownload(request); });
+  Mount(AuthoringService::kPrefix, [this](const Request& request) { return state_->authoring.Answer(request); });
+  Mount(PrototypeService::kPrefix, [this](const Request& request) { return state_->prototype.Answer(request); });
   Start();
 }
 

@@ -64,14 +64,15 @@ Request HeadOf(const httplib::Request& http) {
           .contentType = http.get_header_value("Content-Type")};
 }
 
-bool ReadParts(const httplib::ContentReader& reader, Fields& fields) {
+bool ReadParts(const httplib::ContentReader& reader, Request& request) {
   return reader(
       [&](const httplib::MultipartFormData& part) {
-        fields.emplace_back(part.name, "");
+        request.fields.emplace_back(part.name, "");
+        if (!part.filename.empty()) request.attachments.push_back({part.name, part.filename, part.content_type});
         return true;
       },
       [&](const char* bytes, std::size_t size) {
-        fields.back().second.append(bytes, size);
+        request.fields.back().second.append(bytes, size);
         return true;
       });
 }
@@ -142,7 +143,7 @@ class Listener::Http : public httplib::Server {
 
   void AnswerWithBody(const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& reader) {
     Request request = HeadOf(in);
-    const bool whole = in.is_multipart_form_data() ? ReadParts(reader, request.fields) : ReadBody(reader, request);
+    const bool whole = in.is_multipart_form_data() ? ReadParts(reader, request) : ReadBody(reader, request);
     if (whole) return Answer(request, out);
     Send(ErrorResponse(out.status == 413 ? 413 : 400, "unreadable body"), out);
   }

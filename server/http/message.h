@@ -13,6 +13,13 @@ namespace orchard::server {
 // Names and decoded values in the order sent, repeats included.
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
+// What a multipart form says about one of its files. The bytes are the field of that name.
+struct Attachment {
+  std::string field;
+  std::string fileName;
+  std::string contentType;
+};
+
 struct Request {
   std::string method;
   std::string path;   // as sent: "/api/user/status"
@@ -20,6 +27,7 @@ struct Request {
   std::string contentType;
   std::string body;  // empty for a multipart form, whose parts are the fields
   Fields fields;
+  std::vector<Attachment> attachments;
 
   // The path without "/api/" and leading slashes: "user/status", "assets/bg01_android".
   std::string_view Name() const;

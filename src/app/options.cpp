@@ -52,6 +52,10 @@ void DeclareSettings(CLI::App& app) {
   add("--token-tutorial-end", settings.tutorialEndToken, "Attribution token of the tutorial's end");
   add("--cipher-phrase", settings.cipherPhrase, "The cache-name cipher's phrase");
   add("--cipher-salt", settings.cipherSalt, "The cache-name cipher's salt");
+  const auto oneBlock = Expect("16 characters long", [](const std::string& text) { return text.size() == 16; });
+  add("--item-cipher-key", settings.itemCipherKey, "The key of the item editor's decoder")->check(oneBlock);
+  add("--item-cipher-iv", settings.itemCipherIV, "The vector of the item editor's decoder")->check(oneBlock);
+  add("--prototype-cipher-key", settings.prototypeCipherKey, "The prototype client's key and vector")->check(oneBlock);
 }
 
 std::string BesideProgram(const char* file) {

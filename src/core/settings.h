@@ -22,6 +22,9 @@ struct Settings {
   std::string tutorialEndToken;
   std::string cipherPhrase;
   std::string cipherSalt;
+  std::string itemCipherKey;
+  std::string itemCipherIV;
+  std::string prototypeCipherKey;
   // Start on the index of the authoring tools instead of in the game.
   bool tools = false;
 };

@@ -55,6 +55,13 @@ class HttpTransfer::State {
     return total > 0 ? std::min(static_cast<float>(received_) / static_cast<float>(total), 1.0f) : 0;
   }
 
+  float UploadProgress() const {
+    if (Done() || !request_.body || request_.body->empty()) return 1;
+    curl_off_t sent = 0;
+    curl_easy_getinfo(handle_, CURLINFO_SIZE_UPLOAD_T, &sent);
+    return static_cast<float>(sent) / static_cast<float>(request_.body->size());
+  }
+
   void Complete(CURLcode code) {
     long status = 0;
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
@@ -101,6 +108,8 @@ class HttpTransfer::State {
       Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body->size()));
       Set(CURLOPT_POSTFIELDS, request_.body->data());
     }
+    if (!request_.method.empty()) Set(CURLOPT_CUSTOMREQUEST, request_.method.c_str());
+    if (request_.method == "HEAD") Set(CURLOPT_NOBODY, 1L);
     curl_multi_add_handle(client, handle_);
     ++pendingTransfers;
   }
@@ -142,6 +151,7 @@ HttpTransfer::~HttpTransfer() = default;
 
 bool HttpTransfer::Done() const { return state_->Done(); }
 float HttpTransfer::Progress() const { return state_->Progress(); }
+float HttpTransfer::UploadProgress() const { return state_->UploadProgress(); }
 int64_t HttpTransfer::DownloadedBytes() const { return state_->Received(); }
 const HttpResponse& HttpTransfer::Response() const { return state_->Response(); }
 

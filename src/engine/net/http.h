@@ -27,6 +27,8 @@ struct HttpRequest {
   HttpRequest WithHeader(std::string name, std::string value) const;
 
   std::string url;
+  // When empty, POST with a body and GET without.
+  std::string method;
   std::optional<std::string> body;
   std::vector<FormField> headers;
   std::string downloadFile;
@@ -54,6 +56,8 @@ class HttpTransfer {
   bool Done() const;
   // From 0 to 1; 0 while the answer's length is unknown.
   float Progress() const;
+  // From 0 to 1, of the request's body.
+  float UploadProgress() const;
   int64_t DownloadedBytes() const;
   // Ends an unfinished transfer with a network error.
   void Abort();

@@ -1,0 +1,67 @@
+// What every record editor does: take a record from its list, number a new one, save it and go back.
+#pragma once
+
+#include "engine/storage/record.h"
+#include "tools/authoring/record_kinds.h"
+#include "tools/forms/record_form.h"
+
+namespace orchard::tools {
+
+class RecordEditor : public Component {
+ public:
+  static constexpr bool kCopyable = false;
+
+  explicit RecordEditor(const RecordKind& recordKind) : kind(recordKind) {}
+
+  const RecordKind& kind;
+  RecordForm form;
+  // Empty for a record that has no number yet.
+  Handle<Text> text_id;
+  // A save or an image is waiting for the server; neither starts meanwhile.
+  bool isProcessing = false;
+
+  // Leaves for the list only once the server has the record.
+  void PushRegistration() { Start(PushProcessing()); }
+  void ReturnList() const;
+  // Makes the number after the highest listed one this record's id.
+  void GetRegistrationList();
+
+ protected:
+  // The record that the form describes, as JSON.
+  virtual std::string Write(const std::string& id) = 0;
+
+ private:
+  Routine<> PushProcessing();
+};
+
+// Gives an editor its record. Fields that the form lacks keep what the list handed over.
+template <typename RecordType, const RecordKind& kRecordKind, typename Editor = RecordEditor>
+class EditorOf : public Editor {
+ public:
+  using Record = RecordType;
+  static constexpr const RecordKind& kKind = kRecordKind;
+
+  EditorOf() : Editor(kKind) {}
+
+  // The record to edit; the screen takes it when it starts.
+  static inline std::optional<Record> static_data;
+  Record record;
+
+ protected:
+  void OnStart() override {
+    if (static_data) {
+      record = *std::exchange(static_data, std::nullopt);
+      this->text_id->text = record.id;
+      this->form.Show();
+    }
+    Editor::OnStart();
+  }
+
+  std::string Write(const std::string& id) override {
+    this->form.Read();
+    record.id = id;
+    return WriteRecord(record);
+  }
+};
+
+}  // namespace orchard::tools

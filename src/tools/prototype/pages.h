@@ -1,0 +1,63 @@
+// The behaviour of the prototype's pages.
+#pragma once
+
+#include "engine/storage/record_fields.h"
+#include "engine/text/text.h"
+
+namespace orchard::tools {
+
+class GachapageController : public Component {
+ public:
+  struct SendData {
+    int gacha_id = 1;
+    int times = 0;
+    ORCHARD_RECORD(gacha_id, times)
+  };
+  struct GachaData {
+    int chara_card_id = 0;
+    ORCHARD_RECORD(chara_card_id)
+  };
+  struct GachaResult {
+    MaybeList<GachaData> output;
+    ORCHARD_RECORD(output)
+  };
+
+  bool isProcessing = false;
+  Handle<Text> textGachaResult;
+
+  // An answer without cards leads to "Error".
+  void DoGacha(int times);
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+};
+
+class MypageController : public Component {
+ public:
+  Handle<Text> textUserId;
+  Handle<Text> textUserName;
+
+  static void OnClickGachaSceneButton();
+
+ private:
+  void OnUpdate() override;
+};
+
+class ErrorBackTitle : public Component {
+  void OnStart() override { Start(GoBack()); }
+  static Routine<> GoBack();
+};
+
+// Posts one form when its screen starts.
+class TestWebRequest : public Component {
+ public:
+  std::string URL;
+  std::string scenario_id;
+
+ private:
+  void OnStart() override { Start(Post()); }
+  Routine<> Post();
+};
+
+}  // namespace orchard::tools

@@ -1,0 +1,106 @@
+#include "tools/scenarios/scenario_editor.h"
+
+#include "core/play/play_request.h"
+#include "core/play/read_flags.h"
+#include "core/qarv_main_system.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/scene/screens.h"
+#include "tools/authoring/authoring_server.h"
+#include "tools/scenarios/preview_script.h"
+#include "tools/scenarios/test_play.h"
+
+namespace orchard::tools {
+namespace {
+
+// What a preview is called while the selector names no record.
+constexpr const char* kTemporaryScript = "Tmp_Scenario";
+constexpr int kTemporaryScriptNumber = 9999;
+
+}  // namespace
+
+void ScenarioEditor::OnStart() {
+  PlayRequest::BoolDic.try_emplace(PreviewFlag(), false);
+  QARVMainSystem::scenarioStart.reset();  // the engine would play it in a preview's place
+  HonbunSelectCheck();
+  GetScenarioList();
+}
+
+void ScenarioEditor::OnUpdate() {
+  text_Managementid->text = "1";
+  for (const auto& field : {inputfield_stage, inputfield_storyNo}) {
+    if (!field->Value().empty()) text_Managementid->text += "_" + field->Value();
+  }
+}
+
+bool ScenarioEditor::IsBackFromPreview() const { return PlayRequest::Flag(PreviewFlag()); }
+
+void ScenarioEditor::GetScenarioList() {
+  if (const auto entries = authoring::ListEntries(kind)) {
+    dropdown->options = {""};
+    ReadFlags::ScenarioID.clear();
+    for (int position = 0; const std::string& entry : *entries) {
+      dropdown->options.push_back(FileName(entry));
+      ReadFlags::ScenarioID[FileStem(entry)] = position++;
+    }
+  }
+  if (!IsBackFromPreview()) return;
+
+  const int remembered = std::exchange(Saved().dropdownValue, 0);
+  if (remembered == 0) {
+    PlayRequest::scenario.clear();
+    ReadFlags::ScenarioID.erase(kTemporaryScript);
+  }
+  dropdown->SetIndex(remembered);  // a change restores the form
+  if (IsBackFromPreview()) GetScenarioData();
+}
+
+void ScenarioEditor::GetScenarioData() {
+  const std::string chosen = dropdown->Chosen();
+  if (IsBackFromPreview()) {
+    text_id->text = Saved().id;
+    form.Restore(Saved().contents);
+    PlayRequest::BoolDic[PreviewFlag()] = false;
+  } else if (chosen.empty()) {
+    return;
+  } else if (TakeRecord(authoring::AskAtOnce(authoring::ReadRequest(kind, chosen)).value_or(""))) {
+    form.Show();
+  } else {
+    log::Warning("{} gave no record", chosen);
+  }
+  inputfield_honbun01->SetScrollBarValue(1);
+  inputfield_honbun01->ScrollListUpdate();
+}
+
+void ScenarioEditor::HonbunSelectCheck() {
+  for (const ChoiceControls& choice : choices) {
+    const bool withChoice = choice.selector->Index() == ScenarioFields::kWithChoice;
+    choice.options->SetActive(withChoice);
+    choice.noChoiceMark->SetActive(!withChoice);
+  }
+}
+
+void ScenarioEditor::CompleteRecord() {
+  ScenarioFields& fields = Fields() = {};
+  form.Read();
+  fields.management_id = fmt::format("1_{}_{}", fields.stage, fields.storyNo);
+}
+
+void ScenarioEditor::PreView() {
+  form.Read();
+  Play(PreviewScript(Fields()));
+}
+
+void ScenarioEditor::Play(std::string script) {
+  Saved() = {text_id->text, dropdown->Index(), form.Remember()};
+  PlayRequest::scenarioText = std::move(script);
+  PlayRequest::scenario = dropdown->Chosen();
+  if (PlayRequest::scenario.empty()) {
+    PlayRequest::scenario = kTemporaryScript;
+    ReadFlags::ScenarioID[kTemporaryScript] = kTemporaryScriptNumber;
+  }
+  BeginTestPlay(PreviewFlag());
+  screens::LoadAsync("Main");
+}
+
+}  // namespace orchard::tools

@@ -1,0 +1,85 @@
+// What the story editor and the route-scenario editor share: the selector, the choices and the preview.
+#pragma once
+
+#include "tools/authoring/scenario_records.h"
+#include "tools/editors/record_editor.h"
+#include "ui/fields/input_field_custom.h"
+
+namespace orchard::tools {
+
+class ScenarioEditor : public RecordEditor {
+ public:
+  // What outlives the screen while a preview plays.
+  struct SavedForm {
+    std::string id;
+    int dropdownValue = 0;
+    RecordForm::Contents contents;
+  };
+  struct ChoiceControls {
+    Handle<DropDown> selector;
+    // Holds the block's three options.
+    Handle<Object> options;
+    Handle<Object> noChoiceMark;
+  };
+
+  using RecordEditor::RecordEditor;
+
+  Handle<Text> text_Managementid;
+  // The scenario selector. It copies a stored record into the form, under the present id.
+  Handle<DropDown> dropdown;
+  Handle<InputField> inputfield_stage;
+  Handle<InputField> inputfield_storyNo;
+  Handle<InputFieldCustom> inputfield_honbun01;
+  std::array<ChoiceControls, ScenarioFields::kBlocks> choices;
+
+  virtual ScenarioFields& Fields() = 0;
+
+  void GetScenarioList();
+  // Loads the chosen record or, on the way back from a preview, restores the form.
+  void GetScenarioData();
+  void HonbunSelectCheck();
+  void PreView();
+  // Plays that field's text alone.
+  void PreView(const InputFieldCustom& field) { Play(field.Value()); }
+
+ protected:
+  // The engine's flag that is set from the start of a preview until the form is restored.
+  virtual const char* PreviewFlag() const = 0;
+  virtual SavedForm& Saved() const = 0;
+  // Makes `json` the record, unless it is none.
+  virtual bool TakeRecord(std::string_view json) = 0;
+
+  void OnStart() override;
+  void OnUpdate() override;
+  // Reads the form and settles the fields that have no control.
+  void CompleteRecord();
+
+ private:
+  bool IsBackFromPreview() const;
+  void Play(std::string script);
+};
+
+template <typename Record, const RecordKind& kRecordKind, const char* const& kFlag>
+class ScenarioEditorOf : public EditorOf<Record, kRecordKind, ScenarioEditor> {
+ public:
+  ScenarioFields& Fields() override { return this->record; }
+
+ private:
+  static inline ScenarioEditor::SavedForm saved;
+
+  const char* PreviewFlag() const override { return kFlag; }
+  ScenarioEditor::SavedForm& Saved() const override { return saved; }
+
+  bool TakeRecord(std::string_view json) override {
+    const auto stored = ReadRecord<Record>(json);
+    if (stored) this->record = *stored;
+    return stored.has_value();
+  }
+
+  std::string Write(const std::string& id) override {
+    this->CompleteRecord();
+    return ScenarioEditorOf::EditorOf::Write(id);
+  }
+};
+
+}  // namespace orchard::tools

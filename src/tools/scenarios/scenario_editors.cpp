@@ -1,0 +1,31 @@
+#include "tools/scenarios/scenario_editors.h"
+
+#include "engine/base/scoped_flag.h"
+#include "tools/authoring/authoring_server.h"
+#include "tools/authoring/pictures.h"
+
+namespace orchard::tools {
+namespace {
+
+constexpr const char* kTestPicture = "test.png";
+
+}  // namespace
+
+Routine<> CreateStoryManager::GetImageProcessing() {
+  if (isProcessing) co_return;
+  const ScopedFlag processing(isProcessing);
+  auto picture = DecodeBitmap(co_await FetchImage(kTestPicture));
+  if (!picture) co_return;
+  tex = std::move(picture);
+  Image& face = *inputfield_honbun01->Owner().Get<Image>();
+  face.sprite = SpriteFromTexture2D(std::make_shared<Texture>(*tex));
+  face.SetNativeSize();
+}
+
+Routine<> CreateStoryManager::PushImageProcessing() {
+  if (isProcessing || !tex) co_return;
+  const ScopedFlag processing(isProcessing);
+  co_await authoring::Ask(authoring::PostParts("UpLoadPNG", {{"file", EncodePng(*tex), kTestPicture, "image/png"}}));
+}
+
+}  // namespace orchard::tools

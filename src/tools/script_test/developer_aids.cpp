@@ -1,0 +1,32 @@
+#include "tools/script_test/developer_aids.h"
+
+#include "assets/audio/audio_manager.h"
+#include "core/play/play_controls.h"
+#include "core/play/play_request.h"
+#include "engine/base/device.h"
+#include "engine/base/strings.h"
+#include "engine/scene/screens.h"
+
+namespace orchard::tools {
+
+void JumpToLine::StartJumpToLine(const Text& text) {
+  if (const auto line = ParseInt(text.text)) Start(Jump(*line));
+}
+
+Routine<> JumpToLine::Jump(int line) {
+  co_await AudioManager::Instance().StopBGM(0);
+  PlayControls::skipToPoint = true;
+  PlayRequest::skipToPointLine = line;
+  PlayRequest::skipToPointLineFlag = true;
+  screens::Load("Main");
+}
+
+void GetIDTest::OnStart() { Owner().Get<Text>()->text = "ANDROID_ID = android_id\nandroidId = " + device::Id(); }
+
+void EditorAutoChangeFont::OnStart() {
+  for (const Object* below : Owner().Descendants()) {
+    if (Text* text = below->Get<Text>()) text->font = font;
+  }
+}
+
+}  // namespace orchard::tools

@@ -1,0 +1,118 @@
+#include "tools/script_test/script_work_title.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/flow/stopover.h"
+#include "core/play/play_request.h"
+#include "core/play/read_flags.h"
+#include "core/preference_keys.h"
+#include "core/qarv_main_system.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/strings.h"
+#include "engine/scene/screens.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/preferences.h"
+#include "tools/scenarios/test_play.h"
+
+namespace orchard::tools {
+namespace {
+
+// In the order of the language drop-down, which is not that of `Config`.
+constexpr const char* kLanguages[] = {"ja", "fr", "en", "de"};
+// Keeps a typed number of days within the calendar.
+constexpr int kMostDays = 100'000;
+
+void BeginScriptWork() {
+  PlayRequest::initbacklog = true;
+  BeginTestPlay(PlayRequest::kScriptWorkFlag);
+}
+
+Routine<bool> EnsureAccount() {
+  if (!QARVMainSystem::userToken.empty()) co_return true;
+  QARVMainSystem::deviceID = random::Guid().substr(0, 16);
+  const Form device{{"deviceID", QARVMainSystem::deviceID}, {"platform", "android"}, {"lang", "en"}};
+  co_return (co_await MyWebRequest::Post("user/register", OK_RETRY, device)).answered;
+}
+
+}  // namespace
+
+void ScriptWorkTitle::OnCreate() {
+  const int daysLeft = static_cast<int>(std::ceil(QARVMainSystem::ReviewRecoveryTimeGet().TotalDays()));
+  reviewDebug_Activation_InputField->SetValue(std::to_string(prefs::GetInt(keys::kNumberOfActivationsToReviewDisplay)));
+  reviewDebug_NextDisplay_InputField->SetValue(std::to_string(QARVMainSystem::kDaysBetweenReviews - daysLeft));
+  accessText->text = "サーバーにアクセスしています";
+  LocalLayer->SetActive(false);
+  ListLocalScripts();
+  QARVMainSystem::scenarioStart.reset();
+}
+
+void ScriptWorkTitle::ListLocalScripts() const {
+  const std::string folder = folders::ExternalResources() + "/scenario";
+  if (!files::FolderExists(folder)) return log::Info("There is no folder {}", folder);
+  const bool numbering = ReadFlags::ScenarioID.empty();
+  dropdown->options.clear();
+  for (const std::string& file : files::List(folder)) {
+    if (FileExtension(file) != ".txt") continue;
+    if (numbering) ReadFlags::ScenarioID.emplace(FileStem(file), dropdown->options.size());
+    dropdown->options.push_back(FileName(file));
+  }
+  dropdown->SetIndex(0);
+}
+
+void ScriptWorkTitle::ChooseLocalScript() const {
+  PlayRequest::scenario = dropdown->Chosen();
+  BeginScriptWork();
+}
+
+void ScriptWorkTitle::Decide() const {
+  ChooseLocalScript();
+  screens::LoadAsync("Main");
+}
+
+Routine<bool> ScriptWorkTitle::AskAsUser(std::string request, MyWebRequest::ErrorDialogType onError, Form form) {
+  const InputPause pause;
+  accessText->Owner().SetActive(true);
+  bool answered = co_await EnsureAccount();
+  if (answered) answered = (co_await MyWebRequest::Post(request, onError, form)).answered;
+  accessText->Owner().SetActive(false);
+  co_return answered;
+}
+
+Routine<> ScriptWorkTitle::ServerPlay() {
+  const char* lang = kLanguages[language >= 0 && language < std::ssize(kLanguages) ? language : 0];
+  const Form scenario{{"scenarioID", inputField->Value()}, {"lang", lang}};
+  if (!co_await AskAsUser("user/scenario/start", YESNO, scenario) || !QARVMainSystem::scenarioStart) co_return;
+  QARVMainSystem::scenarioStart->routeChoice = routeSelect + 1;
+  BeginScriptWork();
+  screens::Load("Main");
+}
+
+Routine<> ScriptWorkTitle::SetUpServer() {
+  Panel->SetActive(co_await AskAsUser("user/story/get", OK_RETRY, Form{{"lang", "en"}}));
+}
+
+void ScriptWorkTitle::StartNormalMode() const {
+  const auto launches = ParseInt(reviewDebug_Activation_InputField->Value());
+  const auto daysPassed = ParseInt(reviewDebug_NextDisplay_InputField->Value());
+  if (!launches || !daysPassed) return log::Warning("The review fields need whole numbers");
+  prefs::SetInt(keys::kNumberOfActivationsToReviewDisplay, *launches);
+  prefs::Save();
+  QARVMainSystem::UpdateReviewRecoveryTime(QARVMainSystem::kDaysBetweenReviews - std::clamp(*daysPassed, -kMostDays, kMostDays), false);
+  QARVMainSystem::userToken = prefs::GetString(keys::kUserToken);
+  EndTestPlays();
+  if (prefs::GetInt(keys::kFirstStartup) == 0) return screens::Load("LanguageSelect");
+  Stopover::nextScene = "MyPage";
+  screens::Load("Stopover");
+}
+
+void ScriptWorkTitle::GaugeDebug(int num) { QARVMainSystem::storyGauge = num; }
+
+void ScriptWorkTitle::LoginBonusDebug(Object& obj) {
+  obj.SetActive(true);
+  QARVMainSystem::isLoginBonusDebug = true;
+}
+
+}  // namespace orchard::tools

@@ -1,0 +1,48 @@
+// The title for testing scripts: it plays a local file or a scenario of the game server, and comes back afterwards.
+#pragma once
+
+#include "core/my_web_request.h"
+#include "engine/toolkit/drop_down.h"
+#include "engine/toolkit/input_field.h"
+
+namespace orchard::tools {
+
+class ScriptWorkTitle : public Component {
+ public:
+  // Shown once the server is set up.
+  Handle<Object> Panel;
+  Handle<Object> LocalLayer;
+  // Shown while the server is being asked.
+  Handle<Text> accessText;
+  Handle<DropDown> dropdown;
+  Handle<DropDown> LanguageSelectDropdown;
+  Handle<DropDown> RouteSelectDropdown;
+  // The server scenario's id.
+  Handle<InputField> inputField;
+  // The launches counted toward the review prompt, and the days of its wait that have passed.
+  Handle<InputField> reviewDebug_Activation_InputField;
+  Handle<InputField> reviewDebug_NextDisplay_InputField;
+  int language = 0;
+  int routeSelect = 0;
+
+  // Makes the selected local script the one that "Main" plays next.
+  void ChooseLocalScript() const;
+  void Decide() const;
+  void API_Decide() { Start(ServerPlay()); }
+  void SetLanguage() { language = LanguageSelectDropdown->Index(); }
+  void SetRoute() { routeSelect = RouteSelectDropdown->Index(); }
+  Routine<> SetUpServer();
+
+  // Does nothing unless both review fields hold whole numbers.
+  void StartNormalMode() const;
+  static void GaugeDebug(int num);
+  static void LoginBonusDebug(Object& obj);
+
+ private:
+  void OnCreate() override;
+  void ListLocalScripts() const;
+  Routine<bool> AskAsUser(std::string request, MyWebRequest::ErrorDialogType onError, Form form);
+  Routine<> ServerPlay();
+};
+
+}  // namespace orchard::tools

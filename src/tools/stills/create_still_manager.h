@@ -1,0 +1,56 @@
+// The editor of the numbered files that list the stills.
+#pragma once
+
+#include "tools/authoring/records.h"
+#include "tools/forms/record_form.h"
+
+namespace orchard::tools {
+
+class CreateStillManager;
+
+// One row.
+class CreateStillRegistration : public Component {
+ public:
+  static constexpr bool kCopyable = false;
+
+  StillData still;
+  RecordForm form;
+  Handle<Text> stillNoText;
+  Handle<CreateStillManager> stillManager;
+  // Counted from 0.
+  int stillRegistrationNo = 0;
+
+  void DeleteThisObject();
+  // Moves the row to the position typed there, counted from 1.
+  void ChangeInsertPos(InputField& inputField);
+};
+
+class CreateStillManager : public Component {
+ public:
+  // Adds an empty row as the last child of its argument.
+  std::function<CreateStillRegistration&(Object& parent)> rowTemplate;
+  Handle<Object> Content;
+  Handle<DropDown> dropdown_RegistrationFile;
+  std::vector<Handle<CreateStillRegistration>> stillRegistrationList;
+  bool isProcessing = false;
+
+  // The rows stay as they are when the answer is neither a file of stills nor null.
+  void GetStillRegistrationData() { Start(Load()); }
+  void PushStillRegistration() { Start(Save()); }
+
+  // Positions count from 0; one outside the list means its nearer end.
+  CreateStillRegistration& AddStillRegistration() { return AddStillRegistration(Content->ChildCount()); }
+  CreateStillRegistration& AddStillRegistration(int insertPos);
+  void ChangeInsertStillRegistration(int BaseNo, int InsertNo);
+  // Numbers the rows as they stand in `Content`.
+  void UpdateStillRegistration();
+  void InitStillRegistration();
+
+ private:
+  void OnStart() override { GetStillRegistrationData(); }
+  std::string FileNumber() const { return std::to_string(dropdown_RegistrationFile->Index() + 1); }
+  Routine<> Load();
+  Routine<> Save();
+};
+
+}  // namespace orchard::tools
