@@ -24,6 +24,7 @@ class Content:
     streaming/FILE            a loose file that ships with the application
     downloads/FILE            a loose file that the asset download fetches
     server/catalogue/FILE     a file of the local server's catalogue
+    server/authoring/PATH     a sample with which a new authoring server starts
     """
 
     def __init__(self):

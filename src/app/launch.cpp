@@ -15,6 +15,7 @@
 #include "core/play/play_request.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
+#include "core/settings.h"
 #include "core/store/product_list.h"
 #include "core/store/purchaser.h"
 #include "core/system_text_manager.h"
@@ -68,6 +69,11 @@ void CountLaunch() {
   prefs::Save();
 }
 
+const char* FirstScreen() {
+  if (settings.tools) return "Tools";
+  return prefs::GetInt(keys::kFirstStartup) != 0 ? "Loading" : "LanguageSelect";
+}
+
 }  // namespace
 
 void Startup::RuntimeInit() {
@@ -93,7 +99,7 @@ void Startup::RuntimeInit() {
   CountLaunch();
   QARVMainSystem::userToken = prefs::GetString(keys::kUserToken);
   MyAssetBundleManager::LoadInitialAssetBundle();
-  screens::LoadAsync(prefs::GetInt(keys::kFirstStartup) != 0 ? "Loading" : "LanguageSelect");
+  screens::LoadAsync(FirstScreen());
 }
 
 }  // namespace orchard

@@ -25,6 +25,14 @@
 #include "story/events/info/info_layouts.h"
 #include "story/events/joining/joining_layouts.h"
 #include "story/home/my_page_layout.h"
+#include "tools/editors/editor_layouts.h"
+#include "tools/index_layout.h"
+#include "tools/lists/list_layouts.h"
+#include "tools/prototype/prototype_layouts.h"
+#include "tools/resources/resources_layout.h"
+#include "tools/scenarios/scenario_layouts.h"
+#include "tools/script_test/script_work_layout.h"
+#include "tools/stills/still_layout.h"
 
 namespace orchard {
 
@@ -79,6 +87,28 @@ void RegisterScreens() {
       // Side features
 
       // Tools
+      {"Tools", tools::BuildToolIndex, screens::kLandscape},
+      {"StoryList", tools::BuildStoryList, screens::kLandscape},
+      {"StoryManager", tools::BuildStoryEditor, screens::kLandscape},
+      {"EventList", tools::BuildEventList, screens::kLandscape},
+      {"EventManager", tools::BuildEventEditor, screens::kLandscape},
+      {"EventRoute_List", tools::BuildRouteList, screens::kLandscape},
+      {"EventRoute_Manager", tools::BuildRouteEditor, screens::kLandscape},
+      {"EventRoute_Scenario_List", tools::BuildRouteScenarioList, screens::kLandscape},
+      {"EventRoute_Scenario_Manager", tools::BuildRouteScenarioEditor, screens::kLandscape},
+      {"ItemList", tools::BuildItemList, screens::kLandscape},
+      {"ItemManager", tools::BuildItemEditor, screens::kLandscape},
+      {"ShopList", tools::BuildShopList, screens::kLandscape},
+      {"ShopManager", tools::BuildShopEditor, screens::kLandscape},
+      {"CommentList", tools::BuildCommentList, screens::kLandscape},
+      {"CommentManager", tools::BuildCommentEditor, screens::kLandscape},
+      {"StillManager", tools::BuildStillEditor, screens::kLandscape},
+      {"ResourcesUpLoad", tools::BuildResources, screens::kLandscape},
+      {"ScriptWorkTitle", tools::BuildScriptWorkTitle, screens::kLandscape},
+      {"WebTest", tools::BuildWebTest, screens::kLandscape},
+      {"PrototypeMyPage", tools::BuildPrototypeMyPage, screens::kLandscape},
+      {"PrototypeGacha", tools::BuildPrototypeGacha, screens::kLandscape},
+      {"Error", tools::BuildPrototypeError, screens::kLandscape},
   };
   for (const screens::Entry& entry : table) screens::Register(entry);
 }

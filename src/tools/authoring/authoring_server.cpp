@@ -38,7 +38,9 @@ bool FitsFileName(const std::string& id) {
 
 HttpRequest Get(std::string_view endpoint) { return HttpRequest::Get(UrlOf(endpoint)); }
 
-HttpRequest Post(std::string_view endpoint, const HttpForm& form) { return HttpRequest::PostForm(UrlOf(endpoint), form); }
+HttpRequest Post(std::string_view endpoint, const HttpForm& form) {
+  return HttpRequest::PostForm(UrlOf(endpoint), form);
+}
 
 HttpRequest PostParts(std::string_view endpoint, const std::vector<FormPart>& parts) {
   return HttpRequest::PostMultipart(UrlOf(endpoint), parts);

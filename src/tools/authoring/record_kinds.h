@@ -38,19 +38,72 @@ inline constexpr RecordKind kStories{.prefix = "ScenarioDataRegistration_",
                                      .listScreen = "StoryList",
                                      .editorScreen = "StoryManager"};
 
-inline constexpr RecordKind kEvents{.prefix = "EventRegistration_", .contentType = "EventRegistration/json", .list = "GetEventRegistrationList", .read = "GetEventRegistrationData", .remove = "DeleteEventRegistrationData", .newNumber = "NewEventRegistrationCount", .upload = "UpLoadEventRegistration", .listScreen = "EventList", .editorScreen = "EventManager"};
+inline constexpr RecordKind kEvents{.prefix = "EventRegistration_",
+                                    .contentType = "EventRegistration/json",
+                                    .list = "GetEventRegistrationList",
+                                    .read = "GetEventRegistrationData",
+                                    .remove = "DeleteEventRegistrationData",
+                                    .newNumber = "NewEventRegistrationCount",
+                                    .upload = "UpLoadEventRegistration",
+                                    .listScreen = "EventList",
+                                    .editorScreen = "EventManager"};
 
-inline constexpr RecordKind kRoutes{.prefix = "EventRoute_Registration_", .contentType = "EventRoute_Registration/json", .list = "GetEventRoute_RegistrationList", .read = "GetEventRoute_RegistrationData", .remove = "DeleteEventRoute_RegistrationData", .newNumber = "NewEventRoute_RegistrationCount", .upload = "UpLoadEventRoute_Registration", .listScreen = "EventRoute_List", .editorScreen = "EventRoute_Manager", .owner = RecordKind::Owner::kEvent};
+inline constexpr RecordKind kRoutes{.prefix = "EventRoute_Registration_",
+                                    .contentType = "EventRoute_Registration/json",
+                                    .list = "GetEventRoute_RegistrationList",
+                                    .read = "GetEventRoute_RegistrationData",
+                                    .remove = "DeleteEventRoute_RegistrationData",
+                                    .newNumber = "NewEventRoute_RegistrationCount",
+                                    .upload = "UpLoadEventRoute_Registration",
+                                    .listScreen = "EventRoute_List",
+                                    .editorScreen = "EventRoute_Manager",
+                                    .owner = RecordKind::Owner::kEvent};
 
-inline constexpr RecordKind kRouteScenarios{.prefix = "EventRoute_Scenario_Registration_", .contentType = "EventRoute_Scenario_Registration/json", .list = "GetEventRoute_Scenario_RegistrationList", .read = "GetEventRoute_Scenario_RegistrationData", .remove = "DeleteEventRoute_Scenario_RegistrationData", .newNumber = "NewEventRoute_Scenario_RegistrationCount", .upload = "UpLoadEventRoute_Scenario_Registration", .listScreen = "EventRoute_Scenario_List", .editorScreen = "EventRoute_Scenario_Manager", .owner = RecordKind::Owner::kRoute};
+inline constexpr RecordKind kRouteScenarios{.prefix = "EventRoute_Scenario_Registration_",
+                                            .contentType = "EventRoute_Scenario_Registration/json",
+                                            .list = "GetEventRoute_Scenario_RegistrationList",
+                                            .read = "GetEventRoute_Scenario_RegistrationData",
+                                            .remove = "DeleteEventRoute_Scenario_RegistrationData",
+                                            .newNumber = "NewEventRoute_Scenario_RegistrationCount",
+                                            .upload = "UpLoadEventRoute_Scenario_Registration",
+                                            .listScreen = "EventRoute_Scenario_List",
+                                            .editorScreen = "EventRoute_Scenario_Manager",
+                                            .owner = RecordKind::Owner::kRoute};
 
-inline constexpr RecordKind kItems{.prefix = "ItemRegistration_", .contentType = "ItemRegistration/json", .list = "GetItemRegistrationList", .read = "GetItemRegistrationData", .remove = "DeleteItemRegistrationData", .newNumber = "NewItemRegistrationCount", .upload = "UpLoadItemRegistration", .listScreen = "ItemList", .editorScreen = "ItemManager"};
+inline constexpr RecordKind kItems{.prefix = "ItemRegistration_",
+                                   .contentType = "ItemRegistration/json",
+                                   .list = "GetItemRegistrationList",
+                                   .read = "GetItemRegistrationData",
+                                   .remove = "DeleteItemRegistrationData",
+                                   .newNumber = "NewItemRegistrationCount",
+                                   .upload = "UpLoadItemRegistration",
+                                   .listScreen = "ItemList",
+                                   .editorScreen = "ItemManager"};
 
-inline constexpr RecordKind kShopEntries{.prefix = "ShopRegistration_", .contentType = "ShopRegistration/json", .list = "GetShopRegistrationList", .read = "GetShopRegistrationData", .remove = "DeleteShopRegistrationData", .newNumber = "NewShopRegistrationCount", .upload = "UpLoadShopRegistration", .listScreen = "ShopList", .editorScreen = "ShopManager"};
+inline constexpr RecordKind kShopEntries{.prefix = "ShopRegistration_",
+                                         .contentType = "ShopRegistration/json",
+                                         .list = "GetShopRegistrationList",
+                                         .read = "GetShopRegistrationData",
+                                         .remove = "DeleteShopRegistrationData",
+                                         .newNumber = "NewShopRegistrationCount",
+                                         .upload = "UpLoadShopRegistration",
+                                         .listScreen = "ShopList",
+                                         .editorScreen = "ShopManager"};
 
-inline constexpr RecordKind kComments{.prefix = "CommentRegistration_", .contentType = "CommentRegistration/json", .list = "GetCommentRegistrationList", .read = "GetCommentRegistrationData", .remove = "DeleteCommentRegistrationData", .newNumber = "NewCommentRegistrationCount", .upload = "UpLoadCommentRegistration", .listScreen = "CommentList", .editorScreen = "CommentManager"};
+inline constexpr RecordKind kComments{.prefix = "CommentRegistration_",
+                                      .contentType = "CommentRegistration/json",
+                                      .list = "GetCommentRegistrationList",
+                                      .read = "GetCommentRegistrationData",
+                                      .remove = "DeleteCommentRegistrationData",
+                                      .newNumber = "NewCommentRegistrationCount",
+                                      .upload = "UpLoadCommentRegistration",
+                                      .listScreen = "CommentList",
+                                      .editorScreen = "CommentManager"};
 
 // A few numbered files, which are neither listed nor deleted.
-inline constexpr RecordKind kStills{.prefix = "StillRegistration_", .contentType = "StillRegistration/json", .read = "GetStillRegistrationData", .upload = "UpLoadStillRegistration"};
+inline constexpr RecordKind kStills{.prefix = "StillRegistration_",
+                                    .contentType = "StillRegistration/json",
+                                    .read = "GetStillRegistrationData",
+                                    .upload = "UpLoadStillRegistration"};
 
 }  // namespace orchard::tools

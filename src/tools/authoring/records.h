@@ -13,7 +13,8 @@ struct EventRoot_RegistrationData {
   MaybeText root01_rootid, root02_rootid, root03_rootid;
   MaybeText clear_Result;
   std::optional<EventRoot_ScenarioList> eventRoot_Scenario_List = EventRoot_ScenarioList{};
-  ORCHARD_RECORD(id, management_id, type, titleName, root01_needPoint, root02_needPoint, root03_needPoint, root01_rootid, root02_rootid, root03_rootid, clear_Result, eventRoot_Scenario_List)
+  ORCHARD_RECORD(id, management_id, type, titleName, root01_needPoint, root02_needPoint, root03_needPoint,
+                 root01_rootid, root02_rootid, root03_rootid, clear_Result, eventRoot_Scenario_List)
 };
 
 using EventRoot_RegistrationDataList = DataList<EventRoot_RegistrationData>;

@@ -56,8 +56,14 @@ struct ScenarioFields {
 };
 
 // The keys that both records begin with, and then the given ones.
-#define ORCHARD_SCENARIO_RECORD(...) \
-  ORCHARD_RECORD(id, management_id, title, targetChara, ticket, stage, storyNo, arasuzi01, honbun01, arasuzi02, honbun02, honbun01Select, honbun01Select01, honbun01Select01_SelectText, honbun01Select01_Trust, honbun01Select02, honbun01Select02_SelectText, honbun01Select02_Trust, honbun01Select03, honbun01Select03_SelectText, honbun01Select03_Trust, honbun02Select, honbun02Select01, honbun02Select01_SelectText, honbun02Select01_Trust, honbun02Select02, honbun02Select02_SelectText, honbun02Select02_Trust, honbun02Select03, honbun02Select03_SelectText, honbun02Select03_Trust, gouryu, __VA_ARGS__)
+#define ORCHARD_SCENARIO_RECORD(...)                                                                                 \
+  ORCHARD_RECORD(id, management_id, title, targetChara, ticket, stage, storyNo, arasuzi01, honbun01, arasuzi02,      \
+                 honbun02, honbun01Select, honbun01Select01, honbun01Select01_SelectText, honbun01Select01_Trust,    \
+                 honbun01Select02, honbun01Select02_SelectText, honbun01Select02_Trust, honbun01Select03,            \
+                 honbun01Select03_SelectText, honbun01Select03_Trust, honbun02Select, honbun02Select01,              \
+                 honbun02Select01_SelectText, honbun02Select01_Trust, honbun02Select02, honbun02Select02_SelectText, \
+                 honbun02Select02_Trust, honbun02Select03, honbun02Select03_SelectText, honbun02Select03_Trust,      \
+                 gouryu, __VA_ARGS__)
 
 struct StoryData : ScenarioFields {
   ORCHARD_SCENARIO_RECORD(selectData01, selectData02)

@@ -39,7 +39,8 @@ template <typename Editor>
 FormSheet BuildFrame(Editor& editor, const Caption& title, std::string_view backdrop, const Placement& place) {
   const ToolPageParts page = ToolPage(editor.Owner(), title, backdrop, [&editor] { editor.ReturnList(); });
   if (editor.kind.owner == RecordKind::Owner::kNone) {
-    SideButton(page.actions, "NextNumber", "tag", kNextNumber, [&editor] { editor.GetRegistrationList(); }, at::Size(250, 52));
+    SideButton(
+        page.actions, "NextNumber", "tag", kNextNumber, [&editor] { editor.GetRegistrationList(); }, at::Size(250, 52));
   }
   MainButton(page.actions, "Save", "cloud_upload", word::save, [&editor] { editor.PushRegistration(); });
   const FormSheet sheet{kit::Card(page.room, "Form", place), editor.form};
@@ -54,7 +55,8 @@ constexpr Slot kDescriptionSlot{832, Row(0), 376, 150};
 // The card below a wide form. Returns the field that names the image.
 InputField& BuildImageCard(IllustratedEditor& editor, const FormSheet& above) {
   Object& card = kit::Card(*above.parent.Parent(), "Image", at::Bottom(0, 354));
-  InputField& name = kit::Field(card, "inputfield_itemImageURL", "", Captioned(card, kImageName, {kPad, 96, 244}), kText);
+  InputField& name =
+      kit::Field(card, "inputfield_itemImageURL", "", Captioned(card, kImageName, {kPad, 96, 244}), kText);
   SideButton(card, "GetImage", "image", kShowImage, [&editor] { editor.GetImage(); }, at::TopLeft(kPad, 192, 244, 52));
   Object& easel = kit::Shape(card, "Easel", at::MiddleRight(kPad, 920, 316), kit::kMist.WithAlpha(0.6f)).Owner();
   Text& blank = kit::Icon(easel, "Blank", "image", at::Size(96, 96), kit::kFadedInk.WithAlpha(0.3f));
@@ -80,7 +82,9 @@ void BuildRouteEditor(Object& screen) {
   sheet.Line("inputfield_titleName", word::title, route.titleName, {kPad, Row(1), 632});
   sheet.Lines("inputfield_clear_Result", kClearResult, route.clear_Result, {kPad, Row(2), 632, 130});
 
-  const FormSheet branches{HeadedCard(*sheet.parent.Parent(), "Branches", "call_split", kBranches, at::MiddleRight(0, 528, 376)), editor.form};
+  const FormSheet branches{
+      HeadedCard(*sheet.parent.Parent(), "Branches", "call_split", kBranches, at::MiddleRight(0, 528, 376)),
+      editor.form};
   const auto addBranch = [&](int number, MaybeText& routeId, int& needPoint) {
     const std::string name = "inputfield_root0" + std::to_string(number);
     const float top = kHeadingHeight + Row(number - 1) - 6;

@@ -44,17 +44,20 @@ kit::Action Opens(std::string screen) {
 
 Button& MainButton(Object& parent, std::string name, std::string_view icon, const kit::Words& words, kit::Action action,
                    const Placement& place) {
-  return Compact(kit::PrimaryButton(parent, std::move(name), words, std::move(action), place, {icon, kit::Sound::kNone}));
+  return Compact(
+      kit::PrimaryButton(parent, std::move(name), words, std::move(action), place, {icon, kit::Sound::kNone}));
 }
 
 Button& SideButton(Object& parent, std::string name, std::string_view icon, const kit::Words& words, kit::Action action,
                    const Placement& place) {
-  return Compact(kit::SecondaryButton(parent, std::move(name), words, std::move(action), place, {icon, kit::Sound::kNone}));
+  return Compact(
+      kit::SecondaryButton(parent, std::move(name), words, std::move(action), place, {icon, kit::Sound::kNone}));
 }
 
 Button& RoundButton(Object& parent, std::string name, std::string_view icon, kit::Action action, const Placement& place,
                     Color color) {
-  return kit::IconButton(parent, std::move(name), icon, std::move(action), place, {.sound = kit::Sound::kNone, .color = color});
+  return kit::IconButton(parent, std::move(name), icon, std::move(action), place,
+                         {.sound = kit::Sound::kNone, .color = color});
 }
 
 Object& HeadedCard(Object& parent, std::string name, std::string_view icon, const kit::Words& heading,
@@ -95,11 +98,13 @@ Placement Captioned(Object& parent, const kit::Words& caption, const Slot& slot)
 }
 
 Text& ReadOnly(Object& parent, std::string name, const kit::Words& caption, const Slot& slot) {
-  Image& well = kit::Shape(parent, "Well", Captioned(parent, caption, slot), kit::kMist.WithAlpha(0.6f), {.radius = 14});
+  Image& well =
+      kit::Shape(parent, "Well", Captioned(parent, caption, slot), kit::kMist.WithAlpha(0.6f), {.radius = 14});
   return kit::Label(well.Owner(), std::move(name), "", at::Fill(20, 2, 12, 2), kBold);
 }
 
-InputFieldCustom& FormSheet::Lines(std::string name, const kit::Words& caption, MaybeText& text, const Slot& slot) const {
+InputFieldCustom& FormSheet::Lines(std::string name, const kit::Words& caption, MaybeText& text,
+                                   const Slot& slot) const {
   InputFieldCustom& field = kit::Editor(parent, std::move(name), "", Captioned(parent, caption, slot), kText.Sized(19));
   form.Bind(field, text);
   return field;

@@ -32,7 +32,11 @@ const Column kManagementId{"text_managementID", word::managementId, 220};
 const Column kType{"text_type", word::type, 120};
 
 std::vector<Column> ScenarioColumns() {
-  return {kManagementId, {"text_title", word::title, 400}, {"text_targetChara", kTarget, 160}, {"text_stage", word::stage, 120}, {"text_storyNo", word::storyNo, 120}};
+  return {kManagementId,
+          {"text_title", word::title, 400},
+          {"text_targetChara", kTarget, 160},
+          {"text_stage", word::stage, 120},
+          {"text_storyNo", word::storyNo, 120}};
 }
 
 void BuildRow(RecordList& list, const ListDesign& design, const RecordList::Row& row, int position) {
@@ -48,14 +52,18 @@ void BuildRow(RecordList& list, const ListDesign& design, const RecordList::Row&
     SideButton(line, sub->button, "list", sub->words, open, at::MiddleRight(140, 190, kControlHeight));
   }
   RoundButton(line, "button_hensyu", "edit", [&list, row] { list.Edit(row); }, at::MiddleRight(68, 60, 60));
-  RoundButton(line, "button_delete", "delete", [&list, entry = row.entry] { list.Delete(entry); }, at::MiddleRight(8, 60, 60), kit::kBlossom);
+  RoundButton(
+      line, "button_delete", "delete", [&list, entry = row.entry] { list.Delete(entry); }, at::MiddleRight(8, 60, 60),
+      kit::kBlossom);
 }
 
 void BuildList(RecordList& list, const ListDesign& design) {
   const ToolPageParts page = ToolPage(list.Owner(), design.title, design.backdrop, Opens(design.backScreen));
   MainButton(page.actions, "New", "add", kNew, [&list] { list.EditNew(); });
   list.contentObj = Table(page.room, design.columns);
-  list.rowTemplate = [&list, design](const RecordList::Row& row, int position) { BuildRow(list, design, row, position); };
+  list.rowTemplate = [&list, design](const RecordList::Row& row, int position) {
+    BuildRow(list, design, row, position);
+  };
 }
 
 }  // namespace
@@ -66,30 +74,52 @@ void BuildStoryList(Object& screen) {
 
 void BuildEventList(Object& screen) {
   BuildList(screen.Add<CreateEventList>(),
-            {word::events, "backdrop/lake_night", "eventListObject_", {kManagementId, {"text_name", word::name, 600}}, kIndexScreen,
+            {word::events,
+             "backdrop/lake_night",
+             "eventListObject_",
+             {kManagementId, {"text_name", word::name, 600}},
+             kIndexScreen,
              SubList{"button_route", word::routes, &CreateEventRoot_List::static_dirname, kRoutes.listScreen}});
 }
 
 void BuildRouteList(Object& screen) {
   BuildList(screen.Add<CreateEventRoot_List>(),
-            {word::routes, "backdrop/lake_evening", "eventroot_ListObject_", {kManagementId, kType, {"text_name", word::title, 480}}, kEvents.listScreen,
-             SubList{"button_scenario", word::scenarios, &CreateEventRoot_Scenario_List::static_dirname, kRouteScenarios.listScreen}});
+            {word::routes,
+             "backdrop/lake_evening",
+             "eventroot_ListObject_",
+             {kManagementId, kType, {"text_name", word::title, 480}},
+             kEvents.listScreen,
+             SubList{"button_scenario", word::scenarios, &CreateEventRoot_Scenario_List::static_dirname,
+                     kRouteScenarios.listScreen}});
 }
 
 void BuildRouteScenarioList(Object& screen) {
-  BuildList(screen.Add<CreateEventRoot_Scenario_List>(), {word::scenarios, "backdrop/library_evening", "storyListObject_", ScenarioColumns(), kRoutes.listScreen});
+  BuildList(screen.Add<CreateEventRoot_Scenario_List>(),
+            {word::scenarios, "backdrop/library_evening", "storyListObject_", ScenarioColumns(), kRoutes.listScreen});
 }
 
 void BuildItemList(Object& screen) {
-  BuildList(screen.Add<CreateItemList>(), {word::items, "backdrop/workshop", "itemListObject_", {kManagementId, kType, {"text_name", word::name, 500}, {"text_effect", word::effect, 160}}});
+  BuildList(screen.Add<CreateItemList>(),
+            {word::items,
+             "backdrop/workshop",
+             "itemListObject_",
+             {kManagementId, kType, {"text_name", word::name, 500}, {"text_effect", word::effect, 160}}});
 }
 
 void BuildShopList(Object& screen) {
-  BuildList(screen.Add<CreateShopList>(), {word::shop, "backdrop/station", "shopListObject_", {kManagementId, kType, {"text_name", word::name, 500}, {"text_price", word::price, 160}}});
+  BuildList(screen.Add<CreateShopList>(),
+            {word::shop,
+             "backdrop/station",
+             "shopListObject_",
+             {kManagementId, kType, {"text_name", word::name, 500}, {"text_price", word::price, 160}}});
 }
 
 void BuildCommentList(Object& screen) {
-  BuildList(screen.Add<CommentDataList>(), {word::comments, "backdrop/room", "commentListObject_", {kManagementId, {"text_ja", word::japanese, 400}, {"text_en", word::english, 400}}});
+  BuildList(screen.Add<CommentDataList>(),
+            {word::comments,
+             "backdrop/room",
+             "commentListObject_",
+             {kManagementId, {"text_ja", word::japanese, 400}, {"text_en", word::english, 400}}});
 }
 
 }  // namespace orchard::tools

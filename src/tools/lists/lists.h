@@ -10,7 +10,8 @@ namespace orchard::tools {
 template <typename Editor>
 class ScenarioListOf : public ListOf<Editor> {
   std::vector<std::string> Cells(const Editor::Record& scenario) const override {
-    return {scenario.management_id, scenario.title, scenario.targetChara, std::to_string(scenario.stage), std::to_string(scenario.storyNo)};
+    return {scenario.management_id, scenario.title, scenario.targetChara, std::to_string(scenario.stage),
+            std::to_string(scenario.storyNo)};
   }
 };
 

@@ -12,7 +12,9 @@ namespace orchard::tools {
 void JsonRequestController::OnStart() {
   MakePersistent(Owner());
   const std::string key = settings.prototypeCipherKey;
-  encryptor = [key](std::string_view plain) { return cipher::EncryptAes128Cbc(plain, key, key, cipher::Padding::kZeros); };
+  encryptor = [key](std::string_view plain) {
+    return cipher::EncryptAes128Cbc(plain, key, key, cipher::Padding::kZeros);
+  };
   decryptor = [key](std::string_view ciphered) { return cipher::DecryptAes128Cbc(ciphered, key, key); };
 }
 
@@ -23,7 +25,8 @@ void JsonRequestController::StartConnection(std::string command, std::string jso
 Routine<> JsonRequestController::Connect(std::string command, std::string jsonString) {
   deleteRecieveData();
   const ScopedFlag connecting(isConecting);
-  const HttpTransfer transfer = http::Send(HttpRequest::PostBody(settings.prototypeServerURL + command, jsonString, "application/json"));
+  const HttpTransfer transfer =
+      http::Send(HttpRequest::PostBody(settings.prototypeServerURL + command, jsonString, "application/json"));
   co_await transfer;
   if (transfer.Response().status == 200) recievedData = ReadRecord<Apiret>(transfer.Response().body);
 }

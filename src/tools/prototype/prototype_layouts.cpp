@@ -14,16 +14,21 @@ constexpr Caption kGacha{"ガチャ", "Gacha", "Gacha", "Gacha"};
 constexpr Caption kToTitle{"タイトルへ", "To the title", "Zum Titel", "Écran titre"};
 constexpr Caption kDrawOne{"1回引く", "Draw one", "Eine ziehen", "Tirer une carte"};
 constexpr Caption kDrawTen{"10回引く", "Draw ten", "Zehn ziehen", "Tirer dix cartes"};
-constexpr Caption kNoCards{"引いたカードがここに並びます", "Your cards appear here", "Hier erscheinen deine Karten", "Vos cartes s’affichent ici"};
-constexpr Caption kOpening{"タイトルを開いています", "Opening the title", "Der Titel wird geöffnet", "Ouverture de l’écran titre"};
-constexpr Caption kFailed{"通信に失敗しました。タイトルに戻ります。", "The request failed. Returning to the title.", "Die Anfrage ist fehlgeschlagen. Zurück zum Titel.", "La requête a échoué. Retour à l’écran titre."};
+constexpr Caption kNoCards{"引いたカードがここに並びます", "Your cards appear here", "Hier erscheinen deine Karten",
+                           "Vos cartes s’affichent ici"};
+constexpr Caption kOpening{"タイトルを開いています", "Opening the title", "Der Titel wird geöffnet",
+                           "Ouverture de l’écran titre"};
+constexpr Caption kFailed{"通信に失敗しました。タイトルに戻ります。", "The request failed. Returning to the title.",
+                          "Die Anfrage ist fehlgeschlagen. Zurück zum Titel.",
+                          "La requête a échoué. Retour à l’écran titre."};
 
 constexpr const char* kBackdrop = "backdrop/hill_night";
 constexpr Placement kLeftButton = at::BottomLeft(kPad, kPad, 288, 56);
 constexpr Placement kRightButton = at::BottomRight(kPad, kPad, 288, 56);
 
 Object& BuildPage(Object& screen, std::string_view icon, const Caption& heading, const char* back) {
-  return HeadedCard(ToolPage(screen, word::prototype, kBackdrop, Opens(back)).room, "Card", icon, heading, at::Size(640, 360));
+  return HeadedCard(ToolPage(screen, word::prototype, kBackdrop, Opens(back)).room, "Card", icon, heading,
+                    at::Size(640, 360));
 }
 
 void BuildNotice(Object& screen, std::string_view icon, const Caption& words) {
@@ -58,8 +63,10 @@ void BuildPrototypeMyPage(Object& screen) {
 void BuildPrototypeGacha(Object& screen) {
   auto& page = screen.Add<GachapageController>();
   Object& card = BuildPage(screen, "auto_awesome", kGacha, "PrototypeMyPage");
-  Object& board = kit::Shape(card, "Board", at::Fill(kPad, kHeadingHeight + 8, kPad, 104), Color::Rgb(0x0A1C30)).Owner();
-  page.textGachaResult = kit::Label(board, "textGachaResult", kNoCards, at::Fill(80, 12, 80, 12), kit::kStrong.Sized(30).In(kWhite).Centred());
+  Object& board =
+      kit::Shape(card, "Board", at::Fill(kPad, kHeadingHeight + 8, kPad, 104), Color::Rgb(0x0A1C30)).Owner();
+  page.textGachaResult = kit::Label(board, "textGachaResult", kNoCards, at::Fill(80, 12, 80, 12),
+                                    kit::kStrong.Sized(30).In(kWhite).Centred());
   page.textGachaResult->markup = true;
   SideButton(card, "DrawOne", "crop_portrait", kDrawOne, [&page] { page.DoGacha(1); }, kLeftButton);
   MainButton(card, "DrawTen", "style", kDrawTen, [&page] { page.DoGacha(10); }, kRightButton);

@@ -40,7 +40,8 @@ void StartWebRequest(const std::string& url, UWRCallback callback, const Options
 }
 
 void StartWebRequestJson(const std::string& url, std::string downloadHandler, std::string json, UWRCallback callback) {
-  StartWebRequest(url, std::move(callback), {"POST", std::move(downloadHandler), UploadHandler{std::move(json), "application/json"}});
+  StartWebRequest(url, std::move(callback),
+                  {"POST", std::move(downloadHandler), UploadHandler{std::move(json), "application/json"}});
 }
 
 }  // namespace orchard::tools::UWRManager

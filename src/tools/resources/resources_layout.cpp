@@ -8,7 +8,8 @@ namespace orchard::tools {
 namespace {
 
 constexpr Caption kUpload{"アップロード", "Upload", "Hochladen", "Envoyer"};
-constexpr Caption kPath{"ファイルまたはフォルダのパス", "Path of a file or a folder", "Pfad einer Datei oder eines Ordners", "Chemin d’un fichier ou d’un dossier"};
+constexpr Caption kPath{"ファイルまたはフォルダのパス", "Path of a file or a folder",
+                        "Pfad einer Datei oder eines Ordners", "Chemin d’un fichier ou d’un dossier"};
 constexpr Caption kSync{"同期", "Sync", "Abgleichen", "Synchroniser"};
 constexpr Caption kSyncNote{"前回の同期から変更されたファイルだけを、この端末のデータフォルダにダウンロードします。",
                             "Downloads the files that changed since the last sync into this device’s data folder.",
@@ -40,7 +41,8 @@ void BuildResources(Object& screen) {
   MainButton(sync, "Sync", "sync", kSync, [&resources] { resources.Start(resources.Test()); }, kCardButton);
 
   Object& transfer = HeadedCard(cards, "TransferCard", "swap_vert", kTransfer, at::Bottom(0, 160));
-  Object& well = kit::Shape(transfer, "Well", at::Bottom(kPad, 56, kPad), kit::kMist.WithAlpha(0.6f), {.radius = 14}).Owner();
+  Object& well =
+      kit::Shape(transfer, "Well", at::Bottom(kPad, 56, kPad), kit::kMist.WithAlpha(0.6f), {.radius = 14}).Owner();
   resources.filenametext = HiddenLabel(well, "filenametext", at::Fill(20, 0, 300, 0), kText);
   resources.num = HiddenLabel(well, "num", at::MiddleRight(130, 160, 56), kText.Right());
   resources.progress = HiddenLabel(well, "progress", at::MiddleRight(20, 100, 56), kBold.In(kit::kBlossom).Right());

@@ -13,7 +13,8 @@ namespace orchard::tools {
 // Holds the busy flag and shows the emptied labels, until the operation ends in whatever way.
 class ResourcesUpLoad::Busy {
  public:
-  explicit Busy(ResourcesUpLoad& owner) : labels_{owner.filenametext, owner.progress, owner.num}, flag_(owner.isProcessing) {
+  explicit Busy(ResourcesUpLoad& owner)
+      : labels_{owner.filenametext, owner.progress, owner.num}, flag_(owner.isProcessing) {
     Show(true);
   }
   ~Busy() { Show(false); }
@@ -41,7 +42,8 @@ void ResourcesUpLoad::PushPath(const std::string& path) {
     names.push_back(FileName(file));
     contents.push_back(std::move(*bytes));
   }
-  Start(folder ? PushMultiDataProcessing(std::move(names), std::move(contents)) : PushDataProcessing(names[0], std::move(contents[0])));
+  Start(folder ? PushMultiDataProcessing(std::move(names), std::move(contents))
+               : PushDataProcessing(names[0], std::move(contents[0])));
 }
 
 Routine<> ResourcesUpLoad::PushDataProcessing(std::string filename, std::string data) {
@@ -50,7 +52,8 @@ Routine<> ResourcesUpLoad::PushDataProcessing(std::string filename, std::string 
   co_await Upload(std::move(filename), std::move(data));
 }
 
-Routine<> ResourcesUpLoad::PushMultiDataProcessing(std::vector<std::string> filenames, std::vector<std::string> dataList) {
+Routine<> ResourcesUpLoad::PushMultiDataProcessing(std::vector<std::string> filenames,
+                                                   std::vector<std::string> dataList) {
   if (isProcessing) co_return;
   const Busy busy(*this);
   for (size_t i = 0; i < dataList.size(); ++i) {
@@ -81,13 +84,15 @@ Routine<bool> ResourcesUpLoad::Download(std::vector<std::string> names) {
   bool complete = true;
   for (size_t i = 0; i < names.size(); ++i) {
     ShowCount(i, names.size());
-    const auto bytes = co_await Transfer(names[i], authoring::Post("DownloadResources", {{"filename", names[i]}}), &HttpTransfer::Progress);
+    const auto bytes = co_await Transfer(names[i], authoring::Post("DownloadResources", {{"filename", names[i]}}),
+                                         &HttpTransfer::Progress);
     if (!bytes || !synced::Store(names[i], *bytes)) complete = false;
   }
   co_return complete;
 }
 
-Routine<authoring::Answer> ResourcesUpLoad::Transfer(std::string filename, HttpRequest request, float (HttpTransfer::*share)() const) {
+Routine<authoring::Answer> ResourcesUpLoad::Transfer(std::string filename, HttpRequest request,
+                                                     float (HttpTransfer::*share)() const) {
   const HttpTransfer transfer = http::Send(std::move(request));
   filenametext->text = filename;
   for (float highest = 0; !transfer.Done(); co_await NextFrame()) {
@@ -97,6 +102,8 @@ Routine<authoring::Answer> ResourcesUpLoad::Transfer(std::string filename, HttpR
   co_return authoring::AnswerOf(transfer.Response(), filename);
 }
 
-void ResourcesUpLoad::ShowCount(size_t index, size_t count) const { num->text = fmt::format("{} / {}", index + 1, count); }
+void ResourcesUpLoad::ShowCount(size_t index, size_t count) const {
+  num->text = fmt::format("{} / {}", index + 1, count);
+}
 
 }  // namespace orchard::tools

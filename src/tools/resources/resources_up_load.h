@@ -28,7 +28,8 @@ class ResourcesUpLoad : public Component {
 
   Routine<> Upload(std::string filename, std::string data);
   Routine<bool> Download(std::vector<std::string> names);
-  Routine<std::optional<std::string>> Transfer(std::string filename, HttpRequest request, float (HttpTransfer::*share)() const);
+  Routine<std::optional<std::string>> Transfer(std::string filename, HttpRequest request,
+                                               float (HttpTransfer::*share)() const);
   void ShowCount(size_t index, size_t count) const;
 };
 

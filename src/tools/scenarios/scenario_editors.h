@@ -6,7 +6,8 @@
 
 namespace orchard::tools {
 
-using CreateEventRoot_Scenario_Manager = ScenarioEditorOf<EventRoot_ScenarioData, kRouteScenarios, PlayRequest::kRouteEditorFlag>;
+using CreateEventRoot_Scenario_Manager =
+    ScenarioEditorOf<EventRoot_ScenarioData, kRouteScenarios, PlayRequest::kRouteEditorFlag>;
 
 // Also tests the way of a picture from the server and back.
 class CreateStoryManager : public ScenarioEditorOf<StoryData, kStories, PlayRequest::kStoryManagerFlag> {

@@ -8,7 +8,8 @@ namespace orchard::tools {
 namespace {
 
 constexpr Caption kStoryTitle{"ストーリー編集", "Edit story", "Geschichte bearbeiten", "Modifier l’histoire"};
-constexpr Caption kRouteTitle{"ルートシナリオ編集", "Edit route scenario", "Routenszenario bearbeiten", "Modifier le scénario"};
+constexpr Caption kRouteTitle{"ルートシナリオ編集", "Edit route scenario", "Routenszenario bearbeiten",
+                              "Modifier le scénario"};
 constexpr Caption kPreview{"プレビュー", "Preview", "Vorschau", "Aperçu"};
 constexpr Caption kCopyFrom{"コピー元", "Copy from", "Kopieren von", "Copier depuis"};
 constexpr Caption kTickets{"チケット", "Tickets", "Tickets", "Tickets"};
@@ -23,7 +24,8 @@ constexpr Caption kMainText{"本文", "Main text", "Haupttext", "Texte principal
 constexpr Caption kBlockEnd{"本文のあと", "After the text", "Nach dem Text", "Après le texte"};
 constexpr Caption kNoChoice{"選択肢なし", "No choice", "Keine Auswahl", "Pas de choix"};
 constexpr Caption kChoice{"選択肢あり", "A choice", "Eine Auswahl", "Un choix"};
-constexpr Caption kReadsOn{"そのまま次へ進みます", "The story reads straight on", "Die Geschichte geht direkt weiter", "L’histoire se poursuit"};
+constexpr Caption kReadsOn{"そのまま次へ進みます", "The story reads straight on", "Die Geschichte geht direkt weiter",
+                           "L’histoire se poursuit"};
 constexpr Caption kOptionLabel{"選択肢", "Option", "Antwort", "Réponse"};
 constexpr Caption kTrust{"信頼度", "Trust", "Vertrauen", "Confiance"};
 constexpr Caption kOptionBody{"選んだあとの本文", "What follows it", "Was darauf folgt", "Ce qui suit"};
@@ -40,13 +42,17 @@ constexpr float Row(int index) { return 14 + static_cast<float>(index) * 94; }
 
 // A button in the field's corner that plays its text alone.
 void AddFieldPreview(ScenarioEditor& editor, InputFieldCustom& field) {
-  RoundButton(field.Owner(), "PreViewField", "play_arrow", [&] { editor.PreView(field); }, at::BottomRight(18, 0, 48, 48), kit::kBlossom);
+  RoundButton(
+      field.Owner(), "PreViewField", "play_arrow", [&] { editor.PreView(field); }, at::BottomRight(18, 0, 48, 48),
+      kit::kBlossom);
 }
 
 void BuildOption(ScenarioEditor& editor, Object& group, const std::string& name, const ScenarioFields::Option& option) {
   const float bodyHeight = group.ActualSize().y - kControlHeight - 4;
-  editor.form.Bind(kit::Field(group, name + "_SelectText", kOptionLabel, at::Top(0, 44, 0, 124), kBold.Sized(19)), option.label);
-  editor.form.Bind(kit::Field(group, name + "_Trust", kTrust, at::TopRight(0, 0, 118, 44), kText.Sized(17)), option.trust);
+  editor.form.Bind(kit::Field(group, name + "_SelectText", kOptionLabel, at::Top(0, 44, 0, 124), kBold.Sized(19)),
+                   option.label);
+  editor.form.Bind(kit::Field(group, name + "_Trust", kTrust, at::TopRight(0, 0, 118, 44), kText.Sized(17)),
+                   option.trust);
   InputFieldCustom& body = kit::Editor(group, name, kOptionBody, at::Bottom(0, bodyHeight), kText.Sized(17));
   editor.form.Bind(body, option.body);
   AddFieldPreview(editor, body);
@@ -62,7 +68,8 @@ void BuildBlock(ScenarioEditor& editor, Object& page, int number) {
   if (number == 1) editor.inputfield_honbun01 = text;
 
   ScenarioEditor::ChoiceControls& choice = editor.choices[number - 1];
-  choice.selector = sheet.Choice("dropdown_honbun" + suffix + "Select", kBlockEnd, Translated({kNoChoice, kChoice}), block.select, {kChoiceLeft, 0, kChoiceWidth});
+  choice.selector = sheet.Choice("dropdown_honbun" + suffix + "Select", kBlockEnd, Translated({kNoChoice, kChoice}),
+                                 block.select, {kChoiceLeft, 0, kChoiceWidth});
   choice.selector->onChanged.Connect([&editor](int) { editor.HonbunSelectCheck(); });
   const Placement below = at::TopLeft(kChoiceLeft, 90, kChoiceWidth, 400);
   Object& mark = kit::Shape(page, "NoChoice", below, kit::kMist.WithAlpha(0.4f), {.radius = 14}).Owner();
@@ -79,13 +86,16 @@ void BuildBlock(ScenarioEditor& editor, Object& page, int number) {
 
 void BuildTexts(ScenarioEditor& editor, Object& card) {
   Object& pages = card.AddChild("Pages", at::Fill(kPad, 80, kPad, 22));
-  for (int number = 1; number <= ScenarioFields::kBlocks; ++number) BuildBlock(editor, pages.AddChild("BlockPage"), number);
+  for (int number = 1; number <= ScenarioFields::kBlocks; ++number)
+    BuildBlock(editor, pages.AddChild("BlockPage"), number);
   const FormSheet join{pages.AddChild("JoinPage"), editor.form};
-  AddFieldPreview(editor, join.Lines("inputfield_gouryu", kMainText, editor.Fields().gouryu, {0, 0, kChoiceLeft + kChoiceWidth, 460}));
+  AddFieldPreview(editor, join.Lines("inputfield_gouryu", kMainText, editor.Fields().gouryu,
+                                     {0, 0, kChoiceLeft + kChoiceWidth, 460}));
   const auto show = [&pages](int tab) {
     for (Object* page : pages.Children()) page->SetActive(page->SiblingIndex() == tab);
   };
-  kit::Tabs(card, "Tabs", {{"Block1", kFirstBlock}, {"Block2", kSecondBlock}, {"Join", kJoin}}, show, at::Top(16, 58, kPad));
+  kit::Tabs(card, "Tabs", {{"Block1", kFirstBlock}, {"Block2", kSecondBlock}, {"Join", kJoin}}, show,
+            at::Top(16, 58, kPad));
 }
 
 // Returns the card at the side, whose last row is left free.
@@ -97,12 +107,15 @@ FormSheet BuildScenarioEditor(ScenarioEditor& editor, const Caption& title, std:
   ScenarioFields& fields = editor.Fields();
   const FormSheet side{kit::Card(page.room, "Form", at::MiddleLeft(0, kSideWidth, kRoom.y)), editor.form};
   editor.text_id = ReadOnly(side.parent, "text_id", word::id, {kPad, Row(0), kHalf});
-  editor.text_Managementid = ReadOnly(side.parent, "text_Managementid", word::managementId, {kSecondHalf, Row(0), kHalf});
+  editor.text_Managementid =
+      ReadOnly(side.parent, "text_Managementid", word::managementId, {kSecondHalf, Row(0), kHalf});
   side.Line("inputfield_title", word::title, fields.title, {kPad, Row(1), kFull});
   editor.inputfield_stage = side.Line("inputfield_stage", word::stage, fields.stage, {kPad, Row(2), kHalf});
-  editor.inputfield_storyNo = side.Line("inputfield_storyNo", word::storyNo, fields.storyNo, {kSecondHalf, Row(2), kHalf});
+  editor.inputfield_storyNo =
+      side.Line("inputfield_storyNo", word::storyNo, fields.storyNo, {kSecondHalf, Row(2), kHalf});
   side.Choice("dropdown_ticket", kTickets, {"0", "1", "2", "3", "4", "5"}, fields.ticket, {kPad, Row(3), kFull});
-  editor.dropdown = kit::Choice(side.parent, "dropdown", {""}, Captioned(side.parent, kCopyFrom, {kPad, Row(4), kFull}), kText.Sized(14));
+  editor.dropdown = kit::Choice(side.parent, "dropdown", {""}, Captioned(side.parent, kCopyFrom, {kPad, Row(4), kFull}),
+                                kText.Sized(14));
   editor.dropdown->onChanged.Connect([&editor](int) { editor.GetScenarioData(); });
 
   BuildTexts(editor, kit::Card(page.room, "Texts", at::Fill(kSideWidth + kit::kGap, 0, 0, 0)));
@@ -114,13 +127,18 @@ FormSheet BuildScenarioEditor(ScenarioEditor& editor, const Caption& title, std:
 void BuildStoryEditor(Object& screen) {
   auto& editor = screen.Add<CreateStoryManager>();
   Object& side = BuildScenarioEditor(editor, kStoryTitle, "backdrop/library").parent;
-  SideButton(side, "TestGetImage", "download", kFetch, [&editor] { editor.TestGetImage(); }, Captioned(side, kImageTest, {kPad, Row(5), kHalf}));
-  SideButton(side, "PushImageData", "upload", kSend, [&editor] { editor.PushImageData(); }, at::TopLeft(kSecondHalf, Row(5) + kCaptionHeight, kHalf, kControlHeight));
+  SideButton(
+      side, "TestGetImage", "download", kFetch, [&editor] { editor.TestGetImage(); },
+      Captioned(side, kImageTest, {kPad, Row(5), kHalf}));
+  SideButton(
+      side, "PushImageData", "upload", kSend, [&editor] { editor.PushImageData(); },
+      at::TopLeft(kSecondHalf, Row(5) + kCaptionHeight, kHalf, kControlHeight));
 }
 
 void BuildRouteScenarioEditor(Object& screen) {
   auto& editor = screen.Add<CreateEventRoot_Scenario_Manager>();
-  BuildScenarioEditor(editor, kRouteTitle, "backdrop/library_evening").Line("inputfield_needPoint", word::needPoint, editor.record.needPoint, {kPad, Row(5), kFull});
+  BuildScenarioEditor(editor, kRouteTitle, "backdrop/library_evening")
+      .Line("inputfield_needPoint", word::needPoint, editor.record.needPoint, {kPad, Row(5), kFull});
 }
 
 }  // namespace orchard::tools

@@ -7,7 +7,8 @@ namespace orchard::tools {
 namespace {
 
 void ClearToolFlags() {
-  for (const char* flag : {PlayRequest::kScriptWorkFlag, PlayRequest::kStoryManagerFlag, PlayRequest::kRouteEditorFlag}) {
+  for (const char* flag :
+       {PlayRequest::kScriptWorkFlag, PlayRequest::kStoryManagerFlag, PlayRequest::kRouteEditorFlag}) {
     PlayRequest::BoolDic[flag] = false;
   }
 }

@@ -20,7 +20,9 @@ constexpr Caption kPlay{"再生", "Play", "Abspielen", "Lire"};
 constexpr Caption kScript{"スクリプト", "Script", "Skript", "Script"};
 constexpr Caption kLine{"行番号", "Line", "Zeile", "Ligne"};
 constexpr Caption kFromLine{"この行から再生", "Play from there", "Ab dort abspielen", "Lire depuis là"};
-constexpr Caption kFolderNote{"ExternalResources/scenario のファイルを再生します。", "Plays the files in ExternalResources/scenario.", "Spielt die Dateien in ExternalResources/scenario ab.", "Lit les fichiers de ExternalResources/scenario."};
+constexpr Caption kFolderNote{
+    "ExternalResources/scenario のファイルを再生します。", "Plays the files in ExternalResources/scenario.",
+    "Spielt die Dateien in ExternalResources/scenario ab.", "Lit les fichiers de ExternalResources/scenario."};
 constexpr Caption kGame{"ゲームのテスト", "Testing the game", "Das Spiel testen", "Tester le jeu"};
 constexpr Caption kLaunches{"レビュー：起動回数", "Review: launches", "Bewertung: Starts", "Avis : lancements"};
 constexpr Caption kDays{"レビュー：経過日数", "Review: days passed", "Bewertung: Tage", "Avis : jours écoulés"};
@@ -36,21 +38,29 @@ constexpr float kSecondHalf = kPad + kHalf + kit::kGap;
 constexpr Placement kCardButton = at::BottomCentre(kPad, 320, 60);
 
 constexpr float Row(int index) { return 88 + static_cast<float>(index) * 100; }
-constexpr Placement UnderNoCaption(float x, int row) { return at::TopLeft(x, Row(row) + kCaptionHeight, kHalf, kControlHeight); }
+constexpr Placement UnderNoCaption(float x, int row) {
+  return at::TopLeft(x, Row(row) + kCaptionHeight, kHalf, kControlHeight);
+}
 
 Object& HiddenTag(Object& parent, std::string name, const Caption& words, int row) {
-  Object& tag = *kit::Tag(parent, std::move(name), words, UnderNoCaption(kSecondHalf, row), kit::kLeaf).Owner().Parent();
+  Object& tag =
+      *kit::Tag(parent, std::move(name), words, UnderNoCaption(kSecondHalf, row), kit::kLeaf).Owner().Parent();
   tag.SetActive(false);
   return tag;
 }
 
 void BuildServerLayer(ScriptWorkTitle& title, Object& layer) {
-  title.inputField = kit::Field(layer, "inputField", "ren_1_1", Captioned(layer, kScenarioId, {kPad, Row(0), kFull}), kText);
-  title.LanguageSelectDropdown = kit::Choice(layer, "LanguageSelectDropdown", {word::japanese, word::french, word::english, word::german}, Captioned(layer, kLanguage, {kPad, Row(1), kHalf}), kText);
+  title.inputField =
+      kit::Field(layer, "inputField", "ren_1_1", Captioned(layer, kScenarioId, {kPad, Row(0), kFull}), kText);
+  title.LanguageSelectDropdown =
+      kit::Choice(layer, "LanguageSelectDropdown", {word::japanese, word::french, word::english, word::german},
+                  Captioned(layer, kLanguage, {kPad, Row(1), kHalf}), kText);
   title.LanguageSelectDropdown->onChanged.Connect([&title](int) { title.SetLanguage(); });
-  title.RouteSelectDropdown = kit::Choice(layer, "RouteSelectDropdown", {"1", "2"}, Captioned(layer, kRoute, {kSecondHalf, Row(1), kHalf}), kText);
+  title.RouteSelectDropdown = kit::Choice(layer, "RouteSelectDropdown", {"1", "2"},
+                                          Captioned(layer, kRoute, {kSecondHalf, Row(1), kHalf}), kText);
   title.RouteSelectDropdown->onChanged.Connect([&title](int) { title.SetRoute(); });
-  SideButton(layer, "Connect", "cloud", kConnect, [&title] { title.Start(title.SetUpServer()); }, UnderNoCaption(kPad, 2));
+  SideButton(
+      layer, "Connect", "cloud", kConnect, [&title] { title.Start(title.SetUpServer()); }, UnderNoCaption(kPad, 2));
   title.Panel = HiddenTag(layer, "Panel", kConnected, 2);
   title.accessText = kit::Label(layer, "accessText", "", at::Top(Row(3), 80, kPad), kSmall.Centred());
   title.accessText->Owner().SetActive(false);
@@ -60,7 +70,8 @@ void BuildServerLayer(ScriptWorkTitle& title, Object& layer) {
 void BuildLocalLayer(ScriptWorkTitle& title, Object& layer) {
   title.LocalLayer = layer;
   // Without the folder, these built-in scripts are on offer.
-  title.dropdown = kit::Choice(layer, "Dropdown", {"tour_ja", "tour_en", "tour_de", "tour_fr"}, Captioned(layer, kScript, {kPad, Row(0), kFull}), kText);
+  title.dropdown = kit::Choice(layer, "Dropdown", {"tour_ja", "tour_en", "tour_de", "tour_fr"},
+                               Captioned(layer, kScript, {kPad, Row(0), kFull}), kText);
   InputField& line = kit::Field(layer, "Line", "", Captioned(layer, kLine, {kPad, Row(1), kHalf}), kText);
   auto& jump = layer.Add<JumpToLine>();
   const auto playFromLine = [&] {
@@ -84,19 +95,25 @@ void BuildPlayCard(ScriptWorkTitle& title, Object& card) {
 }
 
 void BuildGameCard(ScriptWorkTitle& title, Object& card) {
-  title.reviewDebug_Activation_InputField = kit::Field(card, "Launches", "", Captioned(card, kLaunches, {kPad, Row(0), kHalf}), kText);
-  title.reviewDebug_NextDisplay_InputField = kit::Field(card, "DaysPassed", "", Captioned(card, kDays, {kSecondHalf, Row(0), kHalf}), kText);
+  title.reviewDebug_Activation_InputField =
+      kit::Field(card, "Launches", "", Captioned(card, kLaunches, {kPad, Row(0), kHalf}), kText);
+  title.reviewDebug_NextDisplay_InputField =
+      kit::Field(card, "DaysPassed", "", Captioned(card, kDays, {kSecondHalf, Row(0), kHalf}), kText);
 
   DropDown& gauge = kit::Choice(card, "Gauge", {}, Captioned(card, kTickets, {kPad, Row(1), kFull}), kText);
   const int tickets = QARVMainSystem::storyGauge;
-  for (int count = 0; count <= std::max(tickets, QARVMainSystem::storyGaugeMax); ++count) gauge.options.push_back(std::to_string(count));
+  for (int count = 0; count <= std::max(tickets, QARVMainSystem::storyGaugeMax); ++count)
+    gauge.options.push_back(std::to_string(count));
   gauge.SetIndex(tickets);
   gauge.onChanged.Connect(ScriptWorkTitle::GaugeDebug);
 
   Object& due = HiddenTag(card, "BonusDue", kBonusDue, 2);
-  SideButton(card, "LoginBonus", "redeem", kLoginBonus, [&due] { ScriptWorkTitle::LoginBonusDebug(due); }, UnderNoCaption(kPad, 2));
+  SideButton(
+      card, "LoginBonus", "redeem", kLoginBonus, [&due] { ScriptWorkTitle::LoginBonusDebug(due); },
+      UnderNoCaption(kPad, 2));
 
-  Object& device = kit::Shape(card, "Device", at::Top(Row(3) + 8, 76, kPad), kit::kMist.WithAlpha(0.6f), {.radius = 14}).Owner();
+  Object& device =
+      kit::Shape(card, "Device", at::Top(Row(3) + 8, 76, kPad), kit::kMist.WithAlpha(0.6f), {.radius = 14}).Owner();
   device.Add<EditorAutoChangeFont>().font = Font::kSerif;
   kit::Label(device, "DeviceId", "", at::Fill(20, 4, 20, 4), kSmall).Owner().Add<GetIDTest>();
   SideButton(card, "startNormalMode", "home", kNormalMode, [&title] { title.StartNormalMode(); }, kCardButton);

@@ -100,7 +100,8 @@ void ScriptWorkTitle::StartNormalMode() const {
   if (!launches || !daysPassed) return log::Warning("The review fields need whole numbers");
   prefs::SetInt(keys::kNumberOfActivationsToReviewDisplay, *launches);
   prefs::Save();
-  QARVMainSystem::UpdateReviewRecoveryTime(QARVMainSystem::kDaysBetweenReviews - std::clamp(*daysPassed, -kMostDays, kMostDays), false);
+  QARVMainSystem::UpdateReviewRecoveryTime(
+      QARVMainSystem::kDaysBetweenReviews - std::clamp(*daysPassed, -kMostDays, kMostDays), false);
   QARVMainSystem::userToken = prefs::GetString(keys::kUserToken);
   EndTestPlays();
   if (prefs::GetInt(keys::kFirstStartup) == 0) return screens::Load("LanguageSelect");

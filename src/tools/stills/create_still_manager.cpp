@@ -74,7 +74,7 @@ void CreateStillManager::ChangeInsertStillRegistration(int BaseNo, int InsertNo)
 
 void CreateStillManager::UpdateStillRegistration() {
   stillRegistrationList.clear();
-  for (int position = 0; Object* child : Content->Children()) {
+  for (int position = 0; Object * child : Content->Children()) {
     CreateStillRegistration& row = *child->Get<CreateStillRegistration>();
     row.stillRegistrationNo = position++;
     row.stillNoText->text = "スチル" + StringWidthConverter::ConvertToFullWidth(std::to_string(position));

@@ -23,9 +23,9 @@ constexpr int kFiles = 8;
 
 enum Cell { kNumberCell, kFileCell, kOpenTypeCell, kDefaultCell, kClosedCell, kOpenCell, kPositionCell };
 
-const std::vector<Column> kColumns{{"stillNoText", "", 110},           {"stillFileName", kFileName, 190},
-                                   {"openType", kOpenType, 170},       {"thumnail_default", kDefault, 180},
-                                   {"thumnail_close", kClosed, 180},   {"thumnail_open", kOpen, 180},
+const std::vector<Column> kColumns{{"stillNoText", "", 110},         {"stillFileName", kFileName, 190},
+                                   {"openType", kOpenType, 170},     {"thumnail_default", kDefault, 180},
+                                   {"thumnail_close", kClosed, 180}, {"thumnail_open", kOpen, 180},
                                    {"Position", kMoveTo, 90}};
 
 InputField& AddField(Object& line, Cell cell) {
@@ -37,7 +37,9 @@ CreateStillRegistration& BuildRow(Object& content) {
   auto& row = line.Add<CreateStillRegistration>();
   row.stillNoText = kit::Label(line, kColumns[kNumberCell].name, "", CellPlace(kColumns, kNumberCell), kBold.Sized(19));
   row.form.Bind(AddField(line, kFileCell), row.still.stillFileName);
-  row.form.Bind(kit::Choice(line, kColumns[kOpenTypeCell].name, Translated({kByStory, kByEvent, kByPurchase}), CellPlace(kColumns, kOpenTypeCell), kText.Sized(18)), row.still.openType);
+  row.form.Bind(kit::Choice(line, kColumns[kOpenTypeCell].name, Translated({kByStory, kByEvent, kByPurchase}),
+                            CellPlace(kColumns, kOpenTypeCell), kText.Sized(18)),
+                row.still.openType);
   row.form.Bind(AddField(line, kDefaultCell), row.still.defaultThumnail);
   row.form.Bind(AddField(line, kClosedCell), row.still.closeThumnail);
   row.form.Bind(AddField(line, kOpenCell), row.still.openThumnail);
@@ -59,10 +61,12 @@ void BuildStillEditor(Object& screen) {
   auto& editor = screen.Add<CreateStillManager>();
   const ToolPageParts page = ToolPage(screen, word::stills, "backdrop/hill_evening", Opens(kIndexScreen));
   const auto load = [&editor] { editor.GetStillRegistrationData(); };
-  editor.dropdown_RegistrationFile = kit::Choice(page.actions, "dropdown_RegistrationFile", FileChoices(), at::Size(180, kControlHeight), kText);
+  editor.dropdown_RegistrationFile =
+      kit::Choice(page.actions, "dropdown_RegistrationFile", FileChoices(), at::Size(180, kControlHeight), kText);
   editor.dropdown_RegistrationFile->onChanged.Connect([load](int) { load(); });
   RoundButton(page.actions, "Load", "refresh", load, at::Size(64, 64));
-  RoundButton(page.actions, "AddFirst", "vertical_align_top", [&editor] { editor.AddStillRegistration(0); }, at::Size(64, 64));
+  RoundButton(
+      page.actions, "AddFirst", "vertical_align_top", [&editor] { editor.AddStillRegistration(0); }, at::Size(64, 64));
   SideButton(page.actions, "Add", "add", kAdd, [&editor] { editor.AddStillRegistration(); });
   MainButton(page.actions, "Save", "cloud_upload", word::save, [&editor] { editor.PushStillRegistration(); });
   editor.Content = Table(page.room, kColumns);
