@@ -4,7 +4,9 @@
 
 #include "drive/view.h"
 #include "engine/base/strings.h"
+#include "engine/base/unicode.h"
 #include "engine/scene/screens.h"
+#include "engine/text/text.h"
 
 namespace orchard {
 namespace {
@@ -46,12 +48,18 @@ class Reader {
     for (int taps = 0; main_ && !TextWaits() && Choices().empty(); ++taps) {
       if (taps > Driver::kMinute / 8) throw DriveError("the scenario is stuck\n" + view::Outline());
       game_.Wait(6);
-      if (main_ && !TextWaits() && !IsChoosing()) game_.TapAt(kPicture);
+      if (main_ && !IsChoosing() && !TextIsNearlyWhole()) game_.TapAt(kPicture);
     }
     return static_cast<bool>(main_);
   }
 
   bool TextWaits() const { return main_ && canvas_->Find("Message/MessageWait")->IsActive(); }
+  // A tap would pass it unseen.
+  bool TextIsNearlyWhole() const {
+    const Text& label = *canvas_->Find("Message/MainText")->Get<Text>();
+    if (label.text.empty()) return !view::TextOf(*canvas_->Find("ExtraText")).empty();
+    return label.visibleCharacters < 0 || label.visibleCharacters >= CharacterCount(label.text);
+  }
   bool IsChoosing() const { return canvas_->Find("Select")->ChildCount() > 0; }
 
   std::vector<std::string> Choices() const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/options.h"
+#include "app/screens.h"
 #include "assets/audio/audio_manager.h"
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/files/file_manager.h"
@@ -19,6 +20,7 @@
 namespace orchard {
 
 void PrepareRehearsal(Driver& game) {
+  RegisterScreens();
   for (const char* name : {"Stopover", "StoryManager", "ScriptWorkTitle", "EventRoute_Scenario_Manager"}) {
     screens::Register({name, [](Object&) {}});
   }

@@ -10,6 +10,7 @@
 #include "engine/scene/screens.h"
 #include "scenario/adv_manager.h"
 #include "scenario/reading/fast_forward.h"
+#include "scenario/script/script_source.h"
 
 namespace orchard {
 namespace {
@@ -23,7 +24,7 @@ Driver& Game() {
 
 // Skips through the script, taking choices and rewinding once.
 void Play(std::string_view text) {
-  PlayRequest::advReturn = PlayRequest::playByName = false;
+  PlayRequest::advReturn = PlayRequest::playByName = ScriptSource::isAtMap = false;
   PlayRequest::initbacklog = true;
   ReadFlags::AlreadyRead.clear();
   Driver& game = Game();

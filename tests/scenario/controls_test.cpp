@@ -125,11 +125,37 @@ TEST_F(Controls, TheWindowAndTheChoicesCanBePutAway) {
   EXPECT_EQ(PlayHistory::backlog[1].text, "　a\n→b");
 }
 
+TEST_F(Controls, TheWindowSlidesInAndOutAndJumpsWhileSkipping) {
+  Play("[wait keyinput]\n");
+  MessageWindow& window = *main->tags->messagescript;
+  const float& alpha = window.Owner().Get<GroupAlpha>()->alpha;
+  window.MessageShow();
+  game.Wait(8);
+  EXPECT_TRUE(MessageWindow::show && !MessageWindow::active && alpha > 0 && alpha < 1 && !game.CanTap("ReadingBar/Log"));
+  game.Wait(8);
+  EXPECT_TRUE(MessageWindow::active && window.Owner().position == window.showendpos && game.CanTap("ReadingBar/Log"));
+  window.MessageHide();
+  game.Wait(9);
+  EXPECT_TRUE(alpha == 0 && window.Owner().position != window.hideendpos);
+  PlayControls::skip = true;
+  window.MessageShow();
+  game.Wait();
+  EXPECT_TRUE(MessageWindow::active);
+}
+
+TEST_F(Controls, AScriptThatLoopsWithoutATextCanBeLeft) {
+  for (const char* script : {"*a\n[next target=*a]\n", "[next file=rehearsal.txt]\n"}) {
+    Play(script);
+    game.Tap("SkipToEnd");
+    EXPECT_EQ(Destination(), "Story");
+  }
+}
+
 TEST_F(Controls, ThePadReachesTheTrayWithoutAdvancing) {
   Play("one\n\ntwo\n");
   AwaitText("one");
   game.Wait(20);
-  for (const char* button : {"Dright", "Dright", "Circle", "Ddown", "Ddown", "Ddown", "Circle"}) game.Pad(button);
+  for (const char* button : {"Dup", "Dup", "Dright", "Circle", "Ddown", "Ddown", "Ddown", "Circle"}) game.Pad(button);
   EXPECT_TRUE(ADVManager::IsMuted());
   game.Tap("More");
   game.Tap("Tray/Guide");

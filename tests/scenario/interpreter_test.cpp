@@ -135,6 +135,14 @@ TEST_F(Interpreting, TheDateShowsItsDigitsAndGoesByItself) {
   EXPECT_NEAR(frame::Count() - shownAt, 305, 5);
 }
 
+TEST_F(Interpreting, TheConvertSwitchRunsThroughEveryLine) {
+  ReaderSettings::forceskip = true;
+  Play("[seladd text=a]\n[select]\n[next target=*z]\n@replayflag label=passed\none\n\n*z\n[mapselect]\n");
+  main->tags->convert = true;
+  game.UntilScreen("Stopover");
+  EXPECT_TRUE(ReadFlags::IsSet(ReadFlags::AlreadyRead_Scenario, "passed"));
+}
+
 TEST_F(Interpreting, AChangedMacroFileCountsAtOnce) {
   WriteScript("macro.txt", "[macro name=m]\nold\n[endmacro]\n");
   Play("[m]\n[m]\n");
@@ -183,7 +191,8 @@ TEST_F(Interpreting, GoesOnAfterTheMovieAndAfterANameEntryOnTheLastLine) {
   Play("one\n\n[movie file=opening]\ntwo\n\n[name_edit]");
   EXPECT_THAT(ReadScenario(game), ElementsAre("one"));
   EXPECT_EQ(Destination(), "Movie");
-  game.Wait(10);
+  game.Wait(200);
+  EXPECT_EQ(Destination(), "Movie");
   game.Key("return");
   EXPECT_THAT(ReadScenario(game), ElementsAre("two"));
   EXPECT_EQ(Destination(), "ChangeName");

@@ -1,9 +1,9 @@
 #include "scenario/map/map_layout.h"
 
-#include "core/play/play_request.h"
 #include "engine/storage/resources.h"
 #include "scenario/map/map.h"
 #include "scenario/reading/play_exits.h"
+#include "scenario/script/script_source.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {
@@ -54,7 +54,7 @@ Object& BuildConfirmBar(Object& screen, Map& map) {
 }
 
 void GiveUp() {
-  PlayRequest::playByName = false;
+  ScriptSource::isAtMap = false;
   EndPlay();
 }
 

@@ -1,11 +1,11 @@
 #include "scenario/movie/movie.h"
 
 #include "assets/audio/audio_manager.h"
-#include "assets/files/file_search.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/input/input.h"
 #include "engine/scene/screens.h"
+#include "engine/storage/folders.h"
 #include "engine/video/full_screen.h"
 #include "ui/kit/theme.h"
 
@@ -23,7 +23,7 @@ void Movie::OnStart() {
 }
 
 Routine<> Movie::Play() {
-  co_await video::PlayFullScreen(FileSearch::StreamingAssetsFilePath(kFile), AudioManager::Instance().movie.Group());
+  co_await video::PlayFullScreen(folders::Streaming() + "/" + kFile, AudioManager::Instance().movie.Group());
   for (int time = 0; time < kClosingFrames && !(canskip && input::ButtonDown("Cross")); ++time) co_await NextFrame();
   canskip = true;
   screens::Load(nextscene);

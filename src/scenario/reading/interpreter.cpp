@@ -62,8 +62,8 @@ void Interpreter::Stop() {
 
 Routine<> Interpreter::Play(Bookmark from) {
   tags->state.forceauto = PlayControls::forceauto;
-  while (true) {
-    PlayControls::inputDisable = true;
+  PlayControls::inputDisable = true;
+  for (bool begun = false;;) {
     script_ = ScriptSource::Open(from.scenario);
     tags->script = script_.Name();
     tags->loadline = std::clamp(from.line, 0, script_.LineCount());
@@ -71,7 +71,8 @@ Routine<> Interpreter::Play(Bookmark from) {
     co_await tags->stage->CacheClear();
     if (from.state) Resume(*from.state);
     co_await LookAhead(script_, tags->loadline);
-    PlayControls::inputDisable = PlayControls::skipToPoint = false;
+    PlayControls::skipToPoint = false;
+    if (!std::exchange(begun, true)) PlayControls::inputDisable = false;
 
     co_await MultiReadScript(script_, tags->loadline);
     if (!tags->nextFile) break;

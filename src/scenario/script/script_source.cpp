@@ -22,15 +22,16 @@ std::optional<std::string> NamedText(const std::string& name) {
 
 }  // namespace
 
-bool ScriptSource::IsInterrupted() { return PlayRequest::advReturn || PlayRequest::playByName; }
+bool ScriptSource::IsInterrupted() { return PlayRequest::advReturn || isAtMap; }
 
 std::string ScriptSource::BeginOrResume() {
+  const bool byName = std::exchange(PlayRequest::playByName, false);
   if (!IsInterrupted()) {
     PlayControls::forceauto = false;
-    record_ = (PlayRequest::isNormalPlay ? ConvertHeldRecord() : std::nullopt).value_or(ConvertedScenario{});
+    record_ = (PlayRequest::isNormalPlay && !byName ? ConvertHeldRecord() : std::nullopt).value_or(ConvertedScenario{});
   }
-  const bool byName = std::exchange(PlayRequest::playByName, false) || record_.key.empty();
-  return byName ? PlayRequest::scenario : record_.key;
+  isAtMap = false;
+  return byName || record_.key.empty() ? PlayRequest::scenario : record_.key;
 }
 
 Script ScriptSource::Open(const std::string& name) {

@@ -13,6 +13,8 @@ class ScriptSource {
   // one. Gives the name of the script to read.
   static std::string BeginOrResume();
   static bool IsInterrupted();
+  // The play waits for the player to pick a place.
+  static inline bool isAtMap = false;
 
   // The server record of the play; empty for a play by name.
   static const ConvertedScenario& Record() { return record_; }

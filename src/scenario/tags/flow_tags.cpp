@@ -92,7 +92,7 @@ Routine<> MapSelect(TagPlayer& play, std::string) {
   if (play.convert) co_return;
   co_await play.stage->AllImageDelete(kCurtainLine);
   AudioManager::Instance().StopAllAudio();
-  PlayRequest::playByName = true;
+  ScriptSource::isAtMap = true;
   screens::LoadAsync("Map");
   play.leftScreen = true;
 }
