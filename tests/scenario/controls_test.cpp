@@ -131,7 +131,8 @@ TEST_F(Controls, TheWindowSlidesInAndOutAndJumpsWhileSkipping) {
   const float& alpha = window.Owner().Get<GroupAlpha>()->alpha;
   window.MessageShow();
   game.Wait(8);
-  EXPECT_TRUE(MessageWindow::show && !MessageWindow::active && alpha > 0 && alpha < 1 && !game.CanTap("ReadingBar/Log"));
+  EXPECT_TRUE(MessageWindow::show && !MessageWindow::active && alpha > 0 && alpha < 1 &&
+              !game.CanTap("ReadingBar/Log"));
   game.Wait(8);
   EXPECT_TRUE(MessageWindow::active && window.Owner().position == window.showendpos && game.CanTap("ReadingBar/Log"));
   window.MessageHide();

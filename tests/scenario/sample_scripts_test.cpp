@@ -27,7 +27,8 @@ void Describe(const Object& object, std::vector<std::string>& lines) {
   if (!object.IsActive()) return;
   if (const auto* face = object.Get<ChangeFace>()) return lines.push_back(fmt::format("face {}", face->face_range));
   const auto* image = object.Get<Image>();
-  if (const Rect rect = object.WorldRect(); image && image->IsEnabled() && image->color.a > 0 && !view::VisibleRect(object).Empty()) {
+  if (const Rect rect = object.WorldRect();
+      image && image->IsEnabled() && image->color.a > 0 && !view::VisibleRect(object).Empty()) {
     lines.push_back(fmt::format("{} {} at {:.0f},{:.0f}", object.name, image->sprite ? image->sprite->name : "colour",
                                 rect.min.x, rect.min.y));
   }
