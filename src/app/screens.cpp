@@ -3,7 +3,9 @@
 #include "account/language/language_layout.h"
 #include "account/menu/menu_layout.h"
 #include "account/my_data/my_data_layout.h"
+#include "account/pad_title/title_layout.h"
 #include "account/policy/privacy_policy_layout.h"
+#include "account/settings/config_layout.h"
 #include "account/top/top_layout.h"
 #include "account/transfer/data_transfer_layout.h"
 #include "assets/download/download_layout.h"
@@ -24,6 +26,7 @@
 #include "story/events/home/event_main_layout.h"
 #include "story/events/info/info_layouts.h"
 #include "story/events/joining/joining_layouts.h"
+#include "scenario/system_menu/system_menu_layout.h"
 #include "story/home/my_page_layout.h"
 #include "tools/editors/editor_layouts.h"
 #include "tools/index_layout.h"
@@ -47,6 +50,10 @@ void RegisterScreens() {
 
       // Settings and menus
       {"Menu", BuildMenu},
+      {"Config_Main", BuildConfigMain},
+      {"Title", BuildTitle},
+      {"Logo", BuildLogo},
+      {"Home", BuildHome},
 
       // Loading and the hub
       {"Loading", BuildLoading},
@@ -55,7 +62,7 @@ void RegisterScreens() {
       {"RouteSelect", BuildRouteSelect},
 
       // Scenario
-      {"Main", [](Object& screen) { BuildMain(screen, {}); }},
+      {"Main", [](Object& screen) { BuildMain(screen, OpenSystemMenu); }},
       {"Map", BuildMap},
       {"Movie", BuildMovie},
 

@@ -6,7 +6,6 @@
 namespace orchard {
 namespace {
 
-constexpr Caption kReadOn{"続きを読もう", "Read on", "Weiterlesen", "Lire la suite"};
 constexpr Caption kEventTitle{"イベント参加中", "Your event", "Dein Event", "Votre événement"};
 constexpr Caption kToEvent{"イベントへ", "To the event", "Zum Event", "Vers l’événement"};
 constexpr Caption kAllEvents{"イベント一覧", "All events", "Alle Events", "Tous les événements"};
@@ -62,13 +61,15 @@ void BuildSection(Object& row, const Section& section, FooterManager& manager) {
 }
 
 void BuildBalloons(Object& row, FooterManager& manager) {
-  constexpr Placement kAbove = at::TopCentre(-48, 184, 44);
-  manager.storyEffect = kit::Balloon(*row.Find("Story"), "StoryHint", kReadOn, kAbove).Owner().Parent();
+  Object& story = *row.Find("Story/Disc");
+  manager.storyEffect = kit::Border(story, kit::kGold, -5, kit::kRound, 5).Owner();
+  manager.storyEffect->name = "StoryHint";
+  kit::Badge(*manager.storyEffect, "Letter", "mail").position += {6, 0};
   manager.storyEffect->SetActive(false);
   Object& free = *row.Find("FREE");
   manager.moviereward_ballon = kit::Badge(*free.Find("Disc"), "AdvertReady", "play_arrow");
   manager.moviereward_ballon->position += {8, 4};
-  Text& countdown = kit::Balloon(free, "NextAdvert", "", kAbove, {0.5f, 0}, kit::kInk);
+  Text& countdown = kit::Balloon(free, "NextAdvert", "", at::TopCentre(-36, 184, 36), {0.5f, 0}, kit::kInk);
   manager.moviereward_ballon_nextTimeText = countdown;
   manager.moviereward_ballon_nextTime = countdown.Owner().Parent();
 }

@@ -44,9 +44,9 @@ void BuildLanguageSelect(Object& screen) {
   auto& select = screen.Add<ConfigLanguageSelect>();
   select.changeSceneAsync = SwitcherOf(screen);
   Object& page = kit::Page(screen, "backdrop/orchard", 0.2f);
-  select.initialActivationHeaderObj = kit::Picture(screen, "Welcome", "ui/logo", at::TopCentre(32, 465, 270)).Owner();
+  select.initialActivationHeaderObj = kit::Picture(screen, "Welcome", "ui/logo", at::TopCentre(16, 420, 244)).Owner();
 
-  Object& sheet = kit::Card(page, "Sheet", at::Centre(0, -48, 640, 780));
+  Object& sheet = kit::Card(page, "Sheet", at::Size(640, 780));
   sheet.Get<Image>()->color = kit::kPaper.WithAlpha(0.9f);
   kit::Border(sheet, kit::kGold.WithAlpha(0.55f), 10, 12, 1.5f);
   kit::Label(sheet, "Question", kQuestion, at::Top(28, 100, 48), kit::kTitle.Sized(32));

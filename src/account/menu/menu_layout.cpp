@@ -4,6 +4,7 @@
 #include "account/menu/menu_script.h"
 #include "account/settings/config_slider.h"
 #include "assets/flow/change_scene_async.h"
+#include "core/answers.h"
 #include "ui/kit/kit.h"
 #include "ui/utilities/visibility.h"
 
@@ -100,6 +101,9 @@ Object& BuildAccountRows(Object& page, MenuScript& menu) {
   for (const Link& link : kAccountLinks) {
     kit::MenuRow(column, link.screen, link.icon, link.Words(), Opener(page, link.screen), kRow);
   }
+  // A birthday is registered once.
+  const auto& player = QARVMainSystem::userStatus;
+  column.Find("BirthDayRegist")->SetActive(!player || player->birthday.empty());
   kit::MenuRow(column, "Contact", "mail", kContact, MenuScript::Inquire, kRow);
   kit::MenuRow(column, "ClearCache", "cleaning_services", kClearCache, [&menu] { menu.ClearCache(); }, kRow);
   kit::MenuRow(column, "Top", "logout", kToTitle, go::To(page, "Top"), kRow);
@@ -110,7 +114,7 @@ Object& BuildAccountRows(Object& page, MenuScript& menu) {
 
 void BuildMenu(Object& screen) {
   auto& menu = screen.Add<MenuScript>();
-  Object& page = kit::Page(screen, "backdrop/house", 0.35f);
+  Object& page = kit::Page(screen);
   const std::vector<Handle<Object>> sheets{BuildTiles(page), BuildSettings(page), BuildAccountRows(page, menu)};
   kit::Tabs(
       page, "Tabs", {{"Pages", kPages}, {"Settings", kSettings}, {"More", kSupport}},

@@ -19,7 +19,7 @@ constexpr Caption kTakeOver{"引き継ぐ", "Transfer", "Übertragen", "Transfé
 void BuildTransferPanel(Object& screen, TopManager& top) {
   const auto box = kit::PopUp(
       screen, "TransferPanel", kTransferTitle,
-      {.size = {656, 1060}, .hidden = true, .onClose = [&top] { top.DataTransferCanvas->SetActive(false); }});
+      {.size = {656, 1000}, .hidden = true, .onClose = [&top] { top.DataTransferCanvas->SetActive(false); }});
   top.DataTransferCanvas = box.root;
   top.inputField_id = kit::Field(box, "Code", caption::transferCode, at::Top(24, kit::kTouch, 40));
   top.inputField_password = kit::Field(box, "Password", caption::password, at::Top(128, kit::kTouch, 40));
@@ -52,7 +52,7 @@ void BuildTop(Object& screen) {
   kit::LabelOf(start).font = Font::kSerif;
   kit::LabelOf(start).fontSize = 46;
   for (const Placement& side : {at::MiddleLeft(48, 36, 36), at::MiddleRight(48, 36, 36)}) {
-    kit::Icon(start.Owner(), "Flower", "filter_vintage", side, kit::kPetal);
+    kit::Icon(start.Owner(), "Flower", "favorite", side, kit::kPetal);
   }
   start.Select();
 

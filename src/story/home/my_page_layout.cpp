@@ -29,7 +29,7 @@ struct Shortcut {
 };
 constexpr Shortcut kMoreGames{"OsusumeGame", "apps", {"おすすめ", "Games", "Spiele", "Jeux"}};
 constexpr Shortcut kShortcuts[]{
-    {"Gacha", "inventory_2", {"ガチャ", "Boxes", "Truhen", "Coffres"}},
+    {"Gacha", "inventory_2", {"ガチャ", "Boxes", "Boxen", "Boîtes"}},
     {"Trade", "storefront", {"交換所", "Trade", "Tauschen", "Échanges"}},
     {"Tech", "self_improvement", {"テクニック", "Techniques", "Techniken", "Techniques"}},
     {"SelectCharacter", "groups", {"ルート選択", "Routes", "Routen", "Routes"}},

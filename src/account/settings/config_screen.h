@@ -1,0 +1,41 @@
+// The pad's settings screen: turns its pages, and confirms, discards or resets what their controls changed.
+#pragma once
+
+#include <functional>
+
+#include "assets/panels/common_ui.h"
+
+namespace orchard {
+
+struct ConfigPage : Component {
+  Handle<Object> ChangeUI_L;
+  Handle<Object> ChangeUI_R;
+};
+
+// One for all pages, so that discarding restores them all.
+class ConfigScreen : public Component {
+ public:
+  Handle<CommonUI> commonUI;
+
+  void Cancel();
+  void TurnLeft() { Turn(&ConfigPage::ChangeUI_L); }
+  void TurnRight() { Turn(&ConfigPage::ChangeUI_R); }
+  void Reset();
+  void Save();
+  void SetBackUpConfig() const;
+
+ private:
+  void OnCreate() override { BackUp(); }
+  void OnUpdate() override;
+
+  void BackUp();
+  void Turn(Handle<Object> ConfigPage::* neighbour) const;
+  void Leave() const;
+  Routine<> Ask(std::string question, std::function<void()> onYes);
+
+  // Each puts one live value back.
+  std::vector<std::function<void()>> backups_;
+  bool forceUpDateStop_ = false;
+};
+
+}  // namespace orchard
