@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "assets/download/asset_cache.h"
-#include "assets/flow/change_scene_async.h"
 #include "core/config.h"
 #include "core/counters.h"
 #include "core/my_web_request.h"
@@ -16,7 +15,6 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/record.h"
-#include "ui/kit/buttons.h"
 
 namespace orchard {
 namespace {
@@ -67,10 +65,6 @@ server::AccountEditor PrepareReturningPlayer(server::LocalServer& server, int ch
 }
 
 void GoHome(Driver& game) {
-  if (!screens::Exists("Top")) {
-    screens::Register(
-        {"Top", [](Object& top) { kit::PrimaryButton(top, "Start", "Start", go::To(top, "DownloadAssets")); }});
-  }
   game.UntilScreen("Top");
   game.Tap("Start");
   game.Until(

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kWithoutBars[] = {
     "Main", "Stopover", "Top", "Loading", "DownloadAssets", "PrivacyPolicy", "LoginBonus", "HowToPlay",
-    "ScriptWorkTitle", "PrologueEnd", "BirthDayRegist",
+    "ScriptWorkTitle", "PrologueEnd", "BirthDayRegist", "RouteSelect",
     // What a story opens, and the pad title with its rooms: they fill the display and have their own way back.
     "Config_Main", "Map", "Movie", "Logo", "Title", "Home", "CGmode", "SceneReplayRoom", "MusicRoom", "MovieRoom",
     "KanaName"};

@@ -12,16 +12,9 @@ namespace {
 constexpr Caption kOnItsWay{"お手紙を届けています", "A letter is on its way", "Ein Brief ist unterwegs",
                             "Une lettre est en route"};
 
-void BuildEnvelope(Object& screen) {
-  Object& medallion = kit::Shape(screen, "Medallion", at::Centre(0, 110, 320, 320), kit::kPaper, {64, true}).Owner();
-  kit::Border(medallion, kit::kGold, 12, 52);
-  kit::Icon(medallion, "Envelope", "mail", at::Centre(0, 24, 160, 160), kit::kBlossom);
-  kit::Ornament(medallion, at::BottomCentre(56, 200, 16));
-}
-
 Object& BuildIndicator(Object& screen) {
   constexpr int kDots = 5;
-  Object& row = screen.AddChild("NowLoading", at::BottomCentre(296, 280, 40));
+  Object& row = kit::Shape(screen, "NowLoading", at::BottomCentre(288, 304, 56), kit::kPaper, {kit::kRound, true}).Owner();
   auto& indicator = row.Add<nowloading>();
   indicator.white = resources::Sprite("ui/loading_dot");
   indicator.orange = resources::Sprite("ui/loading_dot_lit");
@@ -36,8 +29,8 @@ Object& BuildIndicator(Object& screen) {
 
 void BuildStopover(Object& screen) {
   auto& hub = screen.Add<Stopover>();
-  kit::Backdrop(screen, "backdrop/orchard", 0.25f);
-  BuildEnvelope(screen);
+  kit::Backdrop(screen, "backdrop/orchard");
+  kit::Picture(screen, "Letter", "cutin/cutin_letter", at::Centre(0, 100, 440, 440));
   BuildProgressCard(screen, kOnItsWay, hub);
   hub.NowLoading = BuildIndicator(screen);
 }

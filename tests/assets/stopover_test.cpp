@@ -1,0 +1,208 @@
+#include "assets/adverts/show_interstitial_script.h"
+#include "assets/flow_world.h"
+#include "core/play/play_request.h"
+#include "platform/local/stand_ins.h"
+
+namespace orchard {
+namespace {
+
+using namespace QARVMainSystem;
+using server::Fault;
+using testing::Contains;
+
+const std::string kOfEvent = "?eventID=event_lantern&lang=en";
+
+class Hub : public FlowTest {
+ protected:
+  static Lines Framed(const Lines& chain) {
+    return Joined({{"app/version/get", "user/adblock/check"}, chain, {"user/status"}});
+  }
+  void LaunchToStory() {
+    LaunchToHome();
+    Switch("Story");
+    Wire();
+  }
+  // What the scenario engine leaves behind when the started scenario ends.
+  static void EndScenario(std::optional<int> choice = {}) {
+    scenarioFinish_Post = {scenarioStart->scenarioID, choice, 1};
+    Stopover::scenarioEnded = true;
+  }
+  std::string FinishScenario(std::optional<int> choice = {}) {
+    EndScenario(choice);
+    return ThroughHub("Story");
+  }
+};
+
+TEST_F(Hub, AnyOtherDestinationNeedsOnlyTheFrameAndAnUnknownOneGivesTheTitle) {
+  LaunchToHome();
+  ChangeSceneAsync::returnSceneName = {"Gacha"};
+  Stopover::isChangeSceneAsyncResetReturnScene = false;
+  EXPECT_EQ(ThroughHub("CGmode"), "CGmode");
+  EXPECT_EQ(Wire(), Framed({}));
+  EXPECT_TRUE(ChangeSceneAsync::CheckExistReturnScene());
+  EXPECT_EQ(ThroughHub(""), "Top");
+  EXPECT_FALSE(ChangeSceneAsync::CheckExistReturnScene());
+}
+
+TEST_F(Hub, ASideStoryIsReportedWhereverItLeads) {
+  LaunchToHome();
+  int toldAlbum = 0;
+  Stopover::onAlbumSideStoryRead = [&] { ++toldAlbum; };
+  sideStoryFinish_Post.sideStoryID = "main_digest_01";
+  sideStoryStart = SideStoryStart{.sideStoryID = "main_digest_01"};
+  isSideStoryPlay = true;
+  const std::pair<std::string, Lines> kCases[] = {
+      {"Story", {}},
+      {"Gacha", {}},
+      {"ScenarioAlbum", {"user/story/get", "user/storystatus/get", "user/sidestory/get", "user/mentaltips/get"}},
+      {"Top", {"user/sidestory/get"}},
+  };
+  for (const auto& [destination, rest] : kCases) {
+    EXPECT_EQ(ThroughHub(destination), destination);
+    EXPECT_EQ(Wire(), Framed(Joined({{"user/sidestory/finish?sideStoryID=main_digest_01&lang=en"}, rest})));
+  }
+  EXPECT_EQ(toldAlbum, 1);
+  EXPECT_FALSE(isSideStoryPlay);
+}
+
+TEST_F(Hub, TheWayHomeLeadsThroughTheOpening) {
+  LaunchToTitle();
+  account = server.CreateAccount();
+  userToken = account.token;
+  account.FinishStory("prologue_story_1");
+  prefs::DeleteKey(keys::kAttributionNameInput);
+  prefs::DeleteKey(keys::kCharaSelected);
+  selectCharaNumber = 0;
+
+  EXPECT_EQ(ThroughHub("MyPage"), "Main");
+  EXPECT_EQ(PlayRequest::returnScene, "MyPage");
+  sideStoryFinish_Post.sideStoryID = sideStoryStart->sideStoryID;
+  EXPECT_EQ(ThroughHub("MyPage"), "ChangeName");
+  EXPECT_EQ(ThroughHub("MyPage"), "ChangeName") << "the common story needs a name";
+  prefs::SetInt(keys::kAttributionNameInput, 1);
+  EXPECT_EQ(ThroughHub("MyPage"), "Story");
+  EXPECT_EQ(scenarioStart->scenarioID, "common_1");
+  EXPECT_EQ(FinishScenario(), "SelectCharacter");
+  EXPECT_EQ(ThroughHub("MyPage"), "SelectCharacter");
+}
+
+TEST_F(Hub, ADueLoginBonusComesBeforeHome) {
+  LaunchToHome();
+  game.PassTime(TimeSpan::FromDays(1));
+  EXPECT_EQ(ThroughHub("MyPage"), "LoginBonus");
+  EXPECT_THAT(Wire(), Contains("user/loginbonus/add?day=1&lang=en"));
+  EXPECT_EQ(ChangeSceneAsync::returnSceneName, Lines{"MyPage"});
+  EXPECT_EQ(ThroughHub("MyPage"), "MyPage");
+}
+
+TEST_F(Hub, AScenarioIsReportedAndChargedOnce) {
+  LaunchToStory();
+  EXPECT_EQ(FinishScenario(2), "Story");
+  const std::string start = "user/scenario/start?scenarioID=ren_1_2&lang=en";
+  EXPECT_EQ(Wire(), Framed({"user/scenario/finish?scenarioID=ren_1_1&choice=2&route=1&lang=en", start}));
+  EXPECT_EQ(StoryGaugeGet(), 4);
+  EXPECT_EQ(platform::Local().attribution.events.size(), 1);
+
+  scenarioFinish_Post = {"ren_1_2", {}, 1};  // begun, but not read to its end
+  EXPECT_EQ(ThroughHub("Story"), "Story");
+  EXPECT_EQ(Wire(), Framed({start}));
+  PlayRequest::isPeep = true;
+  FinishScenario();
+  EXPECT_EQ(Wire(), Framed({start}));
+  EXPECT_EQ(StoryGaugeGet(), 4);
+}
+
+TEST_F(Hub, AnUnansweredReportTakesNoTicketAndEndsOnTheTitle) {
+  LaunchToStory();
+  server.Inject("user/scenario/finish", AccountMoved());
+  EndScenario();
+  Stopover::GoTo("Story");
+  game.Tap("Dialog/OK");
+  game.UntilScreen("Top");
+  EXPECT_EQ(StoryGaugeGet(), 5);
+  EXPECT_EQ(server.Requests().back().Name(), "user/scenario/finish");
+}
+
+TEST_F(Hub, AStoryGoesThroughItsGateAndItsEndingsToHome) {
+  account.AdvanceTo("ren_2_1").SetPoints("main_story_chara_1", 50, 50);
+  LaunchToStory();
+  FinishScenario();
+  EXPECT_EQ(prefs::GetInt(keys::Mission("ren_2_2")), 1);
+  ASSERT_TRUE(screens::Loaded("MissionOccurrence"));
+  screens::Unload("MissionOccurrence");
+  game.UntilScreen("StoryMission");
+
+  EXPECT_EQ(FinishScenario(), "StorySelectEnd");
+  scenarioStart->scenarioID = "ren_happy";
+  EXPECT_EQ(FinishScenario(), "MyPage");
+  EXPECT_TRUE(isEndPOPShow);
+}
+
+TEST_F(Hub, TheLastTicketAsksForAReviewAndStillStartsTheNextScenario) {
+  LaunchToStory();
+  StoryGaugeSet(1);
+  prefs::SetInt(keys::kNumberOfActivationsToReviewDisplay, 3);
+  FinishScenario();
+  EXPECT_TRUE(isReviewDisplay);
+  EXPECT_EQ(scenarioStart->scenarioID, "ren_1_2");
+}
+
+TEST_F(Hub, AdvertsBeginWithTheSecondStageAndThenFollowEverySecondScenario) {
+  account.SetPoints("main_story_chara_1", 50, 50);
+  LaunchToStory();
+  ShowInterstitialScript& advert = ShowInterstitialScript::Instance();
+  advert.SetEnabled(false);
+  for (const bool due : {false, true, false, true}) {
+    FinishScenario();
+    EXPECT_EQ(std::exchange(advert.isShowInterstitial, false), due);
+  }
+}
+
+TEST_F(Hub, AnAdvertThatNeverLoadsOrIsBlockedIsLeftOut) {
+  account.AdvanceTo("ren_1_2").SetPoints("main_story_chara_1", 50, 50);
+  LaunchToStory();
+  platform::Local().adverts.inStock = false;
+  EXPECT_EQ(FinishScenario(), "Story");
+  EXPECT_FALSE(ShowInterstitialScript::Instance().isShowInterstitial);
+
+  server.Inject("user/adblock/check", Fault::Answer(200, R"({"adBlock":true})"));
+  FinishScenario();
+  EXPECT_EQ(prefs::GetInt(keys::kShowStoryInterstitialCount), 0);
+}
+
+TEST_F(Hub, AnEventRouteGoesOnToItsNextScenarioItsEndingsAndItsAftermath) {
+  account.AdvanceTo("lantern_ren_2").SetPoints("event_lantern_ren", 200, 200);
+  prefs::SetString(keys::kEventRouteId, "event_lantern_ren");
+  LaunchToHome();
+  EXPECT_EQ(ThroughHub("EventRoute"), "EventRoute");
+  EXPECT_EQ(Wire(), Framed({"event/get", "event/status" + kOfEvent}));
+
+  isEventStoryPlay = true;
+  const std::tuple<std::string, std::string, std::string> kCases[] = {
+      {"lantern_ren_2", "EventMain",
+       "event/scenario/start" + kOfEvent + "&eventID=event_lantern&scenarioID=lantern_ren_3&lang=en"},
+      {"lantern_ren_3", "EventEndRoute", "event/end/get" + kOfEvent},
+      {"lantern_ren_happy", "EventEndingAfter", "user/present/get"},
+  };
+  for (const auto& [played, screen, last] : kCases) {
+    eventScenarioEnd_Post = {played, {}, 1};
+    EXPECT_EQ(ThroughHub("EventMain"), screen);
+    EXPECT_EQ(Wire(), Framed({"event/scenario/end?scenarioID=" + played + "&route=1&lang=en", "event/status" + kOfEvent,
+                              "event/reward/status" + kOfEvent, last}));
+  }
+}
+
+TEST_F(Hub, AnEventThatRanOutOrWasNeverJoinedLeadsHome) {
+  LaunchToHome();
+  EXPECT_EQ(ThroughHub("EventMain"), "MyPage");
+  account.JoinEvent("event_lantern");
+  game.PassTime(TimeSpan::FromDays(60));
+  SaveLoginBonusTime();
+  Wire();
+  EXPECT_EQ(ThroughHub("EventRoute"), "MyPage");
+  EXPECT_EQ(server.Requests("event/end").size(), 1);
+  EXPECT_EQ(server.Requests("app/version/get").size(), 2);
+}
+
+}  // namespace
+}  // namespace orchard
