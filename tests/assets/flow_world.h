@@ -22,7 +22,9 @@ class FlowTest : public GameTest {
     game.Launch();
     Lines names = screens::Names();
     // Destinations that the table of screens may lack.
-    names.insert(names.end(), {"Story", "StorySelectEnd", "StoryMission", "MissionOccurrence", "SelectCharacter", "ChangeName", "MiniGame", "MiniGameResult", "MiniGameAnimation", "StressCheckTop", "ImageAlbum", "ScenarioAlbum", "VoiceAlbum", "CGmode"});
+    names.insert(names.end(), {"Story", "StorySelectEnd", "StoryMission", "MissionOccurrence", "SelectCharacter",
+                               "ChangeName", "MiniGame", "MiniGameResult", "MiniGameAnimation", "StressCheckTop",
+                               "ImageAlbum", "ScenarioAlbum", "VoiceAlbum", "CGmode"});
     for (const std::string& name : names) {
       const bool ours = name == "Loading" || name == "DownloadAssets" || name == "Stopover" || name == "RouteSelect";
       if (!ours) screens::Register({name, [](Object&) {}});
@@ -57,7 +59,8 @@ class FlowTest : public GameTest {
   Lines Wire() {
     Lines lines;
     for (const server::Request& request : server.Requests()) {
-      const std::string body = request.Field("localTime") ? request.body.substr(request.body.find('&') + 1) : request.body;
+      const std::string body =
+          request.Field("localTime") ? request.body.substr(request.body.find('&') + 1) : request.body;
       lines.push_back(std::string(request.Name()) + (body == "lang=en" || body.empty() ? "" : "?" + body));
     }
     server.ClearRequests();

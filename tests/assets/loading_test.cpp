@@ -53,8 +53,9 @@ TEST_F(LoadingSequence, AnUnreadDigestAndPrologueLoadTheStoryScreenOnce) {
   game.UntilScreen("Main");
   game.Wait(10);
   const std::string prologue = "user/scenario/start?scenarioID=prologue_1&lang=en";
-  EXPECT_EQ(Wire(),
-            Joined({kStatus, {"user/sidestory/get", "user/sidestory/start?sideStoryID=main_digest_01&lang=en", prologue}}));
+  EXPECT_EQ(
+      Wire(),
+      Joined({kStatus, {"user/sidestory/get", "user/sidestory/start?sideStoryID=main_digest_01&lang=en", prologue}}));
   EXPECT_EQ(loads, 1);
   EXPECT_EQ(PlayRequest::returnScene, "Top");
 

@@ -172,9 +172,10 @@ TEST_F(Switcher, TheEventScreensFollowTheRoute) {
 
   prefs::SetString(keys::kEventRouteId, "event_lantern_ren");
   EXPECT_EQ(Switch("EventMain"), "EventMain");
-  EXPECT_EQ(Wire(), (Lines{"app/version/get", "event/end/get" + kOfEvent, "event/status" + kOfEvent,
-                           "event/reward/status" + kOfEvent,
-                           "event/scenario/start" + kOfEvent + "&eventID=event_lantern&scenarioID=lantern_ren_2&lang=en"}));
+  EXPECT_EQ(
+      Wire(),
+      (Lines{"app/version/get", "event/end/get" + kOfEvent, "event/status" + kOfEvent, "event/reward/status" + kOfEvent,
+             "event/scenario/start" + kOfEvent + "&eventID=event_lantern&scenarioID=lantern_ren_2&lang=en"}));
 
   account.AdvanceToEndings("event_lantern_ren");
   Refresh();

@@ -8,9 +8,10 @@ namespace orchard {
 namespace {
 
 constexpr Caption kTitle{"六つの物語", "Six stories", "Sechs Geschichten", "Six histoires"};
-constexpr Caption kInvitation{
-    "クイルムーア館で、\nあなたの手紙を待っている人がいます。", "Someone at Quillmoor House is waiting for your letter.",
-    "Im Quillmoor House wartet jemand auf deinen Brief.", "À Quillmoor House, quelqu’un attend votre lettre."};
+constexpr Caption kInvitation{"クイルムーア館で、\nあなたの手紙を待っている人がいます。",
+                              "Someone at Quillmoor House is waiting for your letter.",
+                              "Im Quillmoor House wartet jemand auf deinen Brief.",
+                              "À Quillmoor House, quelqu’un attend votre lettre."};
 constexpr Caption kEnter{"館へ向かう", "Go to the house", "Zum Haus gehen", "Aller à la maison"};
 
 }  // namespace

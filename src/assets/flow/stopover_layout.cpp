@@ -14,7 +14,8 @@ constexpr Caption kOnItsWay{"お手紙を届けています", "A letter is on it
 
 Object& BuildIndicator(Object& screen) {
   constexpr int kDots = 5;
-  Object& row = kit::Shape(screen, "NowLoading", at::BottomCentre(288, 304, 56), kit::kPaper, {kit::kRound, true}).Owner();
+  Object& row =
+      kit::Shape(screen, "NowLoading", at::BottomCentre(288, 304, 56), kit::kPaper, {kit::kRound, true}).Owner();
   auto& indicator = row.Add<nowloading>();
   indicator.white = resources::Sprite("ui/loading_dot");
   indicator.orange = resources::Sprite("ui/loading_dot_lit");
