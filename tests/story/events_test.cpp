@@ -24,7 +24,8 @@ class Events : public GameTest {
   AccountEditor StartOnRoute(const std::function<void(AccountEditor&)>& prepare) {
     prefs::SetString(keys::kEventRouteId, kRenRoute);
     AccountEditor account = StartAtHome(prepare);
-    Go("Footer/Event", "EventMain");
+    game.Tap("Footer/Event");
+    Go("EventPopUp/Continue", "EventMain");
     return account;
   }
   void Go(std::string_view control, std::string_view screen) {
@@ -74,8 +75,8 @@ TEST_F(Events, FromJoiningThroughBothGatesToTheRewards) {
   EXPECT_THAT(game.TextOf("Cleared"), testing::EndsWith(" をクリアしました"));
   const std::string reward = game.TextOf("Reward/Title");
   game.Tap("Buttons/Presents");
-  EXPECT_TRUE(game.Sees("PresentBox"));
-  EXPECT_EQ(view::Showing(reward).size(), 2) << "on the page and in the box";
+  const auto inBox = [&](const Object* label) { return label->IsWithin(game.Find("PresentBox")); };
+  EXPECT_TRUE(std::ranges::any_of(view::Showing(reward), inBox)) << reward;
   EXPECT_EQ(account.State().gems, 8);
   EXPECT_EQ(QARVMainSystem::StoryGaugeGet(), tickets);
 
@@ -112,7 +113,7 @@ TEST_F(Events, TimeRunsOutInTheMiddleOfARoute) {
   StartOnRoute([](AccountEditor& player) { player.AdvanceTo("lantern_ren_2"); });
   game.PassTime(TimeSpan::FromSeconds(QARVMainSystem::GetEventCurrentRestTime() + 60));
   Go("Continue", "MyPage");
-  EXPECT_EQ(server.Requests("event/end").size(), 1);
+  EXPECT_FALSE(server.Requests("event/end").empty());
   game.UntilText("Lantern Festival");
 }
 

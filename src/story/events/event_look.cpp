@@ -20,9 +20,10 @@ void AddEventBanner(Object& page, float top, float width) {
   kit::Thumbnail(mount, "banner", at::Fill(kMount)).sprite = JoinedEventBanner();
 }
 
-void AddRouteFigure(Object& screen, const Placement& place) {
+void AddRouteFigure(Object& screen, float x, float top) {
   const Resident& resident = ResidentOf(std::max(QARVMainSystem::GetEventCurrentCharacterNumber(), 1));
-  kit::Picture(*screen.Find("Backdrop"), "Character", "portrait/" + resident.prefix + "_festive", place);
+  kit::Picture(*screen.Find("Backdrop"), "Character", "portrait/" + resident.prefix + "_festive",
+               at::Point({0.5f, 1}, {x, -top}, {496, 868}));
 }
 
 PictureCarousel& AddPictureCarousel(Object& parent, std::string name, const Placement& place, float captionHeight) {

@@ -13,15 +13,14 @@ constexpr std::string_view kFestivalNight = "backdrop/lake_night";
 constexpr Caption kProgressCaption{"進行度", "Progress", "Fortschritt", "Progression"};
 constexpr Caption kAlbumCaption{"アルバム", "Album", "Album", "Album"};
 constexpr Caption kMiniGameCaption{"ミニゲーム", "Mini game", "Minispiel", "Mini-jeu"};
-constexpr PointKind kEventPoints{kit::kTrust,
-                                 {"イベントポイント", "Event points", "Eventpunkte", "Points d’événement"}};
+constexpr PointKind kEventPoints{kit::kTrust, {"イベントPt", "Event points", "Eventpunkte", "Points d’événement"}};
 
 // A page for the screens that have the footer but not the header.
 Object& EventPage(Object& screen, const Caption& title, kit::Action back, std::string_view backdrop = kFestivalEvening);
 // The joined event's banner, `top` below the page's edge.
 void AddEventBanner(Object& page, float top = kit::kGap, float width = 656);
 // The chosen route's character, dressed for the festival, on the screen's backdrop.
-void AddRouteFigure(Object& screen, const Placement& place);
+void AddRouteFigure(Object& screen, float x, float top);
 PictureCarousel& AddPictureCarousel(Object& parent, std::string name, const Placement& place, float captionHeight = 0);
 // A row of a card: an icon and words on the left, and on the right the value, which is returned.
 Text& AddFact(Object& parent, std::string name, const kit::Emblem& emblem, const kit::Words& words, float top);

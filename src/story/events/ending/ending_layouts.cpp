@@ -41,7 +41,7 @@ void BuildEventEndRoute(Object& screen) {
   AddEventBanner(page, 8, 400);
   kit::IconButton(page, "Return", "arrow_back", go::To(screen, "EventMain"),
                   at::TopLeft(kit::kGap, 24, kit::kTouch, kit::kTouch), {.sound = kit::Sound::kCancel});
-  endings.thumnail = AddThumbnailCell(page, "Ending", at::Top(168, 296, kit::kMargin), 0);
+  endings.thumnail = AddThumbnailCell(page, "Ending", at::TopCentre(160, 624, 282), 0);
   endings.currentEventPointText = BuildHeldPoints(page, kEventPoints);
 
   const kit::Action addPoint = [&] { endings.AddPoint(); };
@@ -58,7 +58,6 @@ void BuildEventEndRoute(Object& screen) {
 void BuildEventEndingAfter(Object& screen) {
   Object& page = EventPage(screen, kAfterTitle, go::To(screen, "EventMain"), kFestivalNight);
   auto& after = screen.Add<EventEndingAfter>();
-  AddRouteFigure(screen, FigurePlace(0, 280));
   AddEventBanner(page, 8, 512);
 
   Object& rewards = LetterCard(page, "Rewards", at::Bottom(128, 704, kit::kMargin));

@@ -7,7 +7,7 @@ namespace orchard {
 namespace {
 
 constexpr Caption kMissionTitle{"イベントミッション", "Event mission", "Eventmission", "Mission d’événement"};
-constexpr Caption kMissionMessage{"つづきを読むには、イベントポイントが必要です。",
+constexpr Caption kMissionMessage{"つづきを読むには、\nイベントポイントが必要です。",
                                   "The next chapter needs event points.", "Das nächste Kapitel braucht Eventpunkte.",
                                   "La suite demande des points d’événement."};
 constexpr Caption kAffectionTitle{"好感度チェック", "A little closer", "Ein Stück näher", "Un peu plus près"};
@@ -28,7 +28,7 @@ void Link(EventGate& gate, const GateCard& card) {
 void BuildEventMission(Object& screen) {
   Object& page = EventPage(screen, kMissionTitle, go::Back(screen, "EventMain"));
   auto& gate = screen.Add<EventMission>();
-  AddRouteFigure(screen, FigurePlace(0, 248));
+  AddRouteFigure(screen, 0, 240);
   AddEventBanner(page, 8, 400);
   const GateCard card = BuildGateCard(page, kMissionTitle, kMissionMessage, kEventPoints);
   gate.checkButton =
@@ -38,7 +38,7 @@ void BuildEventMission(Object& screen) {
 
 void BuildEventAffection(Object& screen) {
   Object& page = kit::Page(screen, kFestivalEvening);
-  AddRouteFigure(screen, FigurePlace(0, 288));
+  AddRouteFigure(screen, 0, 280);
   AddEventBanner(page, 8, 360);
   Link(screen.Add<EventAffection>(), BuildGateCard(page, kAffectionTitle, kAffectionMessage, kAffectionPoints));
 }

@@ -33,7 +33,7 @@ ThumnailScript& BuildRewardCell(Object& content) {
 void BuildEventMain(Object& screen) {
   Object& page = EventPage(screen, kTitle, go::To(screen, "Event"), kFestivalNight);
   auto& home = screen.Add<EventMain>();
-  AddRouteFigure(screen, FigurePlace(72, 280));
+  AddRouteFigure(screen, 48, 288);
   AddEventBanner(page, 8, 512);
 
   Object& side = page.AddChild("Side", at::TopLeft(kit::kMargin, 200, 96, 400));
