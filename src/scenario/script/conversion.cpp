@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/qarv_main_system.h"
@@ -45,13 +46,23 @@ ConvertedScenario Convert(const Record& sd, std::string_view kind, const std::st
 
 std::string TrustAdd(std::optional<int> points) { return " trustadd=" + (points ? std::to_string(*points) : ""); }
 
+ConvertedScenario ConvertMain(const ScenarioStart& sd) {
+  return Convert(
+      sd, "main", sd.scenarioID,
+      {TrustAdd(sd.choice1GetStoryPoint), TrustAdd(sd.choice2GetStoryPoint), TrustAdd(sd.choice3GetStoryPoint)});
+}
+
 }  // namespace
+
+bool HasPreviewEnd(const ScenarioStart& sd) {
+  return std::ranges::any_of(SplitLines(ConvertMain(sd).text), [](const std::string& line) {
+    return line.starts_with('[') && (Contains(line, "[peepend ") || Contains(line, "[peepend]"));
+  });
+}
 
 ConvertedScenario ConvertJsonScenarioText(const ScenarioStart& sd) {
   scenarioFinish_Post = {.scenarioID = sd.scenarioID, .route = sd.routeChoice};
-  ConvertedScenario converted = Convert(
-      sd, "main", sd.scenarioID,
-      {TrustAdd(sd.choice1GetStoryPoint), TrustAdd(sd.choice2GetStoryPoint), TrustAdd(sd.choice3GetStoryPoint)});
+  ConvertedScenario converted = ConvertMain(sd);
   if (CheckScenarioReaded(sd)) {
     converted.isSelectExist = false;
     converted.isSkipNameEdit = Contains(sd.storyID, "prologue_");

@@ -25,6 +25,9 @@ ConvertedScenario ConvertJsonScenarioText(const QARVMainSystem::ScenarioStart& s
 ConvertedScenario ConvertJsonScenarioText(const QARVMainSystem::SideStoryStart& sd);
 ConvertedScenario ConvertJsonScenarioText(const QARVMainSystem::EventScenarioStart& sd);
 
+// Its script says where a preview of it ends.
+bool HasPreviewEnd(const QARVMainSystem::ScenarioStart& sd);
+
 // The held record of the kind that is being played, if any.
 std::optional<ConvertedScenario> ConvertHeldRecord();
 

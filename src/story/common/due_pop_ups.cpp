@@ -3,6 +3,7 @@
 #include "core/counters.h"
 #include "core/dialog/my_dialog.h"
 #include "core/qarv_main_system.h"
+#include "engine/storage/preferences.h"
 
 namespace orchard {
 
@@ -14,5 +15,12 @@ Routine<> ShowDueTip() {
 }
 
 void PutReviewOff() { QARVMainSystem::UpdateReviewRecoveryTime(QARVMainSystem::kDaysBetweenReviews, true); }
+
+bool IsFirstTime(const char* key) {
+  if (prefs::GetInt(key) != 0) return false;
+  prefs::SetInt(key, 1);
+  prefs::Save();
+  return true;
+}
 
 }  // namespace orchard

@@ -1,4 +1,4 @@
-// What a finished scenario leaves for the home and story screens to tell.
+// The pop-ups that fall due on the home and story screens.
 #pragma once
 
 #include "engine/routine/routine.h"
@@ -9,5 +9,7 @@ namespace orchard {
 Routine<> ShowDueTip();
 // Keeps the review prompt away for its usual time.
 void PutReviewOff();
+// True once in an installation: it sets and saves that preference.
+bool IsFirstTime(const char* key);
 
 }  // namespace orchard

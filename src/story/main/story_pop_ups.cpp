@@ -1,0 +1,79 @@
+// What a story screen tells when it opens, and the way past the prologue.
+#include "assets/flow/change_scene_async.h"
+#include "core/dialog/my_dialog.h"
+#include "core/input_pause.h"
+#include "core/my_web_request.h"
+#include "core/preference_keys.h"
+#include "core/qarv_main_system.h"
+#include "core/system_text_manager.h"
+#include "economy/refill/gain_pop_up.h"
+#include "economy/review/review_prompt.h"
+#include "engine/base/log.h"
+#include "engine/base/scoped_flag.h"
+#include "engine/scene/screens.h"
+#include "story/common/due_pop_ups.h"
+#include "story/common/residents.h"
+#include "story/main/story_manager.h"
+
+namespace orchard {
+namespace {
+
+constexpr const char* kPrologueNotice =
+    "次の画面で「START」ボタンをタップして、プロローグをお楽しみください。\n"
+    "後で読みたい場合は「SKIP」ボタンをタップしてください。\n"
+    "プロローグは「ストーリーアルバム」から、いつでも読み返すことができます。";
+
+// Empty when none is left.
+std::string NextCommonScenario() {
+  const auto* status = QARVMainSystem::GetUserStatusScenarioStatus("main_story_common");
+  return status && !status->nextScenarios.empty() ? std::string(status->nextScenarios.front().scenarioID) : "";
+}
+
+}  // namespace
+
+Routine<> StoryManager::InitPOP() {
+  const ScopedFlag running(isInitPOP);
+  co_await Until([] { return screens::ActiveName() == "Story" || screens::ActiveName() == "StoryMission"; });
+  Start(POPUPCheck());
+  if (QARVMainSystem::isPrologue && IsFirstTime(keys::kProloguePop1)) {
+    Start(MyDialog::shared->ShowDialogCLOSE(kPrologueNotice, "", MyDialog::POPSIZE::S));
+  }
+  if (skipButton) skipButton->Owner().SetActive(QARVMainSystem::isPrologue);
+}
+
+Routine<> StoryManager::POPUPCheck() {
+  const ScopedFlag running(isPOPUPCheck);
+  co_await ShowDueTip();
+  if (std::exchange(QARVMainSystem::isShowAffectionPOP, false)) instantiateIncreasedAffection = OpenGainPopUp();
+  if (!std::exchange(QARVMainSystem::isReviewDisplay, false)) co_return;
+
+  co_await Until([this] { return !instantiateIncreasedAffection; });
+  if (co_await MyDialog::shared->ShowDialogSURENO(TextOf(Etc().reviewDisplay), "", MyDialog::POPSIZE::SS)) {
+    OpenReviewPrompt();
+  } else {
+    PutReviewOff();
+  }
+}
+
+Routine<> StoryManager::PrologueSkipRoutine() {
+  if (!co_await FinishCommonStory()) co_return;
+  StoreSelectedCharacter(1);
+  SwitcherOf(Owner()).LoadSceneAsync("SelectCharacter");
+}
+
+Routine<bool> StoryManager::FinishCommonStory() {
+  const InputPause pause;
+  for (std::string next = NextCommonScenario(); !next.empty();) {
+    const Form form{{"scenarioID", next}, {"route", kNormalRoute}};
+    if (!(co_await MyWebRequest::Post("user/scenario/finish", OK_RETRY, form.WithLang())).answered) co_return false;
+    co_await MyWebRequest::Post("user/status", OK_RETRY);
+    const std::string finished = std::exchange(next, NextCommonScenario());
+    if (next == finished) {
+      log::Warning("The prologue cannot be skipped: {} is still the next scenario", next);
+      co_return false;
+    }
+  }
+  co_return true;
+}
+
+}  // namespace orchard
