@@ -28,6 +28,10 @@
 #include "story/events/joining/joining_layouts.h"
 #include "scenario/system_menu/system_menu_layout.h"
 #include "story/home/my_page_layout.h"
+#include "story/main/story_layout.h"
+#include "story/characters/character_layout.h"
+#include "features/name_entry/change_name_layout.h"
+#include "features/birthday/birthday_layout.h"
 #include "tools/editors/editor_layouts.h"
 #include "tools/index_layout.h"
 #include "tools/lists/list_layouts.h"
@@ -68,6 +72,17 @@ void RegisterScreens() {
 
       // Home and story
       {"MyPage", BuildMyPage},
+      {"Story", BuildStory},
+      {"StorySelectRoute", BuildStorySelectRoute},
+      {"StorySelectEnd", BuildStorySelectEnd},
+      {"StoryMission", BuildStoryMission},
+      {"StoryMissionAffection", BuildStoryMissionAffection},
+      {"MissionOccurrence", BuildMissionOccurrence},
+      {"MissionClear", BuildMissionClear},
+      {"SelectCharacter", BuildSelectCharacter},
+      {"CharacterIntroduction", BuildCharacterIntroduction},
+      {"ChangeName", BuildChangeName},
+      {"BirthDayRegist", BuildBirthDayRegist},
 
       // Events
       {"Event", BuildEventList},

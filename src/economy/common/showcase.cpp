@@ -1,8 +1,5 @@
 #include "economy/common/showcase.h"
 
-#include "assets/flow/change_scene_async.h"
-#include "core/my_web_request.h"
-#include "core/play/play_request.h"
 #include "core/qarv_main_system.h"
 #include "economy/common/item_art.h"
 #include "engine/base/strings.h"
@@ -54,17 +51,5 @@ std::optional<int> BannerCharacter() {
 }
 
 void ForgetBannerJump() { QARVMainSystem::bannerJumpCharaID = QARVMainSystem::bannerJumpID = MaybeText(); }
-
-Routine<bool> SideStoryScenarioStart(Handle<Object> screen, std::string sideStoryID, std::string returnScene) {
-  {
-    const InputPause pause;
-    const Form form{{"sideStoryID", sideStoryID}};
-    if (!(co_await MyWebRequest::Post("user/sidestory/start", YESNO, form.WithLang())).answered) co_return false;
-  }
-  QARVMainSystem::isSideStoryPlay = true;
-  PlayRequest::returnScene = std::move(returnScene);
-  SwitcherOf(*screen).LoadSceneAsync("Main");
-  co_return true;
-}
 
 }  // namespace orchard

@@ -27,7 +27,4 @@ void TurnTo(MyScroll& strip, int no);
 std::optional<int> BannerCharacter();
 void ForgetBannerJump();
 
-// Plays a side story and then goes to `returnScene`. False when the server did not start it.
-Routine<bool> SideStoryScenarioStart(Handle<Object> screen, std::string sideStoryID, std::string returnScene);
-
 }  // namespace orchard

@@ -4,6 +4,7 @@
 
 #include "core/answers.h"
 #include "economy/common/showcase.h"
+#include "story/common/side_story.h"
 
 namespace orchard {
 

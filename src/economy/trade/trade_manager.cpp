@@ -12,6 +12,7 @@
 #include "economy/presents/present_box.h"
 #include "engine/base/strings.h"
 #include "story/common/album_tabs.h"
+#include "story/common/side_story.h"
 
 namespace orchard {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/system_text_manager.h"
 #include "features/name_entry/name_input_input_field.h"
 #include "story/common/story_look.h"
-#include "ui/frame/framed_page.h"
+#include "account/bars/framed_page.h"
 
 namespace orchard {
 namespace {

@@ -8,7 +8,7 @@
 #include "story/characters/select_character.h"
 #include "story/common/residents.h"
 #include "story/common/story_look.h"
-#include "ui/frame/framed_page.h"
+#include "account/bars/framed_page.h"
 
 namespace orchard {
 namespace {

@@ -3,36 +3,28 @@
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "engine/storage/preferences.h"
+#include "ui/kit/residents.h"
 
 namespace orchard {
+namespace {
+
+Resident Lodger(int number, std::string place, const Caption& role) {
+  const kit::Resident& known = kit::kResidents[number - 1];
+  return {known.prefix, std::move(place), known.name, role};
+}
+
+}  // namespace
 
 const Resident& ResidentOf(int character) {
   static const Resident kResidents[kResidentCount + 1]{
-      {"marguerite",
-       "house",
-       {"マルグリット", "Marguerite", "Marguerite", "Marguerite"},
+      {"marguerite", "house", {"マルグリット", "Marguerite", "Marguerite", "Marguerite"},
        {"館の主", "Lady of the house", "Hausherrin", "Maîtresse de maison"}},
-      {"ren",
-       "orchard",
-       {"レン", "Ren", "Ren", "Ren"},
-       {"果樹園の番人", "Orchard keeper", "Obstgärtner", "Gardien du verger"}},
-      {"julian",
-       "library",
-       {"ジュリアン", "Julian", "Julian", "Julian"},
-       {"小説家", "Novelist", "Schriftsteller", "Romancier"}},
-      {"theo",
-       "kitchen",
-       {"テオ", "Theo", "Theo", "Theo"},
-       {"料理人", "Cook and baker", "Koch und Bäcker", "Cuisinier"}},
-      {"kaspar",
-       "hill",
-       {"カスパー", "Kaspar", "Kaspar", "Kaspar"},
-       {"天文学者", "Astronomer", "Astronom", "Astronome"}},
-      {"noel", "station", {"ノエル", "Noel", "Noel", "Noel"}, {"郵便配達人", "Postman", "Briefträger", "Facteur"}},
-      {"idris",
-       "workshop",
-       {"イドリス", "Idris", "Idris", "Idris"},
-       {"バイオリン職人", "Violin maker", "Geigenbauer", "Luthier"}},
+      Lodger(1, "orchard", {"果樹園の番人", "Orchard keeper", "Obstgärtner", "Gardien du verger"}),
+      Lodger(2, "library", {"小説家", "Novelist", "Schriftsteller", "Romancier"}),
+      Lodger(3, "kitchen", {"料理人", "Cook and baker", "Koch und Bäcker", "Cuisinier"}),
+      Lodger(4, "hill", {"天文学者", "Astronomer", "Astronom", "Astronome"}),
+      Lodger(5, "station", {"郵便配達人", "Postman", "Briefträger", "Facteur"}),
+      Lodger(6, "workshop", {"バイオリン職人", "Violin maker", "Geigenbauer", "Luthier"}),
   };
   return kResidents[character >= 0 && character <= kResidentCount ? character : 0];
 }

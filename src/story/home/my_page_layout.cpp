@@ -27,14 +27,21 @@ struct Shortcut {
   const char* icon;
   Caption caption;
 };
-constexpr Shortcut kMoreGames{"OsusumeGame", "apps", {"おすすめ", "Games", "Spiele", "Jeux"}};
-constexpr Shortcut kShortcuts[]{
-    {"Gacha", "inventory_2", {"ガチャ", "Boxes", "Boxen", "Boîtes"}},
+constexpr Shortcut kLeftShortcuts[]{
+    {"LoginBonus", "calendar_month", {"ボーナス", "Bonus", "Bonus", "Bonus"}},
+    {"OsusumeGame", "apps", {"おすすめ", "Games", "Spiele", "Jeux"}},
+};
+constexpr Shortcut kRightShortcuts[]{
+    {"SelectCharacter", "groups", {"ルート選択", "Routes", "Routen", "Routes"}},
+    {"ScenarioAlbum", "collections_bookmark", {"アルバム", "Album", "Album", "Album"}},
     {"Trade", "storefront", {"交換所", "Trade", "Tauschen", "Échanges"}},
     {"Tech", "self_improvement", {"テクニック", "Techniques", "Techniken", "Techniques"}},
-    {"SelectCharacter", "groups", {"ルート選択", "Routes", "Routen", "Routes"}},
+    {"StressCheckTop", "monitor_heart", {"チェック", "Check-up", "Check-up", "Bilan"}},
 };
 
+// At home the header shows only its status line, and the footer's balloons need room above it.
+constexpr float kStatusHeight = 88;
+constexpr float kBalloonHeight = 36;
 constexpr float kEdge = 20;
 constexpr float kBannerHeight = 180;
 
@@ -45,7 +52,7 @@ std::string BackdropOfTheHour() {
 }
 
 Placement SidePlace(bool right, int row) {
-  return (right ? at::TopRight : at::TopLeft)(kEdge, 16 + 128 * static_cast<float>(row), 96, 96);
+  return (right ? at::TopRight : at::TopLeft)(kEdge, 16 + 122 * static_cast<float>(row), 96, 96);
 }
 
 void AddCaption(Object& button, const Caption& caption) {
@@ -64,17 +71,17 @@ void BuildSides(Object& page) {
   AddCaption(AddNoticeButton(page, SidePlace(false, 0)), kNotices);
   AddCaption(AddPresentButton(page, SidePlace(false, 1)), kPresents);
   AddCaption(AddShareButton(page, SidePlace(false, 2)), kShare);
-  AddShortcut(page, kMoreGames, SidePlace(false, 3));
-  for (int row = 0; const Shortcut& shortcut : kShortcuts) AddShortcut(page, shortcut, SidePlace(true, row++));
+  for (int row = 3; const Shortcut& shortcut : kLeftShortcuts) AddShortcut(page, shortcut, SidePlace(false, row++));
+  for (int row = 0; const Shortcut& shortcut : kRightShortcuts) AddShortcut(page, shortcut, SidePlace(true, row++));
 }
 
 void BuildCharacter(Object& page) {
   auto& comment = page.Add<HomeCommentScript>();
-  comment.characterImage = kit::Picture(page, "Character", SpritePtr(), FigurePlace(0, 32));
+  comment.characterImage = kit::Picture(page, "Character", SpritePtr(), FigurePlace(0, 72));
   kit::MakeButton(
       page.AddChild("Talk", at::TopCentre(96, 400, 480)), [&comment] { comment.InitVoiceDataList(); },
       kit::Sound::kNone);
-  kit::Scrim(page, "Shade", at::Bottom(-kit::kFooterHeight, 520), kit::kInk.WithAlpha(0.7f));
+  kit::Scrim(page, "Shade", at::Bottom(-kit::kFooterHeight - kBalloonHeight, 560), kit::kInk.WithAlpha(0.7f));
 
   Object& card = LetterCard(page, "Speech", at::Bottom(kBannerHeight + 2 * kEdge, 152, kEdge));
   comment.commentText = kit::Label(card, "Comment", "", at::Fill(88, 34, 88, 16), kit::kBody.Centred());
@@ -90,7 +97,7 @@ void BuildCharacter(Object& page) {
 }
 
 void BuildWelcome(Object& page) {
-  Object& ribbon = kit::Picture(page, "Welcome", SpritePtr(), at::TopCentre(4, 480, 120)).Owner();
+  Object& ribbon = kit::Picture(page, "Welcome", SpritePtr(), at::TopCentre(20, 480, 120)).Owner();
   ribbon.scale = {0.7f, 0.7f};
   ribbon.Add<ChangeImageLanguageType>().baseFileName = "welcome.png";
 }
@@ -111,6 +118,7 @@ Object& BuildIncentive(Object& screen) {
 
 void BuildMyPage(Object& screen) {
   Object& page = kit::Page(screen, BackdropOfTheHour());
+  page.Place(at::Fill(0, kStatusHeight, 0, kit::kFooterHeight + kBalloonHeight));
   BuildCharacter(page);
   BuildWelcome(page);
   BuildSides(page);

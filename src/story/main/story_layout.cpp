@@ -7,8 +7,9 @@
 #include "story/common/residents.h"
 #include "story/common/story_look.h"
 #include "story/main/story_manager.h"
+#include "ui/counters/counter_texts.h"
 #include "ui/hand_over/active_screen.h"
-#include "COMMONSCENE"
+#include "assets/panels/common_scene_script.h"
 
 namespace orchard {
 namespace {
@@ -98,7 +99,8 @@ Text& AddPoints(Object& card, std::string name, const PointKind& kind, float lef
 
 void AddTickets(Object& card, StoryManager& story) {
   Object& tickets = card.AddChild("Tickets", at::TopRight(16, 150, 276, 86));
-  kit::Label(tickets, "Caption", kTickets, at::TopLeft(12, 0, 180, 32), kit::kNote.Sized(22));
+  kit::Label(tickets, "Caption", kTickets, at::TopLeft(12, 0, 110, 32), kit::kNote.Sized(22));
+  kit::Label(tickets, "Count", "", at::TopRight(88, 0, 64, 32), kit::kStrong.Sized(24).Right()).Owner().Add<QARVStoryGaugeTextUpdate>();
   kit::Icon(tickets, "Icon", kit::kTickets.icon, at::BottomLeft(8, 10, 32, 32), kit::kTickets.color);
   story.StoryGauge_GaugeMaskScript = kit::Gauge(tickets, "Gauge", at::BottomLeft(48, 17, 140, 18), kit::kTickets.color);
   kit::IconButton(tickets, "RefillTickets", "add", [&story] { story.PurchaseOrReplenishStoryGauge(); },
