@@ -1,9 +1,9 @@
 #include "features/name_entry/change_name_layout.h"
 
+#include "account/bars/framed_page.h"
 #include "core/system_text_manager.h"
 #include "features/name_entry/name_input_input_field.h"
 #include "story/common/story_look.h"
-#include "account/bars/framed_page.h"
 
 namespace orchard {
 namespace {
@@ -32,7 +32,8 @@ void BuildChangeName(Object& screen) {
              kit::kBody.Centred());
   entry.lastNameInputField = AddField(card, "LastName", kFamilyName, 32);
   entry.firstNameInputField = AddField(card, "FirstName", kGivenName, 344);
-  kit::Label(card, "Limit", TextOf(Etc().thereIsCharacterNameLimit) + "\n" + TextOf(Etc().youCanDoItAsManyTimesAsYouLike),
+  kit::Label(card, "Limit",
+             TextOf(Etc().thereIsCharacterNameLimit) + "\n" + TextOf(Etc().youCanDoItAsManyTimesAsYouLike),
              at::Top(270, 80, 36), kit::kNote.Sized(22).Centred());
   entry.enterButton = kit::PrimaryButton(card, "Enter", caption::confirm, [&entry] { entry.Decide(); },
                                          at::BottomCentre(kit::kMargin, 400, kit::kTouch), {.icon = "history_edu"});

@@ -2,8 +2,8 @@
 
 #include "assets/audio/audio_manager.h"
 #include "core/dialog/my_dialog.h"
-#include "story/common/side_story.h"
 #include "story/common/residents.h"
+#include "story/common/side_story.h"
 
 namespace orchard {
 
@@ -12,10 +12,12 @@ void CharacterIntroductionScript::PlayVoice(std::string file) {
 }
 
 Routine<> CharacterIntroductionScript::ConfirmRoute(int id) {
-  const std::string question = FamilyAndGivenName(id) +
-                               "でよろしいですか？\n"
-                               "※すでに進行中のストーリーがある場合、ルートを変更しても信頼度・ポイントはリセットされません";
-  if (co_await MyDialog::shared->ShowDialogYESNO(question, "ルート選択", MyDialog::POPSIZE::SS)) StoreSelectedCharacter(id);
+  const std::string question =
+      FamilyAndGivenName(id) +
+      "でよろしいですか？\n"
+      "※すでに進行中のストーリーがある場合、ルートを変更しても信頼度・ポイントはリセットされません";
+  if (co_await MyDialog::shared->ShowDialogYESNO(question, "ルート選択", MyDialog::POPSIZE::SS))
+    StoreSelectedCharacter(id);
 }
 
 Routine<> CharacterIntroductionScript::ReadSynopsis(std::string id) {

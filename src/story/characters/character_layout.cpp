@@ -1,5 +1,6 @@
 #include "story/characters/character_layout.h"
 
+#include "account/bars/framed_page.h"
 #include "assets/flow/change_scene_async.h"
 #include "core/qarv_main_system.h"
 #include "engine/graphics/canvas.h"
@@ -8,7 +9,6 @@
 #include "story/characters/select_character.h"
 #include "story/common/residents.h"
 #include "story/common/story_look.h"
-#include "account/bars/framed_page.h"
 
 namespace orchard {
 namespace {
@@ -109,10 +109,12 @@ Object& AddProfile(Object& page, CharacterIntroductionScript& script, int number
 
   kit::SecondaryButton(profile, "Voice", kVoice, [&script, &resident] { script.PlayVoice(resident.prefix + "_05"); },
                        at::BottomRight(24, 420, 200, 80), {.icon = "volume_up", .sound = kit::Sound::kNone});
-  kit::SecondaryButton(card, "Synopsis", kSynopsis, [&script, &resident] { script.ReadArasuzi("synopsis_" + resident.prefix); },
+  kit::SecondaryButton(card, "Synopsis", kSynopsis,
+                       [&script, &resident] { script.ReadArasuzi("synopsis_" + resident.prefix); },
                        at::BottomLeft(28, 28, 240, kit::kTouch), {.icon = "menu_book"});
-  kit::PrimaryButton(card, "Route", kTakeRoute, [&script, number] { script.StoryStart(number); },
-                     at::BottomRight(28, 28, 360, kit::kTouch));
+  kit::PrimaryButton(
+      card, "Route", kTakeRoute, [&script, number] { script.StoryStart(number); },
+      at::BottomRight(28, 28, 360, kit::kTouch));
   return profile;
 }
 

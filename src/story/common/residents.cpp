@@ -17,7 +17,9 @@ Resident Lodger(int number, std::string place, const Caption& role) {
 
 const Resident& ResidentOf(int character) {
   static const Resident kResidents[kResidentCount + 1]{
-      {"marguerite", "house", {"マルグリット", "Marguerite", "Marguerite", "Marguerite"},
+      {"marguerite",
+       "house",
+       {"マルグリット", "Marguerite", "Marguerite", "Marguerite"},
        {"館の主", "Lady of the house", "Hausherrin", "Maîtresse de maison"}},
       Lodger(1, "orchard", {"果樹園の番人", "Orchard keeper", "Obstgärtner", "Gardien du verger"}),
       Lodger(2, "library", {"小説家", "Novelist", "Schriftsteller", "Romancier"}),

@@ -1,6 +1,7 @@
 #include "story/main/story_layout.h"
 
 #include "assets/flow/change_scene_async.h"
+#include "assets/panels/common_scene_script.h"
 #include "core/qarv_main_system.h"
 #include "engine/toolkit/layout.h"
 #include "story/common/home_comment_script.h"
@@ -9,7 +10,6 @@
 #include "story/main/story_manager.h"
 #include "ui/counters/counter_texts.h"
 #include "ui/hand_over/active_screen.h"
-#include "assets/panels/common_scene_script.h"
 
 namespace orchard {
 namespace {
@@ -53,10 +53,9 @@ constexpr Caption kAffectionForStory{"次のストーリーを読むには、\n�
                                      "The next chapter opens once he is fond enough of you.",
                                      "Das nächste Kapitel öffnet sich, wenn er dich gern genug hat.",
                                      "Le prochain chapitre s’ouvrira quand il tiendra assez à vous."};
-constexpr Caption kAffectionForEnding{"エンディングを読むには、\n好感度が必要です。",
-                                      "The ending opens once he is fond enough of you.",
-                                      "Das Ende öffnet sich, wenn er dich gern genug hat.",
-                                      "La fin s’ouvrira quand il tiendra assez à vous."};
+constexpr Caption kAffectionForEnding{
+    "エンディングを読むには、\n好感度が必要です。", "The ending opens once he is fond enough of you.",
+    "Das Ende öffnet sich, wenn er dich gern genug hat.", "La fin s’ouvrira quand il tiendra assez à vous."};
 
 constexpr float kEdge = 24;
 // On a page, whose top lies below the header.
@@ -100,7 +99,9 @@ Text& AddPoints(Object& card, std::string name, const PointKind& kind, float lef
 void AddTickets(Object& card, StoryManager& story) {
   Object& tickets = card.AddChild("Tickets", at::TopRight(16, 150, 276, 86));
   kit::Label(tickets, "Caption", kTickets, at::TopLeft(12, 0, 110, 32), kit::kNote.Sized(22));
-  kit::Label(tickets, "Count", "", at::TopRight(88, 0, 64, 32), kit::kStrong.Sized(24).Right()).Owner().Add<QARVStoryGaugeTextUpdate>();
+  kit::Label(tickets, "Count", "", at::TopRight(88, 0, 64, 32), kit::kStrong.Sized(24).Right())
+      .Owner()
+      .Add<QARVStoryGaugeTextUpdate>();
   kit::Icon(tickets, "Icon", kit::kTickets.icon, at::BottomLeft(8, 10, 32, 32), kit::kTickets.color);
   story.StoryGauge_GaugeMaskScript = kit::Gauge(tickets, "Gauge", at::BottomLeft(48, 17, 140, 18), kit::kTickets.color);
   kit::IconButton(tickets, "RefillTickets", "add", [&story] { story.PurchaseOrReplenishStoryGauge(); },
@@ -130,16 +131,16 @@ GateCard AddGate(Object& page, StoryManager& story, const Caption& title, const 
   const GateCard gate = BuildGateCard(page, title, text, kind);
   story.currentValueText = gate.held;
   story.requiredValueNormalText = gate.required;
-  story.replenishWithGemsButton_NORMAL =
-      kit::SecondaryButton(gate.buttons, "Refill", kRefillWithGems,
-                           [&story] { story.PurchaseOrReplenish(StoryManager::kNormalRoute); }, kit::kButtonSize,
-                           {.icon = kit::kGems.icon});
+  story.replenishWithGemsButton_NORMAL = kit::SecondaryButton(
+      gate.buttons, "Refill", kRefillWithGems, [&story] { story.PurchaseOrReplenish(StoryManager::kNormalRoute); },
+      kit::kButtonSize, {.icon = kit::kGems.icon});
   AddPeepButton(page, story, kGateCardHeight + kEdge + 44);
   return gate;
 }
 
 // It takes the active role from the screen below it, and hands it over to `next` when it is closed.
-void BuildOverlay(Object& screen, std::string next, const kit::Emblem& medal, const Caption& title, const Caption& text) {
+void BuildOverlay(Object& screen, std::string next, const kit::Emblem& medal, const Caption& title,
+                  const Caption& text) {
   screen.Add<AwakeChangeSceneActive>().name = screen.name;
   auto& closer = screen.Add<CommonSceneScript>();
   BuildAnnouncement(screen, medal, title, text, [&closer, next] { closer.ActiveSceneClose(next); });
@@ -191,7 +192,8 @@ void BuildStorySelectEnd(Object& screen) {
 
 void BuildStoryMission(Object& screen) {
   Object& page = PageWithFigure(screen, "");
-  const GateCard gate = AddGate(page, page.Add<StoryManager>(SceneName::StoryMission), kMission, kMissionText, kTrustPoints);
+  const GateCard gate =
+      AddGate(page, page.Add<StoryManager>(SceneName::StoryMission), kMission, kMissionText, kTrustPoints);
   kit::PrimaryButton(gate.buttons, "MiniGame", kPlay, go::Visit(screen, "MiniGame"), kit::kButtonSize,
                      {.icon = kit::kStamina.icon, .color = kit::kLeaf});
 }

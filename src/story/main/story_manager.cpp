@@ -155,7 +155,9 @@ Routine<> StoryManager::ClearMission() {
   Owner().SetActive(false);
 }
 
-void StoryManager::PurchaseOrReplenishStoryGauge() { OfferRefill({.onRefilled = [this] { StatusUpdate(false); }}); }
+void StoryManager::PurchaseOrReplenishStoryGauge() {
+  OfferRefill({.onRefilled = [this] { StatusUpdate(false); }});
+}
 
 void StoryManager::PurchaseOrReplenish(int route) {
   OfferRefill({.type = sceneName == StoryMission ? RefillType::Mission : RefillType::Affection,
