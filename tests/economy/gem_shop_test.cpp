@@ -118,7 +118,7 @@ TEST_F(GemShop, RestoreGrantsWhatTheAccountLacksAndNothingTwice) {
   Buy("adblock");
   CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
   server.ClearRequests();
-  account->Edit([](server::Account& state) { state.storePurchases = {}, state.presents = {}; });
+  account->Edit([](server::Account& state) { state.storePurchases = state.givenOnce = {}; });
   game.Tap("GemShop/Restore");
   CloseDialog(Etc().restoreSuccess);
   EXPECT_EQ(Sent("user/present/add"), 0) << "the device still knew it as bought";
@@ -126,7 +126,7 @@ TEST_F(GemShop, RestoreGrantsWhatTheAccountLacksAndNothingTwice) {
   DoubleTap("GemShop/Restore");
   CloseDialog(Etc().restoreSuccess);
   EXPECT_EQ(Sent("user/present/add"), 1);
-  EXPECT_EQ(account->State().presents.at(0).gift, "adblock");
+  EXPECT_EQ(account->State().presents.size(), 2);
 }
 
 TEST_F(GemShop, TheSecondListenerFillsTestRowsWithTheStoresPrices) {

@@ -42,8 +42,8 @@ TEST_F(Refill, TicketsAreOfferedAsFarAsGaugeAndGemsAllow) {
   game.UntilGone("Dialog/No");
   EXPECT_THAT(server.RequestNames(), IsEmpty());
 
-  DoubleTap("Refill/Use2");
-  game.Tap("Dialog/Yes");
+  game.Tap("Refill/Use2");
+  DoubleTap("Dialog/Yes");
   game.UntilGone("Refill");
   EXPECT_EQ(LastForm("user/storypoint/addStoryGauge"),
             (Fields{{"usePoint", "2"}, {"storyGauge", "1"}, {"lang", "en"}}));
