@@ -96,15 +96,19 @@ TEST_F(GemShop, TheHeadlineStaysForOpenersThatChooseNone) {
   EXPECT_FALSE(game.Sees("GemShop/Restore"));
 }
 
-TEST_F(GemShop, AFailedGrantIsSentAgain) {
+TEST_F(GemShop, AGrantOutlastsAServerErrorAndAnUnreachableStore) {
   Start(0);
   server.Inject("user/present/add", Fault::Answer(500));
   OpenGemShop();
   Buy("gems_10");
   game.UntilVisible("Dialog/OK");
   EXPECT_EQ(Local().store.UnconfirmedCount(), 1);
+  Local().store.reachable = false;
   game.Tap("Dialog/OK");
+  EXPECT_TRUE(game.SeesText(TextOf(Etc().connecting)));
+  Local().store.reachable = true;
   CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
+  EXPECT_EQ(Local().store.UnconfirmedCount(), 0);
   EXPECT_EQ(account->State().presents.size(), 1);
 }
 

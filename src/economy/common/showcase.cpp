@@ -14,14 +14,18 @@ using namespace kit;
 
 Showcase BuildShowcase(Object& screen, std::string time, bool withAll) {
   constexpr float kStripTop = 124;
+  // The carousel keeps room below its cards.
+  constexpr float kStripHeight = kShowcaseBottom - kStripTop + 48;
   Object& page = Page(screen, PlaceOf(0, time));
   TabManager& tabs = CharacterTabs(page, "Characters", {}, at::Top(kGap, 104, kMargin), withAll);
   const Handle<Image> backdrop = screen.Find("Backdrop")->Get<Image>();
   tabs.LinkCharacterList([=](int character) { backdrop->sprite = resources::Sprite(PlaceOf(character, time)); },
                          withAll);
-  MyScroll& strip = Carousel(page, "Strip", at::Top(kStripTop, kShowcaseBottom - kStripTop), {.spacing = 112});
+  MyScroll& strip = Carousel(page, "Strip", at::Top(kStripTop, kStripHeight), {.spacing = 112});
+  // On the card, since the backdrop would swallow them.
+  for (const char* pageMark : {"Dots", "PageNumber"}) strip.Owner().Find(pageMark)->position.y += 56;
 
-  Object& comingSoon = Card(page, "ComingSoon", at::Top(kStripTop + 12, kShowcaseBottom - kStripTop - 64, 56));
+  Object& comingSoon = Card(page, "ComingSoon", at::Top(kStripTop + 12, kStripHeight - 64, 56));
   EmblemMedallion(comingSoon, {"hourglass_empty", kGold}, at::Centre(0, 56, 128, 128));
   Label(comingSoon, "Label", "配信開始までお待ちください", at::Centre(0, -64, 540, 64), kHeading.Centred());
   comingSoon.SetActive(false);
@@ -35,7 +39,7 @@ void AddShowcaseCard(MyScroll& strip, std::string_view picturePath, const std::s
   thumbnail.SetThumnailImage(FileStem(picturePath));
   Label(card, "Title", title, at::Top(276, 52, kMargin), kHeading.Centred());
   Ornament(card, at::TopCentre(330, 240, 16));
-  Label(card, "Description", text, at::Fill(kMargin, 350, kMargin, 12), kNote.Centred());
+  Label(card, "Description", text, at::Fill(kMargin, 350, kMargin, 44), kNote.Centred());
 }
 
 void TurnTo(MyScroll& strip, int no) {

@@ -22,7 +22,7 @@ constexpr Caption kClosed{"ただいま準備中です", "The shop is closed jus
 PurchaseItem& AddRow(Object& content, const PurchaseManager::PurchaseItemData& item, RowLook look) {
   const bool tagged = look != RowLook::kOrdinary;
   const Color color = look == RowLook::kSale ? kBlossom : tagged ? kLeaf : kGold;
-  Object& card = Card(content, item.itemID, at::Top(0, tagged ? 128 : 112));
+  Object& card = Card(content, item.itemID, at::Top(0, tagged ? 136 : 112));
   auto& row = card.Add<PurchaseItem>();
   row.iconImage = Medallion(card, "Icon", at::MiddleLeft(12, 96, 96), color);
   row.titleText = Label(card, "Title", "", at::Fill(124, tagged ? 48 : 4, 196, 4), kStrong);

@@ -13,7 +13,7 @@ OsusumeGameCategoryScript& AddCategory(Object& content) {
   block.Get<ColumnLayout>()->fitLength = true;
   auto& category = block.Add<OsusumeGameCategoryScript>();
   category.contentObj = block;
-  Object& heading = block.AddChild("Heading", at::Top(0, 72));
+  Object& heading = Shape(block, "Heading", at::Top(0, 72), kPaper, {.radius = kRound, .shadow = true}).Owner();
   category.categoryImage = Picture(heading, "Picture", SpritePtr(), at::Size(0, 0));
   return category;
 }
@@ -34,7 +34,7 @@ OsusumeGameBannerScript& AddBanner(Object& content) {
 
 void BuildOsusumeGame(Object& screen) {
   auto& games = screen.Add<OsusumeGameScript>();
-  Object& content = *List(Page(screen, "backdrop/station", 0.45f), "Games").content;
+  Object& content = *List(Page(screen, "backdrop/station", 0.2f), "Games").content;
   games.addCategory = [&content]() -> OsusumeGameCategoryScript& { return AddCategory(content); };
   games.addBanner = AddBanner;
 }

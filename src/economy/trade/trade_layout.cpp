@@ -41,7 +41,7 @@ void AddCounter(Object& page, TradeManager& trade) {
 }
 
 void AddResult(Object& screen, TradeManager& trade) {
-  const auto popUp = KeptPopUp(screen, "Result", kObtained, {640, 720});
+  const auto popUp = KeptPopUp(screen, "Result", kObtained, {640, 672});
   auto& item = popUp.root.Add<GachaItemScript>();
   item.itemIcon = Medallion(popUp, "Icon", at::TopCentre(24, 192, 192));
   BuildSparkleBurst(item.itemIcon->Owner());
