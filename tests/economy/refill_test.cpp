@@ -44,7 +44,7 @@ TEST_F(Refill, TicketsAreOfferedAsFarAsGaugeAndGemsAllow) {
 
   game.Tap("Refill/Use2");
   DoubleTap("Dialog/Yes");
-  game.UntilGone("Refill");
+  game.UntilGone("Refill/Panel");
   EXPECT_EQ(LastForm("user/storypoint/addStoryGauge"),
             (Fields{{"usePoint", "2"}, {"storyGauge", "1"}, {"lang", "en"}}));
   EXPECT_EQ(QARVMainSystem::storyGauge, 3);
@@ -86,7 +86,7 @@ TEST_P(PointsRefill, BuysWhatThePanelPromised) {
   EXPECT_EQ(game.TextOf("Gain/After"), promised);
   EXPECT_EQ(refills, 0);
   game.Tap("Gain/OK");
-  game.UntilGone("Refill");
+  game.UntilGone("Refill/Panel");
   EXPECT_EQ(refills, 1);
   EXPECT_EQ(account->ProgressIn(points.story).storyPoints, points.storyPoints);
   EXPECT_EQ(account->ProgressIn(points.story).missionPoints, points.missionPoints);
