@@ -87,6 +87,17 @@ TEST_F(GemShop, ACancelledOrRefusedPurchaseGrantsNothing) {
   EXPECT_TRUE(game.CanTap("GemShop/Close"));
 }
 
+TEST_F(GemShop, APurchaseThatOutlivesItsScreenStaysWithTheStore) {
+  Start(0);
+  OpenGemShop();
+  game.Tap("GemShop/gems_10/Buy");
+  game.UntilVisible("SystemSheet");
+  screens::Load("MyPage");
+  game.Tap("SystemSheet/Accept");
+  game.Tap("Presents");
+  EXPECT_EQ(Local().store.UnconfirmedCount(), 1);
+}
+
 TEST_F(GemShop, TheHeadlineStaysForOpenersThatChooseNone) {
   Start(7);
   Destroy(OpenGemShop(GemShopType::Affection));

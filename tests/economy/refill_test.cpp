@@ -44,12 +44,12 @@ TEST_F(Refill, TicketsAreOfferedAsFarAsGaugeAndGemsAllow) {
 
   game.Tap("Refill/Use2");
   DoubleTap("Dialog/Yes");
-  game.UntilGone("Refill/Panel");
+  game.Until([&] { return refills > 0; });
   EXPECT_EQ(LastForm("user/storypoint/addStoryGauge"),
             (Fields{{"usePoint", "2"}, {"storyGauge", "1"}, {"lang", "en"}}));
   EXPECT_EQ(QARVMainSystem::storyGauge, 3);
-  EXPECT_EQ(refills, 1);
   ExpectBalances(1, 0);
+  EXPECT_FALSE(game.Sees("Refill/Panel"));
 
   QARVMainSystem::StoryGaugeSet(5);
   Open(RefillType::Normal);

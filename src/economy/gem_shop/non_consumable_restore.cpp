@@ -5,6 +5,7 @@
 #include "core/my_web_request.h"
 #include "core/store/grant.h"
 #include "core/system_text_manager.h"
+#include "economy/gem_shop/notice_guard.h"
 #include "engine/base/scoped_flag.h"
 
 namespace orchard {
@@ -49,6 +50,7 @@ void NonConsumableRestore::OnLateUpdate() {
 Routine<> NonConsumableRestore::SuccessRoutine() {
   const ScopedFlag processing(isProcessing);
   const InputPause pause;
+  const NoticeGuard notice;
   co_await MyDialog::shared->ShowDialogNOTIFY("復元処理を実行中です");
   bool granted = true;
   while (!routineList.empty()) {

@@ -9,6 +9,7 @@
 #include "core/store/purchaser.h"
 #include "core/system_text_manager.h"
 #include "economy/common/item_art.h"
+#include "economy/gem_shop/notice_guard.h"
 #include "economy/gem_shop/offers.h"
 #include "engine/base/clock.h"
 #include "engine/base/scoped_flag.h"
@@ -98,6 +99,7 @@ void PurchaseManager::AddRow(const PurchaseItemData& item) {
 Routine<> PurchaseManager::PurchaseGemRoutine(std::string productID) {
   if (buying_ || !Purchaser::Instance().IsInitialized()) co_return;
   const ScopedFlag buying(buying_);
+  const NoticeGuard notice;
   co_await MyDialog::shared->ShowDialogNOTIFY(TextOf(Etc().connecting));
   const std::optional<platform::Product> delivered = co_await Buy(productID);
   co_await (delivered ? GetItemRoutine(*delivered) : PurchaseFailedRoutine());
