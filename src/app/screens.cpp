@@ -66,7 +66,7 @@ void RegisterScreens() {
       {"RouteSelect", BuildRouteSelect},
 
       // Scenario
-      {"Main", [](Object& screen) { BuildMain(screen, OpenSystemMenu); }},
+      {"Main", BuildMain},
       {"Map", BuildMap},
       {"Movie", BuildMovie},
 

@@ -12,6 +12,7 @@
 #include "scenario/controls/deferred_action.h"
 #include "scenario/reading/play_exits.h"
 #include "scenario/script/script_source.h"
+#include "scenario/system_menu/system_menu_layout.h"
 #include "ui/kit/sound.h"
 
 namespace orchard {
@@ -164,7 +165,7 @@ void ADVManager::MessageWindowShowHide() {
 
 void ADVManager::SystemMenuShow() {
   kit::PlaySound(kit::Sound::kOk);
-  systemmenuobj = systemmenuTemplate(*systemMenuParent);
+  systemmenuobj = OpenSystemMenu(*systemMenuParent);
   systemmenuobj->name = "SystemMenuPanel";
   if (!PlayControls::select) tags->messagescript->HideUnlessCentred();
 }

@@ -8,9 +8,6 @@
 
 namespace orchard {
 
-// Builds the in-story menu under `parent` and slides it in. The menu destroys itself when it closes.
-using SystemMenuOpener = std::function<Object&(Object& parent)>;
-
 class ADVManager : public Component {
  public:
   Handle<TagPlayer> tags;
@@ -22,7 +19,6 @@ class ADVManager : public Component {
   Handle<Object> tapButton;
   Handle<Object> tray;  // the rarer controls, folded away
   Handle<Object> systemMenuParent;
-  SystemMenuOpener systemmenuTemplate;
 
   // While skip runs, these wait for the next text or choice.
   void Button_SystemMenuShow();

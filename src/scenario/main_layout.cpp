@@ -5,11 +5,14 @@
 #include "scenario/adv_manager.h"
 #include "scenario/back_log/back_log_layout.h"
 #include "scenario/choices/choice_layout.h"
+#include "scenario/controls/every_frame.h"
 #include "scenario/controls/guide_layout.h"
 #include "scenario/controls/toolbars.h"
 #include "scenario/date/date_cut_in.h"
+#include "stage/characters/characters.h"
 #include "ui/buttons/button_tap_event.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/residents.h"
 
 namespace orchard {
 namespace {
@@ -24,14 +27,11 @@ class Heartbeat : public Component {
   void OnUpdate() override { Owner().scale = Vec2{1, 1} * (frame::Count() / 30 % 2 == 0 ? 1 : 0.8f); }
 };
 
-constexpr std::pair<std::string_view, std::string_view> kResidentNames[] = {
-    {"Ren", "レン"},        {"Julian", "ジュリアン"}, {"Theo", "テオ"},
-    {"Kaspar", "カスパー"}, {"Noel", "ノエル"},       {"Idris", "イドリス"}};
-
+// A little darker than the accents, which are too light under white letters.
 Color PlateColor(const Speaker& speaker) {
-  for (int number = 1; const auto& [latin, japanese] : kResidentNames) {
-    if (speaker.id == latin || speaker.id == japanese) return kit::Accent(number);
-    ++number;
+  constexpr Color kShade{0.88f, 0.86f, 0.88f, 1};
+  for (const kit::Resident& resident : kit::kResidents) {
+    if (speaker.id == resident.name.en || speaker.id == resident.name.ja) return kit::Accent(resident.number) * kShade;
   }
   return speaker.id.starts_with("player") ? kit::kBlossom : kit::kFadedInk;
 }
@@ -54,7 +54,6 @@ MessageWindow& BuildMessageWindow(Object& canvas, TextPresenter& text) {
   motion.showendpos = window.position + Vec2{0, kWindowRise};
   motion.showtime = motion.hidetime = 250;
 
-  window.AddChild("WindowFace", at::TopRight(24, -kFaceSide, kFaceSide, kFaceSide));
   Object& paper =
       kit::Shape(window, "Paper", at::Fill(), kit::kPaper.WithAlpha(0.95f), {.radius = 28, .shadow = true}).Owner();
   text.messageCanvasGroup = paper.Add<GroupAlpha>();
@@ -97,7 +96,12 @@ Object& BuildTapArea(Object& canvas, AdvanceInput& advance) {
 }
 
 Stage& BuildStageBehind(Object& screen, MessageWindow& window, TextPresenter& text) {
-  Stage& stage = BuildStage(screen, *window.Owner().Find("WindowFace"));
+  Object& face = window.Owner().AddChild("WindowFace", at::TopRight(36, -kFaceSide + 8, kFaceSide, kFaceSide));
+  face.SetSiblingIndex(0);
+  Object& mount = kit::Shape(face, "Mount", at::Fill(-8, -8, -8, -24), kit::kPetal, {.shadow = true}).Owner();
+  kit::Border(mount, kit::kGold);
+  Stage& stage = BuildStage(screen, face);
+  face.Add<EveryFrame>([&mount, &stage] { mount.SetActive(stage.characters->windowCharaLayer->ChildCount() > 0); });
   stage.curtainFalls.Connect([&window] { window.HideUnlessCentred(); });
   stage.curtainCleared.Connect([&text] { text.extratext->text.clear(); });
   return stage;
@@ -105,7 +109,7 @@ Stage& BuildStageBehind(Object& screen, MessageWindow& window, TextPresenter& te
 
 }  // namespace
 
-void BuildMain(Object& screen, std::function<Object&(Object&)> openMenu) {
+void BuildMain(Object& screen) {
   Object& engine = screen.AddChild("ADVManager");
   auto& manager = engine.Add<ADVManager>();
   auto& tags = engine.Add<TagPlayer>();
@@ -131,7 +135,6 @@ void BuildMain(Object& screen, std::function<Object&(Object&)> openMenu) {
 
   manager.backlogui = BuildBackLog(screen, [&manager] { manager.BackLogChangeActive(); });
   manager.systemMenuParent = screen.AddChild("SystemMenu");
-  manager.systemmenuTemplate = std::move(openMenu);
   manager.guide = BuildOperationGuide(screen);
 }
 

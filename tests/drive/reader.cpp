@@ -34,6 +34,7 @@ class Reader {
       }
       transcript.push_back(ShownText());
       if (sought(transcript.back())) return true;
+      game_.Until([this] { return game_.CanTap("TapButton"); }, "the story to be uncovered");
       game_.TapAt(kPicture);
       game_.Until([this] { return !TextWaits(); }, "the text to be passed");
     }

@@ -1,6 +1,9 @@
+#include "core/dialog/my_dialog.h"
+#include "core/my_web_request.h"
 #include "core/qarv_main_system.h"
 #include "play_test.h"
 #include "scenario/script/conversion.h"
+#include "support/game_test.h"
 
 namespace orchard {
 namespace {
@@ -116,6 +119,37 @@ TEST_F(ServerPlay, FileJumpsAndReplaysReadTheScriptTheyName) {
   PlayRequest::isNormalPlay = false;
   Play("replay\n");
   EXPECT_THAT(ReadScenario(game), ElementsAre("replay"));
+}
+
+using ServerStory = GameTest;
+
+TEST_F(ServerStory, ReadingReportsTheChoiceOnceDespiteTheMenuAndAQuickLoad) {
+  StartAtHome();
+  AudioManager::Instance().Start(
+      MyWebRequest::Post("user/scenario/start", YESNO, Form{{"scenarioID", "ren_1_1"}}.WithLang()));
+  game.Settle();
+  SetInputEnabled(true);
+  screens::Load("Main");
+  ReadUntil(game, scenarioStart->choice1Item);
+  game.Tap("TopBar/Menu");
+  EXPECT_FALSE(game.Sees("SelectButton0"));
+  game.Wait(60);
+  game.Pad("Cross");
+  game.Tap("SelectButton1");
+  ReadUntil(game, "");
+  for (const char* key : {"r", "t"}) {
+    game.Key(key);
+    game.Tap("Dialog/Yes");
+    game.Until([] { return !MyDialog::shared->GetShowDialog(); });
+    game.Wait(2);
+  }
+  ReadScenario(game);
+  game.Until([&] { return screens::ActiveName() != "Stopover"; });
+  const auto reports = server.Requests("user/scenario/finish");
+  ASSERT_EQ(reports.size(), 1);
+  EXPECT_EQ(reports[0].Field("scenarioID"), "ren_1_1");
+  EXPECT_EQ(reports[0].Field("choice"), "2");
+  EXPECT_EQ(reports[0].Field("route"), "1");
 }
 
 }  // namespace

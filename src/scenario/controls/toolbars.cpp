@@ -3,6 +3,7 @@
 #include "core/play/play_request.h"
 #include "engine/input/input.h"
 #include "engine/toolkit/input_gate.h"
+#include "scenario/controls/every_frame.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {
@@ -27,16 +28,6 @@ constexpr Color kUnavailable = kit::kFadedInk.WithAlpha(0.45f);
 constexpr kit::ButtonOptions kSilent{.sound = kit::Sound::kNone};
 
 using Test = std::function<bool()>;
-
-class EveryFrame : public Component {
- public:
-  explicit EveryFrame(std::function<void()> refresh) : refresh_(std::move(refresh)) {}
-
- private:
-  void OnLateUpdate() override { refresh_(); }
-
-  std::function<void()> refresh_;
-};
 
 struct Tool {
   std::string name;

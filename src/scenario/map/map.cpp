@@ -3,17 +3,11 @@
 #include "core/play/play_request.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
-#include "engine/scene/screens.h"
 #include "engine/toolkit/input_gate.h"
 #include "scenario/map/map_select_data.h"
 #include "ui/kit/sound.h"
 
 namespace orchard {
-namespace {
-
-constexpr float kCurtainStep = 0.05f;
-
-}  // namespace
 
 void Map::Init() {
   const int mapNo = mapSelectData.mapNo;
@@ -55,7 +49,7 @@ void Map::Decide(std::string scenario) {
   if (++decideCount == 1) return HideButton();
   PlayRequest::scenario = picked_;
   PlayRequest::playByName = true;
-  Start(Leave());
+  commonUI_show->ChangeUI(commonUI_hide->Owner());
 }
 
 void Map::Cancel() {
@@ -79,13 +73,6 @@ void Map::HideButton() {
   for (const auto& button : buttonList) button->Owner().SetActive(focus::Current() == &button->Owner());
   pickHint->SetActive(false);
   confirmBar->SetActive(true);
-}
-
-Routine<> Map::Leave() {
-  for (curtain->Owner().SetActive(true); curtain->alpha < 1; co_await NextFrame()) {
-    curtain->alpha = Clamp01(curtain->alpha + kCurtainStep);
-  }
-  screens::Load("Main");
 }
 
 }  // namespace orchard

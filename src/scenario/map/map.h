@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/canvas.h"
+#include "assets/panels/common_ui.h"
 #include "engine/toolkit/control.h"
 
 namespace orchard {
@@ -26,7 +26,8 @@ class Map : public Component {
   Handle<Object> pickHint;
   Handle<Object> confirmBar;   // shown while a place is picked
   Handle<Object> leaveButton;  // shown when the script offered no place that this map has
-  Handle<GroupAlpha> curtain;
+  Handle<CommonUI> commonUI_show;
+  Handle<CommonUI> commonUI_hide;  // fades out and loads "Main"
 
   void Decide(std::string scenario);
   void Confirm() { Decide(picked_); }
@@ -40,7 +41,6 @@ class Map : public Component {
   void Offer(const MapDataItem& map);
   void ShowButton();
   void HideButton();
-  Routine<> Leave();
 
   std::vector<Handle<Button>> buttonList;
   int decideCount = 0;

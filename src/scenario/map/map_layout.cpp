@@ -1,15 +1,17 @@
 #include "scenario/map/map_layout.h"
 
+#include "assets/panels/panel_layout.h"
 #include "engine/storage/resources.h"
 #include "scenario/map/map.h"
 #include "scenario/reading/play_exits.h"
 #include "scenario/script/script_source.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/residents.h"
 
 namespace orchard {
 namespace {
 
-constexpr Caption kTitle{"どこへ行く？", "Where to?", "Wohin soll es gehen?", "Où aller ?"};
+constexpr Caption kTitle{"どこへ行く？", "Where to?", "Wohin geht es?", "Où aller ?"};
 constexpr Caption kPick{"行き先を選んでください", "Choose a place", "Wähle einen Ort", "Choisissez un lieu"};
 constexpr Caption kGo{"ここへ行く", "Go there", "Hingehen", "Y aller"};
 
@@ -24,7 +26,6 @@ constexpr Spot kVillage[] = {{{170, 350}, {"果樹園", "Orchard", "Obstgarten",
                              {{550, 650}, {"湖", "Lake", "See", "Lac"}},
                              {{510, 880}, {"工房", "Workshop", "Werkstatt", "Atelier"}},
                              {{240, 1060}, {"駅", "Station", "Bahnhof", "Gare"}}};
-constexpr const char* kResidents[] = {"ren", "julian", "theo", "kaspar", "noel", "idris"};
 
 Map::MapDataSelectPoint BuildPoint(Object& map, const Spot& spot, int index) {
   const Placement place = at::TopLeft(spot.position.x - 112, spot.position.y - 148, 224, 208);
@@ -62,30 +63,26 @@ void GiveUp() {
 
 void BuildMap(Object& screen) {
   auto& map = screen.AddChild("Map").Add<Map>();
-  for (const std::string resident : kResidents)
-    map.iconSprites.push_back(resources::Sprite("portrait/" + resident + "_icon"));
+  for (const kit::Resident& resident : kit::kResidents) {
+    map.iconSprites.push_back(resources::Sprite(resident.Portrait("_icon")));
+  }
 
   Map::MapDataItem& village = map.items.emplace_back(screen.AddChild("Village"));
   kit::Backdrop(*village.obj, "map/village");
   for (int index = 0; const Spot& spot : kVillage)
     village.selectPoints.push_back(BuildPoint(*village.obj, spot, index++));
 
-  Object& heading = kit::Card(screen, "Heading", at::TopCentre(kit::kMargin, 416, 96));
+  const Panels panels = BuildPanels(screen, "Main");
+  map.commonUI_show = panels.show;
+  map.commonUI_hide = panels.hide;
+  Object& page = panels.show.Owner();
+  Object& heading = kit::Card(page, "Heading", at::TopCentre(kit::kMargin, 416, 96));
   kit::Border(heading, kit::kGold, 8, 14);
   kit::Label(heading, "Title", kTitle, at::Fill(kit::kGap), kit::kTitle);
-  map.pickHint = kit::Tag(screen, "PickHint", kPick, at::BottomCentre(48, 400, 56), kit::kInk).Owner().Parent();
-  map.confirmBar = BuildConfirmBar(screen, map);
-  map.leaveButton =
-      kit::PrimaryButton(screen, "Leave", caption::next, GiveUp, at::BottomCentre(kit::kMargin, 320, kit::kTouch))
-          .Owner();
-
-  Object& curtain = screen.AddChild("Curtain");
-  Image& black = curtain.Add<Image>();
-  black.color = kBlack;
-  black.blocksPointer = true;
-  map.curtain = curtain.Add<GroupAlpha>();
-  map.curtain->alpha = 0;
-  curtain.SetActive(false);
+  map.pickHint = kit::Tag(page, "PickHint", kPick, at::BottomCentre(48, 400, 56), kit::kInk).Owner().Parent();
+  map.confirmBar = BuildConfirmBar(page, map);
+  const Placement bottom = at::BottomCentre(kit::kMargin, 320, kit::kTouch);
+  map.leaveButton = kit::PrimaryButton(page, "Leave", caption::next, GiveUp, bottom).Owner();
 }
 
 }  // namespace orchard

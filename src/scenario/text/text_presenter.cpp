@@ -19,7 +19,7 @@ constexpr float kSlowestCharacterSeconds = 0.2f;
 constexpr float kSlowestAutoFrames = 600;
 // What a script's line spacing of 1 means in the game's typeface.
 constexpr float kLeading = 1.9f;
-constexpr float kOutlineWidth = 2;
+constexpr float kOutlineWidth = 4;
 constexpr int kSmallestSize = 8;
 constexpr int kLargestSize = 160;
 constexpr float kPlateFadeStep = 0.125f;
