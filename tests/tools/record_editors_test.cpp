@@ -1,0 +1,200 @@
+#include "tools/authoring/pictures.h"
+#include "tools/editors/editors.h"
+#include "engine/base/cipher.h"
+#include "engine/base/unicode.h"
+#include "engine/storage/folders.h"
+#include "tools_test.h"
+
+namespace orchard::tools {
+namespace {
+
+constexpr const char* kSampleEvent = "EventRegistration_1.json";
+constexpr const char* kSampleRoute = "EventRoute_Registration_1.json";
+
+struct KindCase {
+  std::string name;  // the stem of its endpoints and files
+  std::vector<std::string> wayToList;
+  std::string row;
+  std::vector<std::pair<std::string, std::string>> typed;
+  std::string shownCell;
+  std::string uploaded;
+  // The upload's parts in order, the file left empty.
+  server::Fields parts{{"file", ""}};
+};
+
+std::string EmptyOptions(const std::string& block) {
+  std::string json = "\"" + block + "Select\":0,";
+  for (const std::string option : {"Select01", "Select02", "Select03"}) {
+    const std::string key = "\"" + block + option;
+    json += key + "\":\"\"," + key + "_SelectText\":\"\"," + key + "_Trust\":0,";
+  }
+  return json;
+}
+
+const KindCase kKinds[] = {
+    {"EventRegistration", {"EventList"}, "eventListObject_1",
+     {{"inputfield_Managementid", "a/b"}, {"inputfield_eventName", "雪𠮷\""}}, "雪𠮷\"",
+     R"({"id":"2","management_id":"a/b","eventName":"\u96EA\uD842\uDFB7\"","eventRoot_RegistrationDataList":null})"},
+    {"EventRoute_Registration", {"EventList", "button_route"}, "eventroot_ListObject_1",
+     {{"inputfield_titleName", "Thaw"}, {"inputfield_root02_needPoint", " +15 "}, {"inputfield_root03_rootid", "r3"}}, "Thaw",
+     R"({"id":"2","management_id":"","type":0,"titleName":"Thaw","root01_needPoint":0,"root02_needPoint":15,)"
+     R"("root03_needPoint":0,"root01_rootid":"","root02_rootid":"","root03_rootid":"r3","clear_Result":"",)"
+     R"("eventRoot_Scenario_List":{"data":[]}})",
+     {{"file", ""}, {"dirname", kSampleEvent}}},
+    {"EventRoute_Scenario_Registration", {"EventList", "button_route", "button_scenario"}, "storyListObject_1",
+     {{"inputfield_title", "Dawn"}, {"inputfield_storyNo", "7"}, {"inputfield_needPoint", "30"}}, "1_0_7",
+     R"({"id":"2","management_id":"1_0_7","title":"Dawn","targetChara":null,"ticket":0,"stage":0,"storyNo":7,)"
+     R"("arasuzi01":"","honbun01":"","arasuzi02":"","honbun02":"",)" + EmptyOptions("honbun01") + EmptyOptions("honbun02") +
+     R"("gouryu":"","needPoint":30,"selectData01":null,"selectData02":null})",
+     {{"dirname1", kSampleEvent}, {"dirname2", kSampleRoute}, {"file", ""}}},
+    {"ItemRegistration", {"ItemList"}, "itemListObject_1",
+     {{"inputfield_itemName", "Tea"}, {"inputfield_setsumei", "Hot"}, {"inputfield_item_effect", "-15"}, {"inputfield_itemImageURL", "item_tea.png"}}, "-15",
+     R"({"id":"2","management_id":"","type":0,"itemName":"Tea","setsumei":"Hot\n","effect":-15,"ImageURL":"item_tea.png"})"},
+    {"ShopRegistration", {"ShopList"}, "shopListObject_1",
+     {{"inputfield_itemName", "Tin"}, {"inputfield_item_Managementid", "tea"}, {"inputfield_item_Num", "3"}, {"inputfield_item_price", "dear"}, {"inputfield_item_price_free", "8"}}, "Tin",
+     R"({"id":"2","management_id":"","type":0,"itemName":"Tin","item_management_id":"tea","item_num":3,"setsumei":"",)"
+     R"("price":0,"price_free":8,"ImageURL":""})"},
+    {"CommentRegistration", {"CommentList"}, "commentListObject_1",
+     {{"inputfield_text_en", "Hello"}, {"inputfield_text_de", "Hallo"}}, "Hello",
+     R"({"id":"2","management_id":"","text_ja":"","text_en":"Hello","text_fr":"","text_de":"Hallo"})"},
+};
+
+class EveryKind : public ToolsTest, public testing::WithParamInterface<KindCase> {};
+
+TEST_P(EveryKind, IsCreatedListedSavedAgainUnchangedAndDeleted) {
+  const KindCase& kind = GetParam();
+  const std::string upload = "UpLoad" + kind.name;
+  TapEach(kind.wayToList);
+  TapEach({"New"});
+  for (const auto& [field, text] : kind.typed) Fill(field, text);
+  TapEach({"Save"});
+
+  ASSERT_EQ(Sent(upload).size(), 1);
+  const server::Request request = Sent(upload)[0];
+  server::Fields parts = kind.parts;
+  std::ranges::find(parts, "file", &server::Fields::value_type::first)->second = kind.uploaded;
+  EXPECT_EQ(request.fields, parts);
+  EXPECT_EQ(request.attachments.at(0).fileName, kind.name + "_2.json");
+  EXPECT_EQ(request.attachments.at(0).contentType, kind.name + "/json");
+  EXPECT_TRUE(game.SeesText(kind.shownCell));
+
+  TapEach({kind.row + "/button_hensyu", "Save"});
+  EXPECT_EQ(Sent(upload).at(1).fields, parts);
+  EXPECT_EQ(Sent("New" + kind.name + "Count").size(), 1);
+  EXPECT_EQ(RowCount(), 2);
+
+  TapEach({kind.row + "/button_delete"});
+  EXPECT_EQ(RowCount(), 1);
+  EXPECT_FALSE(game.SeesText(kind.shownCell));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, EveryKind, testing::ValuesIn(kKinds), [](const auto& each) { return each.param.name; });
+
+using RecordEditors = ToolsTest;
+
+TEST_F(RecordEditors, AFailedSaveKeepsTheFormAndTheRetryMakesOneRecord) {
+  TapEach({"EventList", "New"});
+  Fill("inputfield_eventName", "Thaw");
+  for (const Fault& fault : {Fault::Answer(500), Fault::DropBefore(), Fault::Answer(200, " \n"), Fault::Answer(200, "../7"),
+                             Fault::Answer(200, "7\"x"), Fault::Answer(200, "7\r\nX: y")}) {
+    server.Inject(PathOf("NewEventRegistrationCount"), fault);
+    TapEach({"Save"});
+  }
+  EXPECT_TRUE(Sent("UpLoadEventRegistration").empty());
+
+  server.Inject(PathOf("NewEventRegistrationCount"), Fault::Answer(200, "7\n"));
+  for (const Fault& fault : {Fault::Answer(500), Fault::DropAfter()}) {
+    server.Inject(PathOf("UpLoadEventRegistration"), fault);
+    TapEach({"Save"});
+    EXPECT_EQ(ValueOf("inputfield_eventName"), "Thaw");
+  }
+  TapEach({"Save"});
+  EXPECT_EQ(LastRecord("UpLoadEventRegistration")["id"], Json("7"));
+  EXPECT_EQ(RowCount(), 2);
+}
+
+TEST_F(RecordEditors, SaveIsIgnoredWhileTheImageIsAwaited) {
+  TapEach({"ItemList"});
+  game.networkPatience = 0;
+  server.Inject(PathOf("GetImageData"), Fault::Stall());
+  game.Tap("New");
+  game.Tap("Save");
+  server.ClearFaults();
+  game.networkPatience = 3000;
+  game.Settle();
+  EXPECT_TRUE(Sent("NewItemRegistrationCount").empty());
+}
+
+TEST_F(RecordEditors, TheNextNumberLiesAboveAGapAndIsUsedForTheSave) {
+  TapEach({"ShopList", "New"});
+  server.Inject(PathOf("GetShopRegistrationList"), Fault::Answer(200, R"(["a/ShopRegistration_9.json","ShopRegistration_3.json"])"));
+  TapEach({"NextNumber", "Save"});
+  EXPECT_EQ(LastRecord("UpLoadShopRegistration")["id"], Json("10"));
+  EXPECT_TRUE(Sent("NewShopRegistrationCount").empty());
+}
+
+TEST_F(RecordEditors, ListsThatTheFormDoesNotShowAreKept) {
+  server.Inject(PathOf("GetEventRegistrationData"), Fault::Answer(200, R"({"id":1,"eventRoot_RegistrationDataList":{"data":[{"type":"2"}]}})"));
+  TapEach({"EventList", "button_hensyu", "Save"});
+  EXPECT_EQ(LastRecord("UpLoadEventRegistration")["eventRoot_RegistrationDataList"]["data"][0]["type"], Json(2));
+
+  server.Inject(PathOf("GetEventRoute_RegistrationData"), Fault::Answer(200, R"({"id":"1","type":2,"eventRoot_Scenario_List":{"data":[{"title":"Kept"}]}})"));
+  TapEach({"button_route", "button_hensyu", "Save"});
+  const Json route = LastRecord("UpLoadEventRoute_Registration");
+  EXPECT_EQ(route["type"], Json(2));
+  EXPECT_EQ(route["eventRoot_Scenario_List"]["data"][0]["title"], Json("Kept"));
+}
+
+TEST_F(RecordEditors, AListThatCannotBeReadWholeShowsNoRows) {
+  const std::pair<const char*, Fault> faults[] = {
+      {"GetItemRegistrationList", Fault::DropBefore()},
+      {"GetItemRegistrationList", Fault::Answer(200, "{}")},
+      {"GetItemRegistrationList", Fault::Answer(200, R"(["ItemRegistration_1.json","missing.json"])")},
+      {"GetItemRegistrationData", Fault::Garble()}};
+  for (const auto& [endpoint, fault] : faults) {
+    server.Inject(PathOf(endpoint), fault);
+    TapEach({"ItemList"});
+    EXPECT_EQ(RowCount(), 0) << endpoint;
+    TapEach({"Back"});
+  }
+}
+
+TEST_F(RecordEditors, TheImagePreviewShowsPicturesAndNothingElse) {
+  TapEach({"ItemList", "button_hensyu"});
+  const Image& preview = *game.Find("itemImage").Get<Image>();
+  EXPECT_TRUE(preview.sprite);
+
+  // Bytes after its end do not harm a picture, and here they bring it to the length that means "no image".
+  std::string padded = EncodePng({1, 1, {0, 0, 0, 255}});
+  while (CharacterCount(padded) < 512) padded += ' ';
+  const std::pair<std::string, bool> answers[] = {{padded, false}, {padded + " ", true}, {"", false}, {"no picture", false}};
+  for (const auto& [body, shown] : answers) {
+    server.Inject(PathOf("GetImageData"), Fault::Answer(200, body));
+    TapEach({"GetImage"});
+    EXPECT_EQ(preview.sprite != nullptr, shown) << body.size();
+    EXPECT_EQ(preview.Owner().size, shown ? Vec2(1, 1) : Vec2(300, 300));
+  }
+}
+
+TEST(PreviewSize, ShrinksInSinglePrecision) {
+  const std::pair<Vec2, Vec2> cases[] = {{{1800, 600}, {900, 300}}, {{800, 600}, {400, 300}}, {{600, 200}, {600, 200}}, {{1920, 1080}, {533, 300}}, {{2000, 100}, {899, 44}}};
+  for (const auto& [picture, shown] : cases) EXPECT_EQ(PreviewSize(picture), shown) << picture.x;
+}
+
+TEST_F(RecordEditors, LocalPicturesTakeTheDecodersSize) {
+  files::Write(home / "two.png", EncodePng({2, 1, std::vector<uint8_t>(8, 255)}));
+  files::Write(home / "short.png", "PNG");
+  EXPECT_EQ(SpriteFromFile(home / "two.png")->size, Vec2(2, 1));
+  EXPECT_EQ(Texture2DFromFile(folders::Resources() + "/backdrop/paper.jpg")->Size(), screens::kPortrait);
+  EXPECT_FALSE(SpriteFromFile(home / "short.png"));
+  EXPECT_FALSE(SpriteFromFile(home / "missing.png"));
+}
+
+TEST_F(RecordEditors, TheDecoderKeepsThePadding) {
+  const auto ciphered = cipher::EncryptAes128Cbc("apple", settings.itemCipherKey, settings.itemCipherIV, cipher::Padding::kZeros);
+  EXPECT_EQ(ItemManager::Aes256CBCDecode(ciphered.value()), "apple" + std::string(11, '\0'));
+  EXPECT_FALSE(ItemManager::Aes256CBCDecode("short"));
+}
+
+}  // namespace
+}  // namespace orchard::tools

@@ -1,0 +1,84 @@
+#include "core/play/play_request.h"
+#include "core/play/read_flags.h"
+#include "core/preference_keys.h"
+#include "core/qarv_main_system.h"
+#include "drive/reader.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/preferences.h"
+#include "tools_test.h"
+
+#include <filesystem>
+
+namespace orchard::tools {
+namespace {
+
+class ScriptWork : public ToolsTest {
+ protected:
+  // The development folders lie beside the content, so the content is given a place of this test's own.
+  void WriteScripts() {
+    std::filesystem::create_directory_symlink(folders::Content(), home / "content");
+    folders::SetContent(home / "content");
+    files::Write(home / "ExternalResources/scenario/a.txt", "Alpha.\n");
+    files::Write(home / "ExternalResources/scenario/notes.md", "");
+    files::Write(home / "ExternalResources/scenario/sub/b.txt", "One.\n\nTwo.\n\nThree.\n");
+  }
+};
+
+TEST_F(ScriptWork, ALocalScriptPlaysWholeOrFromALineAndComesBack) {
+  WriteScripts();
+  TapEach({"ScriptWorkTitle", "Local"});
+  EXPECT_THAT(game.Find("Dropdown").Get<DropDown>()->options, ElementsAre("a.txt", "b.txt"));
+  EXPECT_EQ(ReadFlags::ScenarioID, (ReadFlags::Table{{"a", 0}, {"b", 1}}));
+  game.Tap("Decide");
+  EXPECT_THAT(ReadScenario(game), ElementsAre("Alpha."));
+  game.UntilScreen("ScriptWorkTitle");
+
+  TapEach({"Local"});
+  Choose("Dropdown", 1);
+  Fill("Line", "2");
+  game.Tap("Jump");
+  EXPECT_THAT(ReadScenario(game), ElementsAre("Two.", "Three."));
+}
+
+TEST_F(ScriptWork, AServerScenarioPlaysAfterRegisteringInTheChosenLanguageAndRoute) {
+  TapEach({"ScriptWorkTitle"});
+  Fill("inputField", "prologue_1");
+  Choose("LanguageSelectDropdown", 1);
+  Choose("RouteSelectDropdown", 1);
+  game.Tap("API_Decide");
+  game.UntilScreen("Main");
+  EXPECT_EQ(server.Requests("user/register").at(0).Field("deviceID")->size(), 16);
+  EXPECT_EQ(server.Requests("user/scenario/start").at(0).fields, (server::Fields{{"scenarioID", "prologue_1"}, {"lang", "fr"}}));
+  EXPECT_EQ(QARVMainSystem::scenarioStart->routeChoice, 2);
+  EXPECT_FALSE(ReadScenario(game).empty());
+  game.UntilScreen("ScriptWorkTitle");
+  EXPECT_FALSE(QARVMainSystem::scenarioStart);
+  EXPECT_TRUE(server.Requests("user/scenario/finish").empty());
+}
+
+TEST_F(ScriptWork, ARefusedScenarioLeavesTheTitleUsable) {
+  TapEach({"ScriptWorkTitle", "API_Decide", "Dialog/No", "Connect"});
+  EXPECT_TRUE(game.Sees("ServerLayer/Panel"));
+  EXPECT_FALSE(game.Sees("accessText"));
+}
+
+TEST_F(ScriptWork, TheNormalGameStartsWithTheTestValuesAndWithoutTheToolsFlags) {
+  PrepareReturningPlayer(server);
+  TapEach({"ScriptWorkTitle"});
+  PlayRequest::BoolDic = {{PlayRequest::kScriptWorkFlag, true}};
+  Choose("Gauge", 2);
+  EXPECT_EQ(QARVMainSystem::storyGauge, 2);
+  Fill("Launches", "5");
+  Fill("DaysPassed", "many");
+  TapEach({"startNormalMode"});
+  Fill("DaysPassed", "100");
+  game.Tap("startNormalMode");
+  game.UntilScreen("MyPage");
+  EXPECT_EQ(prefs::GetInt(keys::kNumberOfActivationsToReviewDisplay), 5);
+  EXPECT_NEAR(QARVMainSystem::ReviewRecoveryTimeGet().TotalDays(), 22, 0.01);
+  EXPECT_FALSE(PlayRequest::Flag(PlayRequest::kScriptWorkFlag));
+  EXPECT_TRUE(PlayRequest::Flag(PlayRequest::kNormalPlayFlag));
+}
+
+}  // namespace
+}  // namespace orchard::tools

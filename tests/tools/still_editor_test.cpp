@@ -1,0 +1,61 @@
+#include "tools/stills/create_still_manager.h"
+#include "tools_test.h"
+
+namespace orchard::tools {
+namespace {
+
+class StillEditor : public ToolsTest {
+ protected:
+  StillEditor() { TapEach({"StillManager"}); }
+
+  // Each row as its number label and its file name.
+  static std::vector<std::string> Rows() {
+    std::vector<std::string> rows;
+    for (const auto& row : FindComponent<CreateStillManager>()->stillRegistrationList) {
+      rows.push_back(row->stillNoText->text + row->Owner().Find("stillFileName")->Get<InputField>()->Value());
+    }
+    return rows;
+  }
+  void MoveFirstRow(std::string_view position) {
+    Fill("stillRegistration/Position", position);
+    game.Key("return");
+  }
+};
+
+TEST_F(StillEditor, RowsAreInsertedMovedAndDeleted) {
+  MoveFirstRow("99");
+  EXPECT_THAT(Rows(), ElementsAre("スチル１cg_julian", "スチル２cg_theo", "スチル３cg_ren"));
+  MoveFirstRow("2");
+  MoveFirstRow("two");
+  EXPECT_EQ(ValueOf("stillRegistration/Position"), "two");
+  TapEach({"stillRegistration/Delete", "AddFirst", "Add"});
+  EXPECT_THAT(Rows(), ElementsAre("スチル１", "スチル２cg_julian", "スチル３cg_ren", "スチル４"));
+  TapEach({"Save"});
+  EXPECT_EQ(LastRecord("UpLoadStillRegistration")["data"][2]["openThumnail"], Json("th_cg_ren"));
+}
+
+TEST_F(StillEditor, AFileThatDoesNotExistYetIsEmptyAndCanBeSaved) {
+  Choose("dropdown_RegistrationFile", 2);
+  EXPECT_TRUE(Rows().empty());
+  TapEach({"Add"});
+  for (const char* field : {"stillFileName", "thumnail_default", "thumnail_close", "thumnail_open"}) Fill(field, field);
+  Choose("openType", 1);
+  TapEach({"Save", "Add", "Load"});
+  EXPECT_EQ(Sent("UpLoadStillRegistration")[0].attachments[0].fileName, "StillRegistration_3.json");
+  EXPECT_EQ(LastUpload("UpLoadStillRegistration"),
+            R"({"data":[{"stillFileName":"stillFileName","openType":1,"defaultThumnail":"thumnail_default",)"
+            R"("closeThumnail":"thumnail_close","openThumnail":"thumnail_open"}]})");
+  EXPECT_THAT(Rows(), ElementsAre("スチル１stillFileName"));
+}
+
+TEST_F(StillEditor, AFailedLoadKeepsTheRows) {
+  for (const Fault& fault : {Fault::Answer(500), Fault::DropBefore(), Fault::Garble(), Fault::Answer(200)}) {
+    server.Inject(PathOf("GetStillRegistrationData"), fault);
+    TapEach({"Load"});
+    EXPECT_EQ(Rows().size(), 3);
+  }
+  EXPECT_EQ(Sent("GetStillRegistrationData").size(), 5);
+}
+
+}  // namespace
+}  // namespace orchard::tools

@@ -1,0 +1,116 @@
+#include "core/play/read_flags.h"
+#include "drive/reader.h"
+#include "tools/scenarios/preview_script.h"
+#include "tools_test.h"
+
+namespace orchard::tools {
+namespace {
+
+TEST(PreviewScript, AddsNothingBetweenTextsAndLabels) {
+  ScenarioFields story{.honbun01 = "A", .honbun02 = "B", .gouryu = "C", .honbun01Select01 = "unused"};
+  EXPECT_EQ(PreviewScript(story), "A*honbun02|\nB*gouryu|\nC");
+  story.honbun02Select = 1;
+  EXPECT_EQ(PreviewScript(story), "A*honbun02|\nB[select]\n*gouryu|\nC");
+}
+
+TEST(PreviewScript, WritesTheOptionsThatHaveABody) {
+  const ScenarioFields story{.honbun01 = "A", .honbun02 = "B", .gouryu = "C", .honbun01Select = 1, .honbun02Select = 1,
+                             .honbun01Select01 = "one", .honbun01Select03 = "three", .honbun02Select02 = "two",
+                             .honbun01Select01_SelectText = "x", .honbun01Select02_SelectText = "unused", .honbun02Select02_SelectText = "y"};
+  EXPECT_EQ(PreviewScript(story),
+            "A\n[seladd text=\"x\" target=*select01_01]\n\n[seladd text=\"\" target=*select01_03]\n[select]\n"
+            "*select01_01|\n\none\n[next target=*honbun02]\n*select01_03|\n\nthree\n[next target=*honbun02]\n"
+            "*honbun02|\nB\n[seladd text=\"y\" target=*select02_02]\n[select]\n"
+            "*select02_02|\n\ntwo\n[next target=*gouryu]\n*gouryu|\nC");
+}
+
+class StoryEditor : public ToolsTest {
+ protected:
+  Transcript Preview(const std::string& button, const char* editor = "StoryManager", int answer = 0) {
+    game.Tap(button);
+    const Transcript transcript = ReadScenario(game, Always(answer));
+    game.UntilScreen(editor);
+    game.Settle();
+    return transcript;
+  }
+};
+
+TEST_F(StoryEditor, AStoryIsWrittenPreviewedRegisteredEditedAndDeleted) {
+  TapEach({"StoryList", "New"});
+  Fill("inputfield_title", "手紙");
+  Fill("inputfield_stage", "3");
+  EXPECT_EQ(game.TextOf("text_Managementid"), "1_3");
+  Fill("inputfield_storyNo", "7");
+  Fill("inputfield_honbun01", "【Noel】\nA letter for you.");
+  EXPECT_FALSE(game.Sees("inputfield_honbun01Select01"));
+  Choose("dropdown_honbun01Select", 1);
+  Fill("inputfield_honbun01Select01_SelectText", "Open it.");
+  Fill("inputfield_honbun01Select01", "It is from Ren.");
+  Fill("inputfield_honbun01Select03_SelectText", "Later.");
+  Fill("inputfield_honbun01Select03_Trust", "lots");
+  Fill("inputfield_honbun01Select03", "It can wait.");
+  TapEach({"Block2"});
+  Fill("inputfield_honbun02", "Noel rides off.\n\n");
+  TapEach({"Join"});
+  Fill("inputfield_gouryu", "The end.");
+
+  EXPECT_THAT(Preview("PreView", "StoryManager", 1), ElementsAre("Noel: A letter for you.", "> Later.", "It can wait.", "Noel rides off.", "The end."));
+  EXPECT_EQ(ValueOf("inputfield_title"), "手紙");
+  EXPECT_EQ(ValueOf("inputfield_honbun01Select03_Trust"), "lots");
+  EXPECT_EQ(ReadFlags::ScenarioID, (ReadFlags::Table{{"ScenarioDataRegistration_1", 0}}));
+
+  TapEach({"Save"});
+  const Json story = LastRecord("upload");
+  EXPECT_EQ(story.Keys().size(), 34);
+  EXPECT_EQ(story["honbun01Select03_Trust"], Json(0));
+  EXPECT_EQ(story["gouryu"], Json("The end.\n"));
+  EXPECT_EQ(Sent("upload")[0].attachments[0].contentType, "scenario/json");
+  EXPECT_EQ(game.TextOf("storyListObject_1/text_managementID"), "1_3_7");
+
+  TapEach({"storyListObject_1/button_hensyu"});
+  Fill("inputfield_title", "The Letter");
+  EXPECT_THAT(Preview("inputfield_honbun01Select01/PreViewField"), ElementsAre("It is from Ren."));
+  TapEach({"Save"});
+  EXPECT_EQ(RowCount(), 2);
+  EXPECT_EQ(game.TextOf("storyListObject_1/text_title"), "The Letter");
+
+  TapEach({"storyListObject_1/button_delete"});
+  EXPECT_EQ(RowCount(), 1);
+}
+
+TEST_F(StoryEditor, TheSelectorCopiesUnderThePresentIdAndIsForgottenAfterThePreview) {
+  TapEach({"StoryList", "New"});
+  Choose("dropdown", 1);
+  EXPECT_EQ(ValueOf("inputfield_title"), "The First Apple");
+  Fill("inputfield_title", "A Copy");
+  Preview("PreView");
+  EXPECT_EQ(game.Find("dropdown").Get<DropDown>()->Chosen(), "ScenarioDataRegistration_1.json");
+  TapEach({"Save"});
+  EXPECT_EQ(LastRecord("upload")["id"], Json("2"));
+
+  TapEach({"storyListObject_1/button_hensyu"});
+  EXPECT_EQ(ValueOf("inputfield_title"), "A Copy");
+}
+
+TEST_F(StoryEditor, ARouteScenarioComesBackFromItsPreviewEvenWithoutAList) {
+  TapEach({"EventList", "button_route", "button_scenario", "button_hensyu"});
+  Fill("inputfield_needPoint", "25");
+  server.Inject(PathOf("GetEventRoute_Scenario_RegistrationList"), Fault::DropBefore());
+  EXPECT_THAT(Preview("PreView", "EventRoute_Scenario_Manager"), testing::Contains("We sort the letters by the stove."));
+  TapEach({"Save"});
+  const Json scenario = LastRecord("UpLoadEventRoute_Scenario_Registration");
+  EXPECT_EQ(scenario["id"], Json("1"));
+  EXPECT_EQ(scenario["needPoint"], Json(25));
+}
+
+TEST_F(StoryEditor, TheTestPictureGoesBackOnlyOnceItIsFetched) {
+  TapEach({"StoryList", "New", "PushImageData"});
+  EXPECT_TRUE(Sent("UpLoadPNG").empty());
+  TapEach({"TestGetImage", "PushImageData"});
+  const Bitmap sent = DecodeBitmap(LastUpload("UpLoadPNG")).value();
+  EXPECT_EQ(game.Find("inputfield_honbun01").Get<Image>()->sprite->size.x, sent.width);
+  EXPECT_EQ(Sent("UpLoadPNG")[0].attachments[0].fileName, "test.png");
+}
+
+}  // namespace
+}  // namespace orchard::tools
