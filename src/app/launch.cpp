@@ -81,6 +81,10 @@ void Startup::RuntimeInit() {
   QARVMainSystem::MiniGameGaugeInit();
   frame::verticalSync = true;
   Config::LoadConfig();
+  // The tools come before the language screen, which otherwise applies this setting.
+  if (settings.tools && !prefs::HasKey(keys::kLanguageType)) {
+    Config::languageType = Config::LanguageTypeOf(settings.firstLanguage);
+  }
   FrameManager::Instance();
   AudioManager::Instance();
   FileManager::Instance();

@@ -2,7 +2,7 @@
 
 #include "tools/forms/tool_kit.h"
 #include "tools/forms/tool_words.h"
-#include "tools/scenarios/test_play.h"
+#include "tools/tool_index.h"
 
 namespace orchard::tools {
 namespace {
@@ -60,7 +60,7 @@ constexpr Tool kTools[] = {
 }  // namespace
 
 void BuildToolIndex(Object& screen) {
-  EndTestPlays();
+  screen.Add<ToolIndex>();
   Object& grid =
       kit::Grid(ToolPage(screen, kTitle, "backdrop/house", {}).room, "Index", at::Size(kRoom.x, 456), {388, 136}, kPad);
   for (int number = 0; const Tool& tool : kTools) {

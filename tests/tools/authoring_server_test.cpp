@@ -20,9 +20,11 @@ class AuthoringServer : public ToolsTest {
 
 TEST_F(AuthoringServer, HostileNamesCannotLeaveItsFolder) {
   files::Write(disk / "secret", "secret");
-  for (const std::string name : {"..", "../../secret", "../secret", "..\\secret", "/etc/passwd", "a/../../../secret", ""}) {
+  for (const std::string name :
+       {"..", "../../secret", "../secret", "..\\secret", "/etc/passwd", "a/../../../secret", ""}) {
     SCOPED_TRACE(name);
-    for (const char* endpoint : {"GetScenarioData", "DeleteScenarioData", "GetStillRegistrationData", "DownloadResources"}) {
+    for (const char* endpoint :
+         {"GetScenarioData", "DeleteScenarioData", "GetStillRegistrationData", "DownloadResources"}) {
       EXPECT_EQ(StatusOf(Post(endpoint, {{"filename", name}})), 400) << endpoint;
     }
     EXPECT_EQ(StatusOf(Post(kRoutes.list, {{"dirname", name}})), 400);

@@ -20,7 +20,8 @@ TEST_F(Prototype, TheCaptionLeadsToTheGachaWhoseCardsAreColouredByRarity) {
   EXPECT_EQ(server.Requests(kGacha).at(0).body, R"({"gacha_id":1,"times":10})");
   EXPECT_THAT(shown, testing::MatchesRegex("((<color=[a-z]+>)?[1-3]00[1-6](</color>)? ){10}"));
 
-  const char* cards = R"({"output":[{"chara_card_id":1999},{"chara_card_id":2000},{"chara_card_id":2999},{"chara_card_id":3000}]})";
+  const char* cards =
+      R"({"output":[{"chara_card_id":1999},{"chara_card_id":2000},{"chara_card_id":2999},{"chara_card_id":3000}]})";
   server.Inject(kGacha, Fault::Answer(200, Json().Set("data", cards).Dump()));
   TapEach({"DrawOne"});
   EXPECT_EQ(shown, "1999 <color=yellow>2000</color> <color=yellow>2999</color> <color=red>3000</color> ");
@@ -28,8 +29,9 @@ TEST_F(Prototype, TheCaptionLeadsToTheGachaWhoseCardsAreColouredByRarity) {
 
 TEST_F(Prototype, EveryUnusableAnswerLeadsThroughTheErrorPageToTheTitle) {
   Launch();
-  for (const Fault& fault : {Fault::Answer(201, R"({"data":"{\"output\":[]}"})"), Fault::DropBefore(), Fault::Answer(200, "{}"),
-                             Fault::Answer(200, "no JSON"), Fault::Answer(200, R"({"data":"{}"})")}) {
+  for (const Fault& fault :
+       {Fault::Answer(201, R"({"data":"{\"output\":[]}"})"), Fault::DropBefore(), Fault::Answer(200, "{}"),
+        Fault::Answer(200, "no JSON"), Fault::Answer(200, R"({"data":"{}"})")}) {
     screens::Load("PrototypeGacha");
     server.Inject(kGacha, fault);
     game.Tap("DrawOne");
@@ -56,7 +58,8 @@ TEST_F(Prototype, TheRequestUtilityReportsEveryOutcome) {
   int progressReports = 0;
   UWRManager::StartWebRequest("", note);
   UWRManager::StartWebRequest(url, {});
-  UWRManager::StartWebRequest(url, note, {.headers = {{"X-USER-TOKEN", "t"}}, .progress = [&](float) { ++progressReports; }});
+  UWRManager::StartWebRequest(url, note,
+                              {.headers = {{"X-USER-TOKEN", "t"}}, .progress = [&](float) { ++progressReports; }});
   game.Settle();
   UWRManager::StartWebRequest(url, note, {.method = "PUT", .uploadHandler = UWRManager::UploadHandler{"{}"}});
   game.Settle();
@@ -65,14 +68,16 @@ TEST_F(Prototype, TheRequestUtilityReportsEveryOutcome) {
 
   EXPECT_THAT(statuses, ElementsAre(-1, 400, 400, 200));
   std::vector<std::string> sent;
-  for (const auto& request : server.Requests(kGacha)) sent.push_back(request.method + " " + request.token + request.contentType);
+  for (const auto& request : server.Requests(kGacha))
+    sent.push_back(request.method + " " + request.token + request.contentType);
   EXPECT_THAT(sent, ElementsAre("GET t", "PUT application/octet-stream", "POST application/json"));
   EXPECT_GT(progressReports, 0);
   EXPECT_TRUE(files::Exists(home / "answer"));
 }
 
 TEST(NoticeRecords, ReadTheReservedKeyAndTheDate) {
-  const auto list = ReadRecord<NoticeController::GetNoticeList>(R"({"tab":{"friend":"1"},"notice":[{"created":"2030-01-31 05:00:00"}]})");
+  const auto list = ReadRecord<NoticeController::GetNoticeList>(
+      R"({"tab":{"friend":"1"},"notice":[{"created":"2030-01-31 05:00:00"}]})");
   EXPECT_EQ(list->tab->friend_, "1");
   EXPECT_TRUE(list->notice.at(0).Created());
 }

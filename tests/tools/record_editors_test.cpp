@@ -1,8 +1,8 @@
-#include "tools/authoring/pictures.h"
-#include "tools/editors/editors.h"
 #include "engine/base/cipher.h"
 #include "engine/base/unicode.h"
 #include "engine/storage/folders.h"
+#include "tools/authoring/pictures.h"
+#include "tools/editors/editors.h"
 #include "tools_test.h"
 
 namespace orchard::tools {
@@ -32,30 +32,56 @@ std::string EmptyOptions(const std::string& block) {
 }
 
 const KindCase kKinds[] = {
-    {"EventRegistration", {"EventList"}, "eventListObject_1",
-     {{"inputfield_Managementid", "a/b"}, {"inputfield_eventName", "雪𠮷\""}}, "雪𠮷\"",
+    {"EventRegistration",
+     {"EventList"},
+     "eventListObject_1",
+     {{"inputfield_Managementid", "a/b"}, {"inputfield_eventName", "雪𠮷\""}},
+     "雪𠮷\"",
      R"({"id":"2","management_id":"a/b","eventName":"\u96EA\uD842\uDFB7\"","eventRoot_RegistrationDataList":null})"},
-    {"EventRoute_Registration", {"EventList", "button_route"}, "eventroot_ListObject_1",
-     {{"inputfield_titleName", "Thaw"}, {"inputfield_root02_needPoint", " +15 "}, {"inputfield_root03_rootid", "r3"}}, "Thaw",
+    {"EventRoute_Registration",
+     {"EventList", "button_route"},
+     "eventroot_ListObject_1",
+     {{"inputfield_titleName", "Thaw"}, {"inputfield_root02_needPoint", " +15 "}, {"inputfield_root03_rootid", "r3"}},
+     "Thaw",
      R"({"id":"2","management_id":"","type":0,"titleName":"Thaw","root01_needPoint":0,"root02_needPoint":15,)"
      R"("root03_needPoint":0,"root01_rootid":"","root02_rootid":"","root03_rootid":"r3","clear_Result":"",)"
      R"("eventRoot_Scenario_List":{"data":[]}})",
      {{"file", ""}, {"dirname", kSampleEvent}}},
-    {"EventRoute_Scenario_Registration", {"EventList", "button_route", "button_scenario"}, "storyListObject_1",
-     {{"inputfield_title", "Dawn"}, {"inputfield_storyNo", "7"}, {"inputfield_needPoint", "30"}}, "1_0_7",
+    {"EventRoute_Scenario_Registration",
+     {"EventList", "button_route", "button_scenario"},
+     "storyListObject_1",
+     {{"inputfield_title", "Dawn"}, {"inputfield_storyNo", "7"}, {"inputfield_needPoint", "30"}},
+     "1_0_7",
      R"({"id":"2","management_id":"1_0_7","title":"Dawn","targetChara":null,"ticket":0,"stage":0,"storyNo":7,)"
-     R"("arasuzi01":"","honbun01":"","arasuzi02":"","honbun02":"",)" + EmptyOptions("honbun01") + EmptyOptions("honbun02") +
-     R"("gouryu":"","needPoint":30,"selectData01":null,"selectData02":null})",
+     R"("arasuzi01":"","honbun01":"","arasuzi02":"","honbun02":"",)" +
+         EmptyOptions("honbun01") + EmptyOptions("honbun02") +
+         R"("gouryu":"","needPoint":30,"selectData01":null,"selectData02":null})",
      {{"dirname1", kSampleEvent}, {"dirname2", kSampleRoute}, {"file", ""}}},
-    {"ItemRegistration", {"ItemList"}, "itemListObject_1",
-     {{"inputfield_itemName", "Tea"}, {"inputfield_setsumei", "Hot"}, {"inputfield_item_effect", "-15"}, {"inputfield_itemImageURL", "item_tea.png"}}, "-15",
+    {"ItemRegistration",
+     {"ItemList"},
+     "itemListObject_1",
+     {{"inputfield_itemName", "Tea"},
+      {"inputfield_setsumei", "Hot"},
+      {"inputfield_item_effect", "-15"},
+      {"inputfield_itemImageURL", "item_tea.png"}},
+     "-15",
      R"({"id":"2","management_id":"","type":0,"itemName":"Tea","setsumei":"Hot\n","effect":-15,"ImageURL":"item_tea.png"})"},
-    {"ShopRegistration", {"ShopList"}, "shopListObject_1",
-     {{"inputfield_itemName", "Tin"}, {"inputfield_item_Managementid", "tea"}, {"inputfield_item_Num", "3"}, {"inputfield_item_price", "dear"}, {"inputfield_item_price_free", "8"}}, "Tin",
+    {"ShopRegistration",
+     {"ShopList"},
+     "shopListObject_1",
+     {{"inputfield_itemName", "Tin"},
+      {"inputfield_item_Managementid", "tea"},
+      {"inputfield_item_Num", "3"},
+      {"inputfield_item_price", "dear"},
+      {"inputfield_item_price_free", "8"}},
+     "Tin",
      R"({"id":"2","management_id":"","type":0,"itemName":"Tin","item_management_id":"tea","item_num":3,"setsumei":"",)"
      R"("price":0,"price_free":8,"ImageURL":""})"},
-    {"CommentRegistration", {"CommentList"}, "commentListObject_1",
-     {{"inputfield_text_en", "Hello"}, {"inputfield_text_de", "Hallo"}}, "Hello",
+    {"CommentRegistration",
+     {"CommentList"},
+     "commentListObject_1",
+     {{"inputfield_text_en", "Hello"}, {"inputfield_text_de", "Hallo"}},
+     "Hello",
      R"({"id":"2","management_id":"","text_ja":"","text_en":"Hello","text_fr":"","text_de":"Hallo"})"},
 };
 
@@ -88,15 +114,16 @@ TEST_P(EveryKind, IsCreatedListedSavedAgainUnchangedAndDeleted) {
   EXPECT_FALSE(game.SeesText(kind.shownCell));
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, EveryKind, testing::ValuesIn(kKinds), [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(Records, EveryKind, testing::ValuesIn(kKinds),
+                         [](const auto& each) { return each.param.name; });
 
 using RecordEditors = ToolsTest;
 
 TEST_F(RecordEditors, AFailedSaveKeepsTheFormAndTheRetryMakesOneRecord) {
   TapEach({"EventList", "New"});
   Fill("inputfield_eventName", "Thaw");
-  for (const Fault& fault : {Fault::Answer(500), Fault::DropBefore(), Fault::Answer(200, " \n"), Fault::Answer(200, "../7"),
-                             Fault::Answer(200, "7\"x"), Fault::Answer(200, "7\r\nX: y")}) {
+  for (const Fault& fault : {Fault::Answer(500), Fault::DropBefore(), Fault::Answer(200, " \n"),
+                             Fault::Answer(200, "../7"), Fault::Answer(200, "7\"x"), Fault::Answer(200, "7\r\nX: y")}) {
     server.Inject(PathOf("NewEventRegistrationCount"), fault);
     TapEach({"Save"});
   }
@@ -127,18 +154,21 @@ TEST_F(RecordEditors, SaveIsIgnoredWhileTheImageIsAwaited) {
 
 TEST_F(RecordEditors, TheNextNumberLiesAboveAGapAndIsUsedForTheSave) {
   TapEach({"ShopList", "New"});
-  server.Inject(PathOf("GetShopRegistrationList"), Fault::Answer(200, R"(["a/ShopRegistration_9.json","ShopRegistration_3.json"])"));
+  server.Inject(PathOf("GetShopRegistrationList"),
+                Fault::Answer(200, R"(["a/ShopRegistration_9.json","ShopRegistration_3.json"])"));
   TapEach({"NextNumber", "Save"});
   EXPECT_EQ(LastRecord("UpLoadShopRegistration")["id"], Json("10"));
   EXPECT_TRUE(Sent("NewShopRegistrationCount").empty());
 }
 
 TEST_F(RecordEditors, ListsThatTheFormDoesNotShowAreKept) {
-  server.Inject(PathOf("GetEventRegistrationData"), Fault::Answer(200, R"({"id":1,"eventRoot_RegistrationDataList":{"data":[{"type":"2"}]}})"));
+  server.Inject(PathOf("GetEventRegistrationData"),
+                Fault::Answer(200, R"({"id":1,"eventRoot_RegistrationDataList":{"data":[{"type":"2"}]}})"));
   TapEach({"EventList", "button_hensyu", "Save"});
   EXPECT_EQ(LastRecord("UpLoadEventRegistration")["eventRoot_RegistrationDataList"]["data"][0]["type"], Json(2));
 
-  server.Inject(PathOf("GetEventRoute_RegistrationData"), Fault::Answer(200, R"({"id":"1","type":2,"eventRoot_Scenario_List":{"data":[{"title":"Kept"}]}})"));
+  server.Inject(PathOf("GetEventRoute_RegistrationData"),
+                Fault::Answer(200, R"({"id":"1","type":2,"eventRoot_Scenario_List":{"data":[{"title":"Kept"}]}})"));
   TapEach({"button_route", "button_hensyu", "Save"});
   const Json route = LastRecord("UpLoadEventRoute_Registration");
   EXPECT_EQ(route["type"], Json(2));
@@ -167,7 +197,8 @@ TEST_F(RecordEditors, TheImagePreviewShowsPicturesAndNothingElse) {
   // Bytes after its end do not harm a picture, and here they bring it to the length that means "no image".
   std::string padded = EncodePng({1, 1, {0, 0, 0, 255}});
   while (CharacterCount(padded) < 512) padded += ' ';
-  const std::pair<std::string, bool> answers[] = {{padded, false}, {padded + " ", true}, {"", false}, {"no picture", false}};
+  const std::pair<std::string, bool> answers[] = {
+      {padded, false}, {padded + " ", true}, {"", false}, {"no picture", false}};
   for (const auto& [body, shown] : answers) {
     server.Inject(PathOf("GetImageData"), Fault::Answer(200, body));
     TapEach({"GetImage"});
@@ -177,7 +208,11 @@ TEST_F(RecordEditors, TheImagePreviewShowsPicturesAndNothingElse) {
 }
 
 TEST(PreviewSize, ShrinksInSinglePrecision) {
-  const std::pair<Vec2, Vec2> cases[] = {{{1800, 600}, {900, 300}}, {{800, 600}, {400, 300}}, {{600, 200}, {600, 200}}, {{1920, 1080}, {533, 300}}, {{2000, 100}, {899, 44}}};
+  const std::pair<Vec2, Vec2> cases[] = {{{1800, 600}, {900, 300}},
+                                         {{800, 600}, {400, 300}},
+                                         {{600, 200}, {600, 200}},
+                                         {{1920, 1080}, {533, 300}},
+                                         {{2000, 100}, {899, 44}}};
   for (const auto& [picture, shown] : cases) EXPECT_EQ(PreviewSize(picture), shown) << picture.x;
 }
 
@@ -191,7 +226,8 @@ TEST_F(RecordEditors, LocalPicturesTakeTheDecodersSize) {
 }
 
 TEST_F(RecordEditors, TheDecoderKeepsThePadding) {
-  const auto ciphered = cipher::EncryptAes128Cbc("apple", settings.itemCipherKey, settings.itemCipherIV, cipher::Padding::kZeros);
+  const auto ciphered =
+      cipher::EncryptAes128Cbc("apple", settings.itemCipherKey, settings.itemCipherIV, cipher::Padding::kZeros);
   EXPECT_EQ(ItemManager::Aes256CBCDecode(ciphered.value()), "apple" + std::string(11, '\0'));
   EXPECT_FALSE(ItemManager::Aes256CBCDecode("short"));
 }

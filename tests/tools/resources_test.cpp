@@ -44,16 +44,19 @@ TEST_F(Resources, SyncFetchesOnlyWhatChanged) {
 }
 
 TEST_F(Resources, AFailedSyncStoresNothingAndIsMadeUpFor) {
-  for (const char* endpoint : {"GetResourcesCreateTime", "GetResourcesFileName", "GetResourcesDate", "DownloadResources"}) {
+  for (const char* endpoint :
+       {"GetResourcesCreateTime", "GetResourcesFileName", "GetResourcesDate", "DownloadResources"}) {
     server.Inject(PathOf(endpoint), Fault::Answer(500));
     Sync();
-    for (const char* file : {"greeting.txt", "GetResourcesCreateTime.dat", "GetResourcesDate.dat"}) EXPECT_FALSE(Local(file)) << endpoint;
+    for (const char* file : {"greeting.txt", "GetResourcesCreateTime.dat", "GetResourcesDate.dat"})
+      EXPECT_FALSE(Local(file)) << endpoint;
   }
   EXPECT_THAT(Sync(), ElementsAre("scenario/greeting.txt"));
 }
 
 TEST_F(Resources, HostileNamesStayInTheDataFolderAndSpareTheGamesFiles) {
-  server.Inject(PathOf("GetResourcesFileName"), Fault::Answer(200, R"(["a/","..","a/.","x/GetResourcesDate.dat","Cache","../../out.txt"])"));
+  server.Inject(PathOf("GetResourcesFileName"),
+                Fault::Answer(200, R"(["a/","..","a/.","x/GetResourcesDate.dat","Cache","../../out.txt"])"));
   server.Inject(PathOf("DownloadResources"), Fault::Answer(200, "bytes"), server::kAlways);
   EXPECT_THAT(Sync(), ElementsAre("../../out.txt"));
   EXPECT_EQ(Local("out.txt"), "bytes");

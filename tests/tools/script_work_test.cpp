@@ -42,13 +42,14 @@ TEST_F(ScriptWork, ALocalScriptPlaysWholeOrFromALineAndComesBack) {
 
 TEST_F(ScriptWork, AServerScenarioPlaysAfterRegisteringInTheChosenLanguageAndRoute) {
   TapEach({"ScriptWorkTitle"});
-  Fill("inputField", "prologue_1");
+  Fill("inputField", "ren_1_2");
   Choose("LanguageSelectDropdown", 1);
   Choose("RouteSelectDropdown", 1);
   game.Tap("API_Decide");
   game.UntilScreen("Main");
   EXPECT_EQ(server.Requests("user/register").at(0).Field("deviceID")->size(), 16);
-  EXPECT_EQ(server.Requests("user/scenario/start").at(0).fields, (server::Fields{{"scenarioID", "prologue_1"}, {"lang", "fr"}}));
+  EXPECT_EQ(server.Requests("user/scenario/start").at(0).fields,
+            (server::Fields{{"scenarioID", "ren_1_2"}, {"lang", "fr"}}));
   EXPECT_EQ(QARVMainSystem::scenarioStart->routeChoice, 2);
   EXPECT_FALSE(ReadScenario(game).empty());
   game.UntilScreen("ScriptWorkTitle");

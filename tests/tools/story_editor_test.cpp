@@ -1,3 +1,4 @@
+#include "assets/bundles/my_asset_bundle_manager.h"
 #include "core/play/read_flags.h"
 #include "drive/reader.h"
 #include "tools/scenarios/preview_script.h"
@@ -14,9 +15,17 @@ TEST(PreviewScript, AddsNothingBetweenTextsAndLabels) {
 }
 
 TEST(PreviewScript, WritesTheOptionsThatHaveABody) {
-  const ScenarioFields story{.honbun01 = "A", .honbun02 = "B", .gouryu = "C", .honbun01Select = 1, .honbun02Select = 1,
-                             .honbun01Select01 = "one", .honbun01Select03 = "three", .honbun02Select02 = "two",
-                             .honbun01Select01_SelectText = "x", .honbun01Select02_SelectText = "unused", .honbun02Select02_SelectText = "y"};
+  const ScenarioFields story{.honbun01 = "A",
+                             .honbun02 = "B",
+                             .gouryu = "C",
+                             .honbun01Select = 1,
+                             .honbun02Select = 1,
+                             .honbun01Select01 = "one",
+                             .honbun01Select03 = "three",
+                             .honbun02Select02 = "two",
+                             .honbun01Select01_SelectText = "x",
+                             .honbun01Select02_SelectText = "unused",
+                             .honbun02Select02_SelectText = "y"};
   EXPECT_EQ(PreviewScript(story),
             "A\n[seladd text=\"x\" target=*select01_01]\n\n[seladd text=\"\" target=*select01_03]\n[select]\n"
             "*select01_01|\n\none\n[next target=*honbun02]\n*select01_03|\n\nthree\n[next target=*honbun02]\n"
@@ -54,7 +63,8 @@ TEST_F(StoryEditor, AStoryIsWrittenPreviewedRegisteredEditedAndDeleted) {
   TapEach({"Join"});
   Fill("inputfield_gouryu", "The end.");
 
-  EXPECT_THAT(Preview("PreView", "StoryManager", 1), ElementsAre("Noel: A letter for you.", "> Later.", "It can wait.", "Noel rides off.", "The end."));
+  EXPECT_THAT(Preview("PreView", "StoryManager", 1),
+              ElementsAre("Noel: A letter for you.", "> Later.", "It can wait.", "Noel rides off.", "The end."));
   EXPECT_EQ(ValueOf("inputfield_title"), "手紙");
   EXPECT_EQ(ValueOf("inputfield_honbun01Select03_Trust"), "lots");
   EXPECT_EQ(ReadFlags::ScenarioID, (ReadFlags::Table{{"ScenarioDataRegistration_1", 0}}));
@@ -96,11 +106,18 @@ TEST_F(StoryEditor, ARouteScenarioComesBackFromItsPreviewEvenWithoutAList) {
   TapEach({"EventList", "button_route", "button_scenario", "button_hensyu"});
   Fill("inputfield_needPoint", "25");
   server.Inject(PathOf("GetEventRoute_Scenario_RegistrationList"), Fault::DropBefore());
-  EXPECT_THAT(Preview("PreView", "EventRoute_Scenario_Manager"), testing::Contains("We sort the letters by the stove."));
+  EXPECT_THAT(Preview("PreView", "EventRoute_Scenario_Manager"),
+              testing::Contains("We sort the letters by the stove."));
   TapEach({"Save"});
   const Json scenario = LastRecord("UpLoadEventRoute_Scenario_Registration");
   EXPECT_EQ(scenario["id"], Json("1"));
   EXPECT_EQ(scenario["needPoint"], Json(25));
+}
+
+TEST_F(StoryEditor, PreviewsHaveWhatTheGameHasDownloaded) {
+  PrepareReturningPlayer(server);
+  Launch();
+  EXPECT_TRUE(MyAssetBundleManager::GetAssetBundleCG("ef_petals"));
 }
 
 TEST_F(StoryEditor, TheTestPictureGoesBackOnlyOnceItIsFetched) {

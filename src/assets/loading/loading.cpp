@@ -4,6 +4,7 @@
 #include "assets/files/file_manager.h"
 #include "assets/flow/steps.h"
 #include "assets/flow/stopover.h"
+#include "assets/loading/reopen_assets.h"
 #include "assets/pictures/sprite_atlas_manager.h"
 #include "core/my_app_start.h"
 #include "core/play/read_flags.h"
@@ -87,7 +88,10 @@ Routine<std::string> Loading::FirstPass() {
 
 Routine<std::string> Loading::SecondPass() {
   if (!co_await Fetch({"storeitem/get"})) co_return "";
-  co_await ReopenAssets();
+  ReadFlags::IndexBuiltInScripts();
+  frame::verticalSync = true;
+  MyAppStart::Init();
+  co_await ReopenAssets(this);
   if (!co_await ProgressAndStatus()) co_return "";
   co_await NextFrame();
 
@@ -102,30 +106,9 @@ Routine<std::string> Loading::SecondPass() {
   co_return co_await GrantPendingPurchases() ? next : "";
 }
 
-Routine<> Loading::ReopenAssets() {
-  using Bundles = MyAssetBundleManager;
-  Bundles::CacheClear();
-  SpriteAtlasManager::CacheClear();
-  Bundles::LoadedDataCacheClear();
-  co_await NextFrame();
-
-  ReadFlags::IndexBuiltInScripts();
-  frame::verticalSync = true;
-  MyAppStart::Init();
-  if (!QARVMainSystem::assetBundleList) co_await Bundles::AssetBundleListLoadAsync();
-  Bundles::AddListedBundles(*this);
-  co_await Bundles::BG_AssetBundleManifestLoadAsync();
-  co_await Bundles::CG_AssetBundleManifestLoadAsync();
-  co_await Bundles::BANNER_AssetBundleManifestLoadAsync();
-  co_await Bundles::UI_AssetBundleManifestLoadAsync();
-  Start(SpriteAtlasManager::SpriteAtlasCache());
-  Start(SpriteAtlasManager::ADVBTSpriteAtlasCache());
-  co_await NextFrame();
-}
-
 Routine<bool> Loading::ProgressAndStatus() {
   const int total = OpenLoads();
-  while (!MyAssetBundleManager::isDone || !SpriteAtlasManager::isDone) {
+  while (!AreAssetsOpen()) {
     if (total != 0) ShowPercent(100 - OpenLoads() * 100 / total);
     co_await NextFrame();
   }

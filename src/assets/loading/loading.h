@@ -17,7 +17,6 @@ class Loading : public ProgressScreen {
   // Each gives the screen that follows.
   Routine<std::string> FirstPass();
   Routine<std::string> SecondPass();
-  Routine<> ReopenAssets();
   // Shows the open loads until they have ended, then fetches the status and the notices.
   Routine<bool> ProgressAndStatus();
 };
