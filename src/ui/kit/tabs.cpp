@@ -13,6 +13,7 @@ namespace orchard::kit {
 namespace {
 
 constexpr Caption kAll{"全員", "All", "Alle", "Tous"};
+constexpr int kResidentTabs = std::ssize(kResidents);
 constexpr float kInset = 8;
 
 TabManager& AddStrip(Object& parent, std::string name, const Placement& place, TabAction onChange) {
@@ -83,6 +84,17 @@ void AddFaceTab(TabManager& manager, Object& row, int character, float side) {
   }
 }
 
+// From character `first` on; "All" follows the last resident.
+TabManager& FaceTabs(Object& parent, std::string name, TabAction onChange, const Placement& place, int first, int count) {
+  const BuildScope building;
+  TabManager& manager = AddStrip(parent, std::move(name), place, std::move(onChange));
+  Object& row = EvenRow(manager.Owner(), 0);
+  const Vec2 room = row.ActualSize();
+  const float side = std::min(room.y, room.x / static_cast<float>(count));
+  for (int tab = 0; tab < count; ++tab) AddFaceTab(manager, row, (first + tab) % (kResidentTabs + 1), side);
+  return manager;
+}
+
 }  // namespace
 
 TabManager& Tabs(Object& parent, std::string name, const std::vector<TabWords>& tabs, TabAction onChange,
@@ -98,14 +110,11 @@ TabManager& Tabs(Object& parent, std::string name, const std::vector<TabWords>& 
 }
 
 TabManager& CharacterTabs(Object& parent, std::string name, TabAction onChange, const Placement& place, bool withAll) {
-  const BuildScope building;
-  TabManager& manager = AddStrip(parent, std::move(name), place, std::move(onChange));
-  Object& row = EvenRow(manager.Owner(), 0);
-  constexpr int kCount = std::ssize(kResidents);
-  const Vec2 room = row.ActualSize();
-  const float side = std::min(room.y, room.x / static_cast<float>(kCount + withAll));
-  for (int character = withAll ? 0 : 1; character <= kCount; ++character) AddFaceTab(manager, row, character, side);
-  return manager;
+  return FaceTabs(parent, std::move(name), std::move(onChange), place, withAll ? 0 : 1, kResidentTabs + withAll);
+}
+
+TabManager& CharacterTabsThenAll(Object& parent, std::string name, TabAction onChange, const Placement& place) {
+  return FaceTabs(parent, std::move(name), std::move(onChange), place, 1, kResidentTabs + 1);
 }
 
 }  // namespace orchard::kit

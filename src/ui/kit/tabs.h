@@ -31,5 +31,7 @@ TabManager& Tabs(Object& parent, std::string name, const std::vector<TabWords>& 
 // The six residents' faces, named "Ren" to "Idris". With `withAll`, the tab "All" comes before them.
 TabManager& CharacterTabs(Object& parent, std::string name, TabAction onChange,
                           const Placement& place = kCharacterTabsPlace, bool withAll = false);
+// The same with the tab "All" after them.
+TabManager& CharacterTabsThenAll(Object& parent, std::string name, TabAction onChange, const Placement& place);
 
 }  // namespace orchard::kit

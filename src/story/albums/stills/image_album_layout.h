@@ -1,0 +1,10 @@
+// The screen "ImageAlbum".
+#pragma once
+
+namespace orchard {
+
+class Object;
+
+void BuildImageAlbum(Object& screen);
+
+}  // namespace orchard

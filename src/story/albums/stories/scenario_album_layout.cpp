@@ -1,0 +1,96 @@
+#include "story/albums/stories/scenario_album_layout.h"
+
+#include "engine/toolkit/input_gate.h"
+#include "story/albums/album_look.h"
+#include "story/albums/stories/scenario_albun_manager.h"
+
+namespace orchard {
+namespace {
+
+using namespace kit;
+using FuncType = ScenarioAlbumButton::FuncType;
+
+constexpr Caption kMainTab{"メイン", "Main", "Story", "Récit"};
+constexpr Caption kGachaTab{"ガチャ", "Gacha", "Gacha", "Gacha"};
+constexpr Caption kEventTab{"イベント", "Events", "Events", "Fêtes"};
+constexpr Caption kTradeTab{"交換", "Trade", "Tausch", "Troc"};
+constexpr Caption kTechniqueTab{"心理", "Tips", "Technik", "Astuces"};
+constexpr Caption kUnread{"未読", "Unread", "Neu", "Non lus"};
+constexpr Caption kChooseRoute{"どちらを読みますか？", "Which version?", "Welche Fassung?", "Quelle version ?"};
+constexpr Caption kHappyRoute{"ハッピールート", "Happy route", "Glückliche Route", "Route heureuse"};
+constexpr Caption kNormalRoute{"ノーマルルート", "Normal route", "Normale Route", "Route normale"};
+constexpr Caption kRouteNote{"この物語にはふたつのルートがあります。", "This story can take two turns.",
+                             "Diese Geschichte kann zwei Wendungen nehmen.", "Cette histoire peut prendre deux tours."};
+
+constexpr float kListTop = 296;
+
+AlbumRow RowOf(const ScenarioAlbumButton& record, Color accent) {
+  const auto row = [&](std::string_view icon, std::string_view hint) {
+    return AlbumRow{record.text, icon, accent, !record.interactable, !record.isReaded, hint};
+  };
+  switch (record.funcType) {
+    case FuncType::SetEventStage: return row("celebration", "chevron_right");
+    case FuncType::SetEventScenarioList:
+    case FuncType::SetScenarioList: return row("auto_stories", "chevron_right");
+    case FuncType::SideStoryScenarioStart: return row("mail", "play_arrow");
+    default: return row("history_edu", "play_arrow");
+  }
+}
+
+void BuildToolbar(Object& page, ScenarioAlbunManager& album) {
+  Object& bar = page.AddChild("Toolbar", at::Top(kListTop - kTouch, kTouch, 24));
+  album.heading = BuildNotice(bar, "Heading", "", at::Fill(kTouch + 8, 12, 2 * kTouch + 64, 12));
+  album.heading->font = Font::kSerif;
+  album.returnStageButton = IconButton(bar, "ToTop", "format_list_bulleted", [&album] { album.InitScenarioList(); },
+                                       at::MiddleRight(0, kTouch, kTouch), {.sound = Sound::kCancel});
+  album.returnHierarchyButton = IconButton(bar, "Up", "arrow_back", [&album] { album.ReturnHierarchy(); },
+                                           at::MiddleLeft(0, kTouch, kTouch), {.sound = Sound::kCancel});
+
+  Object& filter = bar.AddChild("Unread", at::MiddleRight(kTouch, 144, kTouch));
+  const Placement pill = at::Fill(0, 12, 0, 12);
+  Text& off = BuildNotice(filter, "Off", kUnread, pill);
+  album.unReadOnlyMark = Tag(filter, "On", kUnread, pill).Owner().Parent();
+  album.unReadButton = MakeButton(filter, [&album] { album.PushUnRead(); }, Sound::kSelect);
+  album.unReadButton->targetGraphic = off.Owner().Parent()->Get<Image>();
+}
+
+void BuildList(Object& page, ScenarioAlbunManager& album) {
+  album.list = BuildLazyList(page, "Stories", at::Fill(0, kListTop, 0, 0), kAlbumRowHeight, {.empty = std::nullopt});
+  album.scenario_frame_template = [&album](Object& item, const ScenarioAlbumButton& record, Action press) {
+    BuildAlbumRow(item, RowOf(record, Accent(album.TAB2->tabNo + 1)), std::move(press)).interactable = record.interactable;
+  };
+  album.tipTemplate = [](Object& item, const std::string& title, Action press) {
+    BuildAlbumRow(item, {.text = title, .icon = "lightbulb", .accent = kLeaf, .hint = "info"}, std::move(press));
+  };
+  album.noHaveText = BuildNotice(page, "Empty", caption::nothingYet, at::Top(kListTop + kGap, kAlbumRowHeight, kMargin));
+}
+
+void BuildRoutePopUp(Object& screen, ScenarioAlbunManager& album) {
+  const auto close = [&album] { album.POPUP_SelectRoute->SetActive(false); };
+  const auto popUp = PopUp(screen, "SelectRoute", kChooseRoute,
+                           {.size = {600, 480}, .hidden = true, .onClose = close, .footer = false});
+  album.POPUP_SelectRoute = popUp.root;
+  popUp.root.Get<FocusTrap>()->onCancel = close;
+  Label(popUp, "Note", kRouteNote, at::Top(8, 80, 48), kBody.Centred());
+  album.happyRouteButton = PrimaryButton(popUp, "Happy", kHappyRoute, [&album] { album.SelectRouteDecide(2); },
+                                         at::Top(112, kTouch, 72), {.icon = "favorite"});
+  album.normalRouteButton = SecondaryButton(popUp, "Normal", kNormalRoute, [&album] { album.SelectRouteDecide(1); },
+                                            at::Top(216, kTouch, 72), {.icon = "local_florist"});
+}
+
+}  // namespace
+
+void BuildScenarioAlbum(Object& screen) {
+  auto& album = screen.Add<ScenarioAlbunManager>();
+  Object& page = Page(screen, "backdrop/orchard", 0.3f);
+  ResidentScene& scene = AddResidentScene(screen, 700);
+  album.TAB1 = Tabs(page, "Kinds",
+                    {{"Main", kMainTab}, {"Gacha", kGachaTab}, {"Events", kEventTab}, {"Trade", kTradeTab}, {"Techniques", kTechniqueTab}},
+                    {}, at::Top(kGap, kTouch, kMargin));
+  album.TAB2 = CharacterTabsThenAll(page, "Characters", [&scene](int tab) { scene.ShowTab(tab); }, at::Top(112, 96, kMargin));
+  BuildToolbar(page, album);
+  BuildList(page, album);
+  BuildRoutePopUp(screen, album);
+}
+
+}  // namespace orchard

@@ -1,0 +1,10 @@
+// The screen "ScenarioAlbum".
+#pragma once
+
+namespace orchard {
+
+class Object;
+
+void BuildScenarioAlbum(Object& screen);
+
+}  // namespace orchard

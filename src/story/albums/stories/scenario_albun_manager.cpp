@@ -1,0 +1,205 @@
+#include "story/albums/stories/scenario_albun_manager.h"
+
+#include "core/dialog/my_dialog.h"
+#include "core/my_web_request.h"
+#include "core/qarv_main_system.h"
+#include "story/albums/character_tab.h"
+#include "story/common/album_tabs.h"
+#include "story/common/residents.h"
+
+namespace orchard {
+namespace {
+
+constexpr Caption kEveryone{"みんなの物語", "Everyone", "Alle", "Tout le monde"};
+constexpr Caption kNoTechniques{"心理テクニックはまだありません", "No techniques yet", "Noch keine Techniken",
+                                "Pas encore de techniques"};
+
+int TakeTab(int& wanted, const TabManager& tabs) {
+  const int tab = std::exchange(wanted, 0);
+  return tab >= 0 && tab < std::ssize(tabs.tabList) ? tab : 0;
+}
+
+std::ptrdiff_t CountOf(const ScenarioAlbumHierarchy& level, ScenarioAlbumButton::FuncType type) {
+  return std::ranges::count(level.buttonList, type, &ScenarioAlbumButton::funcType);
+}
+
+}  // namespace
+
+void ScenarioAlbunManager::OnStart() {
+  scenarioAlbumButton_ret = nullptr;
+  TAB1->ChangeTab(tab1No = TakeTab(album_tabs::retTab1No, *TAB1));
+  TAB2->ChangeTab(tab2No = TakeTab(album_tabs::retTab2No, *TAB2));
+  Open();
+  TabIconUpdate();
+}
+
+void ScenarioAlbunManager::Open() {
+  using QARVMainSystem::isEventStoryPlay, QARVMainSystem::isSideStoryPlay;
+  if (!hierarchyList_static.empty()) {
+    hierarchyList_tmp = std::exchange(hierarchyList_static, {});
+    isSideStoryPlay = isEventStoryPlay = false;
+    CreateHierarchy();
+  } else if (stage_static && tab1No == kMain) {
+    Start(SetScenarioList(*stage_static, true));
+  } else {
+    const bool afterPlay = std::exchange(isSideStoryPlay, false) || std::exchange(isEventStoryPlay, false);
+    if (!afterPlay) verticalNormalizedPosition_stages = verticalNormalizedPosition_scenarios = 1;
+    InitScenarioList();
+  }
+}
+
+void ScenarioAlbunManager::OnUpdate() {
+  if (TAB1->tabNo != tab1No || TAB2->tabNo != tab2No) {
+    if (TAB1->tabNo != tab1No) isUnReadOnly = false;
+    tab1No = TAB1->tabNo;
+    tab2No = TAB2->tabNo;
+    InitScenarioList();
+  }
+  returnHierarchyButton->Owner().SetActive(hierarchyList_tmp.size() >= 2);
+  unReadOnlyMark->SetActive(isUnReadOnly);
+  noHaveText->Owner().Parent()->SetActive(list->IsEmpty());
+  if (list->IsEmpty() && tab1No == kTechniques) noHaveText->text = kNoTechniques.Now();
+}
+
+void ScenarioAlbunManager::TabIconUpdate() {
+  for (int tab = 0; tab < std::ssize(TAB1->tabList); ++tab) TAB1->tabList[tab].Icon->SetActive(HasUnread(tab));
+}
+
+void ScenarioAlbunManager::InitScenarioList() {
+  hierarchyList_tmp.clear();
+  Push(Top(tab1No, tab2No));
+  const auto tips = tab1No == kTechniques ? Tips(tab2No) : std::vector<QARVMainSystem::MentalTipsData>();
+  for (const auto& tip : tips) SetMentalTipsList(tip);
+  TakeScenariosPosition(CountOf(hierarchyList_tmp.back(), FuncType::SideStoryScenarioStart) + std::ssize(tips));
+  if (tab1No == kMain) {
+    stage_static.reset();
+    list->view->SetVerticalPosition(verticalNormalizedPosition_stages);
+  }
+  returnStageButton->interactable = false;
+}
+
+void ScenarioAlbunManager::ReturnHierarchy() {
+  if (hierarchyList_tmp.size() < 2) return;
+  hierarchyList_tmp.pop_back();
+  CreateHierarchy();
+}
+
+void ScenarioAlbunManager::Push(ScenarioAlbumHierarchy level) {
+  hierarchyList_tmp.push_back(std::move(level));
+  ShowTopOfStack(false);
+}
+
+void ScenarioAlbunManager::CreateHierarchy() {
+  ShowTopOfStack(true);
+  list->view->SetVerticalPosition(hierarchyList_tmp.back().verticalNormalizedPosition);
+}
+
+void ScenarioAlbunManager::ShowTopOfStack(bool rebuilt) {
+  const ScenarioAlbumHierarchy& level = hierarchyList_tmp.back();
+  list->Clear();
+  unReadCheckList.clear();
+  for (const AlbumRecord& record : level.buttonList) {
+    Object& item = list->Append(record->name, [this, record, rebuilt](Object& entry) {
+      scenario_frame_template(entry, *record, [this, record, rebuilt] { Press(record, rebuilt); });
+    });
+    unReadCheckList.push_back(rebuilt ? RebuiltCheck(item, *record) : FirstCheck(item, *record));
+  }
+  const Caption& whose = tab2No == kAllCharactersTab ? kEveryone : ResidentOf(tab2No + 1).name;
+  heading->text = level.title.empty() ? whose.Now() : level.title;
+  CheckUnReadButton();
+}
+
+void ScenarioAlbunManager::SetMentalTipsList(const QARVMainSystem::MentalTipsData& tip) {
+  const kit::Action show = [this, content = tip.content] {
+    Start(MyDialog::shared->ShowDialogCLOSE(content, "", MyDialog::POPSIZE::LL));
+    kit::PlaySound(kit::Sound::kOk);
+  };
+  Object& item = list->Append(tip.tipsID, [this, title = tip.title, show](Object& entry) { tipTemplate(entry, title, show); });
+  unReadCheckList.push_back({item, false, false});
+}
+
+ScenarioAlbunManager::UnReadCheck ScenarioAlbunManager::FirstCheck(Object& item, const ScenarioAlbumButton& record) {
+  switch (record.funcType) {
+    case FuncType::SideStoryScenarioStart: return {item, record.isReaded, true};
+    case FuncType::SetEventScenarioList: return {item, record.interactable, true};
+    case FuncType::SetScenarioList:
+    case FuncType::EventStoryScenarioStart: return {item, record.interactable, false};
+    default: return {item, false, false};
+  }
+}
+
+ScenarioAlbunManager::UnReadCheck ScenarioAlbunManager::RebuiltCheck(Object& item, const ScenarioAlbumButton& record) {
+  const bool mainStory = record.funcType == FuncType::SetScenarioList || record.funcType == FuncType::ScenarioStart;
+  return {item, record.isReaded, !mainStory};
+}
+
+void ScenarioAlbunManager::CheckUnReadButton() {
+  unReadButton->Owner().SetActive(std::ranges::any_of(unReadCheckList, &UnReadCheck::isTarget));
+}
+
+void ScenarioAlbunManager::PushUnRead() {
+  isUnReadOnly = !isUnReadOnly;
+  for (const UnReadCheck& check : unReadCheckList) check.obj->SetActive(!isUnReadOnly || !check.isReaded);
+}
+
+void ScenarioAlbunManager::RememberPosition() {
+  if (!hierarchyList_tmp.empty()) hierarchyList_tmp.back().verticalNormalizedPosition = list->view->VerticalPosition();
+}
+
+// Each entry uses the position up, so of several the last finds the top.
+void ScenarioAlbunManager::TakeScenariosPosition(std::ptrdiff_t entries) {
+  if (entries == 0) return;
+  const float position = std::exchange(verticalNormalizedPosition_scenarios, 1);
+  list->view->SetVerticalPosition(entries == 1 ? position : 1);
+}
+
+void ScenarioAlbunManager::Press(const AlbumRecord& record, bool rebuilt) {
+  const FuncType type = record->funcType;
+  const bool opensLevel =
+      type == FuncType::SetEventStage || type == FuncType::SetEventScenarioList || type == FuncType::SetScenarioList;
+  if (type == FuncType::SetScenarioList && !rebuilt) stage_tmp = record->stage;
+  switch (type) {
+    case FuncType::SetEventStage: Start(SetEventStage(record)); break;
+    case FuncType::SetEventScenarioList: SetEventScenarioList(*record); break;
+    case FuncType::EventStoryScenarioStart: Start(EventStoryScenarioStart(record)); break;
+    case FuncType::SideStoryScenarioStart: Start(SideStoryScenarioStart(record)); break;
+    case FuncType::SetScenarioList: Start(SetScenarioList(record->stage, false)); break;
+    case FuncType::ScenarioStart: Start(ScenarioStart(record)); break;
+  }
+  kit::PlaySound(opensLevel ? kit::Sound::kChange : kit::Sound::kOk);
+}
+
+Routine<> ScenarioAlbunManager::SetScenarioList(QARVMainSystem::Stage stage, bool isReturned) {
+  RememberPosition();
+  if (!isReturned) {
+    const InputPause pause;
+    verticalNormalizedPosition_stages = list->view->VerticalPosition();
+    const auto got = co_await MyWebRequest::Post("user/stage/get", YESNO, Form{{"stageID", stage.stageID}}.WithLang());
+    if (!got.answered) co_return;
+  }
+  Push(Scenarios(stage.stageTitle));
+  TakeScenariosPosition();
+  returnStageButton->interactable = true;
+}
+
+Routine<> ScenarioAlbunManager::SetEventStage(AlbumRecord event) {
+  const InputPause pause;
+  const auto got = co_await MyWebRequest::Post("event/read/get", YESNO, Form{{"eventID", event->eventID}}.WithLang());
+  if (!got.answered) co_return;
+  RememberPosition();
+  Push(EventStages(*event, tab2No));
+  const auto sideStories = CountOf(hierarchyList_tmp.back(), FuncType::SideStoryScenarioStart);
+  TakeScenariosPosition(sideStories);
+  if (sideStories > 0) returnStageButton->interactable = true;
+  if (CountOf(hierarchyList_tmp.back(), FuncType::SetEventScenarioList) > 0) {
+    list->view->SetVerticalPosition(verticalNormalizedPosition_stages);
+  }
+}
+
+void ScenarioAlbunManager::SetEventScenarioList(const ScenarioAlbumButton& eventStage) {
+  RememberPosition();
+  Push(EventScenarios(eventStage));
+  TakeScenariosPosition();
+}
+
+}  // namespace orchard

@@ -1,0 +1,10 @@
+// The screen "VoiceAlbum".
+#pragma once
+
+namespace orchard {
+
+class Object;
+
+void BuildVoiceAlbum(Object& screen);
+
+}  // namespace orchard
