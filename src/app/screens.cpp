@@ -25,11 +25,18 @@
 #include "scenario/movie/movie.h"
 #include "scenario/system_menu/system_menu_layout.h"
 #include "story/characters/character_layout.h"
+#include "story/albums/stills/image_album_layout.h"
+#include "story/albums/stories/scenario_album_layout.h"
+#include "story/albums/voices/voice_album_layout.h"
 #include "story/events/ending/ending_layouts.h"
 #include "story/events/gates/event_gate_layout.h"
 #include "story/events/home/event_main_layout.h"
 #include "story/events/info/info_layouts.h"
 #include "story/events/joining/joining_layouts.h"
+#include "story/galleries/movies/movie_room_layout.h"
+#include "story/galleries/music/music_room_layout.h"
+#include "story/galleries/pictures/cg_mode_layout.h"
+#include "story/galleries/scenes/scene_replay_room_layout.h"
 #include "story/home/my_page_layout.h"
 #include "story/main/story_layout.h"
 #include "tools/editors/editor_layouts.h"
@@ -96,6 +103,13 @@ void RegisterScreens() {
       {"EventFAQ", BuildEventFAQ},
 
       // Albums and galleries
+      {"ScenarioAlbum", BuildScenarioAlbum},
+      {"ImageAlbum", BuildImageAlbum},
+      {"VoiceAlbum", BuildVoiceAlbum},
+      {"CGmode", BuildCGmode},
+      {"SceneReplayRoom", BuildSceneReplayRoom},
+      {"MusicRoom", BuildMusicRoom},
+      {"MovieRoom", BuildMovieRoom},
 
       // Economy
       {"LoginBonus", BuildLoginBonus},

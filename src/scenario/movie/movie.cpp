@@ -1,6 +1,8 @@
 #include "scenario/movie/movie.h"
 
 #include "assets/audio/audio_manager.h"
+#include "core/play/read_flags.h"
+#include "engine/base/strings.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/input/input.h"
@@ -23,6 +25,7 @@ void Movie::OnStart() {
 }
 
 Routine<> Movie::Play() {
+  ReadFlags::AlreadyRead_Movie[FileStem(kFile)] = 1;
   co_await video::PlayFullScreen(folders::Streaming() + "/" + kFile, AudioManager::Instance().movie.Group());
   for (int time = 0; time < kClosingFrames && !(canskip && input::ButtonDown("Cross")); ++time) co_await NextFrame();
   canskip = true;

@@ -36,15 +36,16 @@ Button& BuildAlbumRow(Object& entry, const AlbumRow& row, Action action) {
 
 Image& BuildMountedStill(Object& holder, Action action) {
   Button& button = CardButton(holder, "Button", std::move(action), at::Size(kMountSize.x, kMountSize.y), Sound::kNone);
-  Image& picture =
-      Picture(button.Owner(), "Picture", kLockedStill, at::Size(kThumbnailSize.x, kThumbnailSize.y), Image::Fit::kCover);
+  Image& picture = Picture(button.Owner(), "Picture", kLockedStill, at::Size(kThumbnailSize.x, kThumbnailSize.y),
+                           Image::Fit::kCover);
   picture.cornerRadius = 12;
   button.targetGraphic = picture;
   return picture;
 }
 
 Text& BuildNotice(Object& parent, std::string name, const Words& words, const Placement& place) {
-  Object& pill = Shape(parent, std::move(name), place, kPaper.WithAlpha(0.94f), {.radius = kRound, .shadow = true}).Owner();
+  Object& pill =
+      Shape(parent, std::move(name), place, kPaper.WithAlpha(0.94f), {.radius = kRound, .shadow = true}).Owner();
   return Label(pill, "Label", words, at::Fill(28, 4, 28, 4), kBody.Centred());
 }
 

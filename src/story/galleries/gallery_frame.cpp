@@ -11,7 +11,7 @@ namespace orchard {
 using namespace kit;
 
 GalleryFrame BuildGalleryFrame(Object& screen, const Caption& title, std::string_view backdrop, float veil) {
-  const Panels panels = BuildPanels(screen, "Title");
+  const Panels panels = BuildPanels(screen, "Title", true);
   Object& shown = panels.show.Owner();
   const auto leave = [panels] { panels.show.ChangeUIForceNoWaiting(panels.hide.Owner()); };
   Object& page = TitledPage(shown, title, leave, backdrop, veil);

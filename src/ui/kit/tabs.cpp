@@ -85,7 +85,8 @@ void AddFaceTab(TabManager& manager, Object& row, int character, float side) {
 }
 
 // From character `first` on; "All" follows the last resident.
-TabManager& FaceTabs(Object& parent, std::string name, TabAction onChange, const Placement& place, int first, int count) {
+TabManager& FaceTabs(Object& parent, std::string name, TabAction onChange, const Placement& place, int first,
+                     int count) {
   const BuildScope building;
   TabManager& manager = AddStrip(parent, std::move(name), place, std::move(onChange));
   Object& row = EvenRow(manager.Owner(), 0);

@@ -151,14 +151,15 @@ Level AlbumLevels::EventScenarios(const ScenarioAlbumButton& eventStage) {
 
 std::vector<MentalTipsData> AlbumLevels::Tips(int characterTab) {
   std::vector<MentalTipsData> tips = HeldList(mentalTipsGet, &MentalTipsGet::tips);
-  std::erase_if(tips, [characterTab](const MentalTipsData& tip) { return !MatchesTab(tip.characterIDs, characterTab); });
+  std::erase_if(tips,
+                [characterTab](const MentalTipsData& tip) { return !MatchesTab(tip.characterIDs, characterTab); });
   return tips;
 }
 
 bool AlbumLevels::HasUnread(int tab) {
   return tab >= kGacha && tab <= kTechniques && std::ranges::any_of(SideStories(), [tab](const SideStoryData& story) {
-    return story.have && !story.read && Split(story.category, '/').front() == kCategories[tab];
-  });
+           return story.have && !story.read && Split(story.category, '/').front() == kCategories[tab];
+         });
 }
 
 }  // namespace orchard

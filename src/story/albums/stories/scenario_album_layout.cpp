@@ -57,12 +57,14 @@ void BuildToolbar(Object& page, ScenarioAlbunManager& album) {
 void BuildList(Object& page, ScenarioAlbunManager& album) {
   album.list = BuildLazyList(page, "Stories", at::Fill(0, kListTop, 0, 0), kAlbumRowHeight, {.empty = std::nullopt});
   album.scenario_frame_template = [&album](Object& item, const ScenarioAlbumButton& record, Action press) {
-    BuildAlbumRow(item, RowOf(record, Accent(album.TAB2->tabNo + 1)), std::move(press)).interactable = record.interactable;
+    BuildAlbumRow(item, RowOf(record, Accent(album.TAB2->tabNo + 1)), std::move(press)).interactable =
+        record.interactable;
   };
   album.tipTemplate = [](Object& item, const std::string& title, Action press) {
     BuildAlbumRow(item, {.text = title, .icon = "lightbulb", .accent = kLeaf, .hint = "info"}, std::move(press));
   };
-  album.noHaveText = BuildNotice(page, "Empty", caption::nothingYet, at::Top(kListTop + kGap, kAlbumRowHeight, kMargin));
+  album.noHaveText =
+      BuildNotice(page, "Empty", caption::nothingYet, at::Top(kListTop + kGap, kAlbumRowHeight, kMargin));
 }
 
 void BuildRoutePopUp(Object& screen, ScenarioAlbunManager& album) {
@@ -85,9 +87,14 @@ void BuildScenarioAlbum(Object& screen) {
   Object& page = Page(screen, "backdrop/orchard", 0.3f);
   ResidentScene& scene = AddResidentScene(screen, 700);
   album.TAB1 = Tabs(page, "Kinds",
-                    {{"Main", kMainTab}, {"Gacha", kGachaTab}, {"Events", kEventTab}, {"Trade", kTradeTab}, {"Techniques", kTechniqueTab}},
+                    {{"Main", kMainTab},
+                     {"Gacha", kGachaTab},
+                     {"Events", kEventTab},
+                     {"Trade", kTradeTab},
+                     {"Techniques", kTechniqueTab}},
                     {}, at::Top(kGap, kTouch, kMargin));
-  album.TAB2 = CharacterTabsThenAll(page, "Characters", [&scene](int tab) { scene.ShowTab(tab); }, at::Top(112, 96, kMargin));
+  album.TAB2 =
+      CharacterTabsThenAll(page, "Characters", [&scene](int tab) { scene.ShowTab(tab); }, at::Top(112, 96, kMargin));
   BuildToolbar(page, album);
   BuildList(page, album);
   BuildRoutePopUp(screen, album);

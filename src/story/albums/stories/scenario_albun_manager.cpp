@@ -114,7 +114,8 @@ void ScenarioAlbunManager::SetMentalTipsList(const QARVMainSystem::MentalTipsDat
     Start(MyDialog::shared->ShowDialogCLOSE(content, "", MyDialog::POPSIZE::LL));
     kit::PlaySound(kit::Sound::kOk);
   };
-  Object& item = list->Append(tip.tipsID, [this, title = tip.title, show](Object& entry) { tipTemplate(entry, title, show); });
+  Object& item =
+      list->Append(tip.tipsID, [this, title = tip.title, show](Object& entry) { tipTemplate(entry, title, show); });
   unReadCheckList.push_back({item, false, false});
 }
 

@@ -13,7 +13,8 @@ namespace {
 using QARVMainSystem::AlbumVoiceData;
 
 constexpr Caption kComingSoon{"メインストーリー配信開始までお待ちください", "Please wait for the main story to begin",
-                              "Bitte warte auf den Start der Hauptgeschichte", "Merci d’attendre le début de l’histoire principale"};
+                              "Bitte warte auf den Start der Hauptgeschichte",
+                              "Merci d’attendre le début de l’histoire principale"};
 
 const std::vector<AlbumVoiceData>& Voices() {
   return HeldList(QARVMainSystem::albumVoiceGet, &QARVMainSystem::AlbumVoiceGet::voices);

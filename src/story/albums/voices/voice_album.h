@@ -12,7 +12,8 @@ class VoiceAlbum : public Component {
   Handle<TabManager> TAB1;
   Handle<LazyList> list;
   // Builds the child "Button", with its mark "Button/Icon".
-  std::function<void(Object& entry, const QARVMainSystem::AlbumVoiceData& voice, kit::Action press)> voice_frame_template;
+  std::function<void(Object& entry, const QARVMainSystem::AlbumVoiceData& voice, kit::Action press)>
+      voice_frame_template;
   // Its parent is shown while it says something.
   Handle<Text> commingSoonText;
 

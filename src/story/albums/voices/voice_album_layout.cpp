@@ -11,7 +11,8 @@ void BuildVoiceAlbum(Object& screen) {
   auto& album = screen.Add<VoiceAlbum>();
   Object& page = Page(screen, "backdrop/orchard", 0.3f);
   ResidentScene& scene = AddResidentScene(screen, 720);
-  album.TAB1 = CharacterTabs(page, "Characters", [&scene](int tab) { scene.ShowTab(tab); }, at::Top(kGap, 104, kMargin));
+  album.TAB1 =
+      CharacterTabs(page, "Characters", [&scene](int tab) { scene.ShowTab(tab); }, at::Top(kGap, 104, kMargin));
   album.list = BuildLazyList(page, "Voices", at::Fill(0, 128, 0, 0), kAlbumRowHeight,
                              {.padding = {kMargin, kGap, kMargin, kTouch + kGap}});
   album.voice_frame_template = [&album](Object& entry, const QARVMainSystem::AlbumVoiceData& voice, Action press) {

@@ -67,7 +67,8 @@ void AddSide(Object& page, Object& tabs, MusicRoom& room, int side) {
   Object& lit = Shape(tab, "On", at::Fill(), kInk, {.radius = kRound}).Owner();
   Label(lit, "Label", kSides[side], at::Fill(), kStrong.Sized(28).In(kWhite).Centred());
   room.pageButtonObjects.emplace_back(lit)->SetActive(side == 0);
-  room.pageObjects.emplace_back(Column(page, name + "Tracks", at::Fill(kMargin, 784, kMargin, 0)))->SetActive(side == 0);
+  room.pageObjects.emplace_back(Column(page, name + "Tracks", at::Fill(kMargin, 784, kMargin, 0)))
+      ->SetActive(side == 0);
 }
 
 void AddTrack(MusicRoom& room, int no) {

@@ -124,7 +124,6 @@ Routine<> CGmode::AskReplay(std::string script, std::string label) {
   RequestReplay(std::move(script), std::move(label));
   PlayRequest::isStillRePlay = true;
   commonui_hide->nextscene = "Main";
-  commonui_hide->stopover = true;
   commonui->ChangeUIForceNoWaiting(commonui_hide->Owner());
   StopRoutines();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "assets/panels/common_ui.h"
+#include "engine/text/text.h"
 #include "story/albums/stills/still_viewer.h"
 #include "ui/pad/start_focus.h"
 

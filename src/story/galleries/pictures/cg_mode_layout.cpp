@@ -14,7 +14,8 @@ using namespace kit;
 
 constexpr Caption kGallery{"画像集", "Picture gallery", "Bildergalerie", "Galerie d’images"};
 constexpr Caption kPlayScene{"シーン再生", "Play scene", "Szene zeigen", "Voir la scène"};
-constexpr Caption kKeys{"R / T：前後の絵　A：シーン再生　S：この表示　B：閉じる", "R / T: browse · A: scene · S: hide this · B: close",
+constexpr Caption kKeys{"R / T：前後の絵　A：シーン再生　S：この表示　B：閉じる",
+                        "R / T: browse · A: scene · S: hide this · B: close",
                         "R / T: blättern · A: Szene · S: ausblenden · B: zurück",
                         "R / T : parcourir · A : scène · S : masquer · B : fermer"};
 
@@ -27,12 +28,24 @@ struct Still {
 };
 
 constexpr Still kStills[] = {
-    {0, "cg_ren", "ren_happy", {"りんごの木の下で", "Under the Apple Trees", "Unter den Apfelbäumen", "Sous les pommiers"}},
-    {0, "cg_lantern_ren", "lantern_ren_happy", {"湖にともる灯", "A Light on the Lake", "Ein Licht auf dem See", "Une lueur sur le lac"}},
+    {0,
+     "cg_ren",
+     "ren_happy",
+     {"りんごの木の下で", "Under the Apple Trees", "Unter den Apfelbäumen", "Sous les pommiers"}},
+    {0,
+     "cg_lantern_ren",
+     "lantern_ren_happy",
+     {"湖にともる灯", "A Light on the Lake", "Ein Licht auf dem See", "Une lueur sur le lac"}},
     {1, "cg_julian", "julian_happy", {"最終章", "The Last Chapter", "Das letzte Kapitel", "Le dernier chapitre"}},
     {2, "cg_theo", "theo_happy", {"ふたり分の席", "A Table for Two", "Ein Tisch für zwei", "Une table pour deux"}},
-    {3, "cg_kaspar", "kaspar_happy", {"いちばん近い星", "The Nearest Star", "Der nächste Stern", "L’étoile la plus proche"}},
-    {3, "cg_lantern_kaspar", "lantern_kaspar_happy", {"ふたつの夜空", "Two Night Skies", "Zwei Nachthimmel", "Deux ciels de nuit"}},
+    {3,
+     "cg_kaspar",
+     "kaspar_happy",
+     {"いちばん近い星", "The Nearest Star", "Der nächste Stern", "L’étoile la plus proche"}},
+    {3,
+     "cg_lantern_kaspar",
+     "lantern_kaspar_happy",
+     {"ふたつの夜空", "Two Night Skies", "Zwei Nachthimmel", "Deux ciels de nuit"}},
     {4, "cg_noel", "noel_happy", {"手渡しで", "Delivered by Hand", "Persönlich zugestellt", "En main propre"}},
     {5, "cg_idris", "idris_happy", {"最初の音", "The First Note", "Der erste Ton", "La première note"}},
     {5, "cg_everyone", "", {"館のみんな", "The Whole House", "Das ganze Haus", "Toute la maisonnée"}},
@@ -64,7 +77,8 @@ void BuildPages(Object& parent, CGmode& gallery) {
     Object& root = parent.AddChild("Page" + std::to_string(page + 1));
     root.SetActive(page == 0);
     Tag(root, "Name", ResidentOf(page + 1).name, at::TopCentre(144, 280, 56), Accent(page + 1));
-    gallery.Pages.push_back({root, root.AddChild("Buttons", at::Top(224, kMountSize.y, kMargin)).Add<SetFocusButton>()});
+    gallery.Pages.push_back(
+        {root, root.AddChild("Buttons", at::Top(224, kMountSize.y, kMargin)).Add<SetFocusButton>()});
   }
   for (const Still& still : kStills) AddThumbnail(gallery, still);
 }
@@ -81,10 +95,15 @@ void BuildOverlay(Object& view, CGmode& gallery) {
   const ButtonOptions silent{.sound = Sound::kNone};
   Object& row = Row(overlay, "Buttons", at::Bottom(88, kTouch));
   for (Button* button : {
-           &IconButton(row, "Previous", "chevron_left", [&gallery] { gallery.StepEntry(-1); }, kIconButtonSize, silent),
-           &PrimaryButton(row, "Replay", kPlayScene, [&gallery] { gallery.Replay(); }, kButtonSize, {"play_arrow", Sound::kNone}),
-           &IconButton(row, "Next", "chevron_right", [&gallery] { gallery.StepEntry(1); }, kIconButtonSize, silent),
-           &IconButton(overlay, "Conceal", "visibility_off", [&gallery] { gallery.ToggleOverlay(); }, at::TopRight(kGap, kGap, kTouch, kTouch), silent),
+           &IconButton(
+               row, "Previous", "chevron_left", [&gallery] { gallery.StepEntry(-1); }, kIconButtonSize, silent),
+           &PrimaryButton(row, "Replay", kPlayScene, [&gallery] { gallery.Replay(); }, kButtonSize,
+                          {"play_arrow", Sound::kNone}),
+           &IconButton(
+               row, "Next", "chevron_right", [&gallery] { gallery.StepEntry(1); }, kIconButtonSize, silent),
+           &IconButton(
+               overlay, "Conceal", "visibility_off", [&gallery] { gallery.ToggleOverlay(); },
+               at::TopRight(kGap, kGap, kTouch, kTouch), silent),
        }) {
     button->navigation = Control::Navigation::kNone;
   }

@@ -20,12 +20,14 @@ constexpr Vec2 kSceneSize{320, 92};
 void AddSceneButton(Object& grid, SceneReplayRoom& room, int index) {
   const int column = index / SceneReplayRoom::kRows;
   const int row = index % SceneReplayRoom::kRows;
-  const Placement place = at::TopLeft(column * (kSceneSize.x + kGap), row * (kSceneSize.y + 8), kSceneSize.x, kSceneSize.y);
+  const Placement place =
+      at::TopLeft(column * (kSceneSize.x + kGap), row * (kSceneSize.y + 8), kSceneSize.x, kSceneSize.y);
   Button& button = CardButton(grid, fmt::format("bt{:02}", index + 1), {}, place);
   // An empty place lets the scene behind it show.
   button.colors.disabled = kWhite.WithAlpha(0.16f);
   room.buttons.emplace_back(button);
-  room.buttonTexts.emplace_back(Label(button.Owner(), "Text", "", at::Fill(12, 4, 12, 4), kHeading.Sized(22).Centred()));
+  room.buttonTexts.emplace_back(
+      Label(button.Owner(), "Text", "", at::Fill(12, 4, 12, 4), kHeading.Sized(22).Centred()));
 
   auto& turn = button.Owner().Add<ChangePageButtonEvent>();
   turn.isLeft = column == 0;
