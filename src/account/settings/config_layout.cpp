@@ -91,7 +91,7 @@ void VoiceRow(Object& rows) {
   for (const kit::Resident& resident : kit::kResidents) {
     chooser.sprites.push_back(resources::Sprite(resident.Portrait("_icon")));
   }
-  chooser.sprites.push_back(resources::Sprite("icon/surprise"));
+  chooser.sprites.push_back(resources::Sprite("ui/any_resident"));
   Arrows(room, chooser, "chevron_left", "chevron_right");
 }
 

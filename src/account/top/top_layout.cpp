@@ -4,7 +4,7 @@
 #include "account/transfer/transfer_captions.h"
 #include "assets/flow/change_scene_async.h"
 #include "core/qarv_main_system.h"
-#include "engine/scene/screens.h"
+#include "features/notices/notice_button.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {
@@ -48,7 +48,7 @@ void BuildTop(Object& screen) {
   kit::Picture(screen, "Logo", "ui/logo", at::TopCentre(112, 620, 360));
 
   Button& start = kit::PrimaryButton(
-      screen, "Start", "START", [] { screens::Load("DownloadAssets"); }, at::BottomCentre(176, 464, 112));
+      screen, "Start", "START", go::To(screen, "DownloadAssets"), at::BottomCentre(176, 464, 112));
   kit::LabelOf(start).font = Font::kSerif;
   kit::LabelOf(start).fontSize = 46;
   for (const Placement& side : {at::MiddleLeft(48, 36, 36), at::MiddleRight(48, 36, 36)}) {
@@ -63,6 +63,7 @@ void BuildTop(Object& screen) {
   kit::Outlined(kit::Label(screen, "Version", std::string("Ver. ") + QARVMainSystem::appVersion, at::Bottom(12, 36),
                            kit::kNote.Sized(20).Centred()),
                 kWhite);
+  AddNoticeButton(screen, at::TopRight(24, 16, 96, 96));
   BuildTransferPanel(screen, top);
 }
 

@@ -1,0 +1,246 @@
+#include "core/config.h"
+#include "core/preference_keys.h"
+#include "core/qarv_main_system.h"
+#include "core/system_text_manager.h"
+#include "drive/reader.h"
+#include "engine/base/clock.h"
+#include "engine/input/input.h"
+#include "engine/scene/screens.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
+#include "engine/toolkit/input_field.h"
+#include "support/game_test.h"
+
+namespace orchard {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr const char* kPassword = "blossom123";
+
+class Account : public GameTest {
+ protected:
+  void OpenFromMenu(const std::string& entry) {
+    game.Tap("Footer/Menu");
+    game.Tap("Tabs/More");
+    game.Tap("Rows/" + entry);
+  }
+  void Fill(std::string_view field, std::string value) { game.Find(field).Get<InputField>()->SetValue(std::move(value)); }
+  void Acknowledge(const std::string& text) {
+    game.UntilText(text);
+    game.Tap("Dialog/OK");
+    game.UntilGone("Dialog/OK");
+  }
+  void CreateCode(std::string password, std::string retyped) {
+    Fill("CreatePanel/Password", std::move(password));
+    Fill("CreatePanel/Retype", std::move(retyped));
+    game.Tap("CreatePanel/Decide");
+  }
+  void TakeOver(std::string code, std::string password) {
+    Fill("TransferPanel/Code", std::move(code));
+    Fill("TransferPanel/Password", std::move(password));
+    game.Tap("TakeOver");
+  }
+};
+
+TEST_F(Account, AFirstLaunchRegistersOnceAndLeadsThroughThePolicyIntoTheDigest) {
+  game.Launch();
+  game.UntilScreen("PrivacyPolicy");
+  EXPECT_FALSE(game.Sees("Footer"));
+  EXPECT_EQ(QARVMainSystem::userStatus->lastName, "七瀬");
+  EXPECT_THAT(prefs::GetString(keys::kDeviceId), testing::MatchesRegex("[0-9a-f]{16}"));
+  game.Tap("GoPrologue");
+  EXPECT_THAT(ReadScenario(game), Not(IsEmpty()));
+
+  const DriveResult second = Drive(home.Path(), "until screen Main\n");
+  EXPECT_EQ(second.status, 0) << second.output;
+  EXPECT_THAT(server.Requests("user/register"), SizeIs(1));
+}
+
+TEST_F(Account, WithoutTheServerTheFirstLaunchWaitsAndThenGoesOn) {
+  server.Stop();
+  game.Launch();
+  game.UntilVisible("Dialog/OK");
+  EXPECT_EQ(prefs::GetInt(keys::kFirstStartup), 0);
+  server.Start();
+  while (screens::ActiveName() != "PrivacyPolicy") {
+    game.Until([&] { return game.CanTap("Dialog/OK") || screens::ActiveName() == "PrivacyPolicy"; });
+    if (game.CanTap("Dialog/OK")) game.Tap("Dialog/OK");
+  }
+  EXPECT_THAT(server.Requests("user/register"), SizeIs(1));
+}
+
+TEST_F(Account, AChangeToGermanFetchesItsPicturesAndSurvivesARestart) {
+  StartAtHome();
+  OpenFromMenu("LanguageSelect");
+  game.Wait(60);
+  ASSERT_EQ(screens::ActiveName(), "LanguageSelect");
+  game.Tap("German");
+  GoHome(game);
+  EXPECT_EQ(game.TextOf("Footer/Menu/Label"), "Menü");
+  EXPECT_NE(prefs::GetString(keys::Timestamp("de")), "");
+
+  const DriveResult restart = Drive(home.Path(), "home\nuntil text Menü\n");
+  EXPECT_EQ(restart.status, 0) << restart.output;
+}
+
+TEST_F(Account, TheLanguagePageOfTheTitleLeadsNowhereButBack) {
+  PrepareReturningPlayer(server);
+  game.Launch();
+  game.UntilScreen("Top");
+  game.Tap("Links/Language");
+  game.UntilScreen("LanguageSelect");
+  EXPECT_FALSE(game.Sees("Footer"));
+  game.Tap("English");
+  game.UntilScreen("Top");
+}
+
+TEST_F(Account, ThePasswordIsCheckedStoredOnlyAsAHashAndGuardsTheCode) {
+  const auto account = StartAtHome();
+  OpenFromMenu("DateTransfer");
+  game.Tap("CreateCode");
+  CreateCode("short", "other");
+  Acknowledge(TextOf(Etc().pleaseEnterTheSamePasswordInTheTwoFields));
+  for (const char* refused : {"1234567", "1234567890123", "あいう"}) {
+    CreateCode(refused, refused);
+    Acknowledge(TextOf(Etc().pleaseInputUsingMoreThan8CharactersButLessThan12));
+  }
+  EXPECT_THAT(server.Requests("transfer/password/save"), IsEmpty());
+
+  CreateCode(kPassword, kPassword);
+  game.Tap("CodePanel/Copy");
+  Acknowledge(TextOf(Etc().copyCompletedOnClipboard));
+  EXPECT_EQ(input::Clipboard(), account.transferCode);
+  for (const std::string& file : files::List(folders::Preferences())) {
+    EXPECT_THAT(*files::Read(file), Not(HasSubstr(kPassword)));
+  }
+
+  game.Tap("CodePanel/Close");
+  game.Tap("ConfirmCode");
+  Fill("ConfirmPanel/Password", "blossom124");
+  game.Tap("ConfirmPanel/Decide");
+  Acknowledge(TextOf(Etc().itIsADifferentPasswordPleaseEnterTheCorrectPassword));
+  game.UntilVisible("ConfirmPanel/Password");
+  Fill("ConfirmPanel/Password", kPassword);
+  game.Tap("ConfirmPanel/Decide");
+  EXPECT_EQ(game.TextOf("CodePanel/Code"), account.transferCode);
+  EXPECT_EQ(game.TextOf("CodePanel/Password"), kPassword);
+  for (const std::string& secret : {account.token, account.transferCode, std::string(kPassword)}) {
+    EXPECT_FALSE(Logged(secret));
+  }
+}
+
+TEST_F(Account, MovesToASecondDeviceAndTheFirstIsTold) {
+  const auto account = StartAtHome([](auto& player) { player.SetGems(4321).SetPassword(kPassword); });
+  const ScratchFolder second;
+  ASSERT_EQ(Drive(second.Path(), "until screen PrivacyPolicy\n").status, 0);
+  server.NewestAccount().FinishOpening();
+  const DriveResult moved =
+      Drive(second.Path(), "until screen Top\ntap Links/Transfer\ntap TransferPanel/Code\ntype " + account.transferCode +
+                               "\ntap TransferPanel/Password\ntype " + kPassword +
+                               "\ntap TakeOver\ntap Dialog/Close\nwait 60\ntap Start\ntap Dialog/Yes\n"
+                               "until screen LoginBonus\nload Menu\nuntil text 4321\n");
+  ASSERT_EQ(moved.status, 0) << moved.output;
+
+  game.Tap("Footer/Gacha");
+  game.UntilText(TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
+}
+
+TEST_F(Account, ATakeOverSucceedsOnlyWhenTheAccountCameAndLogsNoSecret) {
+  auto other = server.CreateAccount();
+  other.FinishOpening().SetPassword(kPassword);
+  const auto own = PrepareReturningPlayer(server);
+  game.Launch();
+  game.UntilScreen("Top");
+  game.Tap("Links/Transfer");
+
+  TakeOver(own.transferCode, kPassword);
+  Acknowledge(TextOf(Etc().pleaseUseThisCodeOnADifferentTerminal));
+  EXPECT_THAT(server.Requests("transfer/do"), IsEmpty());
+
+  TakeOver(other.transferCode, "wrong-guess");
+  Acknowledge(TextOf(Etc().iDAndPASSAreWrong));
+  server.Inject("transfer/do", server::Fault::Answer(401, R"({"errors":"auth error"})"));
+  TakeOver(other.transferCode, kPassword);
+  Acknowledge(TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
+  game.Wait(30);
+  EXPECT_FALSE(game.Sees("Dialog/Close"));
+
+  server.Inject("transfer/do", server::Fault::Answer(400, R"({"errors":"too soon","hour":7})"));
+  TakeOver(other.transferCode, kPassword);
+  Acknowledge(TextOf(Etc().youCanTakeOverAgainAfterHoursSinceTheLastTakeover, 7));
+  EXPECT_EQ(QARVMainSystem::userToken, own.token);
+
+  game.Tap("Links/Transfer");
+  TakeOver(other.transferCode, kPassword);
+  game.Tap("Dialog/Close");
+  game.UntilGone("TransferPanel");
+  EXPECT_EQ(QARVMainSystem::userStatus->userID, other.id);
+  for (const std::string& secret : {own.token, QARVMainSystem::userToken, other.transferCode, std::string(kPassword)}) {
+    EXPECT_FALSE(Logged(secret));
+  }
+}
+
+TEST_F(Account, AClockSetAheadIsCaughtAndRefillsNothing) {
+  StartAtHome();
+  QARVMainSystem::StoryGaugeSet(1);
+  game.Pause();
+  game.SetClock(clock::LocalNow() + TimeSpan::FromDays(2));
+  game.Resume();
+  game.UntilText(TextOf(Etc().timeIsOutOfOrder));
+  EXPECT_EQ(QARVMainSystem::StoryGaugeGet(), 1);
+}
+
+TEST_F(Account, TheHeadersGaugesRefillAtTheirHours) {
+  StartAtHome();
+  const auto passUntil = [&](int days, int hour) {
+    const DateTime now = clock::LocalNow();
+    game.PassTime(now.Date() + TimeSpan::FromDays(days) + TimeSpan::FromHours(hour) + TimeSpan::FromSeconds(30) - now);
+    game.Wait(2);
+    return game.TextOf("Header/Tickets") + " " + game.TextOf("Header/Stamina");
+  };
+  ASSERT_EQ(passUntil(1, 6), "5 5");
+  QARVMainSystem::StoryGaugeSet(1);
+  QARVMainSystem::MiniGameGaugeSet(2);
+  EXPECT_EQ(passUntil(0, 16), "1 2");
+  EXPECT_EQ(game.TextOf("Header/Refill"), " 12 h 59 m ");
+  EXPECT_EQ(passUntil(0, 17), "1 5");
+  EXPECT_EQ(passUntil(1, 5), "5 5");
+  EXPECT_EQ(game.TextOf("Header/Refill"), "");
+}
+
+TEST_F(Account, ClearingTheCacheFetchesEverythingAgain) {
+  StartAtHome();
+  const std::string stray = folders::Data() + "/Cache/old/stray";
+  files::Write(stray, "x");
+  server.ClearRequests();
+  OpenFromMenu("ClearCache");
+  game.Tap("Dialog/No");
+  game.UntilGone("Dialog/No");
+  EXPECT_TRUE(files::Exists(stray));
+
+  game.Tap("ClearCache");
+  game.Tap("Dialog/Yes");
+  game.UntilScreen("DownloadAssets");
+  game.Tap("Dialog/Yes");
+  game.UntilScreen("MyPage");
+  EXPECT_FALSE(files::Exists(stray));
+  EXPECT_THAT(server.Requests("assets/*"), Not(IsEmpty()));
+}
+
+TEST_F(Account, MyDataShowsEachResidentsOwnProgress) {
+  const auto account =
+      StartAtHome([](auto& player) { player.FinishScenario("theo_1_1").SetPoints("main_story_chara_3", 12, 34); });
+  game.Tap("Footer/Menu");
+  game.Tap("Tiles/MyDate");
+  EXPECT_EQ(game.TextOf("Player/Id"), std::to_string(account.id));
+  EXPECT_EQ(game.TextOf("Player/Birthday"), "未登録");
+  EXPECT_THAT(game.TextOf("Theo/Progress"), testing::ContainsRegex("ストーリー：.+\n親密度：34\n好感度：12"));
+  EXPECT_THAT(game.TextOf("Julian/Progress"), Not(HasSubstr("34")));
+}
+
+}  // namespace
+}  // namespace orchard

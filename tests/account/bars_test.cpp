@@ -1,0 +1,122 @@
+#include "account/bars/header_hooter_common_script.h"
+#include "account/bars/header_pagename_manager.h"
+#include "core/play/play_request.h"
+#include "core/preference_keys.h"
+#include "core/qarv_main_system.h"
+#include "engine/scene/screens.h"
+#include "support/game_test.h"
+#include "ui/counters/counter_texts.h"
+#include "engine/base/clock.h"
+
+namespace orchard {
+namespace {
+
+using BarRule = SceneTest;
+using CounterTexts = SceneTest;
+using Bars = GameTest;
+
+std::string BarsOf(std::string_view screen) {
+  using namespace HeaderHooterCommonScript;
+  return std::string(CheckHeaderFooter(screen, Type::Header) ? "H" : "") + (CheckHeaderFooter(screen, Type::Footer) ? "F" : "");
+}
+
+TEST_F(BarRule, FollowsTheScreenAndHowFarThePlayerHasCome) {
+  EXPECT_EQ(BarsOf("LanguageSelect"), "");
+  prefs::SetInt(keys::kFirstStartup, 1);
+  EXPECT_EQ(BarsOf("LanguageSelect"), "HF");
+  EXPECT_EQ(BarsOf("SelectCharacter"), "");
+
+  prefs::SetInt(keys::kCharaSelected, 1);
+  EXPECT_EQ(BarsOf("SelectCharacter"), "HF");
+  EXPECT_EQ(BarsOf("EventMain"), "F");
+  EXPECT_EQ(BarsOf("Config_Main"), "");
+  for (bool* flag : {&QARVMainSystem::isPrologue, &PlayRequest::advReturn}) {
+    *flag = true;
+    EXPECT_EQ(BarsOf("ChangeName"), "");
+    *flag = false;
+  }
+}
+
+TEST_F(CounterTexts, AnOverdueRefillReadsAsZeroAndWaitsForInput) {
+  Text& label = screen.AddChild("Time").Add<Text>();
+  QARVMainSystem::storyGauge = 0;
+  QARVMainSystem::StoryGaugeResetNextDateTime = clock::LocalNow() - TimeSpan::FromHours(2);
+  label.Owner().Add<QARVStoryGaugeAfterMinTextUpdate>();
+  EXPECT_EQ(label.text, " 00h:00m ");
+
+  QARVMainSystem::StoryGaugeResetNextDateTime = clock::LocalNow() + TimeSpan::FromSeconds(187 * 60 + 30);
+  SetInputEnabled(false);
+  game.Wait(2);
+  EXPECT_EQ(label.text, " 00h:00m ");
+  SetInputEnabled(true);
+  game.Wait();
+  EXPECT_EQ(label.text, " 03 h 07 m ");
+}
+
+TEST_F(Bars, NameThePageAndLeadBackStepByStep) {
+  StartAtHome();
+  EXPECT_FALSE(game.Sees("Header/Back"));
+  game.Tap("Footer/Gacha");
+  game.Tap("Footer/Menu");
+  game.Tap("Tiles/Trade");
+  EXPECT_TRUE(game.Sees("Header/trade"));
+  EXPECT_FALSE(game.Sees("Header/Description"));
+  game.Tap("Header/Back");
+  game.Tap("Tiles/MyDate");
+  EXPECT_TRUE(game.Sees("Header/mydate"));
+  EXPECT_FALSE(game.Sees("Header/Gems"));
+  game.Tap("Header/Back");
+  game.Tap("Header/Back");
+  game.UntilScreen("MyPage");
+  game.Tap("Header/Shop");
+  game.UntilVisible("GemShop");
+}
+
+TEST_F(Bars, ALongDescriptionRestsScrollsAndStartsOver) {
+  StartAtHome();
+  game.Tap("Footer/Menu");
+  auto& pageName = *FindComponent<HeaderPagenameManager>();
+  pageName.SetPageDescription(std::string(100, 'm'));
+  const int scrollFrames = static_cast<int>(pageName.pageDescription->PreferredWidth() / 5);
+  const std::pair<int, float> steps[] = {{119, 0}, {scrollFrames / 2, 0.5f}, {scrollFrames, 1}, {scrollFrames / 2 + 10, 0}};
+  for (const auto& [frames, position] : steps) {
+    game.Wait(frames);
+    EXPECT_NEAR(pageName.scrollRect->HorizontalPosition(), position, 0.02f);
+  }
+}
+
+TEST_F(Bars, HintsAndBalloonsFollowWhatThePlayerHas) {
+  StartAtHome();
+  EXPECT_TRUE(game.Sees("Footer/StoryHint") && game.Sees("Footer/AdvertReady"));
+  EXPECT_FALSE(game.Sees("Header/BuyHint"));
+
+  QARVMainSystem::StoryGaugeSet(0);
+  for (int view = 0; view < QARVMainSystem::FREE_WATCH_DAY_MAX; ++view) QARVMainSystem::UpdateWatchRecoveryTime_FREE();
+  game.Wait(2);
+  EXPECT_TRUE(game.Sees("Header/BuyHint"));
+  EXPECT_FALSE(game.Sees("Footer/StoryHint") || game.Sees("Footer/AdvertReady"));
+  EXPECT_EQ(game.TextOf("Footer/NextAdvert/Label"), "11 時間 59 分");
+
+  game.Tap("Footer/Menu");
+  EXPECT_FALSE(game.Sees("Header/BuyHint") || game.Sees("Footer/NextAdvert"));
+}
+
+TEST_F(Bars, TheEventButtonOffersTheJoinedEvent) {
+  auto account = StartAtHome();
+  server.Inject("event/get", server::Fault::Answer(500));
+  game.Tap("Footer/Event");
+  game.Tap("Dialog/No");
+  game.Tap("Footer/Event");
+  game.UntilScreen("Event");
+  game.Tap("Header/Back");
+
+  account.AdvanceTo("lantern_ren_1");
+  game.Tap("Footer/Event");
+  EXPECT_EQ(screens::ActiveName(), "MyPage");
+  game.Tap("EventPopUp/Continue");
+  game.UntilScreen("EventRoute");
+  EXPECT_FALSE(game.Sees("EventPopUp") || game.Sees("Header"));
+}
+
+}  // namespace
+}  // namespace orchard

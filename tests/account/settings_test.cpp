@@ -1,0 +1,166 @@
+#include "account/settings/level_setting.h"
+#include "assets/audio/audio_settings.h"
+#include "core/play/play_controls.h"
+#include "core/play/play_request.h"
+#include "core/play/reader_settings.h"
+#include "core/preference_keys.h"
+#include "drive/reader.h"
+#include "engine/scene/screens.h"
+#include "support/game_test.h"
+
+namespace orchard {
+namespace {
+
+class PadScreens : public GameTest {
+ protected:
+  void Press(std::string_view button, int times = 1) {
+    for (int press = 0; press < times; ++press) {
+      game.Pad(button);
+      game.Wait(20);
+    }
+  }
+  void Answer(const std::string& answer) {
+    game.Tap("Dialog/" + answer);
+    game.UntilGone("Dialog/" + answer);
+    game.Wait(5);
+  }
+  void OpenTitle() {
+    StartAtHome();
+    game.Tap("Footer/Menu");
+    game.Tap("Tiles/Title");
+    game.UntilScreen("Title");
+    game.Wait(5);
+  }
+  void OpenStoryMenu() {
+    StartAtHome();
+    PlayRequest::scenario = "ren_happy_en";
+    PlayRequest::playByName = true;
+    screens::Load("Main");
+    ReadUntil(game, " ");
+    game.Tap("Menu");
+    game.Wait(20);
+  }
+  void OpenSettings() {
+    OpenStoryMenu();
+    Press("Circle");
+    game.UntilScreen("Config_Main");
+    game.Wait(5);
+  }
+};
+
+TEST_F(PadScreens, OnlyAMovedSliderIsStored) {
+  StartAtHome();
+  game.Tap("Footer/Menu");
+  game.Tap("Tabs/Settings");
+  game.Tap("Music/Slider");
+  prefs::Reload();
+  EXPECT_NEAR(prefs::GetFloat(keys::kBgmVolume), 0.5f, 0.01f);
+  EXPECT_NEAR(*AudioSettings::Mixer.Decibels("BGMVolume"), -6, 0.2f);
+  EXPECT_FALSE(prefs::HasKey(keys::kSeVolume));
+}
+
+TEST_F(PadScreens, DiscardingRestoresEveryPageAndReturnsToTheStory) {
+  OpenSettings();
+  EXPECT_FALSE(game.Sees("Footer"));
+  Press("Dleft", 5);
+  EXPECT_EQ(ReaderSettings::messageSpeed, 0);
+  Press("Right Shoulder");
+  Press("Dright");
+  EXPECT_FLOAT_EQ(levels::bgm.Get(), 1);
+  game.Tap("StoryVoices/Off");
+  game.Tap("SystemVoice/Less");
+  EXPECT_EQ(AudioSettings::Mixer.Decibels("ETCVolume"), -80);
+  EXPECT_EQ(AudioSettings::sysvoiceCharaNo, AudioSettings::sysvoiceCharaMax);
+
+  Press("Cross");
+  Answer("No");
+  EXPECT_EQ(ReaderSettings::messageSpeed, 0);
+  Press("Cross");
+  Answer("Yes");
+  game.UntilScreen("Main");
+  EXPECT_FLOAT_EQ(ReaderSettings::messageSpeed, 0.8f);
+  EXPECT_NEAR(levels::bgm.Get(), 0.8f, 0.001f);
+  EXPECT_EQ(AudioSettings::Mixer.Decibels("ETCVolume"), 0);
+  EXPECT_EQ(AudioSettings::sysvoiceCharaNo, 0);
+
+  game.Wait(30);
+  Press("Cross");
+  EXPECT_FALSE(FindObject("SystemMenuPanel") || PlayControls::config || game.Sees("Footer"));
+  EXPECT_THAT(ReadScenario(game), testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(PadScreens, ApplyingKeepsTheLiveValuesOnlyAndDefaultsRedrawTheBars) {
+  OpenSettings();
+  const float fullWidth = game.Find("WindowOpacity/Bar").size.x;
+  game.Tap("WindowOpacity/Less");
+  Press("Circle");
+  Answer("Yes");
+  EXPECT_FALSE(Config::changeParam || prefs::HasKey(keys::kMessageTransparent));
+
+  Press("Triangle");
+  Answer("Yes");
+  EXPECT_EQ(game.Find("WindowOpacity/Bar").size.x, fullWidth);
+  game.Tap("Config_Main/Back");
+  Answer("Yes");
+  game.UntilScreen("Main");
+  EXPECT_FLOAT_EQ(ReaderSettings::messageTransparent, 0.8f);
+}
+
+TEST_F(PadScreens, TheStoryIsLeftForTheTitlesListAndThenForHome) {
+  OpenStoryMenu();
+  PlayRequest::returnScene = "ScenarioAlbum";
+  game.Tap("Save");
+  game.Wait(40);
+  game.Tap("ToTitle");
+  Answer("No");
+  game.Tap("ToTitle");
+  Answer("Yes");
+  game.UntilScreen("Title");
+  EXPECT_EQ(PlayRequest::returnScene, "");
+  game.Tap("Title2/Home");
+  game.UntilScreen("MyPage");
+}
+
+TEST_F(PadScreens, AStillsReplayReturnsToItsGallery) {
+  OpenStoryMenu();
+  game.Tap("Resume");
+  game.UntilGone("SystemMenuPanel");
+  game.Wait(30);
+  PlayRequest::isNormalPlay = false;
+  PlayRequest::isStillRePlay = true;
+  if (!screens::Exists("CGmode")) screens::Register({"CGmode", [](Object&) {}});
+  game.Tap("Menu");
+  game.Tap("EndReplay");
+  Answer("Yes");
+  game.UntilScreen("CGmode");
+  EXPECT_FALSE(PlayRequest::isStillRePlay);
+}
+
+TEST_F(PadScreens, TheTitlesFocusWrapsShowsOnceAndIsKept) {
+  OpenTitle();
+  Press("Circle");
+  ASSERT_EQ(screens::ActiveName(), "Title");
+  Press("Dup", 2);
+  EXPECT_TRUE(game.Sees("Config_Main/On") && game.Sees("Top/Off") && game.Sees("CGmode/Off"));
+  EXPECT_FALSE(game.Sees("Top/On") || game.Sees("CGmode/On"));
+  Press("Circle");
+  game.UntilScreen("Config_Main");
+  Press("Cross");
+  game.UntilScreen("Title");
+  game.UntilVisible("Config_Main/On");
+}
+
+TEST_F(PadScreens, AnIdleTitleAndTheLogoBothLeadToTheMovieAndBack) {
+  OpenTitle();
+  game.Wait(29 * 60);
+  EXPECT_EQ(screens::ActiveName(), "Title");
+  game.UntilScreen("Movie");
+  game.UntilScreen("Title");
+  game.Tap("PushStart");
+  game.Tap("Entries/Logo");
+  game.UntilScreen("Movie");
+  game.UntilScreen("Title");
+}
+
+}  // namespace
+}  // namespace orchard
