@@ -28,7 +28,9 @@ class Account : public GameTest {
     game.Tap("Tabs/More");
     game.Tap("Rows/" + entry);
   }
-  void Fill(std::string_view field, std::string value) { game.Find(field).Get<InputField>()->SetValue(std::move(value)); }
+  void Fill(std::string_view field, std::string value) {
+    game.Find(field).Get<InputField>()->SetValue(std::move(value));
+  }
   void Acknowledge(const std::string& text) {
     game.UntilText(text);
     game.Tap("Dialog/OK");
@@ -139,8 +141,8 @@ TEST_F(Account, MovesToASecondDeviceAndTheFirstIsTold) {
   ASSERT_EQ(Drive(second.Path(), "until screen PrivacyPolicy\n").status, 0);
   server.NewestAccount().FinishOpening();
   const DriveResult moved =
-      Drive(second.Path(), "until screen Top\ntap Links/Transfer\ntap TransferPanel/Code\ntype " + account.transferCode +
-                               "\ntap TransferPanel/Password\ntype " + kPassword +
+      Drive(second.Path(), "until screen Top\ntap Links/Transfer\ntap TransferPanel/Code\ntype " +
+                               account.transferCode + "\ntap TransferPanel/Password\ntype " + kPassword +
                                "\ntap TakeOver\ntap Dialog/Close\nwait 60\ntap Start\ntap Dialog/Yes\n"
                                "until screen LoginBonus\nload Menu\nuntil text 4321\n");
   ASSERT_EQ(moved.status, 0) << moved.output;

@@ -3,10 +3,10 @@
 #include "core/play/play_request.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
+#include "engine/base/clock.h"
 #include "engine/scene/screens.h"
 #include "support/game_test.h"
 #include "ui/counters/counter_texts.h"
-#include "engine/base/clock.h"
 
 namespace orchard {
 namespace {
@@ -17,7 +17,8 @@ using Bars = GameTest;
 
 std::string BarsOf(std::string_view screen) {
   using namespace HeaderHooterCommonScript;
-  return std::string(CheckHeaderFooter(screen, Type::Header) ? "H" : "") + (CheckHeaderFooter(screen, Type::Footer) ? "F" : "");
+  return std::string(CheckHeaderFooter(screen, Type::Header) ? "H" : "") +
+         (CheckHeaderFooter(screen, Type::Footer) ? "F" : "");
 }
 
 TEST_F(BarRule, FollowsTheScreenAndHowFarThePlayerHasCome) {
@@ -78,7 +79,8 @@ TEST_F(Bars, ALongDescriptionRestsScrollsAndStartsOver) {
   auto& pageName = *FindComponent<HeaderPagenameManager>();
   pageName.SetPageDescription(std::string(100, 'm'));
   const int scrollFrames = static_cast<int>(pageName.pageDescription->PreferredWidth() / 5);
-  const std::pair<int, float> steps[] = {{119, 0}, {scrollFrames / 2, 0.5f}, {scrollFrames, 1}, {scrollFrames / 2 + 10, 0}};
+  const std::pair<int, float> steps[] = {
+      {119, 0}, {scrollFrames / 2, 0.5f}, {scrollFrames, 1}, {scrollFrames / 2 + 10, 0}};
   for (const auto& [frames, position] : steps) {
     game.Wait(frames);
     EXPECT_NEAR(pageName.scrollRect->HorizontalPosition(), position, 0.02f);

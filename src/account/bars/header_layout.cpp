@@ -36,7 +36,7 @@ Text& Count(Object& parent, const std::string& name, const kit::Emblem& emblem, 
 
 void BuildTickets(Object& status) {
   Text& tickets = Count<QARVStoryGaugeTextUpdate>(status, "Tickets", kit::kTickets, at::MiddleLeft(16, 152, 52));
-  Text& refill = kit::Label(*tickets.Owner().Parent(), "Refill", "", at::Bottom(-22, 24),
+  Text& refill = kit::Label(*tickets.Owner().Parent(), "Refill", "", at::Bottom(-20, 22),
                             kit::kStrong.Sized(16).In(kit::kPetal).Centred());
   refill.wrap = false;
   refill.Owner().Add<QARVStoryGaugeAfterMinTextUpdate>();
@@ -65,7 +65,7 @@ void BuildGems(Object& status, HeaderManager& manager) {
 }
 
 Object& BuildStatus(Object& header, HeaderManager& manager) {
-  Object& status = header.AddChild("Status", at::Top(-6, kBandHeight));
+  Object& status = header.AddChild("Status", at::Top(-8, kBandHeight));
   BuildTickets(status);
   BuildStamina(status, manager);
   Count<QARVHeartTextUpdate>(status, "Hearts", kit::kHearts, at::MiddleLeft(352, 152, 52));

@@ -35,6 +35,10 @@ std::string ConfigLanguageSelect::GetLangageText(int type) {
 
 void ConfigLanguageSelect::OnCreate() {
   initialActivationHeaderObj->SetActive(IsFirstRun());
+  NameLanguages();
+}
+
+void ConfigLanguageSelect::NameLanguages() {
   buttonText_de->text = GetLangageText(Config::kGerman);
   buttonText_fr->text = GetLangageText(Config::kFrench);
   buttonText_en->text = GetLangageText(Config::kEnglish);
@@ -51,6 +55,7 @@ void ConfigLanguageSelect::SetLanguageType(int type) {
 Routine<> ConfigLanguageSelect::Choose(int type) {
   const ScopedFlag choosing(choosing_);
   Config::SetLanguageType(type);
+  NameLanguages();
   if (prefs::GetString(keys::kUserToken).empty() && !co_await Register()) co_return;
   if (MustPassTitle()) QARVMainSystem::isInitialDataLoaded = false;
   prefs::SetInt(keys::kFirstStartup, 1);

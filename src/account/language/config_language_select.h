@@ -22,6 +22,7 @@ class ConfigLanguageSelect : public Component {
   void OnCreate() override;
   void OnStart() override;
 
+  void NameLanguages();
   Routine<> Choose(int type);
   static Routine<bool> Register();
 

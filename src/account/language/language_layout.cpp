@@ -2,6 +2,7 @@
 
 #include "account/bars/header_hooter_common_script.h"
 #include "account/language/config_language_select.h"
+#include "core/preference_keys.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {
@@ -29,7 +30,7 @@ Text& LanguageButton(Object& list, ConfigLanguageSelect& select, const Language&
   kit::Border(stamp, kWhite.WithAlpha(0.7f), 6, 4, 1.5f);
   kit::Label(stamp, "Code", language.code, at::Fill(), kit::kTitle.Sized(30).In(kWhite));
   kit::Label(card, "Greeting", language.greeting, at::Bottom(16, 40, 132, 88), kit::kNote);
-  if (language.type == Config::languageType) {
+  if (prefs::GetInt(keys::kFirstStartup) != 0 && language.type == Config::languageType) {
     kit::Border(card, kit::kBlossom, 0, kit::kRadius, 3);
     kit::Icon(card, "Current", "check_circle", at::MiddleRight(28, 48, 48), kit::kBlossom);
   } else {
