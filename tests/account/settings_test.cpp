@@ -128,7 +128,6 @@ TEST_F(PadScreens, AStillsReplayReturnsToItsGallery) {
   game.Wait(30);
   PlayRequest::isNormalPlay = false;
   PlayRequest::isStillRePlay = true;
-  if (!screens::Exists("CGmode")) screens::Register({"CGmode", [](Object&) {}});
   game.Tap("Menu");
   game.Tap("EndReplay");
   Answer("Yes");

@@ -37,7 +37,7 @@ const LevelSetting levels::messageSpeed{
     "TextSpeed", "speed", {"文字の速さ", "Text speed", "Texttempo", "Vitesse du texte"},
     &ReaderSettings::messageSpeed, nullptr, keys::kMessageSpeed};
 const LevelSetting levels::messageTransparent{
-    "WindowOpacity", "chat_bubble", {"ウィンドウの濃さ", "Window opacity", "Fenster-Deckkraft", "Opacité du cadre"},
+    "WindowOpacity", "chat_bubble", {"枠の濃さ", "Window opacity", "Fenster-Deckkraft", "Opacité du cadre"},
     &ReaderSettings::messageTransparent, nullptr, keys::kMessageTransparent};
 const LevelSetting levels::messageTextTransparent{
     "TextOpacity", "text_fields", {"文字の濃さ", "Text opacity", "Text-Deckkraft", "Opacité du texte"},
