@@ -50,6 +50,8 @@ const Case kCases[] = {
      {"end"}},
     {"UnclosedBracket", "a [b\n\nbad \xFF byte\n", {"a [b", "bad \uFFFD byte"}},
     {"MissingLabel", "one\n\n[next target=*gone]\nno\n", {"one"}, "rehearsal.txt:3: there is no label *gone"},
+    {"MissingPicture", "one\n\n[ev file=gone]\n", {"one"}, "rehearsal.txt:3: "},
+    {"MissingSound", "[se file=gone]\none\n", {"one"}, "rehearsal.txt:1: "},
     {"MissingFile", "[next file=gone]\nno\n", {}, "\"gone\" was not found"},
     {"ClimbingName", "[next file=../scenario/tour_en]\n", {}, "was not found"},
     {"SelfCallingMacro", "[again]\nend\n", {"end"}, "nested too deeply"},

@@ -1,7 +1,6 @@
 #include "core/play/read_flags.h"
 #include "engine/storage/folders.h"
 #include "play_test.h"
-#include "scenario/reading/block_snapshot.h"
 #include "scenario/reading/fast_forward.h"
 
 namespace orchard {
@@ -116,13 +115,15 @@ TEST_F(Restarts, SnapshotsHaveARowForEveryTextAndChoice) {
   const Json rows = *Json::Parse(ConvertToSnapshots(script));
   ASSERT_EQ(rows.Items().size(), 3);
   EXPECT_EQ(rows[2][5].AsText(), R"(["chara2"])");
-  const auto restored = ReadBlockSnapshot(rows[2]);
+  // Line 4 lies before the tags, so only the right row can know of them.
+  const StageRecord restored = FastForward(script, 4, rows.Dump()).stage;
   const StageRecord replayed = FastForward(script, 7).stage;
-  EXPECT_EQ(restored->picture.characters.at("Theo"), replayed.picture.characters.at("Theo"));
-  EXPECT_EQ(restored->picture.stagetime, "_c");
-  EXPECT_EQ(restored->loadlsearray, replayed.loadlsearray);
-  EXPECT_FALSE(ReadBlockSnapshot(rows[3]));
-  EXPECT_FALSE(ReadBlockSnapshot(*Json::Parse(R"(["[]","[]","[]","[]","[]","[]","","","","","[]",""])")));
+  EXPECT_EQ(restored.picture.characters.at("Theo"), replayed.picture.characters.at("Theo"));
+  EXPECT_EQ(restored.picture.stagetime, "_c");
+  EXPECT_EQ(restored.loadlsearray, replayed.loadlsearray);
+  for (const char* damaged : {"{", "[]", R"([0,0,["[]","[]","[]","[]","[]","[]","","","","","[]",""]])"}) {
+    EXPECT_EQ(FastForward(script, 7, damaged).stage.picture, replayed.picture) << damaged;
+  }
 
   ASSERT_TRUE(ScenarioConvert());
   EXPECT_TRUE(files::Exists(folders::Data() + "/tour_en_conv.txt"));

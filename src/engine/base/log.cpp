@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "engine/base/log_context.h"
+
 namespace orchard::log {
 namespace {
 
@@ -48,7 +50,8 @@ void SetListener(std::function<void(Level, std::string_view)> listener) { extraL
 void Write(Level level, fmt::string_view format, fmt::format_args args) {
   const auto sinkLevel = kLevels[static_cast<size_t>(level)].sinkLevel;
   if (!extraListener && !Logger().should_log(sinkLevel)) return;
-  const std::string line = fmt::vformat(format, args);
+  const bool placed = level >= Level::kWarning && !context.empty();
+  const std::string line = (placed ? context + ": " : "") + fmt::vformat(format, args);
   if (extraListener) extraListener(level, line);
   Logger().log(sinkLevel, spdlog::string_view_t(line));
 }

@@ -46,12 +46,11 @@ bool HasRow(const Script::Line& line) {
   return line.kind == LineKind::kText || (line.kind == LineKind::kTags && Contains(line.text, "[select]"));
 }
 
-std::optional<StageRecord> SnapshotAt(const Script& script, int lineCount) {
-  const auto text = resources::Text("scenarioconvert/" + FileStem(script.Name()) + "_conv");
-  if (!text) return std::nullopt;
+std::optional<StageRecord> SnapshotAt(const Script& script, int lineCount, std::string_view snapshots) {
+  if (snapshots.empty()) return std::nullopt;
   size_t row = 0;
   for (int line = 0; line < lineCount; ++line) row += HasRow(script[line]);
-  auto record = ReadBlockSnapshot(Json::Parse(*text).value_or(Json())[row]);
+  auto record = ReadBlockSnapshot(Json::Parse(snapshots).value_or(Json())[row]);
   if (!record) log::Warning("{}: snapshot {} is unusable", script.Name(), row);
   return record;
 }
@@ -59,8 +58,12 @@ std::optional<StageRecord> SnapshotAt(const Script& script, int lineCount) {
 }  // namespace
 
 ReadingState FastForward(const Script& script, int lineCount) {
+  return FastForward(script, lineCount, resources::Text("scenarioconvert/" + FileStem(script.Name()) + "_conv").value_or(""));
+}
+
+ReadingState FastForward(const Script& script, int lineCount, std::string_view snapshots) {
   lineCount = std::clamp(lineCount, 0, script.LineCount());
-  if (auto snapshot = SnapshotAt(script, lineCount)) return {.stage = std::move(*snapshot)};
+  if (auto snapshot = SnapshotAt(script, lineCount, snapshots)) return {.stage = std::move(*snapshot)};
   SilentReader reader(ReadScriptMode::kSkipBlock);
   for (int line = 0; line < lineCount; ++line) reader.Pass(script[line]);
   return std::move(reader.state);

@@ -8,6 +8,8 @@ namespace orchard {
 
 // The state after the first `lineCount` lines. It comes from the script's snapshot file where that has a sound row.
 ReadingState FastForward(const Script& script, int lineCount);
+// The same with that file's text; empty for none.
+ReadingState FastForward(const Script& script, int lineCount, std::string_view snapshots);
 
 // The snapshot file's text for a script.
 std::string ConvertToSnapshots(const Script& script);

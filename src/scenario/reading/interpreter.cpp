@@ -3,6 +3,7 @@
 #include "core/input_pause.h"
 #include "core/play/read_flags.h"
 #include "core/play/reader_settings.h"
+#include "engine/base/log_context.h"
 #include "engine/base/strings.h"
 #include "scenario/back_log/entry_words.h"
 #include "scenario/reading/play_exits.h"
@@ -48,6 +49,8 @@ void Interpreter::OnCreate() {
   tags->runMacro = [this](std::string macro) { return RunMacro(std::move(macro)); };
   tags->offerChoices = [this] { return OfferChoices(); };
 }
+
+void Interpreter::OnDestroy() { log::context.clear(); }
 
 void Interpreter::ReadScript(Bookmark from) { Start(Play(std::move(from))); }
 
@@ -99,6 +102,7 @@ Routine<> Interpreter::MultiReadScript(const Script& script, int& position) {
     }
     if (position >= script.LineCount()) co_return;
     const Script::Line& line = script[position++];
+    log::context = script_.Name() + ":" + std::to_string(tags->loadline);
     if (line.kind == LineKind::kCommand) {
       RunCommands(line.text, ReadScriptMode::kNormal);
     } else if (line.kind == LineKind::kTags) {
@@ -128,7 +132,7 @@ Routine<> Interpreter::RunMacro(std::string macro) {
 bool Interpreter::SeekTarget(const Script& script, int& position) {
   if (tags->target.starts_with('*')) {
     const auto label = script.FindLabel(tags->target, position);
-    if (!label && macros_.IsEmpty()) tags->Complain("there is no label " + std::exchange(tags->target, ""));
+    if (!label && macros_.IsEmpty()) log::Warning("there is no label {}", std::exchange(tags->target, ""));
     if (!label) return false;
     position = *label + 1;
   }

@@ -25,6 +25,7 @@ class Interpreter : public Component {
 
  private:
   void OnCreate() override;
+  void OnDestroy() override;
 
   Routine<> Play(Bookmark from);
   void Resume(const ReadingState& state);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/html_color.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "scenario/controls/deferred_action.h"
 #include "scenario/date/date_cut_in.h"
@@ -53,7 +54,7 @@ void NoteFont(ReadingState& state, const std::string& line) {
 
 Routine<> DateCutIn(TagPlayer& play, std::string line) {
   if (!Contains(line, " month") || !Contains(line, " day") || !Contains(line, " times")) {
-    co_return play.Complain("a date needs month, day and times");
+    co_return log::Warning("a date needs month, day and times");
   }
   StoryVariables& story = StoryVariables::current;
   story.date_month = NumberAttribute(line, " month").value_or(0);

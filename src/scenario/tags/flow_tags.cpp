@@ -3,6 +3,7 @@
 #include "assets/audio/audio_manager.h"
 #include "core/play/play_request.h"
 #include "core/player_names.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/scene/screens.h"
 #include "scenario/map/map_select_data.h"
@@ -38,7 +39,7 @@ Routine<> ReplayEnd(TagPlayer& play, std::string) {
 }
 
 void Movie(TagPlayer& play, const std::string& line) {
-  if (!FileAttribute(line)) return play.Complain("the movie tag names no file");
+  if (!FileAttribute(line)) return log::Warning("the movie tag names no file");
   LeaveForMovie(play.script, play.loadline);
   play.leftScreen = true;
 }
@@ -69,7 +70,7 @@ void SelAdd(TagPlayer& play, const std::string& line) {
 Routine<> Select(TagPlayer& play, std::string) {
   if (play.convert) co_return;
   StoryVariables::current.jump.Drop();
-  if (play.choices->Choices().empty()) co_return play.Complain("there is nothing to choose from");
+  if (play.choices->Choices().empty()) co_return log::Warning("there is nothing to choose from");
   co_await play.offerChoices();
 }
 
@@ -80,7 +81,7 @@ void MapInit(TagPlayer& play, const std::string& line) {
 void MapSet(TagPlayer& play, const std::string& line) {
   if (play.convert) return;
   const int point = NumberAttribute(line, " selectNo=").value_or(0);
-  if (point < 0 || point >= std::ssize(mapSelectData.items)) return play.Complain("a map has no such point");
+  if (point < 0 || point >= std::ssize(mapSelectData.items)) return log::Warning("a map has no such point");
   MapSelectDataItem& item = mapSelectData.items[point];
   item.nextScenario = Attribute(line, " storage=").value_or(item.nextScenario);
   item.charaIconNo = NumberAttribute(line, " charaIcon=").value_or(item.charaIconNo);

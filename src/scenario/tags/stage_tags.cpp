@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/files/file_search.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "stage/script/character_words.h"
 #include "stage/script/tag_line.h"
@@ -23,7 +24,7 @@ int SlideTime(const std::string& line) {
 
 Routine<> RevealByRule(TagPlayer& play, std::string rule, int time) {
   if (!FileSearch::IsSafeName(rule)) {
-    play.Complain("the transition needs the name of a rule picture");
+    log::Warning("the transition needs the name of a rule picture");
     rule.clear();
   }
   play.stage->transition->Owner().SetActive(true);

@@ -1,7 +1,5 @@
 #include "scenario/tags/tag_player.h"
 
-#include "engine/base/log.h"
-
 namespace orchard {
 
 void TagPlayer::StartOnStage(Routine<> routine) {
@@ -23,8 +21,6 @@ Routine<> TagPlayer::AwaitOnStage(Routine<> routine) {
 void TagPlayer::StartDeferredRoutines() {
   for (Routine<>& routine : std::exchange(deferredRoutines, {})) stage->Start(std::move(routine));
 }
-
-void TagPlayer::Complain(std::string_view fault) const { log::Warning("{}:{}: {}", script, loadline, fault); }
 
 void TagPlayer::Reset() {
   StopRoutines();

@@ -46,8 +46,6 @@ class TagPlayer : public Component {
   Routine<> AwaitOnStage(Routine<> routine);
   void StartDeferredRoutines();
 
-  // Logs a fault of the present line.
-  void Complain(std::string_view fault) const;
   // Stops whatever the tags have started or left pending.
   void Reset();
 
