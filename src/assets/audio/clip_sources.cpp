@@ -3,6 +3,8 @@
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/files/file_search.h"
 #include "assets/files/web_preview_script.h"
+#include "engine/base/log.h"
+#include "engine/base/log_context.h"
 #include "engine/base/strings.h"
 #include "engine/storage/resources.h"
 
@@ -37,12 +39,18 @@ Routine<ClipPtr> Fetch(std::string url, std::string name) {
 Routine<ClipPtr> ClipSourceChain(SoundKind kind, std::string name) {
   if (!FileSearch::IsSafeName(name)) co_return nullptr;
   const Sources& sources = kSources[static_cast<int>(kind)];
+  std::string askedAt = log::context;
   ClipPtr clip;
   if (Preview::SearchesServer()) clip = co_await Fetch(Preview::preViewFileURL + sources.serverFolder + name, name);
   if (!clip && Preview::SearchesLocalFiles()) clip = co_await Fetch(FileSearch::URI + sources.localPath(name), name);
   if (!clip && Preview::SearchesPackaged()) {
     clip = co_await sources.fromBundles(FileStem(name));
     if (!clip) clip = resources::Clip(sources.builtInFolder + FileStem(name));
+  }
+  if (!clip) {
+    log::context.swap(askedAt);
+    log::Warning("There is no sound named \"{}\"", name);
+    log::context.swap(askedAt);
   }
   co_return clip;
 }

@@ -58,7 +58,8 @@ std::optional<StageRecord> SnapshotAt(const Script& script, int lineCount, std::
 }  // namespace
 
 ReadingState FastForward(const Script& script, int lineCount) {
-  return FastForward(script, lineCount, resources::Text("scenarioconvert/" + FileStem(script.Name()) + "_conv").value_or(""));
+  return FastForward(script, lineCount,
+                     resources::Text("scenarioconvert/" + FileStem(script.Name()) + "_conv").value_or(""));
 }
 
 ReadingState FastForward(const Script& script, int lineCount, std::string_view snapshots) {
