@@ -35,7 +35,8 @@ class Refill : public EconomyTest {
 TEST_F(Refill, TicketsAreOfferedAsFarAsGaugeAndGemsAllow) {
   Start(3);
   QARVMainSystem::StoryGaugeSet(1);
-  Open(RefillType::Normal);
+  game.Tap("Header/Shop");
+  game.Tap("GemShop/RefillTickets");
   EXPECT_THAT(QuickButtons(5), ElementsAre(true, true, true, false, false));
   game.Tap("Refill/Use2");
   game.Tap("Dialog/No");
@@ -44,10 +45,9 @@ TEST_F(Refill, TicketsAreOfferedAsFarAsGaugeAndGemsAllow) {
 
   game.Tap("Refill/Use2");
   DoubleTap("Dialog/Yes");
-  game.Until([&] { return refills > 0; });
+  game.Until([] { return QARVMainSystem::storyGauge == 3; });
   EXPECT_EQ(LastForm("user/storypoint/addStoryGauge"),
             (Fields{{"usePoint", "2"}, {"storyGauge", "1"}, {"lang", "en"}}));
-  EXPECT_EQ(QARVMainSystem::storyGauge, 3);
   ExpectBalances(1, 0);
   EXPECT_FALSE(game.Sees("Refill/Panel"));
 

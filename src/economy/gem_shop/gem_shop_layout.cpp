@@ -1,9 +1,11 @@
+#include "core/answer_queries.h"
 #include "core/store/purchaser.h"
 #include "core/system_text_manager.h"
 #include "economy/common/item_art.h"
 #include "economy/common/pop_ups.h"
 #include "economy/gem_shop/non_consumable_restore.h"
 #include "economy/gem_shop/purchase_manager.h"
+#include "economy/refill/refill.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {
@@ -15,7 +17,8 @@ using RowLook = PurchaseManager::RowLook;
 constexpr Caption kGemShop{"ダイヤショップ", "Gem shop", "Diamantenladen", "Boutique de diamants"};
 constexpr Caption kSale{"お買い得", "Best value", "Angebot", "Promotion"};
 constexpr Caption kNoAdverts{"広告なし", "No adverts", "Werbefrei", "Sans publicité"};
-constexpr Caption kRestore{"購入を復元する", "Restore purchases", "Käufe wiederherstellen", "Restaurer les achats"};
+constexpr Caption kRestore{"購入を復元", "Restore", "Wiederherstellen", "Restaurer"};
+constexpr Caption kRefillTickets{"チケット回復", "Refill tickets", "Tickets auffüllen", "Plus de tickets"};
 constexpr Caption kClosed{"ただいま準備中です", "The shop is closed just now", "Der Laden ist gerade geschlossen",
                           "La boutique est fermée pour l’instant"};
 
@@ -47,6 +50,19 @@ void AddHeadline(Object& body, PurchaseManager& shop) {
   Icon(*shop.textImageObject, "Right", kGems.icon, at::MiddleRight(28, 52, 52), kGold);
 }
 
+void AddRestore(const PopUpParts& popUp, PurchaseManager& shop) {
+  auto& restore = popUp.root.Add<NonConsumableRestore>();
+  restore.purchaseManager = shop;
+  SecondaryButton(popUp.footer, "Restore", kRestore, [&restore] { restore.Restore(); });
+}
+
+void AddTicketRefill(const PopUpParts& popUp) {
+  SecondaryButton(popUp.footer, "RefillTickets", kRefillTickets, [&shop = popUp.root] {
+    Destroy(shop);
+    OpenRefill({});
+  });
+}
+
 }  // namespace
 
 Object& OpenGemShop(GemShopType type) {
@@ -57,7 +73,9 @@ Object& OpenGemShop(GemShopType type) {
 Object& OpenGemShop() {
   const BuildScope building;
   const bool restores = Purchaser::IsAppleStore();
-  const auto popUp = PassingPopUp("GemShop", kGemShop, {672, restores ? 1184.0f : 1088.0f}, restores);
+  const bool refills = PurchaseManager::type == GemShopType::Normal && QARVMainSystem::Gems() > 0;
+  const bool footer = restores || refills;
+  const auto popUp = PassingPopUp("GemShop", kGemShop, {672, footer ? 1200.0f : 1088.0f}, footer);
   auto& shop = popUp.root.Add<PurchaseManager>();
   shop.addRow = AddRow;
   AddHeadline(popUp, shop);
@@ -65,12 +83,8 @@ Object& OpenGemShop() {
                          {.spacing = 12, .padding = {28, kGap, 28, kGap}, .empty = kClosed});
   Label(popUp, "Notes", TextOf(Etc().diaPurchaseText1) + "\n" + TextOf(Etc().diaPurchaseText2), at::Bottom(4, 104, 36),
         kNote.Sized(22).Centred());
-  if (restores) {
-    auto& restore = popUp.root.Add<NonConsumableRestore>();
-    restore.purchaseManager = shop;
-    SecondaryButton(popUp.footer, "Restore", kRestore, [&restore] { restore.Restore(); }, kButtonSize,
-                    {.icon = "restore"});
-  }
+  if (restores) AddRestore(popUp, shop);
+  if (refills) AddTicketRefill(popUp);
   return popUp.root;
 }
 
