@@ -22,9 +22,7 @@ class FlowTest : public GameTest {
     game.Launch();
     Lines names = screens::Names();
     // Destinations that the table of screens may lack.
-    names.insert(names.end(), {"Story", "StorySelectEnd", "StoryMission", "MissionOccurrence", "SelectCharacter",
-                               "ChangeName", "MiniGame", "MiniGameResult", "MiniGameAnimation", "StressCheckTop",
-                               "ImageAlbum", "ScenarioAlbum", "VoiceAlbum", "CGmode"});
+    names.insert(names.end(), {"MiniGame", "MiniGameResult", "MiniGameAnimation", "StressCheckTop"});
     for (const std::string& name : names) {
       const bool ours = name == "Loading" || name == "DownloadAssets" || name == "Stopover" || name == "RouteSelect";
       if (!ours) screens::Register({name, [](Object&) {}});
