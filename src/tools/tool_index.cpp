@@ -2,7 +2,7 @@
 
 #include "assets/loading/reopen_assets.h"
 #include "core/input_pause.h"
-#include "tools/scenarios/test_play.h"
+#include "core/play/test_play.h"
 
 namespace orchard::tools {
 

@@ -1,4 +1,5 @@
 #include "assets/bundles/my_asset_bundle_manager.h"
+#include "core/play/play_request.h"
 #include "core/play/read_flags.h"
 #include "drive/reader.h"
 #include "tools/scenarios/preview_script.h"
@@ -114,6 +115,15 @@ TEST_F(StoryEditor, ARouteScenarioComesBackFromItsPreviewEvenWithoutAList) {
   EXPECT_EQ(scenario["needPoint"], Json(25));
 }
 
+TEST_F(StoryEditor, APreviewLeftForTheTitleDoesNotHijackLaterStories) {
+  PrepareReturningPlayer(server);
+  TapEach({"StoryList", "button_hensyu", "PreView"});
+  ReadUntil(game, "The first one");
+  TapEach({"Menu", "ToTitle", "Dialog/Yes"});
+  game.UntilScreen("Title");
+  EXPECT_FALSE(PlayRequest::Flag(PlayRequest::kStoryManagerFlag));
+}
+
 TEST_F(StoryEditor, PreviewsHaveWhatTheGameHasDownloaded) {
   PrepareReturningPlayer(server);
   Launch();
@@ -125,6 +135,7 @@ TEST_F(StoryEditor, TheTestPictureGoesBackOnlyOnceItIsFetched) {
   EXPECT_TRUE(Sent("UpLoadPNG").empty());
   TapEach({"TestGetImage", "PushImageData"});
   const Bitmap sent = DecodeBitmap(LastUpload("UpLoadPNG")).value();
+  game.Picture();
   EXPECT_EQ(game.Find("inputfield_honbun01").Get<Image>()->sprite->size.x, sent.width);
   EXPECT_EQ(Sent("UpLoadPNG")[0].attachments[0].fileName, "test.png");
 }

@@ -8,6 +8,7 @@
 #include "assets/flow/stopover.h"
 #include "core/play/play_controls.h"
 #include "core/play/play_request.h"
+#include "core/play/test_play.h"
 #include "engine/base/frame_time.h"
 #include "engine/routine/waits.h"
 #include "engine/toolkit/input_gate.h"
@@ -37,6 +38,7 @@ void AbandonStory() {
   PlayRequest::isStillRePlay = false;
   // Left set, it would be where the next story returns to.
   PlayRequest::returnScene.clear();
+  EndTestPlays();
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include "core/play/play_request.h"
 #include "core/play/read_flags.h"
+#include "core/play/test_play.h"
 #include "core/qarv_main_system.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/scene/screens.h"
 #include "tools/authoring/authoring_server.h"
 #include "tools/scenarios/preview_script.h"
-#include "tools/scenarios/test_play.h"
 
 namespace orchard::tools {
 namespace {

@@ -6,6 +6,7 @@
 #include "assets/flow/stopover.h"
 #include "core/play/play_request.h"
 #include "core/play/read_flags.h"
+#include "core/play/test_play.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "engine/base/log.h"
@@ -15,7 +16,6 @@
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
-#include "tools/scenarios/test_play.h"
 
 namespace orchard::tools {
 namespace {

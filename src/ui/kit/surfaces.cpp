@@ -69,7 +69,8 @@ class Surface : public Image {
     if (rect.Empty()) return;
     Finish fitted = finish_;
     fitted.radius = std::min(finish_.radius, std::floor(std::min(rect.Size().x, rect.Size().y) / 2));
-    if (!sprite || std::exchange(drawnRadius_, fitted.radius) != fitted.radius) sprite = Slices(fitted);
+    const bool refitted = std::exchange(drawnRadius_, fitted.radius) != fitted.radius;
+    if (!sprite || (refitted && sprite == slices_)) sprite = slices_ = Slices(fitted);
     const Vec2 reach{Reach(finish_), Reach(finish_)};
     Image::BuildMesh({rect.min - reach, rect.max + reach}, mesh);
   }
@@ -77,6 +78,8 @@ class Surface : public Image {
  private:
   Finish finish_;
   float drawnRadius_ = -1;
+  // Any other sprite was set from outside, and stays.
+  SpritePtr slices_;
 };
 
 }  // namespace

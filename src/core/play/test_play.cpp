@@ -1,9 +1,9 @@
-#include "tools/scenarios/test_play.h"
+#include "core/play/test_play.h"
 
 #include "core/play/play_request.h"
 #include "core/qarv_main_system.h"
 
-namespace orchard::tools {
+namespace orchard {
 namespace {
 
 void ClearToolFlags() {
@@ -22,9 +22,10 @@ void BeginTestPlay(const char* flag) {
 }
 
 void EndTestPlays() {
+  if (PlayRequest::Flag(PlayRequest::kNormalPlayFlag)) return;
   ClearToolFlags();
   PlayRequest::BoolDic[PlayRequest::kNormalPlayFlag] = true;
   QARVMainSystem::scenarioStart.reset();
 }
 
-}  // namespace orchard::tools
+}  // namespace orchard
