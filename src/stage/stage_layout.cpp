@@ -1,6 +1,6 @@
 #include "core/play/play_controls.h"
 #include "stage/characters/characters.h"
-#include "stage/characters/display_settings.h"
+#include "stage/characters/window_face.h"
 #include "stage/layers/background.h"
 #include "stage/layers/icon_layer.h"
 #include "stage/layers/overlays.h"
@@ -11,21 +11,6 @@
 
 namespace orchard {
 namespace {
-
-// The square of a standing body that shows in the message window: its side, and how far above the body's centre it is.
-constexpr float kHeadSide = 400;
-constexpr float kHeadHeight = 290;
-
-Object& BuildWindowFace(Object& frame) {
-  if (!frame.Get<GroupAlpha>()) frame.Add<GroupAlpha>();
-  frame.Add<PlayerFaceConfig>();
-  Object& opening = frame.AddChild("Opening");
-  opening.Add<Mask>();
-  const float scale = frame.ActualSize().y / kHeadSide;
-  Object& bodies = opening.AddChild("Characters", at::Centre(0, -kHeadHeight * scale, 0, 0));
-  bodies.scale = {scale, scale};
-  return bodies;
-}
 
 // Back to front.
 void BuildLayers(Stage& stage, Object& canvas) {
@@ -73,11 +58,12 @@ Stage& BuildStage(Object& screen, Object& windowFaceLayer) {
   stage.motions = root.Add<ScreenMotions>();
   stage.characters = root.Add<Characters>(stage.cast);
   stage.characters->imageMaterial = stage.imageMaterial;
-  stage.characters->windowCharaLayer = BuildWindowFace(windowFaceLayer);
 
   Object& canvas = root.AddChild("RenderCanvas", at::Size(kStageWidth, kStageHeight));
   BuildLayers(stage, canvas);
-  BuildWings(stage, root.AddChild("Wings"));
+  Object& wings = root.AddChild("Wings");
+  BuildWings(stage, wings);
+  stage.characters->windowCharaLayer = BuildWindowFace(windowFaceLayer, wings);
 
   const StageView view = BuildStageView(root, canvas, [] { return PlayControls::skip || PlayControls::skipToPoint; });
   stage.motions->surface = view.surface;

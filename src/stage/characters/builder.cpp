@@ -4,7 +4,7 @@
 
 #include "engine/graphics/graphic.h"
 #include "stage/characters/body_skin.h"
-#include "stage/characters/display_settings.h"
+#include "stage/characters/talk_tint.h"
 #include "stage/characters/template_cache.h"
 
 namespace orchard {

@@ -9,29 +9,30 @@ namespace {
 // An entry under way. A later tag may move the character, change its look or send it off meanwhile.
 struct Entry {
   Performer* performer;
-  Figure figure;
+  int arrival;
   Passage passage;
 
-  bool Abandoned() const { return !figure || performer->leaving || performer->figure.body != figure.body; }
+  bool Abandoned() const { return !performer->figure || performer->leaving || performer->arrival != arrival; }
   bool Hurried() const { return PlayControls::Hurried() || performer->entryCutShort; }
   void Place(Vec2 position) const {
-    if (!performer->moveOverride) figure.body->position = Truncated(position);
+    if (!performer->moveOverride) performer->figure.body->position = Truncated(position);
   }
-  void Brighten() const { figure.Alpha() = std::min(figure.Alpha() + 1 / passage.frames, 1.0f); }
+  float& Alpha() const { return performer->figure.Alpha(); }
+  void Brighten() const { Alpha() = std::min(Alpha() + 1 / passage.frames, 1.0f); }
   void Arrive() const {
     if (Abandoned()) return;
     Place(passage.place);
-    figure.Alpha() = 1;
+    Alpha() = 1;
   }
 };
 
 Routine<> SlideIn(Entry entry) {
-  Vec2 position = entry.figure.body->position;
+  Vec2 position = entry.performer->figure.body->position;
   while (!entry.Abandoned() && !entry.Hurried()) {
     position.x += entry.passage.slide / entry.passage.frames;
     entry.Place(position);
     entry.Brighten();
-    if (entry.figure.Alpha() >= 1) break;
+    if (entry.Alpha() >= 1) break;
     co_await NextFrame();
   }
 }
@@ -39,7 +40,7 @@ Routine<> SlideIn(Entry entry) {
 Routine<> RiseIn(Entry entry) {
   for (const Leg& leg : *entry.passage.legs) {
     if (entry.Abandoned()) co_return;
-    const Vec2 from = entry.figure.body->position;
+    const Vec2 from = entry.performer->figure.body->position;
     EasedPath path(from, {from.x, leg.y}, leg.frames);
     for (float count = 0; count <= leg.frames; ++count) {
       if (entry.Abandoned() || entry.Hurried()) co_return;
@@ -107,7 +108,7 @@ Routine<> BustUpShow(Handle<Characters> characters, int i, Passage entry, Layeri
   figure.body->position = Truncated(entry.place - Vec2{entry.slide, 0});
   SetBustUpLayer(*figure.body, layering);
 
-  const Entry underWay{&performer, figure, entry};
+  const Entry underWay{&performer, performer.arrival, entry};
   co_await NextFrame();
   if (underWay.Abandoned()) co_return;
   characters->DestroySamePositionChara(i, static_cast<int>(entry.place.x));

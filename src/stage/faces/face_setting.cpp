@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "stage/faces/face_sprites.h"
 
 namespace orchard {
@@ -71,6 +72,10 @@ std::optional<std::string> FindFaceSetting(const std::string& faceName, Feature 
   const std::string specific = general + "_" + fields[3];
   for (const std::string& stem : {specific, general}) {
     if (const auto path = FileSearch::FindFile(stem + ending)) return files::Read(*path);
+  }
+  for (const std::string& stem : {specific, general}) {
+    const auto shipped = files::SafeJoin(folders::Streaming(), stem + ending);
+    if (shipped && files::Exists(*shipped)) return files::Read(*shipped);
   }
   log::Debug("There is neither {0}{2} nor {1}{2}", specific, general, ending);
   return std::nullopt;

@@ -51,20 +51,17 @@ SpritePtr FeaturePart::FindSprite(size_t expression, size_t state) const {
   return spriteatlas ? spriteatlas->FindSprite(name) : CachedFacePart(name);
 }
 
-SpritePtr FeaturePart::StateSprite(int state) const {
-  return state >= 0 && state < std::ssize(sprites_) ? sprites_[state] : nullptr;
-}
+bool FeaturePart::Has(int state) const { return expression_ >= 0 && state >= 0 && state < StateCount(feature_); }
+
+SpritePtr FeaturePart::StateSprite(int state) const { return Has(state) ? FindSprite(expression_, state) : nullptr; }
 
 void FeaturePart::Refresh() {
   if (const auto expression = TakeNewExpression()) {
-    sprites_.clear();
-    for (int state = 0; state < StateCount(feature_); ++state) sprites_.push_back(FindSprite(*expression, state));
+    expression_ = *expression;
     prev_range = -1;
   }
   const int state = State();
-  if (state == prev_range || state < 0 || state >= std::ssize(sprites_)) return;
-  prev_range = state;
-  Show(sprites_[state]);
+  if (state != prev_range && Has(state)) Show(StateSprite(prev_range = state));
 }
 
 Routine<> FeaturePart::PreLoad(int expression) {

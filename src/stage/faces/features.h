@@ -15,7 +15,7 @@ class FeaturePart : public FacePart {
   // Decodes an expression's sprites, one a frame, and changes nothing on screen.
   Routine<> PreLoad(int expression);
 
-  // Resource paths, used while `nameTable` is empty. A sprite is decoded when its expression is first shown.
+  // Resource paths, used while `nameTable` is empty. A sprite is decoded when it is first shown.
   NameTable spriteTable;
   // Names within `spriteatlas` or, without one, among the shared face parts. The face-setting file overwrites them.
   NameTable nameTable;
@@ -28,10 +28,11 @@ class FeaturePart : public FacePart {
 
  private:
   void ChooseAtlas(const ChangeFace& root, const std::string& faceName);
+  bool Has(int state) const;
   SpritePtr FindSprite(size_t expression, size_t state) const;
 
   Feature feature_;
-  std::vector<SpritePtr> sprites_;
+  int expression_ = -1;
   int prev_range = -1;
 };
 
