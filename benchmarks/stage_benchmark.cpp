@@ -67,7 +67,9 @@ void Cold(benchmark::State& state, Routine<> (*play)(std::string), const char* l
   }
 }
 
-void Configure(benchmark::internal::Benchmark* run) { run->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond); }
+void Configure(benchmark::internal::Benchmark* run) {
+  run->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+}
 
 BENCHMARK_CAPTURE(Cold, PreloadedEntry, LookAheadAndEnter, "[Ren 私服 正面 笑 出]")->Apply(Configure);
 BENCHMARK_CAPTURE(Cold, UnforeseenEntry, Enter, "[Ren 私服 正面 笑 出]")->Apply(Configure);

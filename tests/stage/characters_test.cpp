@@ -31,9 +31,10 @@ TEST_F(CharacterTag, EntriesStartAsideAndEndInPlace) {
     Vec2 firstSeen;
     int frames;
   };
-  const Case cases[] = {{"出", {142, 0}, 31},           {"出 time=0", {142, 0}, 2},        {"出右", {127, 0}, 31},
-                        {"出左速 time=9000", {155, 0}, 13}, {"出右遅", {127, 0}, 49},          {"出左 time=1000", {156, 0}, 61},
-                        {"立ち上がり", {142, -99}, 46},   {"しゃがみ速", {142, 99}, 64}};
+  const Case cases[] = {{"出", {142, 0}, 31},           {"出 time=0", {142, 0}, 2},
+                        {"出右", {127, 0}, 31},         {"出左速 time=9000", {155, 0}, 13},
+                        {"出右遅", {127, 0}, 49},       {"出左 time=1000", {156, 0}, 61},
+                        {"立ち上がり", {142, -99}, 46}, {"しゃがみ速", {142, 99}, 64}};
   for (const auto& [words, firstSeen, frames] : cases) {
     SCOPED_TRACE(words);
     stage.Restore({});
@@ -54,8 +55,12 @@ TEST_F(CharacterTag, ExitsDriftFadeAndKeepTheLook) {
     Vec2 lastSeen;
     int frames;
   };
-  const Case cases[] = {{"消", {142, 0}, 30},          {"消右", {157, 0}, 30},         {"消左速", {128, 0}, 12},
-                        {"消右速 time=1000", {157, 0}, 60}, {"立ち上がり消", {142, 49}, 96}, {"しゃがみ消速", {142, -99}, 18}};
+  const Case cases[] = {{"消", {142, 0}, 30},
+                        {"消右", {157, 0}, 30},
+                        {"消左速", {128, 0}, 12},
+                        {"消右速 time=1000", {157, 0}, 60},
+                        {"立ち上がり消", {142, 49}, 96},
+                        {"しゃがみ消速", {142, -99}, 18}};
   Stand();
   for (const auto& [words, lastSeen, frames] : cases) {
     SCOPED_TRACE(words);

@@ -153,12 +153,18 @@ TEST_F(Layers, TheCameraMovesAndTheScreenShakes) {
 }
 
 TEST_F(Layers, AdvanceSkipAndTheSettingsCutEveryFadeAndMotionShort) {
-  const std::string lines[] = {"[orchard]",          "[Ren 私服 正面 しゃがみ遅]",
-                               "[Ren 正装 time=900]", "[Ren 立ち上がり消]",
-                               "[Ren 右 出左遅]",      "[Ren 消右遅]",
-                               "[Ren 出]",            "[charaimage hide]",
-                               "[ev file=cg_ren]",   "[ev hide]",
-                               "[cutin file=cutin_key]", "[ef" + Fill("FF0000") + "]",
+  const std::string lines[] = {"[orchard]",
+                               "[Ren 私服 正面 しゃがみ遅]",
+                               "[Ren 正装 time=900]",
+                               "[Ren 立ち上がり消]",
+                               "[Ren 右 出左遅]",
+                               "[Ren 消右遅]",
+                               "[Ren 出]",
+                               "[charaimage hide]",
+                               "[ev file=cg_ren]",
+                               "[ev hide]",
+                               "[cutin file=cutin_key]",
+                               "[ef" + Fill("FF0000") + "]",
                                "[allimage hide]"};
   for (bool* flag : {&PlayControls::enterkey, &PlayControls::skip, &PlayControls::config}) {
     const auto cutShort = [&](const Task& task) {
@@ -201,7 +207,8 @@ TEST_F(Layers, TheCurtainClearsAllButTheEffect) {
 }
 
 TEST_F(Layers, TheMaterialTintsEveryPicture) {
-  for (const char* line : {"[orchard]", "[Ren 私服 正面 出]", "[cutin file=cutin_key]", "[icon show file=note ypos=500]"}) {
+  for (const char* line :
+       {"[orchard]", "[Ren 私服 正面 出]", "[cutin file=cutin_key]", "[icon show file=note ypos=500]"}) {
     Play(line);
   }
   stage.imageMaterial->colors["_Color"] = kBlack;

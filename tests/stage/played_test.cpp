@@ -42,7 +42,8 @@ const Scene kScenes[] = {
      "[Ren 私服 正面 中]\n[Theo 私服 正面 右]\n[Noel 私服 正面 左]\n[Theo 消左遅]\n[Noel しゃがみ消]",
      {.characters = {{"Ren", kRen}}, .layerlist = {"Ren"}}},
     {"MovesLooksAndShakes",
-     "[Ren 私服 正面 中 困]\n[Ren xpos=99 ypos=-30 time=900 accel=-1]\n[Ren 正装 ガクガク大 time=300]\n[env ガクガク time=500]",
+     "[Ren 私服 正面 中 困]\n[Ren xpos=99 ypos=-30 time=900 accel=-1]\n[Ren 正装 ガクガク大 time=300]\n[env ガクガク "
+     "time=500]",
      {.characters = {{"Ren", {{"正装", "正面"}, 99, -30, 2}}}, .layerlist = {"Ren"}}},
     {"TimesOfDayAndCamera",
      "[orchard 昼]\n[workshop 夕]\n[house]\n[env カメラ移動 xpos=40 time=700]",
@@ -56,7 +57,8 @@ const Scene kScenes[] = {
       .loadIcon = "heart",
       .loadIconPos = {190, 400}}},
     {"CurtainAndEyeCatch",
-     "[orchard]\n[Theo 正装 正面 左]\n[ev file=cg_theo]\n[allimage hide]\n[aicatch]\n[Noel 私服 正面 右]\n[charaimage hide]\n"
+     "[orchard]\n[Theo 正装 正面 左]\n[ev file=cg_theo]\n[allimage hide]\n[aicatch]\n[Noel 私服 正面 右]\n[charaimage "
+     "hide]\n"
      "[Ren 私服 正面]",
      {.characters = {{"Ren", kRen}}, .layerlist = {"Ren"}}},
     {"RuleTransition",
@@ -88,7 +90,8 @@ TEST_P(PlayedScene, EndsTheSameWhenWatchedAdvancedOrSkipped) {
   EXPECT_LE(FramesToRest([] { PlayControls::skip = true; }), watched);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stage, PlayedScene, testing::ValuesIn(kScenes), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Stage, PlayedScene, testing::ValuesIn(kScenes),
+                         [](const auto& info) { return info.param.name; });
 
 // Plays one spoken line, and compares the mouth with the voice's track frame by frame.
 void ExpectALivingFace(Driver& game, const std::string& tag) {

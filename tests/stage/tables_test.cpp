@@ -15,7 +15,8 @@ using testing::FieldsAre;
 TEST(FaceWords, TheLastLineThatSetsAValueWins) {
   Cast cast;
   cast.InitFaceInfo(
-      "; comment\n \n笑\tface=1 \tfacestr=grin\n怒\tface=4\n照\tcheek=1\nglued\tface=3\tcheek=1\nnamed\tfacestr=x\nbare\n");
+      "; comment\n \n笑\tface=1 "
+      "\tfacestr=grin\n怒\tface=4\n照\tcheek=1\nglued\tface=3\tcheek=1\nnamed\tfacestr=x\nbare\n");
   EXPECT_THAT(cast.CheckFace("[A 怒 笑 照]"), FieldsAre(4, "grin", 1));
   EXPECT_THAT(cast.CheckFace("[A 笑顔 bare]"), FieldsAre(-1, "", -1));
   EXPECT_THAT(cast.CheckFace("[A glued]"), FieldsAre(0, "", 1)) << "a tab does not end a value";
@@ -76,7 +77,10 @@ TEST(FaceSetting, NamesFollowTheLineTheSideAndTheCostume) {
       {"a_b_c_d", Feature::kEyebrow, "none,,y,z", {none, none, none}},
       {"a_b_c_L_x", Feature::kEye, "e,open,Low", {"a_b_c_open_L", "a_b_c_Low", none}},
       {"a_b_c_L_x", Feature::kChin, "e,open,Lip", {"a_b_c_open_L", "a_b_c_Lip", none, none}},
-      {"a_b_c_水着", Feature::kChin, "e,夏服_o,制服_冬服_o,Lip", {"a_b_c_水着_o", "a_b_c_制服_水着_o", "a_b_cip", none}},
+      {"a_b_c_水着",
+       Feature::kChin,
+       "e,夏服_o,制服_冬服_o,Lip",
+       {"a_b_c_水着_o", "a_b_c_制服_水着_o", "a_b_cip", none}},
   };
   for (const auto& [face, feature, line, names] : cases) {
     NameTable table(1);
