@@ -29,7 +29,7 @@ ScrollSpriteChange& AddCarousel(Object& parent, std::string name, const Placemen
 
 void AddArrow(ScrollSpriteChange& carousel, int add) {
   const bool next = add > 0;
-  const Placement edge = next ? at::MiddleRight(-12, 64, kit::kTouch) : at::MiddleLeft(-12, 64, kit::kTouch);
+  const Placement edge = next ? at::MiddleRight(-28, 64, kit::kTouch) : at::MiddleLeft(-28, 64, kit::kTouch);
   Object& arrow = carousel.Owner().AddChild(next ? "Next" : "Previous", edge);
   Image& disc = kit::Shape(arrow, "Disc", at::Size(36, 36), kit::kPaper.WithAlpha(0.9f), {.radius = kit::kRound});
   kit::Icon(arrow, "Icon", next ? "chevron_right" : "chevron_left", at::Size(30, 30));

@@ -10,7 +10,7 @@
 namespace orchard {
 namespace {
 
-constexpr Caption kNotices{"お知らせ", "Notices", "Mitteilungen", "Annonces"};
+constexpr Caption kNotices{"お知らせ", "Notices", "Aktuelles", "Annonces"};
 constexpr Caption kNews{"新着情報", "News", "Neuigkeiten", "Nouveautés"};
 constexpr Caption kProblems{"不具合情報", "Known issues", "Bekannte Fehler", "Problèmes connus"};
 

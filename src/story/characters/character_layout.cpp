@@ -135,6 +135,7 @@ void BuildCharacterIntroduction(Object& screen) {
   auto& script = screen.Add<CharacterIntroductionScript>();
   std::vector<Handle<Object>> profiles;
   for (int number = 1; number <= kResidentCount; ++number) profiles.emplace_back(AddProfile(page, script, number));
+  kit::Scrim(page, "Light", at::Top(-8, 200), kit::kPaper, false);
   script.TAB1 = kit::CharacterTabs(page, "Residents", nullptr, at::Top(12, 104, kit::kMargin));
   script.TAB1->bgList = std::move(profiles);
 }

@@ -25,7 +25,7 @@ struct PointKind {
 };
 constexpr PointKind kAffectionPoints{kit::kAffection, {"好感度", "Affection", "Zuneigung", "Affection"}};
 constexpr PointKind kTrustPoints{kit::kTrust, {"信頼度", "Trust", "Vertrauen", "Confiance"}};
-constexpr Caption kRefillWithGems{"ダイヤで補う", "Use gems", "Diamanten nutzen", "Diamants"};
+constexpr Caption kRefillWithGems{"ダイヤで補う", "Use gems", "Auffüllen", "Compléter"};
 constexpr Caption kReadOn{"読む", "Read", "Lesen", "Lire"};
 
 // A card at the foot of a page that sets the points held against those required. Its bar follows the two numbers.

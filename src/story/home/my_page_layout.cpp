@@ -84,7 +84,7 @@ void BuildCharacter(Object& page) {
   kit::Scrim(page, "Shade", at::Bottom(-kit::kFooterHeight - kBalloonHeight, 560), kit::kInk.WithAlpha(0.7f));
 
   Object& card = LetterCard(page, "Speech", at::Bottom(kBannerHeight + 2 * kEdge, 152, kEdge));
-  comment.commentText = kit::Label(card, "Comment", "", at::Fill(88, 34, 88, 16), kit::kBody.Centred());
+  comment.commentText = kit::Label(card, "Comment", "", at::Fill(100, 34, 100, 16), kit::kBody.Centred());
   Text& name = Ribbon(card, "", kit::kBlossom, 240);
   comment.onSpoke.Connect([&name](int character) {
     name.text = ResidentOf(character).name.Now();

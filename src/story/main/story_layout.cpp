@@ -186,7 +186,7 @@ void BuildStorySelectRoute(Object& screen) {
 void BuildStorySelectEnd(Object& screen) {
   Object& page = kit::Page(screen, PlaceOf(selectCharaNumber, "_night"));
   auto& story = page.Add<StoryManager>(SceneName::StorySelectEnd);
-  story.endThumnail = Keepsake(page, "Ending", {0, 32}, 0.9f, 2.5f);
+  story.endThumnail = Keepsake(page, "Ending", {0, 48}, 0.84f, 2.5f);
   AddRouteCards(page, story, {kHappyEnd, kHappyEndDetail, kNormalEnd, kNormalEndDetail});
 }
 
@@ -201,7 +201,7 @@ void BuildStoryMission(Object& screen) {
 void BuildStoryMissionAffection(Object& screen) {
   Object& page = PageWithFigure(screen, "_evening");
   auto& story = page.Add<StoryManager>(SceneName::StoryMissionAffection);
-  story.endThumnail = Keepsake(page, "Ending", {0, 32}, 0.8f, -2.5f);
+  story.endThumnail = Keepsake(page, "Ending", {0, 44}, 0.78f, -2.5f);
   const GateCard gate = AddGate(page, story, kAffectionCheck, kAffectionForStory, kAffectionPoints);
   story.text_Story = gate.message.Owner();
   story.text_Ending =
