@@ -1,0 +1,111 @@
+#include "core/player_names.h"
+#include "core/preference_keys.h"
+#include "core/qarv_main_system.h"
+#include "drive/reader.h"
+#include "engine/base/clock.h"
+#include "engine/scene/screens.h"
+#include "engine/storage/preferences.h"
+#include "engine/toolkit/drop_down.h"
+#include "engine/toolkit/input_field.h"
+#include "platform/local/stand_ins.h"
+#include "story/common/side_story.h"
+#include "assets/flow/change_scene_async.h"
+#include "support/game_test.h"
+
+namespace orchard {
+namespace {
+
+using server::Fault;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class PersonalDetails : public GameTest {
+ protected:
+  void OpenFromMenu(const std::string& screen) {
+    game.Tap("Footer/Menu");
+    game.Tap("Tabs/More");
+    game.Tap("Rows/" + screen);
+    game.UntilScreen(screen);
+  }
+  std::string Enter(std::string_view field, std::string text) {
+    InputField& input = *game.Find(field).Get<InputField>();
+    input.SetValue(std::move(text));
+    game.Wait(2);
+    return input.Value();
+  }
+  void SaveName() {
+    game.Tap("Enter");
+    game.Tap("Dialog/Close");
+    game.UntilGone("Dialog/Close");
+  }
+  DropDown& Choice(const std::string& part) { return *game.Find("Dropdown" + part).Get<DropDown>(); }
+  bool IsOffered(std::string_view button) {
+    game.Wait();
+    return game.Find(button).Get<Button>()->interactable;
+  }
+};
+
+TEST_F(PersonalDetails, NamesAreCutByWholeCharactersAndCountOnlyOnceSaved) {
+  const auto account = StartAtHome();
+  prefs::SetInt(keys::kAttributionNameInput, 0);
+  OpenFromMenu("ChangeName");
+  EXPECT_EQ(Enter("LastName", "abcdefghijklm"), "abcdefghijkl");
+  EXPECT_EQ(Enter("LastName", "abcdefghijk𠮷"), "abcdefghijk");
+  Enter("FirstName", "");
+  EXPECT_FALSE(IsOffered("Enter"));
+
+  Enter("FirstName", "さくら");
+  server.Inject("user/name/save", Fault::Answer(500));
+  game.Tap("Enter");
+  game.Tap("Dialog/No");
+  EXPECT_NE(PlayerNames::playername, "さくら");
+  SaveName();
+  SaveName();
+  EXPECT_EQ(account.State().firstName, "さくら");
+  EXPECT_EQ(server.Requests("user/name/save").back().Field("lang"), "ja");
+  EXPECT_THAT(platform::Local().attribution.events, SizeIs(1));
+  EXPECT_EQ(screens::ActiveName(), "ChangeName");
+}
+
+TEST_F(PersonalDetails, AScriptThatAsksForTheNameGoesOnWithIt) {
+  StartAtHome([](server::AccountEditor& player) { player.FinishSideStory("trade_idris"); });
+  SwitcherOf(*screens::Active()).Start(SideStoryScenarioStart(screens::Active(), "trade_idris", "MyPage"));
+  ReadScenario(game);
+  game.UntilScreen("ChangeName");
+  EXPECT_FALSE(game.Sees("Footer"));
+  Enter("FirstName", "Wren");
+  SaveName();
+  EXPECT_THAT(ReadScenario(game), Contains(HasSubstr("Wren")));
+  game.UntilScreen("MyPage");
+}
+
+TEST_F(PersonalDetails, ABirthdayFollowsTheCalendarAndFinishesNoScenario) {
+  const auto account = StartAtHome();
+  OpenFromMenu("BirthDayRegist");
+  game.Tap("Dialog/Close");
+  EXPECT_EQ(Choice("Year").options.back(), std::to_string(clock::LocalNow().Year() - 1) + "年");
+  EXPECT_THAT(Choice("Day").options, SizeIs(1));
+  game.Tap("DropdownMonth");
+  game.Tap("Option2");
+  for (const auto& [year, lastDay] : {std::pair{1999, "28日"}, {2000, "29日"}}) {
+    Choice("Year").SetIndex(year - 1919);
+    EXPECT_FALSE(IsOffered("Decide"));
+    Choice("Day").SetIndex(31);
+    EXPECT_EQ(Choice("Day").Chosen(), lastDay);
+  }
+
+  server.Inject("user/birthday/save", Fault::Answer(500));
+  game.Tap("Decide");
+  game.Tap("Dialog/No");
+  game.Tap("Decide");
+  game.UntilScreen("Story");
+  EXPECT_EQ(account.State().birthday, "2000-02-29");
+  EXPECT_THAT(server.Requests("user/scenario/finish"), IsEmpty());
+  EXPECT_EQ(QARVMainSystem::storyGauge, 5);
+  EXPECT_EQ(game.TextOf("Chapter/Title"), QARVMainSystem::scenarioStart->title);
+}
+
+}  // namespace
+}  // namespace orchard

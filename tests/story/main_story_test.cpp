@@ -1,0 +1,235 @@
+#include "core/preference_keys.h"
+#include "core/qarv_main_system.h"
+#include "core/system_text_manager.h"
+#include "drive/reader.h"
+#include "engine/scene/screens.h"
+#include "engine/storage/preferences.h"
+#include "story/main/story_manager.h"
+#include "support/game_test.h"
+
+namespace orchard {
+namespace {
+
+using server::AccountEditor;
+using server::Fault;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* kRen = "main_story_chara_1";
+
+class MainStory : public GameTest {
+ protected:
+  void Go(std::string_view control, std::string_view screen) {
+    game.Tap(control);
+    game.UntilScreen(screen);
+  }
+  void Refill(std::string_view control) {
+    game.Tap(control);
+    game.Tap("Refill/Use1");
+    game.Tap("Dialog/Yes");
+  }
+  // On the story screen, with the common story unread.
+  void StartInThePrologue() {
+    PrepareReturningPlayer(server, 0).Edit([](server::Account& account) {
+      account.progress.erase("main_story_common");
+      account.readRoutes.erase("common_1");
+    });
+    prefs::SetInt(keys::kProloguePop1, 0);
+    game.Launch();
+    game.UntilScreen("Top");
+    Go("Start", "Story");
+    game.UntilText("「SKIP」");
+    game.Tap("Dialog/Close");
+  }
+};
+
+TEST_F(MainStory, APreviewReportsNothingAndTakesNoTicket) {
+  StartAtHome();
+  Go("ReadOn", "Story");
+  EXPECT_FALSE(game.Sees("Skip"));
+  QARVMainSystem::isSideStoryPlay = QARVMainSystem::isEventStoryPlay = true;
+  Go("Peep", "Main");
+  ReadScenario(game);
+  game.UntilScreen("Story");
+  EXPECT_THAT(server.Requests("user/scenario/finish"), IsEmpty());
+  EXPECT_THAT(server.Requests("user/sidestory/finish"), IsEmpty());
+  EXPECT_EQ(QARVMainSystem::storyGauge, 5);
+  EXPECT_EQ(QARVMainSystem::scenarioStart->scenarioID, "ren_1_1");
+}
+
+TEST_F(MainStory, WithoutTicketsItOffersTheShopOrARefill) {
+  auto account = StartAtHome([](AccountEditor& player) { player.SetGems(0); });
+  QARVMainSystem::StoryGaugeSet(0);
+  Go("ReadOn", "Story");
+  EXPECT_EQ(game.Find("Tickets/Gauge").GetBelow<GaugeMaskScript>()->value, 0);
+  game.Tap("Chapter/Start");
+  game.Tap("GemShop/Close");
+
+  account.SetGems(1);
+  Go("Footer/Home", "MyPage");
+  Go("ReadOn", "Story");
+  Refill("Chapter/Start");
+  game.UntilGone("Refill");
+  EXPECT_FLOAT_EQ(game.Find("Tickets/Gauge").GetBelow<GaugeMaskScript>()->value, 0.2f);
+  Go("Chapter/Start", "Main");
+}
+
+TEST_F(MainStory, TheLastTicketBringsTheGainThenTheReviewAndTheStoryStillMovesOn) {
+  StartAtHome();
+  QARVMainSystem::StoryGaugeSet(1);
+  prefs::SetInt(keys::kNumberOfActivationsToReviewDisplay, 3);
+  Go("ReadOn", "Story");
+  game.Tap("Chapter/Start");
+  ReadScenario(game);
+  game.UntilVisible("Gain");
+  game.Wait(30);
+  EXPECT_FALSE(game.SeesText(TextOf(Etc().reviewDisplay)));
+  game.Tap("Gain/OK");
+  game.Tap("Dialog/No");
+  game.Until([] { return prefs::GetInt(keys::kReviewDisplayed) == 1; });
+  EXPECT_EQ(QARVMainSystem::scenarioStart->scenarioID, "ren_1_2");
+  EXPECT_EQ(game.TextOf("Chapter/Title"), QARVMainSystem::scenarioStart->title);
+  EXPECT_FALSE(game.Find("Peep").Get<Button>()->interactable);
+}
+
+TEST_F(MainStory, TheAffectionGateOpensAtExactlyTheRequiredPoints) {
+  StartAtHome([](AccountEditor& player) { player.AdvanceTo("ren_2_1").SetPoints(kRen, 0, 0); });
+  Go("ReadOn", "Story");
+  Go("Chapter/Start", "StoryMissionAffection");
+  EXPECT_EQ(game.TextOf("Gate/Required"), "10");
+  EXPECT_FALSE(game.Sees("Gate/Read"));
+  EXPECT_FALSE(game.Sees("Ending"));
+  Refill("Gate/Refill");
+  game.Tap("Gain/OK");
+  game.UntilVisible("Gate/Read");
+  EXPECT_EQ(game.TextOf("Gate/Held"), "10");
+  Go("Gate/Read", "Main");
+}
+
+TEST_F(MainStory, TheMissionHoldsUntilTheTrustIsThereAndIsClearedOnce) {
+  auto account = StartAtHome([](AccountEditor& player) { player.AdvanceTo("ren_2_2").SetPoints(kRen, 0, 19); });
+  prefs::SetInt(keys::Mission("ren_2_2"), 1);
+  Go("ReadOn", "StoryMission");
+  game.Wait(30);
+  EXPECT_EQ(screens::ActiveName(), "StoryMission");
+
+  account.SetPoints(kRen, 0, 20);
+  Go("Footer/Home", "MyPage");
+  Go("ReadOn", "MissionClear");
+  Go("Announcement/Close", "Story");
+  EXPECT_EQ(game.TextOf("Chapter/Trust"), "20");
+  Go("Footer/Home", "MyPage");
+  Go("ReadOn", "Story");
+  EXPECT_FALSE(screens::Loaded("MissionClear"));
+}
+
+TEST_F(MainStory, TheEndingChoiceHeedsNeitherAnotherStorysEndingsNorOldPoints) {
+  StartAtHome([](AccountEditor& player) { player.AdvanceToEndings(kRen).SetPoints(kRen, 30, 0); });
+  QARVMainSystem::scenarioFinish = {.storyID = "main_story_chara_3", .currentStoryPoint = 0};
+  QARVMainSystem::scenarioFinish->nextScenarios.assign(
+      {{.scenarioID = "theo_happy", .route1RequiredStoryPoint = 15, .stage = 100},
+       {.scenarioID = "theo_normal", .route1RequiredStoryPoint = 0, .stage = 200}});
+  Go("ReadOn", "StorySelectEnd");
+  EXPECT_EQ(game.TextOf("Happy/Required"), "30");
+
+  server.Inject("user/scenario/start", Fault::Answer(500));
+  game.Tap("Happy/Read");
+  game.Tap("Dialog/No");
+  game.Wait(30);
+  EXPECT_EQ(screens::ActiveName(), "StorySelectEnd");
+  Go("Happy/Read", "Main");
+  EXPECT_EQ(server.Requests("user/scenario/start").back().Field("scenarioID"), "ren_happy");
+  EXPECT_EQ(QARVMainSystem::scenarioStart->routeChoice, 1);
+}
+
+TEST_F(MainStory, AFinishedStoryAsksBeforeItBeginsAgain) {
+  StartAtHome([](AccountEditor& player) { player.FinishStory(kRen); });
+  game.Tap("NoticeReader/Close");
+  Go("ReadOn", "Story");
+  game.Tap("Chapter/Start");
+  game.Tap("Dialog/No");
+  game.Wait(30);
+  EXPECT_EQ(screens::ActiveName(), "Story");
+  game.Tap("Chapter/Start");
+  Go("Dialog/Yes", "Main");
+  EXPECT_EQ(QARVMainSystem::scenarioStart->scenarioID, "ren_1_1");
+}
+
+TEST_F(MainStory, SkippingThePrologueStopsWhenTheServerDoesNotMoveOn) {
+  StartInThePrologue();
+  EXPECT_TRUE(game.Sees("marguerite"));
+  server.Inject("user/scenario/finish", Fault::Answer(200, "{}"));
+  game.Tap("Skip");
+  EXPECT_THAT(server.Requests("user/scenario/finish"), SizeIs(1));
+  EXPECT_EQ(screens::ActiveName(), "Story");
+
+  Go("Skip", "SelectCharacter");
+  EXPECT_THAT(server.Requests("user/scenario/finish"), SizeIs(2));
+  EXPECT_EQ(prefs::GetInt(keys::kSelectCharaNumber), 1);
+}
+
+TEST_F(MainStory, OneImageCanStandInForTheRowOfCharacters) {
+  StartAtHome();
+  Handle<Image> image;
+  {
+    const BuildScope building;
+    Object& holder = screens::Active()->AddChild("Holder");
+    auto& story = holder.Add<StoryManager>(StoryManager::SceneName::Story);
+    story.commonCharaImage = image = holder.Add<Image>();
+    story.commonCharaImageFileNames = {"", "stand_ren.png"};
+  }
+  ASSERT_TRUE(image->sprite);
+  EXPECT_EQ(image->sprite->name, "stand_ren");
+}
+
+TEST(PeepCheck, FindsThePreviewEndOnlyOnATagLineOfWhatWouldBePlayed) {
+  const std::pair<QARVMainSystem::ScenarioStart, bool> cases[]{
+      {{.route1ScenarioData = "Hello\r\n[peepend]"}, true},
+      {{.choice2ScenarioData = "[peepend fade]"}, true},
+      {{.route1ScenarioData = "Hello [peepend]\n;[peepend]\n[peependless]"}, false},
+      {{.route2ScenarioData = "[peepend]"}, false},
+      {{.route2ScenarioData = "[peepend]", .routeChoice = 2}, true},
+  };
+  for (int number = 0; const auto& [scenario, expected] : cases) {
+    QARVMainSystem::scenarioStart = scenario;
+    EXPECT_EQ(StoryManager::PeepCheck(), expected) << "case " << number++;
+  }
+}
+
+TEST_F(MainStory, ALaterChoiceOfCharacterLeadsToHisStory) {
+  StartAtHome();
+  Go("SelectCharacter", "SelectCharacter");
+  game.Tap("Residents/Theo");
+  game.UntilText("Bramley Theo");
+  game.Tap("Dialog/No");
+  EXPECT_EQ(QARVMainSystem::selectCharaNumber, 1);
+  game.Tap("Residents/Theo");
+  Go("Dialog/Yes", "Story");
+  EXPECT_EQ(prefs::GetInt(keys::kSelectCharaNumber), 3);
+  EXPECT_EQ(QARVMainSystem::scenarioStart->scenarioID, "theo_1_1");
+}
+
+TEST_F(MainStory, AProfileChoosesARouteAndComesBackFromItsSynopsis) {
+  StartAtHome();
+  Go("SelectCharacter", "SelectCharacter");
+  Go("Profiles", "CharacterIntroduction");
+  game.Tap("Residents/Noel");
+  game.Tap("Card/Route");
+  game.Tap("Dialog/Yes");
+  game.UntilVisible("Followed");
+  EXPECT_EQ(prefs::GetInt(keys::kSelectCharaNumber), 5);
+
+  QARVMainSystem::isEventStoryPlay = true;
+  Go("Synopsis", "Main");
+  EXPECT_FALSE(QARVMainSystem::isEventStoryPlay);
+  EXPECT_EQ(QARVMainSystem::sideStoryStart->sideStoryID, "synopsis_noel");
+  ReadScenario(game);
+  game.UntilScreen("CharacterIntroduction");
+  EXPECT_TRUE(game.Sees("NoelProfile"));
+  screens::Load("CharacterIntroduction");
+  game.Wait(2);
+  EXPECT_TRUE(game.Sees("RenProfile"));
+}
+
+}  // namespace
+}  // namespace orchard
