@@ -69,7 +69,7 @@ TEST_F(MainStory, WithoutTicketsItOffersTheShopOrARefill) {
   Go("Footer/Home", "MyPage");
   Go("ReadOn", "Story");
   Refill("Chapter/Start");
-  game.UntilGone("Refill");
+  game.UntilGone("Refill/Use1");
   EXPECT_FLOAT_EQ(game.Find("Tickets/Gauge").GetBelow<GaugeMaskScript>()->value, 0.2f);
   Go("Chapter/Start", "Main");
 }
@@ -93,7 +93,7 @@ TEST_F(MainStory, TheLastTicketBringsTheGainThenTheReviewAndTheStoryStillMovesOn
 }
 
 TEST_F(MainStory, TheAffectionGateOpensAtExactlyTheRequiredPoints) {
-  StartAtHome([](AccountEditor& player) { player.AdvanceTo("ren_2_1").SetPoints(kRen, 0, 0); });
+  StartAtHome([](AccountEditor& player) { player.AdvanceTo("ren_2_1").SetPoints(kRen, 0, 0).SetGems(1); });
   Go("ReadOn", "Story");
   Go("Chapter/Start", "StoryMissionAffection");
   EXPECT_EQ(game.TextOf("Gate/Required"), "10");
@@ -143,8 +143,9 @@ TEST_F(MainStory, TheEndingChoiceHeedsNeitherAnotherStorysEndingsNorOldPoints) {
 }
 
 TEST_F(MainStory, AFinishedStoryAsksBeforeItBeginsAgain) {
-  StartAtHome([](AccountEditor& player) { player.FinishStory(kRen); });
-  game.Tap("NoticeReader/Close");
+  StartAtHome().FinishStory(kRen);
+  Go("Footer/Menu", "Menu");
+  Go("Footer/Home", "MyPage");
   Go("ReadOn", "Story");
   game.Tap("Chapter/Start");
   game.Tap("Dialog/No");

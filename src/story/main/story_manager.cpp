@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/bundles/my_asset_bundle_manager.h"
+#include "assets/flow/change_scene_async.h"
 #include "assets/pictures/image_components.h"
 #include "core/input_pause.h"
 #include "core/preference_keys.h"
@@ -139,6 +140,8 @@ void StoryManager::StoryGaugeUpdate() {
 bool StoryManager::IsMissionCleared() const {
   if (sceneName != StoryMission || screens::ActiveName() != "StoryMission" || !scenarioStart) return false;
   if (instantiateIncreasedAffection || isPOPUPCheck || isInitPOP) return false;
+  // A change of screen may refresh the points on its way out.
+  if (ChangeSceneAsync::isProcessing) return false;
   if (refillPanel_ && refillPanel_->IsActive()) return false;
   return prefs::GetInt(keys::Mission(scenarioStart->scenarioID)) == kMissionPending &&
          IsMet(Required(kNormalRoute), Held());
