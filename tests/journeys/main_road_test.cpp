@@ -1,4 +1,5 @@
 // From an empty data folder to Ren's happy ending, by taps alone.
+#include "core/dialog/my_dialog.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
 #include "drive/reader.h"
@@ -38,9 +39,10 @@ class MainRoad : public GameTest {
   void PutAwayPopUps() {
     for (int quiet = 0; quiet < 40; ++quiet) {
       game.Wait();
-      for (const char* control : {"SystemSheet/Accept", "SystemSheet/Dismiss", "Dialog/Close", "Dialog/OK", "Gain/OK"}) {
+      if (MyDialog::shared->GetShowDialog()) quiet = 0;
+      for (const char* control : {"SystemSheet/Accept", "Dialog/Close", "Dialog/OK", "Gain/OK"}) {
         if (!game.CanTap(control)) continue;
-        game.Tap(control);
+        game.TapAt(game.CentreOf(control));  // an advert may cover it at any moment
         quiet = 0;
       }
     }
@@ -57,10 +59,9 @@ TEST_F(MainRoad, LeadsFromTheFirstLaunchToAHappyEnding) {
   game.Launch();
   Arrive("PrivacyPolicy");
   Read("GoPrologue");  // the digest
-  ReadScenario(game);  // the prologue
   Arrive("Top");
   game.Tap("Start");
-  game.Tap("Dialog/Yes");
+  Read("Dialog/Yes");  // the download, then the prologue
 
   Arrive("ChangeName");
   game.Tap("FirstName");
@@ -131,6 +132,17 @@ TEST_F(MainRoad, LeadsFromTheFirstLaunchToAHappyEnding) {
   EXPECT_EQ(account.ProgressIn("main_story_chara_1").missionPoints, 100);
   EXPECT_EQ(QARVMainSystem::storyGauge, tickets - 4);
   EXPECT_EQ(server.Requests("user/scenario/finish").size(), state.readRoutes.size());
+}
+
+TEST_F(MainRoad, APrologueThatComesBeforeTheDownloadEndsOnTheTitle) {
+  const DriveResult firstRun =
+      Drive(home.Path(), "until screen PrivacyPolicy\ntap GoPrologue\nread\nuntil screen Top\n");
+  ASSERT_EQ(firstRun.status, 0) << firstRun.output;
+  game.Launch();
+  ReadScenario(game);
+  Arrive("Top");
+  game.Tap("Start");
+  Go("Dialog/Yes", "ChangeName");
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST_F(Home, QueuedPopUpsComeInOrderAndOnlyOnce) {
   game.UntilVisible("StressCheckRecovery");
   game.Wait(30);
   EXPECT_EQ(game.TextOf("StressCheckRecovery/Text"),
-            "次のストレスチェックを行うと、ハートを獲得することができます\n\nA：ストレス要因をチェック\nカテゴリA\nカテゴリZ");
+            "次のストレスチェックを行うと、ハートを獲得することができます\n\nA：ストレス要因をチェック\nカテゴリA\nカテ"
+            "ゴリZ");
   EXPECT_FALSE(game.SeesText("Are you enjoying"));
   game.Tap("StressCheckRecovery/Close");
   game.Tap("Dialog/Yes");
@@ -60,9 +61,11 @@ TEST_F(Home, FlagsThatOutlivedTheirAnswerShowNothing) {
 TEST_F(Home, OnlyCharactersWithLinesSpeakAndTheyKnowThePlayersName) {
   PlayerNames::playername = "<b>Wren";
   PlayerNames::playerlastnames = "Ash";
-  homeVoiceGet->voices.assign(
-      {{.charaID = "chara_03", .comment = "[主人公]/[主人公苗字]/[主人公氏名]", .commentImage = "../home_theo.png", .voiceFile = "../x/theo_05.ogg"},
-       {.charaID = "chara_06", .comment = "Listen.", .commentImage = "missing.png"}});
+  homeVoiceGet->voices.assign({{.charaID = "chara_03",
+                                .comment = "[主人公]/[主人公苗字]/[主人公氏名]",
+                                .commentImage = "../home_theo.png",
+                                .voiceFile = "../x/theo_05.ogg"},
+                               {.charaID = "chara_06", .comment = "Listen.", .commentImage = "missing.png"}});
   Reopen();
   EXPECT_EQ(game.TextOf("Comment"), "<b>Wren/Ash/Ash <b>Wren");
   EXPECT_EQ(game.Find("Character").Get<Image>()->sprite->name, "home_theo");

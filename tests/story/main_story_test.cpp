@@ -69,7 +69,8 @@ TEST_F(MainStory, WithoutTicketsItOffersTheShopOrARefill) {
   Go("Footer/Home", "MyPage");
   Go("ReadOn", "Story");
   Refill("Chapter/Start");
-  game.UntilGone("Refill/Use1");
+  game.Until([] { return QARVMainSystem::storyGauge == 1; });
+  game.Wait();
   EXPECT_FLOAT_EQ(game.Find("Tickets/Gauge").GetBelow<GaugeMaskScript>()->value, 0.2f);
   Go("Chapter/Start", "Main");
 }

@@ -13,8 +13,6 @@ using namespace steps;
 
 namespace {
 
-constexpr const char* kCommonStory = "main_story_common";
-
 Onward AfterDigest() {
   isPrologue = true;
   prefs::SetInt(keys::kCharaSelectStart, 1);

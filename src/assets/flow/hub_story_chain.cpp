@@ -2,6 +2,7 @@
 #include "assets/adverts/show_interstitial_script.h"
 #include "assets/flow/hub_chains.h"
 #include "assets/flow/prefetch_chains.h"
+#include "assets/pictures/sprite_atlas_manager.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/settings.h"
@@ -51,10 +52,20 @@ Routine<> ScheduleInterstitial(int nextStage) {
   prefs::Save();
 }
 
+// A character is chosen only after the common story, which the way home starts. A prologue that was played before the
+// download leads to the title, since what follows needs the downloaded pictures.
+Onward AfterOpeningStory() {
+  const ScenarioStatus* common = GetUserStatusScenarioStatus(kCommonStory);
+  const bool commonIsAhead = scenarioFinish->storyID != kCommonStory && common && !common->nextScenarios.empty();
+  if (!commonIsAhead) return Onward::Load("SelectCharacter");
+  return SpriteAtlasManager::spriteAtlas ? Onward::Redirect("MyPage") : Onward::Load("Top");
+}
+
 Chain ContinueStory(std::vector<NextScenarios> next) {
+  if (next.empty() && isPrologue) co_return AfterOpeningStory();
   if (next.empty()) {
-    isEndPOPShow |= !isPrologue;
-    co_return Onward::Load(isPrologue ? "SelectCharacter" : "MyPage");
+    isEndPOPShow = true;
+    co_return Onward::Load("MyPage");
   }
   if (!isReviewDisplay && !adBlockCheck->adBlock) co_await ScheduleInterstitial(next.front().stage.value_or(0));
   if (next.size() > 1) co_return Onward::Load("StorySelectEnd");

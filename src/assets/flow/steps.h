@@ -13,6 +13,7 @@ using Errors = MyWebRequest::ErrorDialogType;
 using Step = Routine<bool>;
 
 inline constexpr const char* kOpeningDigest = "main_digest_01";
+inline constexpr const char* kCommonStory = "main_story_common";
 
 Step Send(std::string url, Form form, Errors errors = OK_RETRY);
 // Requests that need no fields, one after the other.

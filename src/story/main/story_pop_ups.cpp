@@ -1,5 +1,6 @@
 // What a story screen tells when it opens, and the way past the prologue.
 #include "assets/flow/change_scene_async.h"
+#include "assets/flow/steps.h"
 #include "core/dialog/my_dialog.h"
 #include "core/input_pause.h"
 #include "core/my_web_request.h"
@@ -25,7 +26,7 @@ constexpr const char* kPrologueNotice =
 
 // Empty when none is left.
 std::string NextCommonScenario() {
-  const auto* status = QARVMainSystem::GetUserStatusScenarioStatus("main_story_common");
+  const auto* status = QARVMainSystem::GetUserStatusScenarioStatus(steps::kCommonStory);
   return status && !status->nextScenarios.empty() ? std::string(status->nextScenarios.front().scenarioID) : "";
 }
 
