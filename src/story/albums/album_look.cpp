@@ -14,6 +14,14 @@ void ResidentScene::ShowTab(int tab) {
   figure->sprite = character > 0 ? resources::Sprite("portrait/" + ResidentOf(character).prefix) : nullptr;
 }
 
+void ResidentScene::OnLateUpdate() {
+  constexpr float kHair = 64;
+  if (!list) return;
+  LayOut(*list->content);
+  const float listEnd = list->Owner().WorldRect().max.y - list->content->ActualSize().y;
+  figure->Owner().SetActive(listEnd >= figure->Owner().WorldRect().max.y - kHair);
+}
+
 ResidentScene& AddResidentScene(Object& screen, float top) {
   Object& backdrop = *Handle<Object>(screen.Find("Backdrop"));
   auto& scene = backdrop.Add<ResidentScene>();

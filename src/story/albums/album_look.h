@@ -16,9 +16,14 @@ class ResidentScene : public Component {
  public:
   Handle<Image> backdrop;
   Handle<Image> figure;
+  // When set, the resident steps aside while this list is long enough to cover his face.
+  Handle<ScrollView> list;
 
   // Tab 0 is the first resident; the tab after the last one shows the house alone.
   void ShowTab(int tab);
+
+ private:
+  void OnLateUpdate() override;
 };
 
 // For a screen that has a backdrop. The figure's head begins `top` below the top of the screen.

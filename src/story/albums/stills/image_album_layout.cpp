@@ -33,6 +33,7 @@ void BuildImageAlbum(Object& screen) {
   };
   CharacterTabs(page, "Characters", showTab, at::Top(kGap, 104, kMargin));
   album.list = BuildLazyList(page, "Stills", at::Fill(0, 128, 0, 0), kMountSize.y);
+  scene.list = album.list->view;
   album.ContentLineObjectTemplate = [&album](Object& line, std::span<const CGmode_QARV::StillData> stills) {
     for (const auto& still : stills) BuildCell(line, album, still);
   };

@@ -11,7 +11,7 @@ using namespace kit;
 using FuncType = ScenarioAlbumButton::FuncType;
 
 constexpr Caption kMainTab{"メイン", "Main", "Story", "Récit"};
-constexpr Caption kGachaTab{"ガチャ", "Gacha", "Gacha", "Gacha"};
+constexpr Caption kGachaTab{"ガチャ", "Boxes", "Boxen", "Boîtes"};
 constexpr Caption kEventTab{"イベント", "Events", "Events", "Fêtes"};
 constexpr Caption kTradeTab{"交換", "Trade", "Tausch", "Troc"};
 constexpr Caption kTechniqueTab{"心理", "Tips", "Technik", "Astuces"};
@@ -85,7 +85,7 @@ void BuildRoutePopUp(Object& screen, ScenarioAlbunManager& album) {
 void BuildScenarioAlbum(Object& screen) {
   auto& album = screen.Add<ScenarioAlbunManager>();
   Object& page = Page(screen, "backdrop/orchard", 0.3f);
-  ResidentScene& scene = AddResidentScene(screen, 700);
+  ResidentScene& scene = AddResidentScene(screen, 768);
   album.TAB1 = Tabs(page, "Kinds",
                     {{"Main", kMainTab},
                      {"Gacha", kGachaTab},
@@ -93,10 +93,12 @@ void BuildScenarioAlbum(Object& screen) {
                      {"Trade", kTradeTab},
                      {"Techniques", kTechniqueTab}},
                     {}, at::Top(kGap, kTouch, kMargin));
+  for (const TabManager::Tab& tab : album.TAB1->tabList) tab.Icon->position.y += 14;  // clear of the words
   album.TAB2 =
       CharacterTabsThenAll(page, "Characters", [&scene](int tab) { scene.ShowTab(tab); }, at::Top(112, 96, kMargin));
   BuildToolbar(page, album);
   BuildList(page, album);
+  scene.list = album.list->view;
   BuildRoutePopUp(screen, album);
 }
 

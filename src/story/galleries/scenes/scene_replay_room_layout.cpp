@@ -24,7 +24,7 @@ void AddSceneButton(Object& grid, SceneReplayRoom& room, int index) {
       at::TopLeft(column * (kSceneSize.x + kGap), row * (kSceneSize.y + 8), kSceneSize.x, kSceneSize.y);
   Button& button = CardButton(grid, fmt::format("bt{:02}", index + 1), {}, place);
   // An empty place lets the scene behind it show.
-  button.colors.disabled = kWhite.WithAlpha(0.16f);
+  button.colors.disabled = kClear;
   room.buttons.emplace_back(button);
   room.buttonTexts.emplace_back(
       Label(button.Owner(), "Text", "", at::Fill(12, 4, 12, 4), kHeading.Sized(22).Centred()));
