@@ -96,7 +96,8 @@ TEST_F(Galleries, ThePictureGalleryShowsWhatWasSeenAndReplaysItsScene) {
 }
 
 TEST_F(Galleries, SeeingEveryPictureUnlocksTheBonusWhichHasNoScene) {
-  Mark(ReadFlags::AlreadyRead_CG, {"cg_ren", "cg_lantern_ren", "cg_julian", "cg_theo", "cg_kaspar", "cg_lantern_kaspar", "cg_noel", "cg_idris"});
+  Mark(ReadFlags::AlreadyRead_CG,
+       {"cg_ren", "cg_lantern_ren", "cg_julian", "cg_theo", "cg_kaspar", "cg_lantern_kaspar", "cg_noel", "cg_idris"});
   Open("CGmode");
   EXPECT_EQ(game.TextOf("Tally/Seen"), "9");
   game.Tap("Characters/Idris");
@@ -132,6 +133,13 @@ TEST_F(Galleries, AStoryThatWasReadCanBeReplayedAndTheNextStoryIsStillReported) 
   EXPECT_THAT(replayed, testing::Contains(testing::StartsWith("Theo")));
   game.UntilScreen("SceneReplayRoom");
   EXPECT_THAT(server.Requests("user/scenario/finish"), testing::IsEmpty());
+  game.Tap("Characters/Theo");
+  game.Tap("bt01");
+  game.UntilScreen("Main");
+  game.Tap("Main/Menu");
+  game.Tap("EndReplay");
+  game.Tap("Dialog/Yes");
+  game.UntilScreen("SceneReplayRoom");
 
   Leave();
   game.Tap("Title2/Home");

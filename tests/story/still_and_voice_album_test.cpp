@@ -29,8 +29,8 @@ class StillAlbum : public SceneTest {
 };
 
 TEST_F(StillAlbum, EachCellShowsTheBestPictureThatThereIs) {
-  Open({Still("thumb", "elsewhere/cg_ren.png;cg_theo.png"), Still("whole", "cg_everyone.png", "common"), Still("short", "x"),
-        Still("locked", "cg_ren.png", "a", false)});
+  Open({Still("thumb", "elsewhere/cg_ren.png;cg_theo.png"), Still("whole", "cg_everyone.png", "common"),
+        Still("short", "x"), Still("locked", "cg_ren.png", "a", false)});
   const SpritePtr locked = resources::Sprite(kLockedStill);
   EXPECT_EQ(SpriteOf("thumb/Picture"), resources::Sprite("cg/th_ren"));
   EXPECT_EQ(SpriteOf("whole/Picture"), resources::Sprite("cg/cg_everyone"));

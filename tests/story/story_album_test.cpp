@@ -30,9 +30,10 @@ TEST(AlbumLevels, EachPairOfTabsListsItsOwnEntries) {
   const auto side = [](const char* id, const char* who, const char* category, bool have = true) {
     return SideStoryData{.sideStoryID = id, .characterIDs = Names{who}, .category = category, .have = have};
   };
-  sideStoryGet = SideStoryGet{{side("digest", "all", "prologue", false), side("won", "a", "gacha"),
-                               side("notWon", "a", "gacha", false), side("gachaAll", "all", "gacha"),
-                               side("tradeAll", "all", "trade"), side("loose", "a", "event"), side("after", "a", "event/fair")}};
+  sideStoryGet =
+      SideStoryGet{{side("digest", "all", "prologue", false), side("won", "a", "gacha"),
+                    side("notWon", "a", "gacha", false), side("gachaAll", "all", "gacha"),
+                    side("tradeAll", "all", "trade"), side("loose", "a", "event"), side("after", "a", "event/fair")}};
   eventGet = EventGet{{{.eventID = "fair", .characterIDs = {Names{}, Names{"a"}}, .played = true},
                        {.eventID = "missed", .characterIDs = {Names{"b"}}}}};
 
@@ -52,10 +53,12 @@ TEST(AlbumLevels, EachPairOfTabsListsItsOwnEntries) {
   };
   for (const auto& one : cases) EXPECT_EQ(NamesOf(one.levels.Top(one.tab, one.character)), one.expected);
 
-  eventReadGet = EventReadGet{
-      {{.characterIDs = Names{"b"}, .stages = {{.eventStageID = "other"}}},
-       {.characterIDs = Names{"a"}, .stages = {{.eventStageID = "x_prologue1", .scenarios = {{.readable = true}}}, {.eventStageID = "x_prologue2"}}}}};
-  EXPECT_THAT(NamesOf(AlbumLevels::EventStages({.eventID = "fair"}, 0)), ElementsAre("x_prologue1", "-x_prologue2", "after"));
+  eventReadGet = EventReadGet{{{.characterIDs = Names{"b"}, .stages = {{.eventStageID = "other"}}},
+                               {.characterIDs = Names{"a"},
+                                .stages = {{.eventStageID = "x_prologue1", .scenarios = {{.readable = true}}},
+                                           {.eventStageID = "x_prologue2"}}}}};
+  EXPECT_THAT(NamesOf(AlbumLevels::EventStages({.eventID = "fair"}, 0)),
+              ElementsAre("x_prologue1", "-x_prologue2", "after"));
 }
 
 class StoryAlbum : public GameTest {
@@ -186,7 +189,8 @@ TEST_F(StoryAlbum, ASideStoryLosesItsMarkAndTheFilterHidesIt) {
 TEST_F(StoryAlbum, ASideStoryWithTwoRoutesPlaysItsOwnChosenRoute) {
   Open([](AccountEditor& player) { player.FinishSideStory("trade_ren"); });
   server.Mount("/api/user/sidestory/start", [](const auto&) {
-    return server::Response{.body = R"({"sideStoryID": "trade_ren", "route1ScenarioData": "first\n", "route2ScenarioData": "second\n"})"};
+    return server::Response{
+        .body = R"({"sideStoryID": "trade_ren", "route1ScenarioData": "first\n", "route2ScenarioData": "second\n"})"};
   });
   game.Tap("Kinds/Trade");
   game.Tap("trade_ren/Button");
@@ -214,7 +218,8 @@ TEST_F(StoryAlbum, AnEventReplayComesBackThreeLevelsDownAndKeepsTheWayBack) {
 
 TEST_F(StoryAlbum, ADeclinedRetryLeavesTheListAsItWas) {
   Open([](AccountEditor& player) { player.FinishScenario("ren_1_1"); });
-  for (const auto& [request, entry] : {std::pair{"user/stage/get", "ren_stage_1/Button"}, {"user/scenario/start", "ren_1_1/Button"}}) {
+  for (const auto& [request, entry] :
+       {std::pair{"user/stage/get", "ren_stage_1/Button"}, {"user/scenario/start", "ren_1_1/Button"}}) {
     const Names before = Listed();
     server.Inject(request, Fault::Answer(500));
     game.Tap(entry);

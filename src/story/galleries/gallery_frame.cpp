@@ -40,10 +40,11 @@ int CountSeen(const ReadFlags::Table& table, const std::vector<std::string>& ent
       std::ranges::count_if(entries, [&](const auto& entry) { return AnySeen(table, entry, separator); }));
 }
 
-void RequestReplay(std::string script, std::string label) {
+void RequestReplay(std::string script, std::string label, bool ofStill) {
   PlayRequest::scenario = std::move(script);
   PlayRequest::replayLabel = std::move(label);
   PlayRequest::isNormalPlay = false;
+  PlayRequest::isStillRePlay = ofStill;
   PlayRequest::initbacklog = true;
 }
 

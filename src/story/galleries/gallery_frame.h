@@ -28,7 +28,7 @@ constexpr int Wrapped(int index, int count) { return (index % count + count) % c
 bool AnySeen(const ReadFlags::Table& table, std::string_view names, char separator);
 int CountSeen(const ReadFlags::Table& table, const std::vector<std::string>& entries, char separator);
 
-// Makes the next play a replay of that script from that label.
-void RequestReplay(std::string script, std::string label);
+// Makes the next play a replay of that script from that label. A still's comes back to the picture gallery.
+void RequestReplay(std::string script, std::string label, bool ofStill);
 
 }  // namespace orchard

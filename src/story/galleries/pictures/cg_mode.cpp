@@ -1,7 +1,6 @@
 #include "story/galleries/pictures/cg_mode.h"
 
 #include "core/dialog/my_dialog.h"
-#include "core/play/play_request.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/storage/resources.h"
@@ -121,8 +120,7 @@ Routine<> CGmode::AskReplay(std::string script, std::string label) {
   focus::Select(focused);
   canupdate = true;
   if (!yes) co_return;
-  RequestReplay(std::move(script), std::move(label));
-  PlayRequest::isStillRePlay = true;
+  RequestReplay(std::move(script), std::move(label), true);
   commonui_hide->nextscene = "Main";
   commonui->ChangeUIForceNoWaiting(commonui_hide->Owner());
   StopRoutines();

@@ -98,7 +98,7 @@ void SceneReplayRoom::Bind(int button, const std::string* entry) {
 
 void SceneReplayRoom::ReplayStart(std::string filename, std::string label) {
   kit::PlaySound(kit::Sound::kOk);
-  RequestReplay(std::move(filename), std::move(label));
+  RequestReplay(std::move(filename), std::move(label), false);
   Stopover::nowloading = true;
   Stopover::GoTo("Main");
 }

@@ -36,6 +36,22 @@ void AddSceneButton(Object& grid, SceneReplayRoom& room, int index) {
                           [&room](int step) { room.AddScenarioPage(step); }};
 }
 
+// A move outwards reaches no other control, since it turns the page.
+void LinkForPad(const SceneReplayRoom& room, Button& back) {
+  constexpr int kRows = SceneReplayRoom::kRows;
+  for (int index = 0; index < SceneReplayRoom::kPerPage; ++index) {
+    Button& button = *room.buttons[index];
+    const auto towards = [&button](Direction direction) -> auto& {
+      return button.neighbours[static_cast<size_t>(direction)];
+    };
+    button.navigation = Control::Navigation::kExplicit;
+    towards(index < kRows ? Direction::kRight : Direction::kLeft) =
+        room.buttons[(index + kRows) % SceneReplayRoom::kPerPage];
+    towards(Direction::kUp) = index % kRows > 0 ? *room.buttons[index - 1] : back;
+    if (index % kRows < kRows - 1) towards(Direction::kDown) = room.buttons[index + 1];
+  }
+}
+
 Object& AddPageMark(Object& page, SceneReplayRoom& room, int step) {
   const Placement place = step < 0 ? at::TopLeft(24, 128, kTouch, kTouch) : at::TopRight(24, 128, kTouch, kTouch);
   return IconButton(page, step < 0 ? "Previous" : "Next", step < 0 ? "chevron_left" : "chevron_right",
@@ -47,7 +63,8 @@ Object& AddPageMark(Object& page, SceneReplayRoom& room, int step) {
 
 void BuildSceneReplayRoom(Object& screen) {
   auto& room = screen.Add<SceneReplayRoom>();
-  Object& page = BuildGalleryFrame(screen, kScenes, "backdrop/orchard", 0.3f).page;
+  const GalleryFrame frame = BuildGalleryFrame(screen, kScenes, "backdrop/orchard", 0.3f);
+  Object& page = frame.page;
   ResidentScene& scene = AddResidentScene(screen, 440);
   const auto showCharacter = [&room, &scene](int tab) {
     scene.ShowTab(tab);
@@ -67,6 +84,7 @@ void BuildSceneReplayRoom(Object& screen) {
 
   Object& grid = page.AddChild("Scenes", at::Fill(kMargin, 224, kMargin, kMargin));
   for (int index = 0; index < SceneReplayRoom::kPerPage; ++index) AddSceneButton(grid, room, index);
+  LinkForPad(room, frame.back);
   grid.Add<SetFocusButton>().startfocus = room.buttons.front();
 }
 
