@@ -40,6 +40,7 @@ void TypingFrame(benchmark::State& state) {
     }
     game.Wait();
   }
+  EndRehearsal(game);
 }
 BENCHMARK(TypingFrame)->Unit(benchmark::kMillisecond);
 
@@ -66,6 +67,7 @@ void RewindToEnd(benchmark::State& state) {
     main.restarter->LoadBackScene(static_cast<int>(PlayHistory::backlog.size()) - 1);
     game.Until(shown);
   }
+  EndRehearsal(game);
 }
 BENCHMARK(RewindToEnd)->Arg(2'500)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond);
 

@@ -35,7 +35,8 @@ Driver& StartRehearsals() {
   std::atexit([] { files::Delete(home); });
   ApplyOptions({"--data-dir", home, "--lang", "en"});
   log::SetLevel(log::Level::kOff);
-  static Driver game;
+  // Never destroyed: at exit, the services that it would shut down are gone already.
+  static Driver& game = *std::make_unique<Driver>().release();
   QARVMainSystem::eventSystemObj = CreatePersistent("EventSystem").Add<InputGate>().Owner();
   PrepareRehearsal(game);
   return game;
@@ -52,6 +53,11 @@ ADVManager& LoadMain(Driver& game) {
 ADVManager& Rehearse(Driver& game, std::string_view script) {
   WriteScript(PlayRequest::scenario = "rehearsal.txt", script);
   return LoadMain(game);
+}
+
+void EndRehearsal(Driver& game) {
+  screens::Load("Stopover");
+  game.Wait(2);
 }
 
 }  // namespace orchard

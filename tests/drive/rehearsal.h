@@ -19,5 +19,7 @@ void WriteScript(const std::string& name, std::string_view text);
 // Loads "Main" afresh; the play begins with the next frame.
 ADVManager& LoadMain(Driver& game);
 ADVManager& Rehearse(Driver& game, std::string_view script);
+// Leaves "Main". It must not be left to the end of the process, when the services that it uses are gone.
+void EndRehearsal(Driver& game);
 
 }  // namespace orchard

@@ -37,6 +37,7 @@ void Play(std::string_view text) {
     }
     game.Wait();
   }
+  EndRehearsal(game);
   ConvertToSnapshots(Script("fuzzed", text));
 }
 
