@@ -5,11 +5,9 @@
 #include "scenario/adv_manager.h"
 #include "scenario/back_log/back_log_layout.h"
 #include "scenario/choices/choice_layout.h"
-#include "scenario/controls/every_frame.h"
 #include "scenario/controls/guide_layout.h"
 #include "scenario/controls/toolbars.h"
 #include "scenario/date/date_cut_in.h"
-#include "stage/characters/characters.h"
 #include "ui/buttons/button_tap_event.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/residents.h"
@@ -96,12 +94,8 @@ Object& BuildTapArea(Object& canvas, AdvanceInput& advance) {
 }
 
 Stage& BuildStageBehind(Object& screen, MessageWindow& window, TextPresenter& text) {
-  Object& face = window.Owner().AddChild("WindowFace", at::TopRight(36, -kFaceSide + 8, kFaceSide, kFaceSide));
-  face.SetSiblingIndex(0);
-  Object& mount = kit::Shape(face, "Mount", at::Fill(-8, -8, -8, -24), kit::kPetal, {.shadow = true}).Owner();
-  kit::Border(mount, kit::kGold);
+  Object& face = window.Owner().AddChild("WindowFace", at::TopRight(24, -kFaceSide + 28, kFaceSide, kFaceSide));
   Stage& stage = BuildStage(screen, face);
-  face.Add<EveryFrame>([&mount, &stage] { mount.SetActive(stage.characters->windowCharaLayer->ChildCount() > 0); });
   stage.curtainFalls.Connect([&window] { window.HideUnlessCentred(); });
   stage.curtainCleared.Connect([&text] { text.extratext->text.clear(); });
   return stage;

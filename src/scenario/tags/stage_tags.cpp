@@ -36,7 +36,10 @@ Routine<> RevealByRule(TagPlayer& play, std::string rule, int time) {
 
 }  // namespace
 
-Routine<> EyeCatch(TagPlayer& play, std::string) { return play.stage->AiCatch(); }
+Routine<> EyeCatch(TagPlayer& play, std::string) {
+  play.messagescript->HideUnlessCentred();
+  return play.stage->AiCatch();
+}
 
 Routine<> CacheClear(TagPlayer& play, std::string) { return play.stage->CacheClear(); }
 
