@@ -22,7 +22,7 @@ InputField& AddField(Object& card, std::string name, const Caption& caption, flo
 
 void BuildChangeName(Object& screen) {
   Object& page = FramedPage(screen, kTitle, nullptr, "backdrop/room");
-  kit::Picture(page, "Marguerite", "portrait/marguerite", FigurePlace(0, page.ActualSize().y - 976));
+  kit::Picture(page, "Marguerite", "portrait/marguerite", FigurePlaceOn(page));
   kit::Scrim(page, "Shade", at::Bottom(-kit::kFooterHeight, 640), kit::kInk.WithAlpha(0.65f));
 
   auto& entry = screen.Add<NameInput_InputField>();

@@ -55,6 +55,11 @@ Text& Figure(Object& card, std::string name, const Caption& caption, float x, Co
 
 }  // namespace
 
+Placement FigurePlaceOn(const Object& page) {
+  constexpr float kHeightBetweenBars = 1280 - kit::kHeaderHeight - kit::kFooterHeight;
+  return FigurePlace(0, (page.ActualSize().y - kHeightBetweenBars) / 2 - 8);
+}
+
 std::string PlaceOf(int character, std::string_view light) {
   return "backdrop/" + ResidentOf(character).place + std::string(light);
 }

@@ -7,6 +7,8 @@ namespace orchard {
 
 // Where a portrait of 640 by 1120 stands on a screen, below the header.
 constexpr Placement FigurePlace(float x = 0, float top = 168) { return at::Point({0.5f, 1}, {x, -top}, {640, 1120}); }
+// The same on a page, between the bars or under a title of its own.
+Placement FigurePlaceOn(const Object& page);
 // "backdrop/<the resident's place><light>", where `light` is "", "_evening" or "_night".
 std::string PlaceOf(int character, std::string_view light = "");
 // A built-in picture that is loaded only when it is first shown.

@@ -1,5 +1,6 @@
 #include "story/main/story_layout.h"
 
+#include "account/bars/framed_page.h"
 #include "assets/flow/change_scene_async.h"
 #include "assets/panels/common_scene_script.h"
 #include "core/qarv_main_system.h"
@@ -17,6 +18,7 @@ namespace {
 using QARVMainSystem::selectCharaNumber;
 using SceneName = StoryManager::SceneName;
 
+constexpr Caption kPrologue{"プロローグ", "Prologue", "Prolog", "Prologue"};
 constexpr Caption kNextStory{"次のストーリー", "Next chapter", "Nächstes Kapitel", "Prochain chapitre"};
 constexpr Caption kTickets{"チケット", "Tickets", "Tickets", "Tickets"};
 constexpr Caption kStart{"START", "Start", "Start", "Commencer"};
@@ -25,13 +27,13 @@ constexpr Caption kPeep{"のぞき見", "Preview", "Vorschau", "Aperçu"};
 constexpr Caption kPlay{"ミニゲーム", "Mini game", "Minispiel", "Mini-jeu"};
 
 constexpr Caption kHappyRoute{"HAPPYルート", "Happy route", "Glücklicher Weg", "Voie heureuse"};
-constexpr Caption kHappyRouteDetail{"彼の心に、もう一歩近づく", "One step closer to his heart",
+constexpr Caption kHappyRouteDetail{"彼の心に、\nもう一歩近づく", "One step closer to his heart",
                                     "Einen Schritt näher an sein Herz", "Un pas de plus vers son cœur"};
 constexpr Caption kNormalRoute{"NORMALルート", "Normal route", "Normaler Weg", "Voie normale"};
-constexpr Caption kNormalRouteDetail{"いつもの距離で、穏やかに", "Let the day take its course",
+constexpr Caption kNormalRouteDetail{"いつもの距離で、\n穏やかに", "Let the day take its course",
                                      "Lass den Tag seinen Lauf nehmen", "Laisser le jour suivre son cours"};
 constexpr Caption kHappyEnd{"HAPPYエンド", "Happy ending", "Happy End", "Fin heureuse"};
-constexpr Caption kHappyEndDetail{"伝えたかった言葉を、今", "Say what you came to say", "Sag, was du sagen wolltest",
+constexpr Caption kHappyEndDetail{"伝えたかった\n言葉を、今", "Say what you came to say", "Sag, was du sagen wolltest",
                                   "Dire enfin ce que vous ressentez"};
 constexpr Caption kNormalEnd{"NORMALエンド", "Normal ending", "Normales Ende", "Fin normale"};
 constexpr Caption kNormalEndDetail{"大切な友人のままで", "Stay the dearest of friends", "Bleibt die besten Freunde",
@@ -58,8 +60,6 @@ constexpr Caption kAffectionForEnding{
     "Das Ende öffnet sich, wenn er dich gern genug hat.", "La fin s’ouvrira quand il tiendra assez à vous."};
 
 constexpr float kEdge = 24;
-// On a page, whose top lies below the header.
-constexpr Placement kFigure = FigurePlace(0, -8);
 
 void AddShade(Object& page) {
   kit::Scrim(page, "Shade", at::Bottom(-kit::kFooterHeight, 640), kit::kInk.WithAlpha(0.65f));
@@ -70,7 +70,7 @@ Object& PageWithFigure(Object& screen, std::string_view light) {
   Object& page = kit::Page(screen, PlaceOf(selectCharaNumber, light));
   auto& figure = page.Add<HomeCommentScript>();
   figure.type = HomeCommentScript::Type::Type_B;
-  figure.characterImage = kit::Picture(page, "Character", SpritePtr(), kFigure);
+  figure.characterImage = kit::Picture(page, "Character", SpritePtr(), FigurePlaceOn(page));
   for (int number = 0; number <= kResidentCount; ++number) {
     figure.charaImageFileNames.push_back("stand_" + ResidentOf(number).prefix);
   }
@@ -149,11 +149,11 @@ void BuildOverlay(Object& screen, std::string next, const kit::Emblem& medal, co
 }  // namespace
 
 void BuildStory(Object& screen) {
-  Object& page = kit::Page(screen, PlaceOf(selectCharaNumber));
+  Object& page = FramedPage(screen, kPrologue, nullptr, PlaceOf(selectCharaNumber));
   auto& story = page.Add<StoryManager>(SceneName::Story);
   for (int number = 0; number <= kResidentCount; ++number) {
     const std::string& prefix = ResidentOf(number).prefix;
-    story.charaObjects.push_back(LatePicture(page, prefix, "portrait/" + prefix, kFigure).Owner());
+    story.charaObjects.push_back(LatePicture(page, prefix, "portrait/" + prefix, FigurePlaceOn(page)).Owner());
   }
   AddShade(page);
   AddNamePlate(page);
