@@ -103,13 +103,13 @@ void BuildWelcome(Object& page) {
 }
 
 Object& BuildIncentive(Object& screen) {
-  const auto popUp = kit::PopUp(screen, "StressCheckRecovery", "", {.size = {624, 720}, .hidden = true});
+  const auto popUp = kit::PopUp(screen, "StressCheckRecovery", "", {.size = {640, 816}, .hidden = true});
   const auto close = [&root = popUp.root] { root.SetActive(false); };
   popUp.root.Get<FocusTrap>()->onCancel = close;
   kit::Icon(popUp, "Heart", kit::kHearts.icon, at::TopCentre(8, 72, 72), kit::kHearts.color);
   auto& words = popUp.root.Add<StressCheckRecoveryText>();
   words.titleText = popUp.title;
-  words.mainText = kit::Label(popUp, "Text", "", at::Fill(48, 88, 48, 0), kit::kBody.Centred());
+  words.mainText = kit::Label(popUp, "Text", "", at::Fill(40, 88, 40, 16), kit::kBody.Centred());
   kit::SecondaryButton(popUp.footer, "Close", caption::close, close, kit::kButtonSize, {.sound = kit::Sound::kCancel});
   return popUp.root;
 }
