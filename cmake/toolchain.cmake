@@ -27,6 +27,16 @@ if(ORCHARD_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Reading headers is most of a first build. The `dev` preset does without this: ccache cannot share such objects between
+# checkouts, and a missing include would go unnoticed.
+option(ORCHARD_PRECOMPILE "Precompile the headers that most files include" OFF)
+function(orchard_precompile target)
+  if(ORCHARD_PRECOMPILE)
+    target_precompile_headers(${target} PRIVATE
+      <algorithm> <array> <functional> <map> <memory> <optional> <string> <vector> <fmt/core.h> ${ARGN})
+  endif()
+endfunction()
+
 # Sets `out` to the C++ sources in and below the given folders.
 function(orchard_sources out)
   list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)

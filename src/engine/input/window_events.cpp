@@ -81,7 +81,7 @@ void HandleWindow(const SDL_WindowEvent& event, WindowNews& news) {
   }
 }
 
-void Handle(const SDL_Event& event, WindowNews& news) {
+void Translate(const SDL_Event& event, WindowNews& news) {
   switch (event.type) {
     case SDL_QUIT: news.closed = true; return;
     case SDL_WINDOWEVENT: return HandleWindow(event.window, news);
@@ -130,7 +130,7 @@ WindowNews PumpWindowEvents() {
   [[maybe_unused]] static const int padsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   SteerInputMethod();
   WindowNews news;
-  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, news);
+  for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, news);
   return news;
 }
 
