@@ -225,5 +225,33 @@ TEST_F(AudioService, AnObjectsSoundPlaysWhileItIsShown) {
   }
 }
 
+TEST_F(AudioService, AControlStartsAndStopsEachKindOfSound) {
+  using Action = void (CommonPlayAudio::*)(const std::string&);
+  const std::tuple<Action, Action, const char*, float> cases[] = {
+      {&CommonPlayAudio::PlaySE, &CommonPlayAudio::StopSE, "door.ogg", 0.1f},
+      {&CommonPlayAudio::PlayLSE, &CommonPlayAudio::StopLSE, "rain.ogg", 0.2f},
+      {&CommonPlayAudio::PlayVOICE, &CommonPlayAudio::StopVOICE, "ren_01.ogg", 0.3f}};
+  auto& sounds = runner.Owner().Add<CommonPlayAudio>();
+  for (const auto& [play, stop, name, level] : cases) {
+    (sounds.*play)(name);
+    EXPECT_NEAR(HeardAfter(5), level, kClose) << name;
+    (sounds.*stop)("another");
+    EXPECT_EQ(HeardAfter(2), 0) << name;
+  }
+  sounds.PlayBGM("bgm_g006.mp3");
+  EXPECT_NEAR(HeardAfter(150), 0.6, kClose) << "it loops";
+  sounds.StopBGM();
+  EXPECT_NEAR(HeardAfter(31), 0.3, 0.02);
+}
+
+TEST_F(AudioService, AMoviesSoundFollowsTheMusicVolumeAndPausesByItself) {
+  prefs::SetFloat("qarv_bgm_volume", kDefaultVolume / 2);
+  StartMusic();
+  service->PlayMovieBGM(DecodeClip("film", LevelWave(0.2f, 2)));
+  EXPECT_NEAR(HeardAfter(2), 0.35, kClose);
+  service->PauseMovieBGM();
+  EXPECT_NEAR(HeardAfter(2), 0.25, kClose);
+}
+
 }  // namespace
 }  // namespace orchard

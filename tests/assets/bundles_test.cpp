@@ -133,5 +133,18 @@ TEST_F(Bundles, TextsComeFromTheCacheOnlyAndThePlainNameWins) {
   EXPECT_EQ(Registry::GetAssetBundleTextAsset("stagelist", "stage.json"), "plain");
 }
 
+TEST_F(Bundles, TheIdleUnloadClosesOnlyItsOwnMapsAndKeepsTheirPictures) {
+  Ship("bg00_android", Zip({{"lake.png", Png(1)}}));
+  Registry::LoadInitialAssetBundle();
+  EXPECT_FALSE(Registry::CheckUnloadAssetBundle());
+
+  const SpritePtr lake = Registry::GetSprite({"unknown", "cg00", "bg00"}, "lake");
+  const BundlePtr bundle = Registry::assetBundleDic_BG["bg00"] = Registry::Registered("bg00");
+  ASSERT_TRUE(Registry::CheckUnloadAssetBundle());
+  Registry::UnLoadAssetBundle();
+  EXPECT_FALSE(bundle->IsOpen() || Registry::CheckUnloadAssetBundle());
+  EXPECT_EQ(Width(lake), 1);
+}
+
 }  // namespace
 }  // namespace orchard

@@ -81,6 +81,16 @@ TEST_F(Download, FillsTheCacheOnceWhileTheGaugeMoves) {
   EXPECT_EQ(server.Requests("assets/*").size(), 0);
 }
 
+TEST_F(Download, AnOutdatedVersionStartsItAgainAndFetchesNothing) {
+  LaunchToTitle();
+  server.Inject("app/version/get", NewVersion());
+  screens::Load("DownloadAssets");
+  game.Tap("Dialog/OK");
+  game.UntilVisible("Dialog/Yes");
+  EXPECT_EQ(Wire(), (Lines{"time/get", "app/version/get", "time/get", "app/version/get",
+                           "asset/get?platform=android&lang=en"}));
+}
+
 TEST_F(Download, NoQuits) {
   OpenQuestion();
   game.Tap("Dialog/No");

@@ -58,6 +58,30 @@ TEST_F(Files, TheServiceMakesTheDialogAndPreloadsOnlyWhenAllowed) {
   EXPECT_FALSE(FileManager::objlist[1]);
 }
 
+TEST_F(Files, ListsAndTheCharacterTableArePreloaded) {
+  for (const std::string name : {"ren", "ren_face", "theo"}) {
+    BuildIn("chara/" + name + ".object", R"({"name": ")" + name + "\"}");
+  }
+  BuildIn("chara/chara_info.txt",
+          "chara\tRen\ndress\ta\tb\tfile = \"ren.OBJECT\"\ndress\ta\tb\tfile=\"theo.png\"\ndress\tshort\n");
+  BuildIn("templates.txt", ";chara/ren.object\nchara/ren\nchara/theo.object\n");
+  BuildIn("parts.txt", "smile\nmissing\n");
+  BuildIn("FaceParts/smile.png", test::Png(3));
+
+  runner.Start(FileManager::LoadBustUp());
+  Step(3);
+  runner.Start(FileManager::StartPreLoadData("templates"));
+  runner.Start(FileManager::StartPreLoadSpriteData("parts"));
+  FileManager::Instance().preload = true;
+  runner.Start(FileManager::PreLoadAlwaysData("chara/ren"));
+  Step(3);
+  std::vector<std::string> names;
+  for (const Handle<Object>& loaded : FileManager::objlist) names.push_back(loaded->name);
+  EXPECT_THAT(names, testing::ElementsAre("ren", "ren_face", "theo"));
+  EXPECT_EQ(FileManager::alwaysobjlist.at(0)->name, "ren");
+  EXPECT_THAT(FileManager::spriteDic, testing::ElementsAre(testing::Key("smile")));
+}
+
 TEST_F(Files, PreviewSettingsTakeOnlyExactLinesAndStopAtAFaultyOne) {
   Author("config/preview_mode.txt", "AllServer\r\nLocalAndBuildIn\r\nBuildIn \r\n;BuildIn\r\n");
   Author("config/preview_ServerURL.txt",

@@ -17,6 +17,9 @@ using Lines = std::vector<std::string>;
 class FlowTest : public GameTest {
  protected:
   static server::Fault AccountMoved() { return server::Fault::Answer(401, R"({"errors":"auth error"})"); }
+  static server::Fault NewVersion() {
+    return server::Fault::Answer(200, R"({"versions":[{"platform":"android","version":"2.0.0"}]})");
+  }
 
   void Launch() {
     game.Launch();

@@ -1,7 +1,9 @@
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/download/asset_cache.h"
 #include "assets/flow_world.h"
+#include "assets/pictures/sprite_atlas_manager.h"
 #include "core/play/play_request.h"
+#include "engine/graphics/image.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "platform/local/stand_ins.h"
@@ -20,6 +22,8 @@ class LoadingSequence : public FlowTest {
 
 TEST_F(LoadingSequence, FromTheLaunchThroughTheTitleToHome) {
   Launch();
+  game.UntilVisible("Progress/Emblem");
+  EXPECT_TRUE(FindComponent<SpriteAtlasManager>()->Owner().Get<Image>()->sprite);
   game.UntilScreen("Top");
   EXPECT_EQ(Wire(), Joined({kStatus, {"user/sidestory/get"}}));
 

@@ -1,4 +1,6 @@
 #include "assets/asset_world.h"
+#include "assets/bundles/my_asset_bundle_manager.h"
+#include "assets/files/file_manager.h"
 #include "assets/pictures/change_image_language_type.h"
 #include "assets/pictures/get_texture2d_or_sprite.h"
 #include "assets/pictures/image_components.h"
@@ -69,6 +71,27 @@ TEST_F(Pictures, ABindingFallsBackAndRebindsWhenShownAgain) {
   EXPECT_EQ(button.sprites.pressed->size.x, 3);
 }
 
+TEST_F(Pictures, ABindingsTypeChoosesItsSource) {
+  BuildIn("SpriteAtlas/UISpriteAtlas_InitialData_en.atlas/ok.png", Png(2));
+  Ship("spriteatlas_en", Zip({{"UISpriteAtlas.atlas/ok.png", Png(4)}}));
+  Ship("bt_c07_android", Zip({{"ok.png", Png(6)}}));
+  MyAssetBundleManager::LoadInitialAssetBundle();
+  Atlases::SpriteAtlasCache_InitialData();
+  runner.Start(Atlases::SpriteAtlasCache());
+  Step();
+
+  using enum Atlases::Type;
+  for (const auto& [type, width] :
+       {std::pair{UISpriteAtlas_InitialData, 2}, {UISpriteAtlas, 4}, {ADVBTSpriteAtlas, 6}}) {
+    Object& picture = NewImage().Owner();
+    auto& binding = picture.Add<Atlases>();
+    binding.spriteAtlasType = type;
+    binding.filename = "ok";
+    binding.SetSprite();
+    EXPECT_EQ(picture.size.x, width);
+  }
+}
+
 TEST_F(Pictures, LocalizedOnesNeverLeaveTheBusyFlagSet) {
   Put(folders::Data() + "/title_en.png", Png(1));
   Download("title_en.png", Png(2));
@@ -126,6 +149,17 @@ TEST_F(Pictures, ResetAndCopyActEachTimeTheirObjectIsShown) {
   const std::weak_ptr shown = copy.sprite = Picture("open", 6);
   Destroy(screen);
   EXPECT_TRUE(shown.expired());
+}
+
+TEST_F(Pictures, ASharedSpriteOutlivesTheObjectThatLetsGoOfIt) {
+  Image& image = NewImage(Picture("own", 1));
+  const std::weak_ptr own = image.sprite;
+  image.Owner().Add<OnDestroyImageDestroy>();
+  image.Owner().Add<SpriteManager>().spritesList = {Picture("smile", 2), nullptr, Picture("smile", 3)};
+  Step();
+  Destroy(image.Owner());
+  EXPECT_TRUE(own.expired());
+  EXPECT_EQ(FileManager::spriteDic.at("smile")->size.x, 3);
 }
 
 }  // namespace

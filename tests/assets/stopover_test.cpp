@@ -123,6 +123,23 @@ TEST_F(Hub, AnUnansweredReportTakesNoTicketAndEndsOnTheTitle) {
   EXPECT_EQ(server.Requests().back().Name(), "user/scenario/finish");
 }
 
+TEST_F(Hub, AGarbledAnswerADeclinedRetryAndANewVersionEndOnTheTitle) {
+  LaunchToHome();
+  const std::tuple<const char*, const char*, Fault, const char*> kCases[] = {
+      {"MyPage", "user/storystatus/get", Fault::Answer(200, "<html>"), "Dialog/OK"},
+      {"Gacha", "user/adblock/check", Fault::Answer(200, "null"), "Dialog/OK"},
+      {"EventRoute", "event/get", Fault::Answer(500), "Dialog/No"},
+      {"Gacha", "app/version/get", NewVersion(), "Dialog/OK"},
+  };
+  for (const auto& [destination, request, fault, button] : kCases) {
+    server.Inject(request, fault);
+    Stopover::GoTo(destination);
+    game.Tap(button);
+    game.UntilScreen("Top");
+    EXPECT_EQ(server.Requests().back().Name(), request);
+  }
+}
+
 TEST_F(Hub, AStoryGoesThroughItsGateAndItsEndingsToHome) {
   account.AdvanceTo("ren_2_1").SetPoints("main_story_chara_1", 50, 50);
   LaunchToStory();

@@ -81,9 +81,21 @@ TEST_F(Switcher, ADeclinedOrRefusedRequestLeavesThePlayerWhereTheyWere) {
   EXPECT_EQ(Switch("EventRoute"), "MyPage") << "no event is joined";
 }
 
+TEST_F(Switcher, TheWayBackStillWorksAfterAVisitThatFailed) {
+  LaunchToHome();
+  go::Visit(*screens::Active(), "Gacha")();
+  game.UntilScreen("Gacha");
+  server.Inject("shopitem/get", Fault::Answer(500));
+  go::Visit(*screens::Active(), "Trade")();
+  game.Tap("Dialog/No");
+  game.Until([] { return !ChangeSceneAsync::isProcessing; });
+  go::Back(*screens::Active(), "Event")();
+  game.UntilScreen("MyPage");
+}
+
 TEST_F(Switcher, ANewVersionEndsOnTheTitleAlsoForAPersistentSwitcher) {
   LaunchToHome();
-  server.Inject("app/version/get", Fault::Answer(200, R"({"versions":[{"platform":"android","version":"2.0.0"}]})"));
+  server.Inject("app/version/get", NewVersion());
   SwitcherOf(CreatePersistent("Bar")).LoadSceneAsync("Gacha");
   game.Tap("Dialog/OK");
   game.UntilScreen("Top");

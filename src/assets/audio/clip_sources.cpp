@@ -34,12 +34,19 @@ Routine<ClipPtr> Fetch(std::string url, std::string name) {
   co_return transfer.Response().Ok() ? DecodeClip(name, transfer.Response().body) : nullptr;
 }
 
+// The search takes frames, so the script has moved on from the line that asked.
+void WarnOfMissing(const std::string& name, std::string askedAt) {
+  log::context.swap(askedAt);
+  log::Warning("There is no sound named \"{}\"", name);
+  log::context.swap(askedAt);
+}
+
 }  // namespace
 
 Routine<ClipPtr> ClipSourceChain(SoundKind kind, std::string name) {
   if (!FileSearch::IsSafeName(name)) co_return nullptr;
   const Sources& sources = kSources[static_cast<int>(kind)];
-  std::string askedAt = log::context;
+  const std::string askedAt = log::context;
   ClipPtr clip;
   if (Preview::SearchesServer()) clip = co_await Fetch(Preview::preViewFileURL + sources.serverFolder + name, name);
   if (!clip && Preview::SearchesLocalFiles()) clip = co_await Fetch(FileSearch::URI + sources.localPath(name), name);
@@ -47,11 +54,7 @@ Routine<ClipPtr> ClipSourceChain(SoundKind kind, std::string name) {
     clip = co_await sources.fromBundles(FileStem(name));
     if (!clip) clip = resources::Clip(sources.builtInFolder + FileStem(name));
   }
-  if (!clip) {
-    log::context.swap(askedAt);
-    log::Warning("There is no sound named \"{}\"", name);
-    log::context.swap(askedAt);
-  }
+  if (!clip) WarnOfMissing(name, askedAt);
   co_return clip;
 }
 

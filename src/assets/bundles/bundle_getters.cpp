@@ -109,16 +109,22 @@ SpritePtr FindButton(const std::string& filename, const std::string& assetName) 
   return nullptr;
 }
 
-ClipPtr FindClip(const Registry::Names& bundles, const std::string& filename) {
-  for (const std::string& name : bundles) {
-    const BundlePtr bundle = Registry::Registered(name);
-    if (ClipPtr clip = bundle ? bundle->FindClip(FileStem(filename)) : nullptr) return clip;
+template <typename Asset>
+Asset FindInOpenBundles(const Registry::Names& bundles, Asset (Bundle::*find)(std::string_view),
+                        std::string_view name) {
+  for (const std::string& bundleName : bundles) {
+    const BundlePtr bundle = Registry::Registered(bundleName);
+    if (Asset asset = bundle ? (*bundle.*find)(name) : nullptr) return asset;
   }
   return nullptr;
 }
 
-Routine<ClipPtr> FindClipInOneFrame(const Registry::Names* bundles, std::string filename) {
-  ClipPtr clip = FindClip(*bundles, filename);
+ClipPtr FindClip(const Registry::Names& bundles, const std::string& filename) {
+  return FindInOpenBundles(bundles, &Bundle::FindClip, FileStem(filename));
+}
+
+Routine<ClipPtr> InOneFrame(ClipPtr (*get)(const std::string&), std::string filename) {
+  ClipPtr clip = get(filename);
   co_await NextFrame();
   co_return clip;
 }
@@ -152,24 +158,40 @@ Routine<SpritePtr> MyAssetBundleManager::GetAssetBundleADVBTAsync(std::string fi
   co_return sprite;
 }
 
+SpritePtr MyAssetBundleManager::GetSprite(const Names& bundles, const std::string& filename) {
+  return FindInOpenBundles(bundles, &Bundle::FindSprite, filename);
+}
+
+ClipPtr MyAssetBundleManager::GetAssetBundleBGM(const std::string& filename) {
+  return FindClip(bundleName_BGM, filename);
+}
+
+ClipPtr MyAssetBundleManager::GetAssetBundleSE(const std::string& filename) {
+  return FindClip(bundleName_SE, filename);
+}
+
+ClipPtr MyAssetBundleManager::GetAssetBundleSysSE(const std::string& filename) {
+  return FindClip(bundleName_SYSSE, filename);
+}
+
 ClipPtr MyAssetBundleManager::GetAssetBundleVOICE(const std::string& filename) {
   return FindClip(bundleName_VOICE, filename);
 }
 
 Routine<ClipPtr> MyAssetBundleManager::GetAssetBundleBGMAsync(std::string filename) {
-  return FindClipInOneFrame(&bundleName_BGM, std::move(filename));
+  return InOneFrame(GetAssetBundleBGM, std::move(filename));
 }
 
 Routine<ClipPtr> MyAssetBundleManager::GetAssetBundleSEAsync(std::string filename) {
-  return FindClipInOneFrame(&bundleName_SE, std::move(filename));
+  return InOneFrame(GetAssetBundleSE, std::move(filename));
 }
 
 Routine<ClipPtr> MyAssetBundleManager::GetAssetBundleSysSEAsync(std::string filename) {
-  return FindClipInOneFrame(&bundleName_SYSSE, std::move(filename));
+  return InOneFrame(GetAssetBundleSysSE, std::move(filename));
 }
 
 Routine<ClipPtr> MyAssetBundleManager::GetAssetBundleVOICEAsync(std::string filename) {
-  return FindClipInOneFrame(&bundleName_VOICE, std::move(filename));
+  return InOneFrame(GetAssetBundleVOICE, std::move(filename));
 }
 
 std::optional<std::string> MyAssetBundleManager::GetAssetBundleTextAsset(const std::string& bundleName,

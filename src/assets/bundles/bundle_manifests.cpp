@@ -23,6 +23,8 @@ constexpr ManifestList kBanners{"banner_assetbundlemanifestlist", Registry::bund
                                 Registry::assetBundleManifestDic_BANNER, true};
 constexpr ManifestList kInterface{"ui_assetbundlemanifestlist", Registry::bundleName_UI,
                                   Registry::assetBundleManifestDic_UI, true};
+constexpr ManifestList kButtons{"bt_assetbundlemanifestlist", Registry::bundleName_ADVBT,
+                                Registry::assetBundleManifestDic_ADVBT, true};
 
 Registry::Names AssetNames(const std::string& manifest, bool dropsQuotes) {
   Registry::Names names;
@@ -57,6 +59,8 @@ Routine<> ReadInOneFrame(ManifestList list) {
 void MyAssetBundleManager::BG_AssetBundleManifestLoad() { Read(kBackgrounds); }
 void MyAssetBundleManager::CG_AssetBundleManifestLoad() { Read(kStills); }
 void MyAssetBundleManager::BANNER_AssetBundleManifestLoad() { Read(kBanners); }
+void MyAssetBundleManager::UI_AssetBundleManifestLoad() { Read(kInterface); }
+void MyAssetBundleManager::ADVBT_AssetBundleManifestLoad() { Read(kButtons); }
 
 Routine<> MyAssetBundleManager::BG_AssetBundleManifestLoadAsync() { return ReadInOneFrame(kBackgrounds); }
 Routine<> MyAssetBundleManager::CG_AssetBundleManifestLoadAsync() { return ReadInOneFrame(kStills); }

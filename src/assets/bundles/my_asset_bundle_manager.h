@@ -25,8 +25,13 @@ class MyAssetBundleManager {
   static SpritePtr GetAssetBundleUI(const std::string& filename);
   static SpritePtr GetAssetBundleADVBT(const std::string& filename);
   static Routine<SpritePtr> GetAssetBundleADVBTAsync(std::string filename);
+  // From the first of these bundles that is open and holds it.
+  static SpritePtr GetSprite(const Names& bundles, const std::string& filename);
 
   // Sounds, from the bundles that are open already. The routines take one frame.
+  static ClipPtr GetAssetBundleBGM(const std::string& filename);
+  static ClipPtr GetAssetBundleSE(const std::string& filename);
+  static ClipPtr GetAssetBundleSysSE(const std::string& filename);
   static ClipPtr GetAssetBundleVOICE(const std::string& filename);
   static Routine<ClipPtr> GetAssetBundleBGMAsync(std::string filename);
   static Routine<ClipPtr> GetAssetBundleSEAsync(std::string filename);
@@ -51,6 +56,8 @@ class MyAssetBundleManager {
   static void BG_AssetBundleManifestLoad();
   static void CG_AssetBundleManifestLoad();
   static void BANNER_AssetBundleManifestLoad();
+  static void UI_AssetBundleManifestLoad();
+  static void ADVBT_AssetBundleManifestLoad();
   static Routine<> BG_AssetBundleManifestLoadAsync();
   static Routine<> CG_AssetBundleManifestLoadAsync();
   static Routine<> BANNER_AssetBundleManifestLoadAsync();
@@ -76,7 +83,7 @@ class MyAssetBundleManager {
   static inline Names bundleName_CG, bundleName_BG, bundleName_BGM, bundleName_VOICE, bundleName_SE, bundleName_SYSSE,
       bundleName_BANNER, bundleName_ADVBT, bundleName_UI;
   static inline Manifests assetBundleManifestDic_BG, assetBundleManifestDic_CG, assetBundleManifestDic_BANNER,
-      assetBundleManifestDic_UI;
+      assetBundleManifestDic_UI, assetBundleManifestDic_ADVBT;
   static inline Bundles assetBundleDic_BG, assetBundleDic_CG, assetBundleDic_BGM, assetBundleDic_BANNER,
       assetBundleDic_UI, assetBundleDic_ADVBT;
   static inline Sprites assetBundleLoadedDataDic_BG, assetBundleLoadedDataDic_CG, assetBundleLoadedDataDic_BANNER,

@@ -4,6 +4,7 @@
 
 #include "assets/download/asset_cache.h"
 #include "assets/download/download_sizes.h"
+#include "assets/files/s3_manager.h"
 #include "assets/flow/steps.h"
 #include "core/answers.h"
 #include "core/application_manager.h"
@@ -52,6 +53,7 @@ bool IsRefused(const Assets& asset) {
 void DownloadAssrts::OnCreate() { downloadLayer->SetActive(false); }
 
 void DownloadAssrts::OnStart() {
+  S3Manager::Instance();
   PrepareCache();
   Start(APIAccess());
 }

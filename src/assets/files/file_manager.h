@@ -1,6 +1,7 @@
 // The file service: the look-up of files by name, and the dialog, sprites and templates that all screens share.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/scene/object.h"
 
 namespace orchard {
+
+struct HttpResponse;
 
 class FileManager : public Component, public FileSearch {
  public:
@@ -26,8 +29,25 @@ class FileManager : public Component, public FileSearch {
   // Preloads wait while this is false, so that they do not make running text stutter.
   bool preload = false;
   static inline std::vector<Handle<Object>> objlist;
-  // Loads the built-in template into `objlist`; a missing one leaves an absent entry.
+  static inline std::vector<Handle<Object>> alwaysobjlist;  // never emptied
+  // Each loads one built-in template into its list; a missing one leaves an absent entry.
   static Routine<> PreLoadData(std::string path);
+  static Routine<> PreLoadAlwaysData(std::string path);
+
+  // These load one thing a frame, whatever `preload` says: the templates or the face parts that a built-in text lists,
+  // or the body and the face of every dress in the character table.
+  static Routine<> StartPreLoadData(std::string path);
+  static Routine<> StartPreLoadSpriteData(std::string path);
+  static Routine<> LoadBustUp();
+
+  // With `cache`, a file that came whole from a server is kept in the data folder.
+  using LoadDelegate = std::function<void(const std::string& url, const HttpResponse& fetch)>;
+  using ProgressDelegate = std::function<void(const std::string& url, int percent, bool finished)>;
+  // Reads the device's file of that name when there is one.
+  static Routine<> LoadFile(std::string url, LoadDelegate loadDelegate, bool cache);
+  // Does nothing when the device has the file. A fetch that failed finishes below 100.
+  static Routine<> LoadURL(std::string url, ProgressDelegate progressDelegate, bool cache);
+  static void RemoveFileCache(std::string_view url);
 
  protected:
   void OnStart() override;

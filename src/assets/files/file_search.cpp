@@ -54,6 +54,14 @@ std::string FileSearch::BGMFilePath(std::string_view url) {
   return path != StreamingAssetsFilePath(url) && files::Exists(path) ? path : FilePath(url);
 }
 
+std::string FileSearch::FileStreamingAssetsPath(std::string_view url) {
+  return folders::Streaming() + "/" + FileName(url);
+}
+
+std::string FileSearch::BesideShipped(std::string_view kind, std::string_view url) {
+  return folders::Streaming() + "/../ExternalResources/" + std::string(kind) + "/" + FileName(url);
+}
+
 bool FileSearch::IsSafeName(std::string_view name) { return files::SafeJoin(folders::Data(), name).has_value(); }
 
 std::string FileSearch::KindPath(std::string_view kind, std::string_view url) {

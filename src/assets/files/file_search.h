@@ -40,11 +40,25 @@ class FileSearch {
   static std::string FaceCSVFilePath(std::string_view url) { return KindPath("facecsv", url); }
   static std::string ScenarioConvertFilePath(std::string_view url) { return KindPath("scenarioconvert", url); }
 
+  // Where a file would lie among the shipped ones, or in the development folder of its kind beside those.
+  static std::string FileStreamingAssetsPath(std::string_view url);
+  static std::string ScenarioFileStreamingAssetsPath(std::string_view url) { return BesideShipped("scenario", url); }
+  static std::string VoiceFileStreamingAssetsPath(std::string_view url) { return BesideShipped("voice", url); }
+  static std::string BGFileStreamingAssetsPath(std::string_view url) { return BesideShipped("bg", url); }
+  static std::string CGFileStreamingAssetsPath(std::string_view url) { return BesideShipped("cg", url); }
+  static std::string CharaFileStreamingAssetsPath(std::string_view url) { return BesideShipped("chara", url); }
+  static std::string ImageFileStreamingAssetsPath(std::string_view url) { return BesideShipped("image", url); }
+  static std::string JsonFileStreamingAssetsPath(std::string_view url) { return BesideShipped("json", url); }
+  static std::string BGMFileStreamingAssetsPath(std::string_view url) { return BesideShipped("bgm", url); }
+  static std::string SeFileStreamingAssetsPath(std::string_view url) { return BesideShipped("se", url); }
+  static std::string MovieFileStreamingAssetsPath(std::string_view url) { return BesideShipped("movie", url); }
+
   // False for a name from a script or a server that is empty, absolute or climbs with "..". It counts as not found.
   static bool IsSafeName(std::string_view name);
 
  private:
   static std::string KindPath(std::string_view kind, std::string_view url);
+  static std::string BesideShipped(std::string_view kind, std::string_view url);
 };
 
 }  // namespace orchard

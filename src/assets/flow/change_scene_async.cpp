@@ -8,11 +8,16 @@
 namespace orchard {
 namespace {
 
-// A request for the screen that is showing only takes that screen off the way back.
+// The back action does nothing while the way back begins with the screen that is showing.
+void TakeActiveScreenOffTheWayBack() {
+  auto& wayBack = ChangeSceneAsync::returnSceneName;
+  if (!wayBack.empty() && wayBack.back() == screens::ActiveName()) wayBack.pop_back();
+}
+
+// A request for the screen that is showing loads nothing.
 bool StayOn(const std::string& scene) {
   if (scene != screens::ActiveName()) return false;
-  auto& wayBack = ChangeSceneAsync::returnSceneName;
-  if (!wayBack.empty() && wayBack.back() == scene) wayBack.pop_back();
+  TakeActiveScreenOffTheWayBack();
   SetInputEnabled(true);
   return true;
 }
@@ -28,7 +33,7 @@ Chain Decide(std::string scene) {
     if (onward.kind != Onward::Kind::kRedirect) co_return onward;
     scene = onward.scene;
     // The home screen is loaded anew even when it is showing, to announce that the event has ended.
-    if (scene != "MyPage" && StayOn(scene)) co_return Onward::Failed();
+    if (scene != "MyPage" && scene == screens::ActiveName()) co_return Onward::Failed();
   }
 }
 
@@ -62,7 +67,7 @@ Routine<> ChangeSceneAsync::LoadSceneAsyncRoutine(std::string scene) {
   const InputPause pause;
   Onward onward = co_await Decide(scene);
   if (onward.kind == Onward::Kind::kBaseless) log::Warning("There is nothing to show on \"{}\"", scene);
-  if (onward.kind != Onward::Kind::kLoad) co_return;
+  if (onward.kind != Onward::Kind::kLoad) co_return TakeActiveScreenOffTheWayBack();
 
   ScreenLoad load = LoadHeld(onward);
   while (!IsReady(load)) co_await NextFrame();

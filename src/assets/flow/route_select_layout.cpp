@@ -9,9 +9,9 @@ namespace {
 
 constexpr Caption kTitle{"六つの物語", "Six stories", "Sechs Geschichten", "Six histoires"};
 constexpr Caption kInvitation{"クイルムーア館で、\nあなたの手紙を待っている人がいます。",
-                              "Someone at Quillmoor House is waiting for your letter.",
-                              "Im Quillmoor House wartet jemand auf deinen Brief.",
-                              "À Quillmoor House, quelqu’un attend votre lettre."};
+                              "Someone at Quillmoor House\nis waiting for your letter.",
+                              "Im Quillmoor House\nwartet jemand auf deinen Brief.",
+                              "À Quillmoor House,\nquelqu’un attend votre lettre."};
 constexpr Caption kEnter{"館へ向かう", "Go to the house", "Zum Haus gehen", "Aller à la maison"};
 
 }  // namespace
@@ -19,9 +19,10 @@ constexpr Caption kEnter{"館へ向かう", "Go to the house", "Zum Haus gehen",
 void BuildRouteSelect(Object& screen) {
   Object& page = kit::TitledPage(screen, kTitle, go::To(screen, "Title"), "backdrop/house");
   BuildResidents(page);
-  Object& card = kit::Card(page, "Invitation", at::Bottom(40, 240, kit::kMargin));
-  kit::Label(card, "Words", kInvitation, at::Top(20, 88, 32), kit::kBody.Centred());
-  kit::PrimaryButton(card, "Continue", kEnter, go::To(screen, "DownloadAssets"), at::BottomCentre(28, 400, 88));
+  Object& card = kit::Card(page, "Invitation", at::Bottom(40, 248, kit::kMargin));
+  kit::Border(card, kit::kGold, 8, 14);
+  kit::Label(card, "Words", kInvitation, at::Top(24, 88, 32), kit::kBody.Centred());
+  kit::PrimaryButton(card, "Continue", kEnter, go::To(screen, "DownloadAssets"), at::BottomCentre(32, 400, 88));
 }
 
 }  // namespace orchard

@@ -93,7 +93,8 @@ Step ClaimLoginBonus(Errors errors) {
 
 Step AskAboutEvent(std::string url, Errors errors) {
   const QARVEvent* event = GetJoiningEvent();
-  co_return event&& co_await Send(url, {{"eventID", event->eventID}}, errors);
+  if (!event) co_return false;
+  co_return co_await Send(url, {{"eventID", event->eventID}}, errors);
 }
 
 Step StartEventScenario(std::string scenarioID, Errors errors) {

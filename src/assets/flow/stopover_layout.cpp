@@ -15,7 +15,7 @@ constexpr Caption kOnItsWay{"お手紙を届けています", "A letter is on it
 Object& BuildIndicator(Object& screen) {
   constexpr int kDots = 5;
   Object& row =
-      kit::Shape(screen, "NowLoading", at::BottomCentre(288, 304, 56), kit::kPaper, {kit::kRound, true}).Owner();
+      kit::Shape(screen, "NowLoading", at::BottomCentre(420, 304, 56), kit::kPaper, {kit::kRound, true}).Owner();
   auto& indicator = row.Add<nowloading>();
   indicator.white = resources::Sprite("ui/loading_dot");
   indicator.orange = resources::Sprite("ui/loading_dot_lit");
@@ -31,7 +31,7 @@ Object& BuildIndicator(Object& screen) {
 void BuildStopover(Object& screen) {
   auto& hub = screen.Add<Stopover>();
   kit::Backdrop(screen, "backdrop/orchard");
-  kit::Picture(screen, "Letter", "cutin/cutin_letter", at::Centre(0, 100, 440, 440));
+  kit::Picture(screen, "Letter", "cutin/cutin_letter", at::Centre(0, 110, 440, 440));
   BuildProgressCard(screen, kOnItsWay, hub);
   hub.NowLoading = BuildIndicator(screen);
 }

@@ -1,15 +1,29 @@
 #include "assets/flow/waiting_layout.h"
 
+#include "assets/pictures/sprite_atlas_manager.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {
+namespace {
+
+// From the initial atlas, which is there before any download.
+void BuildEmblem(Object& card) {
+  auto& binding =
+      kit::Picture(card, "Emblem", SpritePtr(), at::TopCentre(-52, 104, 104)).Owner().Add<SpriteAtlasManager>();
+  binding.spriteAtlasType = SpriteAtlasManager::Type::UISpriteAtlas_InitialData;
+  binding.filename = "emblem";
+  binding.setNativeSize = false;
+}
+
+}  // namespace
 
 Object& BuildProgressCard(Object& parent, const Caption& heading, ProgressScreen& screen) {
-  Object& card = kit::Card(parent, "Progress", at::Bottom(56, 208, kit::kMargin));
+  Object& card = kit::Card(parent, "Progress", at::Bottom(56, 232, kit::kMargin));
   kit::Border(card, kit::kGold, 8, 14);
-  kit::Label(card, "Heading", heading, at::Top(28, 48, 40), kit::kHeading.Centred());
-  screen.gaugeMaskScript = kit::Gauge(card, "Gauge", at::Top(96, 24, 48));
-  screen.text = kit::Label(card, "Percent", "0%", at::Top(136, 40, 40), kit::kStrong.Centred().In(kit::kBlossom));
+  BuildEmblem(card);
+  kit::Label(card, "Heading", heading, at::Top(56, 48, 40), kit::kHeading.Centred());
+  screen.gaugeMaskScript = kit::Gauge(card, "Gauge", at::Top(120, 24, 48));
+  screen.text = kit::Label(card, "Percent", "0%", at::Top(160, 40, 40), kit::kStrong.Centred().In(kit::kBlossom));
   return card;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/audio/sound_components.h"
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/flow/change_scene_async.h"
 #include "core/dialog/my_dialog.h"
@@ -14,7 +15,6 @@
 #include "engine/storage/preferences.h"
 #include "features/banners/jump.h"
 #include "features/notices/notice_layout.h"
-#include "ui/kit/sound.h"
 #include "ui/utilities/visibility.h"
 
 namespace orchard {
@@ -109,15 +109,15 @@ void InfoManager::AddImage(const NoticeImage& image) {
   Button& button = AddNoticeImage(*newsViewScrollRect->content, sprite);
   if (!image.screen.empty() && !OnTitle()) {
     button.onClick.Connect([this, image] {
-      kit::PlaySound(kit::Sound::kChange);
+      commonPlayAudio->PlaySysSE_Change();
       QARVMainSystem::bannerJumpCharaID = JumpCharacter(image.characterIDs);
       QARVMainSystem::bannerJumpID = image.jumpID;
       SwitcherOf(Owner()).LoadSceneAsync(image.screen);
     });
   }
   if (image.link) {
-    button.onClick.Connect([address = *image.link] {
-      kit::PlaySound(kit::Sound::kChange);
+    button.onClick.Connect([this, address = *image.link] {
+      commonPlayAudio->PlaySysSE_Change();
       QARVMainSystem::OpenURL(address);
     });
   }

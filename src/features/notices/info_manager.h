@@ -10,11 +10,14 @@
 
 namespace orchard {
 
+class CommonPlayAudio;
+
 class InfoManager : public Component {
  public:
   // Forced notices open once in a run of the application.
   static inline bool forceViewChecked = false;
 
+  Handle<CommonPlayAudio> commonPlayAudio;
   Handle<Object> infoSurprisedmark;
 
   Handle<Object> newsCanvas;

@@ -1,5 +1,6 @@
 #include "features/notices/notice_layout.h"
 
+#include "assets/audio/sound_components.h"
 #include "core/system_text_manager.h"
 #include "engine/scene/screens.h"
 #include "engine/toolkit/input_gate.h"
@@ -52,6 +53,7 @@ Object& AddNoticeButton(Object& parent, const Placement& place) {
   const BuildScope building;
   Object& holder = screens::Of(parent)->AddChild("NoticeBoard");
   auto& info = holder.Add<InfoManager>();
+  info.commonPlayAudio = holder.Add<CommonPlayAudio>();
   info.isForceViewChecking = true;
   BuildList(holder, info);
   BuildReader(holder, info);
