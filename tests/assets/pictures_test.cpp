@@ -5,6 +5,7 @@
 #include "assets/pictures/get_texture2d_or_sprite.h"
 #include "assets/pictures/image_components.h"
 #include "assets/pictures/sprite_atlas_manager.h"
+#include "engine/graphics/canvas.h"
 #include "engine/toolkit/control.h"
 
 namespace orchard {
@@ -160,6 +161,15 @@ TEST_F(Pictures, ASharedSpriteOutlivesTheObjectThatLetsGoOfIt) {
   Destroy(image.Owner());
   EXPECT_TRUE(own.expired());
   EXPECT_EQ(FileManager::spriteDic.at("smile")->size.x, 3);
+}
+
+TEST_F(Pictures, ADestroyedCameraLetsGoOfItsTextureAtOnce) {
+  Object& eye = CreatePersistent("Eye");
+  const auto target = std::make_shared<Texture>(Vec2{4, 4});
+  eye.Add<Camera>().SetTarget(target);
+  eye.Add<CameraTargetTextureUnLoad>();
+  Destroy(eye);
+  EXPECT_EQ(target.use_count(), 1);
 }
 
 }  // namespace
