@@ -62,8 +62,9 @@ void AccountStore::Save(const Account& account) {
 Account AccountStore::WithToken(const std::string& token) {
   const Database::Row row =
       database_.Run("SELECT state, moved FROM tokens JOIN accounts ON id = account WHERE hash = ?", {HashToken(token)});
+  // The game knows these very words.
   if (row.empty()) throw Refusal(Status::Unauthorized, "unknown token");
-  if (row.back() != "0") throw Refusal(Status::Unauthorized, "auth error");  // the game knows these very words
+  if (row.back() != "0") throw Refusal(Status::Unauthorized, "auth error");
   return *Decode(row);
 }
 

@@ -2,10 +2,12 @@
 
 #include "core/config.h"
 #include "core/dialog/my_dialog.h"
+#include "core/language.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/request/endpoints.h"
 #include "core/settings.h"
+#include "core/stored_account.h"
 #include "core/system_text_manager.h"
 #include "engine/base/log.h"
 
@@ -19,6 +21,10 @@ Form Form::WithLang() const {
 
 namespace MyWebRequest {
 namespace {
+
+constexpr Caption kAccountUnknown{
+    "この端末のアカウントが\nサーバーに見つかりません。", "The server does not know this device’s account.",
+    "Der Server kennt das Konto dieses Geräts nicht.", "Le serveur ne connaît pas le compte de cet appareil."};
 
 constexpr float kSecondsBeforeSilentResend = 0.5f;
 constexpr Result kAnswered{.ok = true, .answered = true};
@@ -50,8 +56,11 @@ struct Call {
       if (type == YESNO || type == OK || type == OK_RETRY) co_await Tell();
       co_return kGivenUp;
     }
-    if (outcome == Outcome::kAuthError && prefs::HasKey(keys::kUserToken)) {
-      co_await TellThatAccountMoved();
+    const bool unknown = outcome == Outcome::kUnknownToken;
+    if ((unknown || outcome == Outcome::kAuthError) && prefs::HasKey(keys::kUserToken)) {
+      StoredAccount::isUnknownToServer = unknown;
+      co_await TellThatAccountIsGone(unknown ? kAccountUnknown.Now()
+                                             : TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
       co_return kLeftToCaller;
     }
     co_return co_await MeetError();
@@ -87,10 +96,10 @@ struct Call {
     return *dialogText;
   }
 
-  static Routine<> TellThatAccountMoved() {
+  static Routine<> TellThatAccountIsGone(std::string text) {
     const InputResume resume;
     SetInputEnabled(true);
-    co_await MyDialog::shared->ShowDialogOK(TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
+    co_await MyDialog::shared->ShowDialogOK(std::move(text));
   }
 
   static Routine<> PauseBriefly() { co_await RealSeconds(kSecondsBeforeSilentResend); }

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/config.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
@@ -5,10 +7,12 @@
 #include "drive/reader.h"
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
+#include "engine/net/url.h"
 #include "engine/scene/screens.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "engine/toolkit/input_field.h"
+#include "platform/local/stand_ins.h"
 #include "support/game_test.h"
 
 namespace orchard {
@@ -151,6 +155,33 @@ TEST_F(Account, MovesToASecondDeviceAndTheFirstIsTold) {
   game.UntilText(TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
 }
 
+TEST_F(Account, ADeviceWhoseAccountMovedStillReachesTheTitle) {
+  PrepareReturningPlayer(server);
+  server.Inject("user/status", server::Fault::Answer(401, R"({"errors":"auth error"})"), server::kAlways);
+  game.Launch();
+  Acknowledge(TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
+  game.UntilScreen("Top");
+  game.Tap("Links/Transfer");
+}
+
+TEST_F(Account, ATokenThatTheServerNeverGaveIsKeptUntilThePlayerAgreesToBeginAgain) {
+  PrepareReturningPlayer(server);
+  prefs::SetString(keys::kUserToken, "of-a-wiped-server");
+  prefs::SetInt(keys::kLanguageType, Config::kGerman);
+  game.Launch();
+  Acknowledge("Der Server kennt das Konto dieses Geräts nicht.");
+  game.Tap("Dialog/No");
+  EXPECT_EQ(prefs::GetString(keys::kUserToken), "of-a-wiped-server");
+
+  game.Tap("Start");
+  game.Tap("Dialog/OK");
+  game.Tap("Dialog/Yes");
+  game.UntilScreen("Main");
+  EXPECT_THAT(server.Requests("user/register"), SizeIs(1));
+  EXPECT_EQ(Config::LanguageCode(), "de");
+  EXPECT_EQ(prefs::GetInt(keys::kCharaSelected), 0);
+}
+
 TEST_F(Account, ATakeOverSucceedsOnlyWhenTheAccountCameAndLogsNoSecret) {
   auto other = server.CreateAccount();
   other.FinishOpening().SetPassword(kPassword);
@@ -231,6 +262,27 @@ TEST_F(Account, ClearingTheCacheFetchesEverythingAgain) {
   game.UntilScreen("MyPage");
   EXPECT_FALSE(files::Exists(stray));
   EXPECT_THAT(server.Requests("assets/*"), Not(IsEmpty()));
+}
+
+TEST_F(Account, AFileThatCannotBeDeletedDoesNotStopTheClearing) {
+  StartAtHome();
+  OpenFromMenu("ClearCache");
+  // Nobody, not even root, can delete the files that describe a process's descriptors.
+  const std::string cache = folders::Data() + "/Cache";
+  files::Delete(cache);
+  std::filesystem::create_directory_symlink("/proc/self/fdinfo", cache);
+  game.Tap("Dialog/Yes");
+  game.UntilScreen("DownloadAssets");
+  EXPECT_TRUE(Logged(cache + "/0"));
+  EXPECT_EQ(prefs::GetString(keys::Timestamp("en")), "");
+}
+
+TEST_F(Account, TheMenusContactEntryWritesAMailThatNamesThePlayer) {
+  const auto account = StartAtHome();
+  OpenFromMenu("Contact");
+  ASSERT_THAT(platform::Local().urls.opened, SizeIs(1));
+  EXPECT_THAT(url::Unescape(platform::Local().urls.opened[0]),
+              testing::ContainsRegex("^mailto:.*UserID   : " + std::to_string(account.id) + "\n"));
 }
 
 TEST_F(Account, MyDataShowsEachResidentsOwnProgress) {

@@ -71,6 +71,10 @@ TEST_F(Bars, NameThePageAndLeadBackStepByStep) {
   game.UntilScreen("MyPage");
   game.Tap("Header/Shop");
   game.UntilVisible("GemShop");
+  // Without a restore button, the close button stands in the middle.
+  EXPECT_NEAR(game.CentreOf("button_sub_M_CLOSE").x, game.CentreOf("GemShop/Panel").x, 1);
+  game.Tap("button_sub_M_CLOSE");
+  game.UntilGone("GemShop");
 }
 
 TEST_F(Bars, ALongDescriptionRestsScrollsAndStartsOver) {

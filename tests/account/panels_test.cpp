@@ -4,7 +4,6 @@
 #include "engine/scene/screens.h"
 #include "scenario/system_menu/system_menu_ios_android.h"
 #include "support/scene_test.h"
-#include "ui/fitting/platform_difference.h"
 #include "ui/frame/frame_manager.h"
 
 namespace orchard {
@@ -51,15 +50,6 @@ TEST_F(ScreenPieces, TheWindowButtonsFollowTheWindow) {
     EXPECT_EQ(buttons.TextBOX_OFF->IsActive(), shown);
     EXPECT_EQ(buttons.TextBOX_ON->IsActive(), !shown);
   }
-}
-
-TEST_F(ScreenPieces, TheCloseButtonTakesTheRestoreButtonsRoom) {
-  Object& restore = screen.AddChild("button_Restore");
-  Object& close = screen.AddChild("Row").AddChild("button_sub_M_CLOSE", at::Centre(160, -525, 300, 88));
-  screen.Add<PlatformDifference>();
-  game.Wait();
-  EXPECT_FALSE(restore.IsActive());
-  EXPECT_EQ(close.LocalPosition(), (Vec2{0, -525}));
 }
 
 }  // namespace

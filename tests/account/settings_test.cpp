@@ -5,6 +5,7 @@
 #include "core/play/reader_settings.h"
 #include "core/preference_keys.h"
 #include "drive/reader.h"
+#include "engine/base/clock.h"
 #include "engine/scene/screens.h"
 #include "support/game_test.h"
 
@@ -104,6 +105,18 @@ TEST_F(PadScreens, ApplyingKeepsTheLiveValuesOnlyAndDefaultsRedrawTheBars) {
   Answer("Yes");
   game.UntilScreen("Main");
   EXPECT_FLOAT_EQ(ReaderSettings::messageTransparent, 0.8f);
+}
+
+TEST_F(PadScreens, SettingsThatTheClockCheckTakesAwayLeaveNothingPending) {
+  OpenSettings();
+  Press("Dleft");
+  game.Pause();
+  game.SetClock(clock::LocalNow() + TimeSpan::FromHours(1));
+  game.Resume();
+  game.Tap("Dialog/OK");
+  game.UntilScreen("Top");
+  EXPECT_FALSE(PlayControls::config || Config::changeParam);
+  EXPECT_FLOAT_EQ(ReaderSettings::messageSpeed, 0.8f);
 }
 
 TEST_F(PadScreens, TheStoryIsLeftForTheTitlesListAndThenForHome) {

@@ -104,6 +104,7 @@ TEST_F(GemShop, TheHeadlineStaysForOpenersThatChooseNone) {
   OpenGemShop();
   EXPECT_EQ(game.TextOf("GemShop/Reason"), TextOf(Etc().buyGemsToEarnTheAffection));
   EXPECT_EQ(game.TextOf("GemShop/Held"), "Your gems: 7");
+  game.Wait();
   EXPECT_FALSE(game.Sees("GemShop/Restore"));
 }
 

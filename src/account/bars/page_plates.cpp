@@ -20,7 +20,7 @@ const std::vector<PagePlate>& PagePlates() {
        &Etc::youCanEnjoyAnExtraStoryWhichIsDifferentFromTheMainOne},
       {"free", {"FREE"}, {"無料ダイヤ", "Free gems", "Gratis-Diamanten", "Diamants gratuits"},
        &Etc::getItemsByWatchingAds},
-      {"gacha", {"Gacha"}, {"ガチャ", "Story boxes", "Story-Boxen", "Boîtes à histoires"},
+      {"gacha", {"Gacha", "GachaGet"}, {"ガチャ", "Story boxes", "Story-Boxen", "Boîtes à histoires"},
        &Etc::listOfRootBoxWhichYouCanGetOnlyTheStories},
       {"help", {"Help"}, {"ヘルプ", "Help", "Hilfe", "Aide"},
        &Etc::tapToReadTheDetailedDescriptionOfEachFunction, kNameOnly},
@@ -57,6 +57,8 @@ const std::vector<PagePlate>& PagePlates() {
        &Etc::tapToReadTheDetailedDescriptionOfEachFunction, kNameOnly},
       {"eventendselect", {"EventEndRoute"}, {"エンディング選択", "Choose an ending", "Ende wählen", "Choisir une fin"},
        &Etc::letsChooseWhichEndingToProceed},
+      {"mission", {"MissionOccurrence", "MissionClear"}, {"ミッション", "Mission", "Mission", "Mission"}},
+      {"storymissionaffection", {"EventAffection"}, {"好感度", "Affection", "Zuneigung", "Affection"}},
       {"tech", {"Tech"}, {"テクニック", "Techniques", "Techniken", "Techniques"}},
   };
   // clang-format on

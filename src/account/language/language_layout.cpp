@@ -3,7 +3,7 @@
 #include "account/bars/header_hooter_common_script.h"
 #include "account/language/config_language_select.h"
 #include "core/preference_keys.h"
-#include "ui/kit/kit.h"
+#include "ui/kit/letter_card.h"
 
 namespace orchard {
 namespace {
@@ -47,9 +47,8 @@ void BuildLanguageSelect(Object& screen) {
   Object& page = kit::Page(screen, "backdrop/orchard", 0.2f);
   select.initialActivationHeaderObj = kit::Picture(screen, "Welcome", "ui/logo", at::TopCentre(16, 420, 244)).Owner();
 
-  Object& sheet = kit::Card(page, "Sheet", at::Size(640, 780));
+  Object& sheet = kit::LetterCard(page, "Sheet", at::Size(640, 780));
   sheet.Get<Image>()->color = kit::kPaper.WithAlpha(0.9f);
-  kit::Border(sheet, kit::kGold.WithAlpha(0.55f), 10, 12, 1.5f);
   kit::Label(sheet, "Question", kQuestion, at::Top(28, 100, 48), kit::kTitle.Sized(32));
   kit::Ornament(sheet, at::TopCentre(136, 240, 16));
   Object& list = kit::Column(sheet, "Languages", at::Fill(40, 180, 40, 40));

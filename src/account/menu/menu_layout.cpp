@@ -5,7 +5,7 @@
 #include "account/settings/config_slider.h"
 #include "assets/flow/change_scene_async.h"
 #include "core/answers.h"
-#include "ui/kit/kit.h"
+#include "ui/kit/letter_card.h"
 #include "ui/utilities/visibility.h"
 
 namespace orchard {
@@ -74,8 +74,7 @@ Object& BuildTiles(Object& page) {
 
 void SliderCard(Object& column, std::string name, const Caption& title, Color color,
                 const std::array<const LevelSetting*, 3>& settings) {
-  Object& card = kit::Card(column, std::move(name), at::Top(0, 404));
-  kit::Border(card, kit::kGold.WithAlpha(0.55f), 10, 12, 1.5f);
+  Object& card = kit::LetterCard(column, std::move(name), at::Top(0, 404));
   kit::Label(card, "Title", title, at::Top(20, 52), kit::kTitle.Sized(32));
   kit::Ornament(card, at::TopCentre(76, 240, 16));
   Object& rows = kit::Column(card, "Rows", at::Fill(kit::kMargin, 104, 24, 0), 4);

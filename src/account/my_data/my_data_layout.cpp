@@ -1,7 +1,7 @@
 #include "account/my_data/my_data_layout.h"
 
 #include "account/my_data/my_data_manager.h"
-#include "ui/kit/kit.h"
+#include "ui/kit/letter_card.h"
 #include "ui/kit/residents.h"
 
 namespace orchard {
@@ -13,8 +13,7 @@ Text& Fact(Object& card, std::string name, std::string_view icon, float left) {
 }
 
 void BuildPlayerCard(Object& list, MyDataManager& data) {
-  Object& card = kit::Card(list, "Player", at::Top(0, 168));
-  kit::Border(card, kit::kGold.WithAlpha(0.55f), 10, 12, 1.5f);
+  Object& card = kit::LetterCard(list, "Player", at::Top(0, 168));
   kit::Seal(card, "history_edu", at::MiddleLeft(32, 108, 108));
   data.userNameText = kit::Label(card, "Name", "", at::Top(24, 64, 168, kit::kMargin), kit::kHeading.Sized(38));
   data.idText = Fact(card, "Id", "badge", 168);

@@ -2,7 +2,7 @@
 
 #include "account/policy/privacy_policy.h"
 #include "core/system_text_manager.h"
-#include "ui/kit/kit.h"
+#include "ui/kit/letter_card.h"
 
 namespace orchard {
 namespace {
@@ -16,8 +16,7 @@ void BuildPrivacyPolicy(Object& screen) {
   policy.changeSceneAsync = SwitcherOf(screen);
   kit::Backdrop(screen, "backdrop/house");
 
-  Object& letter = kit::Card(screen, "Letter", at::Fill(kit::kMargin, 120, kit::kMargin, 176));
-  kit::Border(letter, kit::kGold.WithAlpha(0.55f), 10, 12, 1.5f);
+  Object& letter = kit::LetterCard(screen, "Letter", at::Fill(kit::kMargin, 120, kit::kMargin, 176));
   kit::Seal(letter, "lock", at::TopCentre(-48, 96, 96));
   kit::Label(letter, "Title", TitleOf(SystemTextManager::systemTextJson.help.privacyPolicy), at::Top(60, 64, 40),
              kit::kTitle);

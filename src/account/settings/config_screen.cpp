@@ -45,6 +45,12 @@ void ConfigScreen::SetBackUpConfig() const {
   for (const auto& restore : backups_) restore();
 }
 
+// The clock check can take the screen away in the middle of anything.
+void ConfigScreen::OnDestroy() {
+  if (std::exchange(Config::changeParam, false)) SetBackUpConfig();
+  Config::upDateStop = false;
+}
+
 void ConfigScreen::OnUpdate() {
   if (forceUpDateStop_) Config::upDateStop = true;
   if (Config::upDateStop) return;

@@ -26,6 +26,7 @@ class ConfigScreen : public Component {
 
  private:
   void OnCreate() override { BackUp(); }
+  void OnDestroy() override;
   void OnUpdate() override;
 
   void BackUp();

@@ -1,18 +1,47 @@
 #include "account/top/top_manager.h"
 
+#include "core/config.h"
 #include "core/dialog/my_dialog.h"
+#include "core/language.h"
 #include "core/mailer_request.h"
 #include "core/my_web_request.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
+#include "core/settings.h"
+#include "core/stored_account.h"
 #include "core/system_text_manager.h"
 #include "engine/base/strings.h"
+#include "engine/scene/screens.h"
 
 namespace orchard {
 
+namespace {
+
 using namespace QARVMainSystem;
 
-void TopManager::OnStart() { SetInputEnabled(true); }
+constexpr Caption kBeginAgain{
+    "新しいアカウントで、はじめから遊びますか？\nこの端末のプレイデータは失われます。",
+    "Begin again with a new account?\nThe progress on this device will be lost.",
+    "Mit einem neuen Konto von vorn beginnen?\nDer Spielstand auf diesem Gerät geht verloren.",
+    "Recommencer avec un nouveau compte ?\nLa partie de cet appareil sera perdue."};
+
+// It asks first, because the token may still be good for another server.
+Routine<> OfferNewAccount() {
+  if (!co_await MyDialog::shared->ShowDialogYESNO(kBeginAgain.Now())) co_return;
+  StoredAccount::Forget();
+  prefs::SetInt(keys::kFirstStartup, 0);
+  prefs::Save();
+  selectCharaNumber = 0;
+  settings.firstLanguage = Config::LanguageCode();
+  screens::Load("LanguageSelect");
+}
+
+}  // namespace
+
+void TopManager::OnStart() {
+  SetInputEnabled(true);
+  if (StoredAccount::isUnknownToServer) Start(OfferNewAccount());
+}
 
 void TopManager::ContactButton() { MailerRequest::OpenMailer(); }
 
@@ -50,7 +79,8 @@ Routine<TopManager::Outcome> TopManager::Transfer() {
   if (!userStatus) co_await MyWebRequest::Post("user/status", OK_RETRY);
   const auto moved =
       co_await MyWebRequest::Post("transfer/do", OK, form.WithLang(), true, TextOf(Etc().iDAndPASSAreWrong));
-  if (!moved.answered) co_return moved.ok&& apiError && apiError->hour ? Outcome::kTooSoon : Outcome::kRefused;
+  const bool tooSoon = moved.ok && apiError && apiError->hour;
+  if (!moved.answered) co_return tooSoon ? Outcome::kTooSoon : Outcome::kRefused;
   co_await MyWebRequest::Post("user/status", OK_RETRY);
   // A device whose own account had moved away could not fetch the characters, which the chosen story is looked up in.
   if (!characterGet) co_await MyWebRequest::Post("character/get", OK_RETRY);

@@ -1,4 +1,5 @@
 // The title's take-over panel, which moves an account from another device onto this one.
+// When the server does not know this device's account, it offers to begin again.
 #pragma once
 
 #include "engine/toolkit/input_field.h"

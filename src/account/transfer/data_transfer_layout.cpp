@@ -2,13 +2,14 @@
 
 #include "account/transfer/data_transfer_manager.h"
 #include "account/transfer/transfer_captions.h"
-#include "ui/kit/kit.h"
+#include "ui/kit/letter_card.h"
 
 namespace orchard {
 namespace {
 
 constexpr Caption kCreate{"コードを発行する", "Create the code", "Code erstellen", "Créer le code"};
 constexpr Caption kShow{"コードを確認する", "Show the code", "Code anzeigen", "Afficher le code"};
+constexpr Caption kYourCode{"引き継ぎの準備完了", "Ready to move", "Bereit zum Wechsel", "Prêt pour le transfert"};
 constexpr Caption kCopy{"コピー", "Copy", "Kopieren", "Copier"};
 
 constexpr float kSide = 40;
@@ -31,8 +32,7 @@ void BuildIllustration(Object& card) {
 }
 
 void BuildPage(Object& page, DataTransferManager& transfer) {
-  Object& card = kit::Card(page, "Letter", at::Fill(kit::kMargin, 56, kit::kMargin, 56));
-  kit::Border(card, kit::kGold.WithAlpha(0.55f), 10, 12, 1.5f);
+  Object& card = kit::LetterCard(page, "Letter", at::Fill(kit::kMargin, 56, kit::kMargin, 56));
   BuildIllustration(card);
   transfer.transferTexts[0] = kit::Label(card, "Lead", "", at::Top(200, 120, kSide), kit::kTitle.Sized(30));
   kit::Ornament(card, at::TopCentre(332, 240, 16));
@@ -78,7 +78,7 @@ Text& Secret(Object& parent, std::string name, const Caption& words, float top) 
 }
 
 void BuildCodePanel(Object& screen, DataTransferManager& transfer) {
-  const auto box = kit::PopUp(screen, "CodePanel", caption::transferCode, {.size = {640, 680}, .hidden = true});
+  const auto box = kit::PopUp(screen, "CodePanel", kYourCode, {.size = {640, 680}, .hidden = true});
   transfer.CreatedCodeCanvas = box.root;
   transfer.CreatedCodeText = Secret(box, "Code", caption::transferCode, 24);
   transfer.CreatedCodePassWord = Secret(box, "Password", caption::password, 168);

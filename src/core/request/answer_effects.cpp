@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/config.h"
 #include "core/player_names.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
+#include "core/stored_account.h"
 #include "engine/base/strings.h"
 
 namespace orchard::MyWebRequest {
@@ -15,25 +15,6 @@ using namespace QARVMainSystem;
 namespace {
 
 constexpr int kCharacterCount = 6;
-
-void StoreAccount(const std::string& token, std::optional<int> userID, const std::string& transferCode) {
-  userToken = token;
-  prefs::SetString(keys::kUserToken, token);
-  prefs::SetString(keys::kTransferCode, transferCode);
-  if (userID) prefs::SetInt(keys::kUserId, *userID);
-}
-
-// Keeps only what belongs to the device rather than to the account. Nothing is saved yet.
-void ForgetAccountPreferences() {
-  std::pair<const char*, int> numbers[] = {
-      {keys::kLanguageType, Config::kJapanese}, {keys::kFirstStartup, 0}, {keys::kFirstPrivacyPolicy, 0}};
-  for (auto& [key, value] : numbers) value = prefs::GetInt(key, value);
-  std::vector<std::pair<const char*, std::string>> texts;
-  for (const char* key : keys::kTimestamps) texts.emplace_back(key, prefs::GetString(key));
-  prefs::DeleteAll();
-  for (const auto& [key, value] : numbers) prefs::SetInt(key, value);
-  for (const auto& [key, value] : texts) prefs::SetString(key, value);
-}
 
 std::string MainStoryAt(int position) {
   if (position == 0) return "main_story_common";
@@ -55,7 +36,7 @@ void SetGems(std::optional<int> gems) {
 
 bool API_Register(const Register& answer) {
   if (answer.userToken.empty()) return false;
-  StoreAccount(answer.userToken, answer.userID, answer.transferCode);
+  StoredAccount::Store(answer.userToken, answer.userID, answer.transferCode);
   prefs::SetString(keys::kDeviceId, deviceID);
   prefs::Save();
   return true;
@@ -63,14 +44,11 @@ bool API_Register(const Register& answer) {
 
 bool API_TransferDo(const TransferDo& answer) {
   if (answer.userToken.empty()) return false;
-  ForgetAccountPreferences();
-  StoreAccount(answer.userToken, answer.userID, answer.transferCode);
-  prefs::SetInt(keys::kStoryGauge, storyGauge = storyGaugeMax);
-  prefs::SetInt(keys::kMinigameGauge, miniGameGauge = miniGameGaugeMax);
+  StoredAccount::Forget();
+  StoredAccount::Store(answer.userToken, answer.userID, answer.transferCode);
   prefs::SetInt(keys::kCharaSelected, 1);
   prefs::Save();
   if (userStatus) userStatus->userID = answer.userID;
-  isPrologue = false;
   return true;
 }
 

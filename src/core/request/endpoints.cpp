@@ -102,6 +102,7 @@ Outcome ClassifyError(const HttpResponse& response, std::string_view url) {
   if (!error) return Outcome::kError;
   apiError = error;
   if (url == "transfer/do" && error->hour) return Outcome::kTakeOverTooSoon;
+  if (error->errors == "unknown token") return Outcome::kUnknownToken;
   return error->errors == "auth error" ? Outcome::kAuthError : Outcome::kError;
 }
 

@@ -11,7 +11,8 @@ enum class Outcome {
   kAnswered,
   kUnusable,  // a success that does not fit its record; the server has acted, so it must not be sent again
   kError,
-  kAuthError,
+  kAuthError,  // the account has moved to another device
+  kUnknownToken,
   kTakeOverTooSoon,  // `apiError` tells the hours to wait
 };
 

@@ -6,6 +6,7 @@
 #include "economy/gem_shop/non_consumable_restore.h"
 #include "economy/gem_shop/purchase_manager.h"
 #include "economy/refill/refill.h"
+#include "ui/fitting/platform_difference.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {
@@ -39,28 +40,36 @@ PurchaseItem& AddRow(Object& content, const PurchaseManager::PurchaseItemData& i
   return row;
 }
 
-void AddHeadline(Object& body, PurchaseManager& shop) {
-  Object& band = Shape(body, "Headline", at::Top(8, 112, 28), Lerp(kPaper, kGold, 0.16f)).Owner();
-  Object& lines = Column(band, "Lines", at::Fill(88, 8, 88, 8), 0);
+void AddTicketRefill(Object& band, Object& shop) {
+  const Action refill = [&shop] {
+    Destroy(shop);
+    OpenRefill({});
+  };
+  LabelOf(SecondaryButton(band, "RefillTickets", kRefillTickets, refill, at::MiddleRight(12, 196, kTouch))).fontSize =
+      22;
+}
+
+void AddHeadline(const PopUpParts& popUp, PurchaseManager& shop) {
+  const bool refills = PurchaseManager::type == GemShopType::Normal && QARVMainSystem::Gems() > 0;
+  Object& band = Shape(popUp, "Headline", at::Top(8, 112, 28), Lerp(kPaper, kGold, 0.16f)).Owner();
+  Object& lines = Column(band, "Lines", at::Fill(88, 8, refills ? 216 : 88, 8), 0);
   shop.purchaseMainText = Label(lines, "Reason", "", at::Size(0, 52), kHeading.Centred());
   shop.purchaseText = Label(lines, "Held", "", at::Size(0, 40), kBody.Centred());
   lines.Get<ColumnLayout>()->along = Align::kCentre;
   shop.textImageObject = band.AddChild("Sparkles");
   Icon(*shop.textImageObject, "Left", kGems.icon, at::MiddleLeft(28, 52, 52), kGold);
+  if (refills) return AddTicketRefill(band, popUp.root);
   Icon(*shop.textImageObject, "Right", kGems.icon, at::MiddleRight(28, 52, 52), kGold);
 }
 
-void AddRestore(const PopUpParts& popUp, PurchaseManager& shop) {
+void AddButtons(const PopUpParts& popUp, PurchaseManager& shop) {
   auto& restore = popUp.root.Add<NonConsumableRestore>();
   restore.purchaseManager = shop;
-  SecondaryButton(popUp.footer, "Restore", kRestore, [&restore] { restore.Restore(); });
-}
-
-void AddTicketRefill(const PopUpParts& popUp) {
-  SecondaryButton(popUp.footer, "RefillTickets", kRefillTickets, [&shop = popUp.root] {
-    Destroy(shop);
-    OpenRefill({});
-  });
+  Object& left = popUp.panel.AddChild("button_Restore", at::Centre(-152, -525, 288, kTouch));
+  SecondaryButton(left, "Restore", kRestore, [&restore] { restore.Restore(); }, at::Fill());
+  SecondaryButton(popUp.panel, "button_sub_M_CLOSE", caption::close, Closing(popUp), at::Centre(152, -525, 288, kTouch),
+                  {.sound = Sound::kNone});
+  if (!Purchaser::IsAppleStore()) popUp.root.Add<PlatformDifference>();
 }
 
 }  // namespace
@@ -72,10 +81,7 @@ Object& OpenGemShop(GemShopType type) {
 
 Object& OpenGemShop() {
   const BuildScope building;
-  const bool restores = Purchaser::IsAppleStore();
-  const bool refills = PurchaseManager::type == GemShopType::Normal && QARVMainSystem::Gems() > 0;
-  const bool footer = restores || refills;
-  const auto popUp = PassingPopUp("GemShop", kGemShop, {672, footer ? 1200.0f : 1088.0f}, footer);
+  const auto popUp = PassingPopUp("GemShop", kGemShop, {672, 1200}, true);
   auto& shop = popUp.root.Add<PurchaseManager>();
   shop.addRow = AddRow;
   AddHeadline(popUp, shop);
@@ -83,8 +89,7 @@ Object& OpenGemShop() {
                          {.spacing = 12, .padding = {28, kGap, 28, kGap}, .empty = kClosed});
   Label(popUp, "Notes", TextOf(Etc().diaPurchaseText1) + "\n" + TextOf(Etc().diaPurchaseText2), at::Bottom(4, 104, 36),
         kNote.Sized(22).Centred());
-  if (restores) AddRestore(popUp, shop);
-  if (refills) AddTicketRefill(popUp);
+  AddButtons(popUp, shop);
   return popUp.root;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/toolkit/input_gate.h"
 #include "scenario/controls/every_frame.h"
+#include "scenario/system_menu/system_menu_ios_android.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {
@@ -103,9 +104,9 @@ Object& BuildTray(Object& canvas, ADVManager& manager) {
   return tray;
 }
 
-void OpenTray(ADVManager& manager) {
-  manager.tray->SetActive(true);
-  manager.tray->Find("Panel/QuickSave")->Get<Button>()->Select();
+void OpenTray(const SystemMenu_iOSAndroid& buttons) {
+  buttons.OpenSystemMenu();
+  buttons.SystemMenu->Find("Panel/QuickSave")->Get<Button>()->Select();
 }
 
 }  // namespace
@@ -142,13 +143,16 @@ void BuildReadingBar(Object& window, ADVManager& manager) {
 
   Object& bar = kit::Row(window, "ReadingBar", at::Bottom(12, kit::kTouch), 0);
   for (const Tool& tool : tools) {
-    manager.tags->messagescript->enableButtons.emplace_back(
-        MakeTool(bar.AddChild(tool.name, at::Size(kToolWidth, kit::kTouch)), manager, tool, at::TopCentre(10, 36, 36),
-                 at::Bottom(6, 34, 4), kit::kBody.Sized(22).Centred()));
+    // The slot keeps the room of a tool that is taken away.
+    Object& slot = bar.AddChild("Slot", at::Size(kToolWidth, kit::kTouch));
+    manager.tags->messagescript->enableButtons.emplace_back(MakeTool(slot.AddChild(tool.name), manager, tool,
+                                                                     at::TopCentre(10, 36, 36), at::Bottom(6, 34, 4),
+                                                                     kit::kBody.Sized(22).Centred()));
   }
 }
 
 void BuildTopBar(Object& canvas, ADVManager& manager) {
+  auto& buttons = canvas.Add<SystemMenu_iOSAndroid>();
   Object& bar = canvas.AddChild("TopBar", at::Top(kit::kGap, kit::kTouch, kit::kGap));
   ShowWhile(bar, [&] { return manager.TakesCommands() && !manager.IsPictureBare(); });
   Object& skip = bar.AddChild("SkipToEnd", at::MiddleLeft(0, 232, kit::kTouch));
@@ -156,16 +160,17 @@ void BuildTopBar(Object& canvas, ADVManager& manager) {
   kit::Label(pill.Owner(), "Label", kSkipToEnd, at::Fill(24, 0, 56, 0), kit::kStrong.Sized(24).Centred());
   kit::Icon(pill.Owner(), "Icon", "skip_next", at::MiddleRight(20, 36, 36));
   kit::MakeButton(skip, Command(manager, [&] { manager.SkipAPP(); })).targetGraphic = pill;
-  kit::IconButton(bar, "More", "more_horiz", Command(manager, [&] { OpenTray(manager); }),
+  kit::IconButton(bar, "More", "more_horiz", Command(manager, [&] { OpenTray(buttons); }),
                   at::MiddleRight(kit::kTouch, kit::kTouch, kit::kTouch));
   kit::IconButton(bar, "Menu", "menu", Command(manager, [&] { manager.Button_SystemMenuShow(); }),
                   at::MiddleRight(0, kit::kTouch, kit::kTouch), kSilent);
 
-  Button& show = kit::IconButton(canvas, "TextBOX_ON", "visibility",
-                                 Command(manager, [&] { manager.Button_MessageWindowShowHide(); }),
-                                 at::BottomRight(56, 32, kit::kTouch, kit::kTouch));
-  ShowWhile(show.Owner(), [&] { return manager.TakesCommands() && manager.IsPictureBare(); });
-  manager.tray = BuildTray(canvas, manager);
+  Object& corner = canvas.AddChild("Corner", at::BottomRight(56, 32, kit::kTouch, kit::kTouch));
+  ShowWhile(corner, [&] { return manager.TakesCommands() && manager.IsPictureBare(); });
+  const kit::Action showWindow = Command(manager, [&] { manager.Button_MessageWindowShowHide(); });
+  buttons.TextBOX_ON = kit::IconButton(corner, "TextBOX_ON", "visibility", showWindow, at::Fill()).Owner();
+  buttons.TextBOX_OFF = canvas.FindDeep("TextBOX_OFF");
+  buttons.SystemMenu = manager.tray = BuildTray(canvas, manager);
 }
 
 }  // namespace orchard

@@ -10,6 +10,7 @@
 #include "core/play/play_request.h"
 #include "core/play/test_play.h"
 #include "engine/base/frame_time.h"
+#include "engine/base/scoped_flag.h"
 #include "engine/routine/waits.h"
 #include "engine/toolkit/input_gate.h"
 #include "scenario/text/message_window.h"
@@ -126,7 +127,7 @@ void SystemMenu::Config() {
 }
 
 Routine<> SystemMenu::VisitSettings() {
-  PlayControls::config = true;
+  const ScopedFlag open(PlayControls::config);
   ScreenLoad settings = screens::LoadHeld("Config_Main", LoadMode::kAdditive);
   co_await SlideOut();
   focus::Select(nullptr);

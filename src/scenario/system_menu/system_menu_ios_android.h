@@ -1,4 +1,4 @@
-// For a screen that keeps its system menu: toggles it, and offers whichever of the two window buttons applies.
+// Toggles a menu that the screen keeps, and offers whichever of the two window buttons applies.
 #pragma once
 
 #include "scenario/text/message_window.h"

@@ -11,8 +11,8 @@ constexpr Caption kSure{"もちろん", "Sure", "Gern", "Bien sûr"};
 constexpr Caption kAdvertFollows{"このあと短い広告が流れます。", "A short advert follows.",
                                  "Es folgt eine kurze Werbung.", "Une courte publicité va suivre."};
 
-constexpr Vec2 kSmall{624, 520};
-constexpr Vec2 kNormal{640, 600};
+constexpr Vec2 kSmall{624, 480};
+constexpr Vec2 kNormal{640, 540};
 constexpr Vec2 kLarge{656, 960};
 constexpr Vec2 kNotice{600, 340};
 constexpr int kFadeFrames = 8;
