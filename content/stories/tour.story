@@ -149,6 +149,7 @@ Kaspar smile note
 [next file=tour_farewell_{language}]
 
 script tour_farewell
+[messageoff]
 [aicatch]
 music bgm_05
 place house evening

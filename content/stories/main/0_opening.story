@@ -16,7 +16,7 @@ place orchard dawn
   『求む、手紙係。果樹園の宿クイルムーア館。住人は六名、いずれも筆不精』
   "Wanted: someone to run the letter office at Quillmoor House. Six residents, all behind with their post."
   „Gesucht: jemand für die Briefstube von Haus Quillmoor. Sechs Bewohner, alle mit der Post im Rückstand.“
-  « Maison Quillmoor cherche quelqu'un pour son bureau des lettres. Six pensionnaires, tous en retard de courrier. »
+  « Maison Quillmoor cherche quelqu'un pour son bureau des lettres. Six résidents, tous en retard de courrier. »
 place orchard day rule=rule_petals
 Ren troubled
   言いたいことは、ある。……言い方が、ないだけだ。
@@ -58,7 +58,7 @@ place house evening
   六人の住人と、まだ書かれていない六通の手紙。そのうち一通は、私宛てかもしれない。
   Six residents, six letters not yet written. One of them might be addressed to me.
   Sechs Bewohner, sechs ungeschriebene Briefe. Einer davon könnte an mich gerichtet sein.
-  Six pensionnaires, six lettres encore à écrire. L'une d'elles me sera peut-être adressée.
+  Six résidents, six lettres encore à écrire. L'une d'elles me sera peut-être adressée.
 
 story prologue_story_1 common
   プロローグ

@@ -427,7 +427,7 @@ me
   返事は短くていい？　『私も。ずっと』
   May I answer in your style? "Love you. Staying."
   Darf ich in deinem Stil antworten? „Dich auch. Bleibe.“
-  Je peux répondre à ta façon ? « Moi aussi. Reste. »
+  Je peux répondre à ta façon ? « Moi aussi. Je reste. »
 Ren
   ……今までもらった中で、いちばんいい手紙だ。
   ...That's the best letter I ever got.

@@ -1,4 +1,4 @@
-# Small moments from the trade shop.
+# Small moments from the trading post.
 
 side trade_ren trade chara_01 picture=story_ren
   りんごの名前

@@ -10,8 +10,8 @@ namespace {
 constexpr Caption kTitle{"六つの物語", "Six stories", "Sechs Geschichten", "Six histoires"};
 constexpr Caption kInvitation{"クイルムーア館で、\nあなたの手紙を待っている人がいます。",
                               "Someone at Quillmoor House\nis waiting for your letter.",
-                              "Im Quillmoor House\nwartet jemand auf deinen Brief.",
-                              "À Quillmoor House,\nquelqu’un attend votre lettre."};
+                              "In Haus Quillmoor\nwartet jemand auf deinen Brief.",
+                              "À la maison Quillmoor,\nquelqu’un attend votre lettre."};
 constexpr Caption kEnter{"館へ向かう", "Go to the house", "Zum Haus gehen", "Aller à la maison"};
 
 }  // namespace

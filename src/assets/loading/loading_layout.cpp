@@ -7,7 +7,7 @@
 namespace orchard {
 namespace {
 
-constexpr Caption kOpening{"手紙の部屋を開けています", "Opening the letter office", "Die Briefstube öffnet",
+constexpr Caption kOpening{"手紙室を開けています", "Opening the letter office", "Die Briefstube öffnet",
                            "Le bureau des lettres ouvre"};
 
 }  // namespace

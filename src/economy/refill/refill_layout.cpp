@@ -14,7 +14,7 @@ using namespace kit;
 constexpr Caption kTicketTitle{"チケット回復", "Story tickets", "Story-Tickets", "Tickets d’histoire"};
 constexpr Caption kAffectionTitle{"好感度を上げる", "Raise affection", "Zuneigung steigern", "Gagner de l’affection"};
 constexpr Caption kTrustTitle{"信頼度を上げる", "Raise trust", "Vertrauen steigern", "Gagner sa confiance"};
-constexpr Caption kStaminaTitle{"スタミナ回復", "Refill stamina", "Ausdauer auffüllen", "Refaire le plein"};
+constexpr Caption kStaminaTitle{"スタミナ回復", "Refill stamina", "Ausdauer auffüllen", "Recharger l’énergie"};
 constexpr Caption kEventTitle{"もう一度参加する", "Join again", "Erneut teilnehmen", "Participer à nouveau"};
 constexpr Caption kOtherAmount{"使うダイヤの数", "Gems to use", "Diamanten einsetzen", "Diamants à utiliser"};
 constexpr Caption kStaminaOffer{"ダイヤ1個でスタミナが全回復します。", "One gem restores all your stamina.",

@@ -15,11 +15,11 @@ using namespace kit;
 
 constexpr Caption kPrice{"必要なハート", "Price", "Preis", "Prix"};
 constexpr Caption kHeld{"所持ハート", "Your hearts", "Deine Herzen", "Vos cœurs"};
-constexpr Caption kTrade{"トレードする", "Trade", "Tauschen", "Échanger"};
+constexpr Caption kTrade{"交換する", "Trade", "Tauschen", "Échanger"};
 constexpr Caption kLearn{"取得する", "Learn", "Lernen", "Apprendre"};
 constexpr Caption kCheck{"確認する", "View", "Ansehen", "Voir"};
 constexpr Caption kObtained{"手に入れました", "It is yours", "Das gehört jetzt dir", "C’est à vous"};
-constexpr Caption kTraded{"トレード成立", "Traded", "Getauscht", "Échangé"};
+constexpr Caption kTraded{"交換しました", "Traded", "Getauscht", "Échangé"};
 constexpr Caption kRead{"今すぐ読む", "Read now", "Jetzt lesen", "Lire"};
 
 Text& AddHearts(Object& counter, std::string name, const Caption& words, float x) {

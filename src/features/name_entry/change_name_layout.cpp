@@ -9,7 +9,7 @@ namespace orchard {
 namespace {
 
 constexpr Caption kTitle{"名前の入力", "Your name", "Dein Name", "Votre nom"};
-constexpr Caption kGuestBook{"宿帳", "Guest book", "Gästebuch", "Livre d’or"};
+constexpr Caption kGuestBook{"宿帳", "Guest book", "Gästebuch", "Registre"};
 constexpr Caption kFamilyName{"姓", "Family name", "Nachname", "Nom"};
 constexpr Caption kGivenName{"名", "Given name", "Vorname", "Prénom"};
 

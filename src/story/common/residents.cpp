@@ -25,8 +25,8 @@ const Resident& ResidentOf(int character) {
       Lodger(2, "library", {"小説家", "Novelist", "Schriftsteller", "Romancier"}),
       Lodger(3, "kitchen", {"料理人", "Cook and baker", "Koch und Bäcker", "Cuisinier"}),
       Lodger(4, "hill", {"天文学者", "Astronomer", "Astronom", "Astronome"}),
-      Lodger(5, "station", {"郵便配達人", "Postman", "Briefträger", "Facteur"}),
-      Lodger(6, "workshop", {"バイオリン職人", "Violin maker", "Geigenbauer", "Luthier"}),
+      Lodger(5, "station", {"郵便配達人", "Postman", "Postbote", "Facteur"}),
+      Lodger(6, "workshop", {"ヴァイオリン職人", "Violin maker", "Geigenbauer", "Luthier"}),
   };
   return kResidents[character >= 0 && character <= kResidentCount ? character : 0];
 }

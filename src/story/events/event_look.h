@@ -13,7 +13,6 @@ constexpr std::string_view kFestivalNight = "backdrop/lake_night";
 constexpr Caption kProgressCaption{"進行度", "Progress", "Fortschritt", "Progression"};
 constexpr Caption kAlbumCaption{"アルバム", "Album", "Album", "Album"};
 constexpr Caption kMiniGameCaption{"ミニゲーム", "Mini game", "Minispiel", "Mini-jeu"};
-constexpr PointKind kEventPoints{kit::kTrust, {"イベントPt", "Event points", "Eventpunkte", "Points d’événement"}};
 
 // A page for the screens that have the footer but not the header.
 Object& EventPage(Object& screen, const Caption& title, kit::Action back, std::string_view backdrop = kFestivalEvening);

@@ -26,16 +26,16 @@ constexpr Caption kSkip{"SKIP", "Skip", "Überspringen", "Passer"};
 constexpr Caption kPeep{"のぞき見", "Preview", "Vorschau", "Aperçu"};
 constexpr Caption kPlay{"ミニゲーム", "Mini game", "Minispiel", "Mini-jeu"};
 
-constexpr Caption kHappyRoute{"HAPPYルート", "Happy route", "Glücklicher Weg", "Voie heureuse"};
+constexpr Caption kHappyRoute{"ハッピールート", "Happy route", "Glückliche Route", "Route heureuse"};
 constexpr Caption kHappyRouteDetail{"彼の心に、\nもう一歩近づく", "One step closer to his heart",
                                     "Einen Schritt näher an sein Herz", "Un pas de plus vers son cœur"};
-constexpr Caption kNormalRoute{"NORMALルート", "Normal route", "Normaler Weg", "Voie normale"};
+constexpr Caption kNormalRoute{"ノーマルルート", "Normal route", "Normale Route", "Route normale"};
 constexpr Caption kNormalRouteDetail{"いつもの距離で、\n穏やかに", "Let the day take its course",
                                      "Lass den Tag seinen Lauf nehmen", "Laisser le jour suivre son cours"};
-constexpr Caption kHappyEnd{"HAPPYエンド", "Happy ending", "Happy End", "Fin heureuse"};
+constexpr Caption kHappyEnd{"ハッピーエンド", "Happy ending", "Happy End", "Fin heureuse"};
 constexpr Caption kHappyEndDetail{"伝えたかった\n言葉を、今", "Say what you came to say", "Sag, was du sagen wolltest",
                                   "Dire enfin ce que vous ressentez"};
-constexpr Caption kNormalEnd{"NORMALエンド", "Normal ending", "Normales Ende", "Fin normale"};
+constexpr Caption kNormalEnd{"ノーマルエンド", "Normal ending", "Normales Ende", "Fin normale"};
 constexpr Caption kNormalEndDetail{"大切な友人のままで", "Stay the dearest of friends", "Bleibt die besten Freunde",
                                    "Rester les meilleurs amis"};
 

@@ -13,14 +13,15 @@ using FuncType = ScenarioAlbumButton::FuncType;
 constexpr Caption kMainTab{"メイン", "Main", "Story", "Récit"};
 constexpr Caption kGachaTab{"ガチャ", "Boxes", "Boxen", "Boîtes"};
 constexpr Caption kEventTab{"イベント", "Events", "Events", "Fêtes"};
-constexpr Caption kTradeTab{"交換", "Trade", "Tausch", "Troc"};
-constexpr Caption kTechniqueTab{"心理", "Tips", "Technik", "Astuces"};
+constexpr Caption kTradeTab{"交換", "Trade", "Tausch", "Échanges"};
+constexpr Caption kTechniqueTab{"テクニック", "Techniques", "Techniken", "Techniques"};
 constexpr Caption kUnread{"未読", "Unread", "Neu", "Non lus"};
 constexpr Caption kChooseRoute{"どちらを読みますか？", "Which version?", "Welche Fassung?", "Quelle version ?"};
 constexpr Caption kHappyRoute{"ハッピールート", "Happy route", "Glückliche Route", "Route heureuse"};
 constexpr Caption kNormalRoute{"ノーマルルート", "Normal route", "Normale Route", "Route normale"};
 constexpr Caption kRouteNote{"この物語にはふたつのルートがあります。", "This story can take two turns.",
-                             "Diese Geschichte kann zwei Wendungen nehmen.", "Cette histoire peut prendre deux tours."};
+                             "Diese Geschichte kann zwei Wendungen nehmen.",
+                             "Cette histoire peut suivre deux chemins."};
 
 constexpr float kListTop = 296;
 

@@ -42,13 +42,13 @@ void BuildEventEndRoute(Object& screen) {
   kit::IconButton(page, "Return", "arrow_back", go::To(screen, "EventMain"),
                   at::TopLeft(kit::kGap, 24, kit::kTouch, kit::kTouch), {.sound = kit::Sound::kCancel});
   endings.thumnail = AddThumbnailCell(page, "Ending", at::TopCentre(160, 624, 282), 0);
-  endings.currentEventPointText = BuildHeldPoints(page, kEventPoints);
+  endings.currentEventPointText = BuildHeldPoints(page, kTrustPoints);
 
   const kit::Action addPoint = [&] { endings.AddPoint(); };
   endings.happy = ControlsOf(
-      BuildRouteCard(page, true, {kHappy, kHappyDetail, kEventPoints, [&] { endings.DecideHappy(); }, addPoint}));
+      BuildRouteCard(page, true, {kHappy, kHappyDetail, kTrustPoints, [&] { endings.DecideHappy(); }, addPoint}));
   endings.normal = ControlsOf(
-      BuildRouteCard(page, false, {kNormal, kNormalDetail, kEventPoints, [&] { endings.DecideNormal(); }, addPoint}));
+      BuildRouteCard(page, false, {kNormal, kNormalDetail, kTrustPoints, [&] { endings.DecideNormal(); }, addPoint}));
   Button& play = kit::IconButton(page, "MiniGame", "extension", go::To(screen, "MiniGame"),
                                  at::BottomRight(kit::kMargin, kRouteCardHeight + 40, kit::kTouch, kit::kTouch),
                                  {.color = kit::kLeaf});

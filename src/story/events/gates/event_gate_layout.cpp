@@ -6,10 +6,9 @@
 namespace orchard {
 namespace {
 
-constexpr Caption kMissionTitle{"イベントミッション", "Event mission", "Eventmission", "Mission d’événement"};
-constexpr Caption kMissionMessage{"つづきを読むには、\nイベントポイントが必要です。",
-                                  "The next chapter needs event points.", "Das nächste Kapitel braucht Eventpunkte.",
-                                  "La suite demande des points d’événement."};
+constexpr Caption kMissionTitle{"イベントミッション", "Event mission", "Event-Mission", "Mission d’événement"};
+constexpr Caption kMissionMessage{"つづきを読むには、\n信頼度が必要です。", "The next chapter needs his trust.",
+                                  "Das nächste Kapitel braucht sein Vertrauen.", "La suite demande sa confiance."};
 constexpr Caption kAffectionTitle{"好感度チェック", "A little closer", "Ein Stück näher", "Un peu plus près"};
 constexpr Caption kAffectionMessage{"つづきを読むには、好感度が必要です。", "The next chapter needs his affection.",
                                     "Das nächste Kapitel braucht seine Zuneigung.", "La suite demande son affection."};
@@ -30,7 +29,7 @@ void BuildEventMission(Object& screen) {
   auto& gate = screen.Add<EventMission>();
   AddRouteFigure(screen, 0, 240);
   AddEventBanner(page, 8, 400);
-  const GateCard card = BuildGateCard(page, kMissionTitle, kMissionMessage, kEventPoints);
+  const GateCard card = BuildGateCard(page, kMissionTitle, kMissionMessage, kTrustPoints);
   gate.checkButton =
       kit::SecondaryButton(card.buttons, "MiniGame", kMiniGameCaption, go::To(screen, "MiniGame")).Owner();
   Link(gate, card);

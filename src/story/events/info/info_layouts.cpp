@@ -34,7 +34,7 @@ void BuildEventData(Object& screen) {
 
   Object& mine = LetterCard(page, "Mine", at::Top(496, 304, kit::kMargin));
   data.routeText = AddFact(mine, "Route", kit::kHearts, kRoute, 32);
-  data.pointText = AddFact(mine, "Points", kEventPoints.emblem, kEventPoints.name, 96);
+  data.pointText = AddFact(mine, "Points", kTrustPoints.emblem, kTrustPoints.name, 96);
   kit::PrimaryButton(mine, "Refill", kRefillWithGems, [&] { data.AddPoint(); }, at::BottomCentre(32, 440, kit::kTouch),
                      {.icon = kit::kGems.icon});
 
@@ -52,7 +52,7 @@ void BuildEventFAQ(Object& screen) {
                   {{"whatIsAnEvent", "celebration", texts.whatIsAnEvent},
                    {"aboutConsumptionOfDiamonds", kit::kGems.icon, texts.aboutConsumptionOfDiamonds},
                    {"aboutMission", "flag", texts.aboutMission},
-                   {"aboutEventPoint", kEventPoints.emblem.icon, texts.aboutEventPoint},
+                   {"aboutEventPoint", kTrustPoints.emblem.icon, texts.aboutEventPoint},
                    {"aboutTheEventBenefit", "redeem", texts.aboutTheEventBenefit}});
 }
 
