@@ -75,6 +75,11 @@ inline std::string InfoId(int id) { return "qarv_info_id_" + std::to_string(id);
 inline std::string ReadedUpdateInfoId(int id) { return "qarv_readed_update_info_id_" + std::to_string(id); }
 inline std::string ReadedBugInfoId(int id) { return "qarv_readed_bug_info_id_" + std::to_string(id); }
 
+// Present from a purchase's grant until its confirmation to the store.
+inline std::string GrantedPurchase(std::string_view transactionID) {
+  return "qarv_granted_purchase_" + std::string(transactionID);
+}
+
 // Scenarios finished since the last interstitial advert.
 constexpr const char* kShowStoryInterstitialCount = "qarv_show_story_interstitial_count";
 

@@ -1,11 +1,14 @@
 #include "drive/commands.h"
 
+#include <csignal>
+
 #include "core/play/play_request.h"
 #include "drive/reader.h"
 #include "drive/sandbox.h"
 #include "drive/view.h"
 #include "engine/base/strings.h"
 #include "engine/scene/screens.h"
+#include "platform/local/stand_ins.h"
 
 namespace orchard {
 namespace {
@@ -57,6 +60,8 @@ constexpr Command kCommands[] = {
     {"clock", [](Call& call) { call.game.SetClock(call.Date()); }},
     {"pause", [](Call& call) { call.game.Pause(); }},
     {"resume", [](Call& call) { call.game.Resume(); }},
+    {"kill", [](Call&) { std::raise(SIGKILL); }},
+    {"store offline", [](Call&) { platform::Local().store.reachable = false; }},
     {"home", [](Call& call) { GoHome(call.game); }},
     {"play", [](Call& call) { Play(call.argument); }},
     {"read until", [](Call& call) { call.Print(ReadUntil(call.game, call.argument)); }},

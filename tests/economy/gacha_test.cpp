@@ -1,5 +1,6 @@
 #include "drive/reader.h"
 #include "economy/economy_test.h"
+#include "economy/gacha/gacha_layout.h"
 
 namespace orchard {
 namespace {
@@ -73,6 +74,32 @@ TEST_F(Gacha, TabsAndBannersChooseWhatIsDrawn) {
     game.Tap("Drawn/Done");
     EXPECT_EQ(LastForm("user/gacha/play"), (Fields{{"gachaID", "gacha_starlight"}, {"all", "false"}, {"lang", "en"}}));
   }
+}
+
+TEST_F(Gacha, WithoutATabForEverybodyEachDrawIsForTheResidentShown) {
+  Open(10);
+  screens::Register({"ResidentsOnly", [](Object& screen) { BuildGachaTabbed(screen, false); }});
+  QARVMainSystem::bannerJumpCharaID = "chara_04";
+  screens::Load("ResidentsOnly");
+  game.UntilScreen("ResidentsOnly");
+  for (const char* score : {"1/", "2/"}) {
+    game.Tap("DrawOne");
+    game.Tap("Drawn/Done");
+    EXPECT_EQ(server.Requests("user/gacha/play").back().Field("gachaID"), "gacha_starlight");
+    EXPECT_THAT(Score(), testing::StartsWith(score));
+  }
+}
+
+TEST_F(Gacha, PrizesAreShownEvenWithoutTheNewStatusAndCanBeReadThere) {
+  Open(10);
+  server.Inject("user/status", Fault::Garble());
+  game.Tap("DrawAll");
+  game.Tap("Dialog/OK");
+  game.UntilVisible("Drawn");
+  game.Find("Drawn/Story").Parent()->name = "WithStory";
+  game.Tap("WithStory");
+  game.UntilScreen("Main");
+  EXPECT_FALSE(screens::Loaded("GachaGet"));
 }
 
 TEST_F(Gacha, AnEmptyTabOffersNothing) {

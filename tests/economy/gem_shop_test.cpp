@@ -162,40 +162,52 @@ TEST_F(GemShop, TheSecondListenerFillsTestRowsWithTheStoresPrices) {
 }
 
 struct Interruption {
-  const char* request;
-  Fault fault;
-  // The server cannot tell a grant whose answer was lost from a new one, so the player may get it twice.
+  const char* name;
+  // From the store's sheet up to the kill.
+  const char* commands;
+  // What arrives for a purchase of ten.
   int gems;
+  const char* request = nullptr;
+  Fault fault = Fault::DropBefore();
+};
+
+constexpr const char* kPay = "tap SystemSheet/Accept\n";
+
+const Interruption kInterruptions[] = {
+    {"BeforePaying", "until visible SystemSheet\n", 0},
+    {"GrantNotSent", kPay, 10, "user/present/add"},
+    {"GrantRefused", kPay, 10, "user/present/add", Fault::Answer(500)},
+    // The server cannot tell a grant whose answer was lost from a new one.
+    {"GrantAnswerLost", kPay, 20, "user/present/add", Fault::DropAfter()},
+    {"BeforeConfirming", "until visible SystemSheet\nstore offline\ntap SystemSheet/Accept\n", 10},
+    {"LogNotSent", kPay, 10, "storeitem/log/add"},
+    {"LogAnswerLost", kPay, 10, "storeitem/log/add", Fault::DropAfter()},
+    {"AtTheLastDialog", "tap SystemSheet/Accept\nuntil visible Dialog/OK\n", 10},
 };
 
 class InterruptedPurchase : public GemShop, public testing::WithParamInterface<Interruption> {};
 
-// An earlier run of this device pays and is ended where the fault has left it.
+// An earlier run of this device is killed in the middle of a purchase.
 TEST_P(InterruptedPurchase, ArrivesAfterARestart) {
+  const Interruption& step = GetParam();
   account = PrepareReturningPlayer(server);
-  server.Inject(GetParam().request, GetParam().fault, server::kAlways);
-  const DriveResult earlier =
-      Drive(home.Path(), "home\ntap Header/Shop\ntap GemShop/gems_10/Buy\ntap SystemSheet/Accept\nwait 30\n");
-  ASSERT_EQ(earlier.status, 0) << earlier.output;
-  ASSERT_GE(Sent(GetParam().request), 1);
+  if (step.request) server.Inject(step.request, step.fault, server::kAlways);
+  const std::string toTheSheet = "home\ntap Header/Shop\ntap GemShop/gems_10/Buy\n";
+  const DriveResult earlier = Drive(home.Path(), toTheSheet + step.commands + "wait 30\nkill\n");
+  ASSERT_TRUE(earlier.WasKilled()) << earlier.output;
+  ASSERT_TRUE(!step.request || Sent(step.request) > 0);
   server.ClearFaults();
 
   game.Launch();
   GoHome(game);
-  const server::Account before = account->State();
   game.Tap("Presents");
-  game.Tap("PresentBox/ReceiveAll");
-  ExpectBalances(before.gems + GetParam().gems, before.hearts);
+  if (Enabled("PresentBox/ReceiveAll")) game.Tap("PresentBox/ReceiveAll");
+  ExpectBalances(step.gems, 0);
   EXPECT_EQ(Local().store.UnconfirmedCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEachStep, InterruptedPurchase,
-                         testing::Values(Interruption{"user/present/add", Fault::DropBefore(), 10},
-                                         Interruption{"user/present/add", Fault::Answer(500), 10},
-                                         Interruption{"user/present/add", Fault::DropAfter(), 20},
-                                         Interruption{"storeitem/log/add", Fault::DropBefore(), 10},
-                                         Interruption{"storeitem/log/add", Fault::DropAfter(), 10}),
-                         [](const auto& step) { return "Step" + std::to_string(step.index); });
+INSTANTIATE_TEST_SUITE_P(Killed, InterruptedPurchase, testing::ValuesIn(kInterruptions),
+                         [](const auto& step) { return step.param.name; });
 
 }  // namespace
 }  // namespace orchard

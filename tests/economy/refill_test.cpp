@@ -38,7 +38,7 @@ TEST_F(Refill, TicketsAreOfferedAsFarAsGaugeAndGemsAllow) {
   game.Tap("Header/Shop");
   game.Tap("GemShop/RefillTickets");
   EXPECT_THAT(QuickButtons(5), ElementsAre(true, true, true, false, false));
-  game.Tap("Refill/Use2");
+  DoubleTap("Refill/Use2");
   game.Tap("Dialog/No");
   game.UntilGone("Dialog/No");
   EXPECT_THAT(server.RequestNames(), IsEmpty());

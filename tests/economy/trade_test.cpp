@@ -8,8 +8,8 @@ namespace {
 class Trade : public EconomyTest {
  protected:
   void TradeShownItem() {
-    game.Tap("Counter/Trade");
-    game.Tap("Dialog/Yes");
+    DoubleTap("Counter/Trade");
+    DoubleTap("Dialog/Yes");
     game.UntilVisible("Result");
   }
 };

@@ -109,6 +109,76 @@ TEST_F(Events, LeavingAndPayingToComeBack) {
   EXPECT_EQ(account.State().gems, 1);
 }
 
+TEST_F(Events, JoiningWarnsThatAnotherEventIsInterrupted) {
+  StartAtHome();
+  Go("Footer/Event", "Event");
+  using QARVMainSystem::QARVEvent;
+  QARVMainSystem::FindBy(QARVMainSystem::eventGet->events, &QARVEvent::eventID, "event_harvest")->status = 1;
+  prefs::SetString(keys::kEventRouteId, "event_harvest_theo");
+  server.ClearRequests();
+  game.Tap("Join");
+  game.Tap("Dialog/No");
+  game.Tap("Join");
+  Go("Dialog/Yes", "Main");
+  std::vector<std::string> requests = server.RequestNames();
+  requests.resize(4);
+  EXPECT_THAT(requests, testing::ElementsAre("event/start", "event/status", "user/status", "event/scenario/start"));
+  EXPECT_EQ(server.Requests("event/status").back().Field("eventID"), "event_harvest");
+  EXPECT_FALSE(prefs::HasKey(keys::kEventRouteId));
+
+  ReadScenario(game);
+  game.UntilScreen("EventRoute");
+  EXPECT_TRUE(game.Sees("Tabs/Kaspar"));
+}
+
+TEST_F(Events, AJoinWhosePrologueDoesNotStartCannotBePaidTwice) {
+  StartAtHome();
+  Go("Footer/Event", "Event");
+  server.Inject("event/scenario/start", Fault::Garble());
+  game.Tap("Join");
+  Go("Dialog/OK", "MyPage");
+  game.Tap("Footer/Event");
+  Go("EventPopUp/Continue", "EventRoute");
+}
+
+TEST_F(Events, TheHomeWordsEachRewardAndBearsHavingNone) {
+  server.Inject("event/reward/status", Fault::Answer(200, R"({"restTime": 3600, "rewardResults": [
+      {"rewardStatus": "open"}, {"rewardStatus": "cleard"}, {"rewardStatus": "failed"}, {"remainTime": 90000}],
+      "readResults": [{"status": false}, {"thumbnail": "a.png;b.png", "status": true}]})"));
+  server.Inject("event/reward/status", Fault::Answer(200, "{}"));
+  StartOnRoute([](AccountEditor& player) { player.JoinEvent("event_lantern"); });
+  std::vector<std::string> captions;
+  for (Object* cell : game.Find("RewardList/Content").Children())
+    captions.push_back(cell->Get<ThumnailScript>()->text->text);
+  const std::string acquired = TextOf(Etc().alreadyAcquired);
+  EXPECT_THAT(captions, testing::ElementsAre("", acquired, TextOf(Etc().timeout), TimeLeftText(90'000), acquired));
+  EXPECT_EQ(game.TextOf("Card/Item"), TimeLeftText(3600));
+
+  Go("Data", "EventData");
+  Go("TitleBar/Back", "EventMain");
+  EXPECT_EQ(game.TextOf("Card/Item"), "");
+}
+
+TEST_F(Events, AnEndingWithoutPresentsLeadsToTheAlbumOrOnlySaysSo) {
+  StartOnRoute([](AccountEditor& player) { player.JoinEvent("event_lantern"); });
+  const auto showAfter = [&](const QARVMainSystem::EventScenarioEnd& end) {
+    QARVMainSystem::eventScenarioEnd = end;
+    screens::Load("EventEndingAfter");
+    game.Wait(5);
+  };
+  QARVMainSystem::EventScenarioEnd end;
+  end.eventStoryID = kRenRoute;
+  showAfter(end);
+  EXPECT_THAT(game.TextOf("ClearedAlone"), testing::EndsWith(" をクリアしました"));
+  EXPECT_FALSE(game.Sees("Rewards") || game.CanTap("Buttons/Presents"));
+
+  end.clearReadScenarios = {{.thumbnail = "route.png"}};
+  showAfter(end);
+  EXPECT_THAT(game.TextOf("Reward/Title"), testing::StartsWith("Ren "));
+  EXPECT_FALSE(game.Sees("Buttons/Presents"));
+  Go("Buttons/Album", "ScenarioAlbum");
+}
+
 TEST_F(Events, TimeRunsOutInTheMiddleOfARoute) {
   StartOnRoute([](AccountEditor& player) { player.AdvanceTo("lantern_ren_2"); });
   game.PassTime(TimeSpan::FromSeconds(QARVMainSystem::GetEventCurrentRestTime() + 60));

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -9,6 +10,9 @@
 #include "engine/storage/preferences.h"
 
 namespace orchard {
+
+// The shell either passes the signal on or reports it as its status.
+bool DriveResult::WasKilled() const { return WIFSIGNALED(status) || WEXITSTATUS(status) == 128 + SIGKILL; }
 
 server::AccountEditor GameTest::StartAtHome(const std::function<void(server::AccountEditor&)>& prepare) {
   server::AccountEditor account = PrepareReturningPlayer(server);

@@ -9,6 +9,8 @@ namespace orchard {
 struct DriveResult {
   int status = 0;
   std::string output;  // with the log
+
+  bool WasKilled() const;
 };
 
 // Nothing is launched until a test asks for it, so that it can prepare the server and the device first.

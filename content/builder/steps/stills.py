@@ -25,7 +25,10 @@ def build(content):
     for number, person in enumerate(residents(), 1):
         if still := stills.get(f"cg_{person.prefix}"):
             content.put(f"bundles/banner02/endcheck_c{number}.jpg", still.crop(*ENDING_BOX).jpeg(ENDING_WIDTH))
-        for kind, pose in (("route", {}), ("story", {"dress": "festive", "blush": True})):
+        poses = {"route": {}, "story": {"dress": "festive", "blush": True}}
+        if f"cg_lantern_{person.prefix}" in stills:
+            poses["lantern"] = {"dress": "festive"}
+        for kind, pose in poses.items():
             card = _scene(person, shared, f"{kind}-card", CARD_BOX, pose)
             content.put(f"bundles/banner02/{kind}_{person.prefix}.jpg", card.jpeg())
     content.put("bundles/banner02/route_prologue.jpg", _prologue_card(shared).jpeg())

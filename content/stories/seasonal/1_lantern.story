@@ -84,7 +84,7 @@ exit
   Auf dem überzähligen steht mit Bleistift: „Ihrer. M.“ Nun, wer braucht mich dringender?
   Sur la dernière, au crayon : « La vôtre. M. » Voyons, qui a le plus besoin de moi ?
 
-story event_lantern_ren chara_01 picture=route_ren
+story event_lantern_ren chara_01 picture=lantern_ren
   レン　沈まない灯籠
   Ren: A Lantern That Floats
   Ren: Eine Laterne, die schwimmt
@@ -330,7 +330,7 @@ Ren smile
   Mit jedem Schlag ziehen die Ruder die Lichter zu goldenen Bändern.
   À chaque coup de rame, les lumières se défont en rubans d'or.
 
-ending happy lantern_ren_happy trust=100 picture=route_ren replay
+ending happy lantern_ren_happy trust=100 picture=lantern_ren replay
   向こう岸
   The Far Shore
   Das andere Ufer
@@ -392,7 +392,7 @@ me
   Die beiden Laternen überqueren Seite an Seite den See. Wir vergessen ganz, hinzusehen.
   Les deux lanternes traversent le lac côte à côte. Nous oublions tout à fait de regarder.
 
-ending normal lantern_ren_normal picture=route_ren
+ending normal lantern_ren_normal picture=lantern_ren
   十年目の灯
   Tenth Time Lucky
   Beim zehnten Mal
@@ -452,7 +452,7 @@ Ren shy
   Der Hinweg dauerte fünf Minuten. Der Rückweg dauert eine Stunde.
   L'aller a pris cinq minutes. Le retour prend une heure.
 
-story event_lantern_kaspar chara_04 picture=route_kaspar
+story event_lantern_kaspar chara_04 picture=lantern_kaspar
   カスパー　水の上の星座
   Kaspar: Stars on the Water
   Kaspar: Sterne auf dem Wasser
@@ -690,7 +690,7 @@ Kaspar calm
   Ich glaube, ich bleibe. Was ich beobachten will, ist heute hier unten.
   Je crois que je vais rester. Ce que je veux observer est ici, ce soir.
 
-ending happy lantern_kaspar_happy trust=100 picture=route_kaspar replay
+ending happy lantern_kaspar_happy trust=100 picture=lantern_kaspar replay
   八十九番目の星座
   The Eighty-Ninth Constellation
   Das neunundachtzigste Sternbild
@@ -753,7 +753,7 @@ Kaspar
   Nun ist es gesagt, und die Laterne muss nicht mehr fahren. Sie leuchtet bis heute an meinem Fenster.
   Puisque c'est dit, la lanterne n'a plus à partir. Elle brille encore aujourd'hui à ma fenêtre.
 
-ending normal lantern_kaspar_normal picture=route_kaspar
+ending normal lantern_kaspar_normal picture=lantern_kaspar
   光の速さで
   At the Speed of Lantern
   Mit Laternengeschwindigkeit

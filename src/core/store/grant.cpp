@@ -1,6 +1,7 @@
 #include "core/store/grant.h"
 
 #include "core/my_web_request.h"
+#include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/store/purchaser.h"
 #include "engine/base/log.h"
@@ -8,8 +9,21 @@
 namespace orchard {
 namespace {
 
-Wait Confirmed(platform::Product product) {
-  return Until([product = std::move(product)] { return Purchaser::Instance().ConfirmPendingPurchase(product); });
+// An answered request is noted on the device, so that a run which ends before the confirmation does not repeat it.
+Routine<bool> AddPresentOnce(std::string transactionID, std::string presentID) {
+  const std::string note = keys::GrantedPurchase(transactionID);
+  if (!transactionID.empty() && prefs::HasKey(note)) co_return true;
+  const Form form{{"presentID", presentID}};
+  if (!(co_await MyWebRequest::Post("user/present/add", OK_RETRY, form.WithLang())).answered) co_return false;
+  prefs::SetInt(note, 1);
+  prefs::Save();
+  co_return true;
+}
+
+Routine<> Confirm(platform::Product product) {
+  co_await Until([&] { return Purchaser::Instance().ConfirmPendingPurchase(product); });
+  prefs::DeleteKey(keys::GrantedPurchase(product.transactionID));
+  prefs::Save();
 }
 
 }  // namespace
@@ -29,14 +43,12 @@ Routine<Grant> GrantPurchase(platform::Product product) {
   }
   if (product.definition.type == platform::ProductType::kNonConsumable &&
       !QARVMainSystem::CheckNonConsumableRestore(id)) {
-    co_await Confirmed(product);
+    co_await Confirm(product);
     co_return Grant::kAlreadyOwned;
   }
 
-  const auto added =
-      co_await MyWebRequest::Post("user/present/add", OK_RETRY, Form{{"presentID", presentID}}.WithLang());
-  if (!added.answered) co_return Grant::kFailed;
-  co_await Confirmed(product);
+  if (!co_await AddPresentOnce(product.transactionID, presentID)) co_return Grant::kFailed;
+  co_await Confirm(product);
   // The server expects the blank after "amount". The present has arrived whatever becomes of this entry.
   co_await MyWebRequest::Post("storeitem/log/add", OK_RETRY, Form{{"storeItemID", id}, {"amount ", 1}});
   co_return Grant::kGranted;

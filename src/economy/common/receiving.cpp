@@ -16,7 +16,8 @@ Routine<bool> RefreshPresents() { co_return (co_await Post("user/present/get", O
 
 Routine<bool> ReceiveReward(std::string presentID) {
   const auto added = co_await Post("user/present/add", OK_RETRY, Form{{"presentID", presentID}}.WithLang());
-  co_return added.answered&& co_await UsePresent(QARVMainSystem::presentAdd->presentID) && co_await RefreshStatus();
+  if (!added.answered) co_return false;
+  co_return co_await UsePresent(QARVMainSystem::presentAdd->presentID) && co_await RefreshStatus();
 }
 
 }  // namespace orchard

@@ -1,6 +1,5 @@
 #include "economy/common/showcase.h"
 
-#include "core/qarv_main_system.h"
 #include "economy/common/item_art.h"
 #include "engine/base/strings.h"
 #include "engine/storage/resources.h"
@@ -11,6 +10,14 @@
 namespace orchard {
 
 using namespace kit;
+
+Object& ComingSoonCard(Object& page, std::string words, const Placement& place) {
+  Object& card = Card(page, "ComingSoon", place);
+  EmblemMedallion(card, {"hourglass_empty", kGold}, at::Centre(0, 48, 128, 128));
+  Label(card, "Label", std::move(words), at::Centre(0, -72, 540, 64), kHeading.Centred());
+  card.SetActive(false);
+  return card;
+}
 
 Showcase BuildShowcase(Object& screen, std::string time, bool withAll) {
   constexpr float kStripTop = 124;
@@ -25,10 +32,8 @@ Showcase BuildShowcase(Object& screen, std::string time, bool withAll) {
   // On the card, since the backdrop would swallow them.
   for (const char* pageMark : {"Dots", "PageNumber"}) strip.Owner().Find(pageMark)->position.y += 56;
 
-  Object& comingSoon = Card(page, "ComingSoon", at::Top(kStripTop + 12, kStripHeight - 64, 56));
-  EmblemMedallion(comingSoon, {"hourglass_empty", kGold}, at::Centre(0, 56, 128, 128));
-  Label(comingSoon, "Label", "配信開始までお待ちください", at::Centre(0, -64, 540, 64), kHeading.Centred());
-  comingSoon.SetActive(false);
+  Object& comingSoon =
+      ComingSoonCard(page, "配信開始までお待ちください", at::Top(kStripTop + 12, kStripHeight - 64, 56));
   return {page, tabs, strip, comingSoon};
 }
 
@@ -46,14 +51,5 @@ void TurnTo(MyScroll& strip, int no) {
   strip.SetMax(strip.Content->ChildCount() - 1);
   strip.SetNum(no);
 }
-
-std::optional<int> BannerCharacter() {
-  using namespace QARVMainSystem;
-  if (bannerJumpCharaID.empty() || !characterGet) return std::nullopt;
-  const CharacterData* character = FindBy(characterGet->characters, &CharacterData::characterID, bannerJumpCharaID);
-  return character ? std::optional(static_cast<int>(character - characterGet->characters.data())) : std::nullopt;
-}
-
-void ForgetBannerJump() { QARVMainSystem::bannerJumpCharaID = QARVMainSystem::bannerJumpID = MaybeText(); }
 
 }  // namespace orchard

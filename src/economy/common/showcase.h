@@ -17,14 +17,12 @@ struct Showcase {
 // The strip ends this far below the top of the page.
 constexpr float kShowcaseBottom = 640;
 
+// Hidden; it stands in for a strip without cards.
+Object& ComingSoonCard(Object& page, std::string words, const Placement& place);
 // The backdrop follows the chosen resident; `time` is "", "_evening" or "_night".
 Showcase BuildShowcase(Object& screen, std::string time, bool withAll);
 void AddShowcaseCard(MyScroll& strip, std::string_view picturePath, const std::string& title, const std::string& text);
 // Shows the cards that were added, from page `no`.
 void TurnTo(MyScroll& strip, int no);
-
-// The number of the character whom a banner asked for.
-std::optional<int> BannerCharacter();
-void ForgetBannerJump();
 
 }  // namespace orchard

@@ -104,10 +104,13 @@ void AddCounter(Object& page, GachaManager& gacha) {
 
 }  // namespace
 
-void BuildGacha(Object& screen) {
+void BuildGacha(Object& screen) { BuildGachaTabbed(screen, true); }
+
+void BuildGachaTabbed(Object& screen, bool isZeroAll) {
   auto& gacha = screen.Add<GachaManager>();
-  const Showcase showcase = BuildShowcase(screen, "_evening", gacha.isZeroAll);
-  showcase.tabs.LinkCharacterList([&gacha](int character) { gacha.SetGachaList(character); }, gacha.isZeroAll);
+  gacha.isZeroAll = isZeroAll;
+  const Showcase showcase = BuildShowcase(screen, "_evening", isZeroAll);
+  showcase.tabs.LinkCharacterList([&gacha](int character) { gacha.SetGachaList(character); }, isZeroAll);
   gacha.tabManager = showcase.tabs;
   gacha.gachaThumnailMyScroll = showcase.strip;
   gacha.commingSoonText = showcase.comingSoon;

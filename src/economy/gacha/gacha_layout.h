@@ -6,6 +6,8 @@
 namespace orchard {
 
 void BuildGacha(Object& screen);
+// Without `isZeroAll` there is no tab for everybody.
+void BuildGachaTabbed(Object& screen, bool isZeroAll);
 void BuildGachaGet(Object& screen);
 
 }  // namespace orchard

@@ -11,6 +11,7 @@
 #include "economy/common/showcase.h"
 #include "economy/gem_shop/gem_shop.h"
 #include "engine/scene/screens.h"
+#include "story/common/banner_jump.h"
 
 namespace orchard {
 namespace {
@@ -38,10 +39,7 @@ int Price(const GachaData& gacha, bool all) {
 }  // namespace
 
 // The tabs are created later, and then ask for this tab's list.
-void GachaManager::OnCreate() {
-  const std::optional<int> character = BannerCharacter();
-  tabManager->tabNo = character ? std::max(*character - (isZeroAll ? 0 : 1), 0) : 0;
-}
+void GachaManager::OnCreate() { tabManager->tabNo = BannerTab(isZeroAll); }
 
 void GachaManager::OnStart() { ForgetBannerJump(); }
 
@@ -109,8 +107,8 @@ Routine<> GachaManager::DrawRoutine(bool all) {
     if (!co_await UsePresent(NumberText(prize.presentID))) co_return;
   }
   RefreshList();
-  // Prizes hold hearts, which the header would otherwise miss.
-  if (!co_await RefreshStatus()) co_return;
+  // Prizes hold hearts, which the header would otherwise miss. They are won whatever becomes of this request.
+  co_await RefreshStatus();
   co_await screens::LoadAsync("GachaGet", LoadMode::kAdditive);
   screens::SetActive("GachaGet");
   DrawItemListPOPUP->SetActive(true);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/answers.h"
-#include "economy/common/showcase.h"
 #include "story/common/side_story.h"
 
 namespace orchard {

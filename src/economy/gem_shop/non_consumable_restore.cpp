@@ -39,8 +39,12 @@ void NonConsumableRestore::Restore() {
 
 void NonConsumableRestore::Success(const Product* product) {
   if (product) return routineList.push_back(*product);
+  Start(fadeOutRoutine());
+}
+
+Routine<> NonConsumableRestore::fadeOutRoutine() {
   const bool restoreFailure = failureReason != Purchaser::BuyFailureReason::None;
-  Start(MyDialog::shared->ShowDialogOK(TextOf(restoreFailure ? Etc().restoreFail : Etc().restoreNone)));
+  co_await MyDialog::shared->ShowDialogOK(TextOf(restoreFailure ? Etc().restoreFail : Etc().restoreNone));
 }
 
 void NonConsumableRestore::OnLateUpdate() {

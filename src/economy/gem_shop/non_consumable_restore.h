@@ -19,6 +19,8 @@ class NonConsumableRestore : public Component {
   void OnLateUpdate() override;
   void Success(const platform::Product* product);
   Routine<> SuccessRoutine();
+  // Ends a restore that found nothing to grant.
+  static Routine<> fadeOutRoutine();
 
   // Restored and not granted yet; the last comes first.
   std::vector<platform::Product> routineList;

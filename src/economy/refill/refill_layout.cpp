@@ -74,9 +74,10 @@ ReplenishManager& Manage(const PopUpParts& popUp, RefillType type, float textTop
 
 ReplenishManager& BuildTickets(Object& screen) {
   const auto popUp = KeptPopUp(screen, "Refill", kTicketTitle, {656, 600}, false);
-  ReplenishManager& panel = Manage(popUp, RefillType::Normal, 160);
+  ReplenishManager& panel = Manage(popUp, RefillType::Normal, 324);
   AddGaugeIcons(popUp, kTickets, QARVMainSystem::storyGauge, QARVMainSystem::storyGaugeMax);
-  AddQuickButtons(panel, popUp, 288, QARVMainSystem::storyGaugeMax, 1, kTickets,
+  // Above where the confirmation's buttons will appear, so that a double tap cannot answer it.
+  AddQuickButtons(panel, popUp, 164, QARVMainSystem::storyGaugeMax, 1, kTickets,
                   &ReplenishManager::ReplenishStoryGauge);
   return panel;
 }

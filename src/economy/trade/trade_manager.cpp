@@ -12,6 +12,7 @@
 #include "economy/presents/present_box.h"
 #include "engine/base/strings.h"
 #include "story/common/album_tabs.h"
+#include "story/common/banner_jump.h"
 #include "story/common/side_story.h"
 
 namespace orchard {
@@ -80,7 +81,7 @@ std::string PictureOf(const ShopItemData& item, size_t index) {
 
 }  // namespace
 
-void TradeManager::OnCreate() { tabManager->tabNo = tabNo = std::max(BannerCharacter().value_or(1) - 1, 0); }
+void TradeManager::OnCreate() { tabManager->tabNo = tabNo = BannerTab(false); }
 
 void TradeManager::OnStart() {
   popUPTitleText->SetActive(type == Type::Trade);
@@ -155,9 +156,8 @@ void TradeManager::ShowResult(const Item& item) {
   POPUPObject->SetActive(true);
 }
 
-void TradeManager::ReadTradedStory() {
-  SetAlbumTabs();
-  Start(SideStoryScenarioStart(Owner(), tradedStoryID_, "ScenarioAlbum"));
+Routine<> TradeManager::ReadRoutine() {
+  if (co_await SideStoryScenarioStart(Owner(), tradedStoryID_, "ScenarioAlbum")) SetAlbumTabs();
 }
 
 void TradeManager::GoScenarioAlbum() {

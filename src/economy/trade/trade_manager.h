@@ -26,7 +26,7 @@ class TradeManager : public Component {
   void TradeItem() { Start(TradeRoutine(thumnailMyScroll->GetNum())); }
   void GoScenarioAlbum();
   // The side story of the latest trade.
-  void ReadTradedStory();
+  void ReadTradedStory() { Start(ReadRoutine()); }
 
  private:
   using Item = QARVMainSystem::ShopItemData;
@@ -42,6 +42,7 @@ class TradeManager : public Component {
   void ButtonUpdate();
   Routine<> TradeRoutine(int no);
   void ShowResult(const Item& item);
+  Routine<> ReadRoutine();
   void SetAlbumTabs() const;
 
   // Copies, since every answer replaces the shop's list.

@@ -11,6 +11,7 @@ constexpr std::string_view kFestivalEvening = "backdrop/lake_evening";
 constexpr std::string_view kFestivalNight = "backdrop/lake_night";
 
 constexpr Caption kProgressCaption{"進行度", "Progress", "Fortschritt", "Progression"};
+constexpr kit::Emblem kProgressEmblem{"auto_stories", kit::kBlossom};
 constexpr Caption kAlbumCaption{"アルバム", "Album", "Album", "Album"};
 constexpr Caption kMiniGameCaption{"ミニゲーム", "Mini game", "Minispiel", "Mini-jeu"};
 

@@ -6,6 +6,7 @@
 #include "core/play/play_request.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
+#include "economy/common/gems.h"
 #include "economy/gem_shop/gem_shop.h"
 #include "engine/base/strings.h"
 #include "engine/storage/preferences.h"
@@ -60,7 +61,7 @@ void ForgetEventRoute() {
 }
 
 void RefillEventPoints(RefillType type, int limit) {
-  if (userStatus && userStatus->coin && *userStatus->coin <= 0) {
+  if (LacksGems(1)) {
     OpenGemShop();
   } else {
     OpenRefill({.type = type, .limit = limit});

@@ -24,7 +24,7 @@ EventEndRoute::EndingControls ControlsOf(const RouteCard& card) {
 }
 
 EventRewardItemScript& BuildRewardCell(Object& content) {
-  const kit::CellParts parts = kit::Cell(content, "Reward", {.height = 152, .pictureWidth = 120});
+  const kit::CellParts parts = kit::Cell(content, "Reward", {.height = 140, .pictureWidth = 112});
   auto& cell = parts.root.Add<EventRewardItemScript>();
   cell.titleText = parts.title;
   cell.titleText->text = kGift.Now();
@@ -39,8 +39,11 @@ void BuildEventEndRoute(Object& screen) {
   Object& page = kit::Page(screen, kFestivalNight);
   auto& endings = screen.Add<EventEndRoute>();
   AddEventBanner(page, 8, 400);
-  kit::IconButton(page, "Return", "arrow_back", go::To(screen, "EventMain"),
-                  at::TopLeft(kit::kGap, 24, kit::kTouch, kit::kTouch), {.sound = kit::Sound::kCancel});
+  // The header has no way back when the hub led here.
+  if (!ChangeSceneAsync::CheckExistReturnScene()) {
+    kit::IconButton(page, "Return", "arrow_back", go::To(screen, "EventMain"),
+                    at::TopLeft(kit::kGap, 24, kit::kTouch, kit::kTouch), {.sound = kit::Sound::kCancel});
+  }
   endings.thumnail = AddThumbnailCell(page, "Ending", at::TopCentre(160, 624, 282), 0);
   endings.currentEventPointText = BuildHeldPoints(page, kTrustPoints);
 

@@ -22,9 +22,10 @@ void AddSideButton(Object& column, std::string name, std::string_view icon, cons
 
 ThumnailScript& BuildRewardCell(Object& content) {
   auto& cell = content.AddChild("Reward", at::Size(0, 0)).Add<ThumnailScript>();
-  cell.thumnail = kit::Picture(cell.Owner(), "Picture", SpritePtr(), at::MiddleLeft(56, 184, 96));
+  kit::Shape(cell.Owner(), "Plate", at::Fill(40, 0, 40, 0), kit::kPetal.WithAlpha(0.6f));
+  cell.thumnail = kit::Picture(cell.Owner(), "Picture", SpritePtr(), at::MiddleLeft(56, 184, 80));
   cell.thumnail->cornerRadius = 12;
-  cell.text = kit::Label(cell.Owner(), "Caption", "", at::Fill(256, 0, 56, 0), kit::kBody.Sized(24));
+  cell.text = kit::Label(cell.Owner(), "Caption", "", at::Fill(256, 0, 56, 0), kit::kStrong.Sized(24));
   return cell;
 }
 

@@ -1,6 +1,7 @@
 #include "story/events/info/info_layouts.h"
 
 #include "core/system_text_manager.h"
+#include "economy/common/pop_ups.h"
 #include "story/events/event_look.h"
 #include "story/events/info/event_data.h"
 #include "ui/help/help_topics.h"
@@ -14,11 +15,11 @@ constexpr Caption kLeave{"イベントをやめる", "Leave the event", "Event v
 constexpr Caption kLeaveNow{"やめる", "Leave", "Verlassen", "Quitter"};
 
 void BuildLeavePopUp(Object& screen, Object& row, EventData& data) {
-  const auto popUp = kit::PopUp(screen, "LeaveEvent", kLeave, {.size = {624, 480}, .hidden = true});
+  const auto popUp = KeptPopUp(screen, "LeaveEvent", kLeave, {624, 480});
   Object& root = popUp.root;
   data.eventEndText = kit::Label(popUp, "Text", "", at::Fill(40, 8, 40, 8), kit::kBody.Centred());
-  kit::SecondaryButton(popUp.footer, "Cancel", caption::cancel, [&] { root.SetActive(false); }, kit::kButtonSize,
-                       {.sound = kit::Sound::kCancel});
+  kit::SecondaryButton(popUp.footer, "Cancel", caption::cancel, Closing(popUp), kit::kButtonSize,
+                       {.sound = kit::Sound::kNone});
   kit::PrimaryButton(popUp.footer, "Confirm", kLeaveNow, [&] { data.EventEnd(); });
   kit::SecondaryButton(row, "Leave", kLeave, [&] { root.SetActive(true); }, kit::kButtonSize, {.color = kit::kBlossom});
 }
@@ -30,7 +31,7 @@ void BuildEventData(Object& screen) {
   auto& data = screen.Add<EventData>();
   Object& routes = LetterCard(page, "RouteCard", at::Top(24, 440, kit::kMargin));
   data.carousel = AddPictureCarousel(routes, "Routes", at::Top(24, 328));
-  data.progressText = AddFact(routes, "Progress", {"auto_stories", kit::kBlossom}, kProgressCaption, 352);
+  data.progressText = AddFact(routes, "Progress", kProgressEmblem, kProgressCaption, 352);
 
   Object& mine = LetterCard(page, "Mine", at::Top(496, 304, kit::kMargin));
   data.routeText = AddFact(mine, "Route", kit::kHearts, kRoute, 32);

@@ -7,6 +7,7 @@
 #include "core/system_text_manager.h"
 #include "economy/gem_shop/gem_shop.h"
 #include "engine/base/log.h"
+#include "story/common/banner_jump.h"
 #include "story/events/event_texts.h"
 
 namespace orchard {
@@ -16,14 +17,8 @@ using namespace QARVMainSystem;
 namespace {
 
 constexpr const char* kInterruptionWarning =
-    "当イベントに参加した場合、現在参加しているイベントは中断され、イベントポイント・進行状況はリセットされますのでご注"
-    "意下さい。";
-
-std::optional<int> BannerCharacterNumber() {
-  if (!characterGet || bannerJumpCharaID.empty()) return std::nullopt;
-  const CharacterData* character = FindBy(characterGet->characters, &CharacterData::characterID, bannerJumpCharaID);
-  return character ? std::optional<int>(character - characterGet->characters.data()) : std::nullopt;
-}
+    "当イベントに参加した場合、現在参加しているイベントは中断され、"
+    "イベントポイント・進行状況はリセットされますのでご注意下さい。";
 
 Routine<bool> AgreeToJoin(QARVEvent event) {
   if (GetJoiningEvent() &&
@@ -53,8 +48,7 @@ Routine<bool> StartPrologue(std::string eventID) {
 
 void EventManager::OnCreate() {
   isEventStoryPlay = false;
-  const int firstCharacter = isZeroAll ? 0 : 1;
-  tabManager->tabNo = std::max(BannerCharacterNumber().value_or(0) - firstCharacter, 0);
+  tabManager->tabNo = BannerTab(isZeroAll);
   tabManager->LinkCharacterList([this](int charaNo) { SetEventList(charaNo); }, isZeroAll);
   carousel->onPage.Connect([this](int) {
     SetScoreText();
@@ -62,10 +56,7 @@ void EventManager::OnCreate() {
   });
 }
 
-void EventManager::OnStart() {
-  bannerJumpCharaID = {};
-  bannerJumpID = {};
-}
+void EventManager::OnStart() { ForgetBannerJump(); }
 
 bool EventManager::IsListed(const QARVEvent& event, int charaNo) const {
   const CharacterData* character = GetCharacterData(charaNo);
@@ -88,8 +79,7 @@ void EventManager::SetEventList(int charaNo) {
     eventList.push_back(event);
     carousel->Add(FirstPictureName(event.eventMainImages)).SetText(EventTimeText(event));
   }
-  commingSoonText->text = "Under Construction";
-  commingSoonText->Owner().SetActive(eventList.empty());
+  commingSoonText->SetActive(eventList.empty());
   carousel->Show(page);
 }
 
@@ -120,8 +110,8 @@ void EventManager::GoEventMain() { SwitcherOf(Owner()).LoadSceneAsync("EventMain
 Routine<> EventManager::JoinRoutine(QARVEvent event) {
   if (!co_await AgreeToJoin(event)) co_return;
   const InputPause pause;
-  if (!(co_await MyWebRequest::Post("event/start", YESNO, Form{{"eventID", event.eventID}}.WithLang())).answered)
-    co_return;
+  const Form form{{"eventID", event.eventID}};
+  if (!(co_await MyWebRequest::Post("event/start", YESNO, form.WithLang())).answered) co_return;
   if (eventStart->accept == "short coin") {
     OpenGemShop();
     co_return;

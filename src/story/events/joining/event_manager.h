@@ -17,7 +17,7 @@ class EventManager : public Component {
   Handle<Text> needCoinText;
   Handle<Text> progressText;
   Handle<Text> limitText;
-  Handle<Text> commingSoonText;
+  Handle<Object> commingSoonText;
   Handle<PictureCarousel> carousel;
   Handle<TabManager> tabManager;
   // Tab 0 is the common entry rather than the first character, and every tab lists every event.

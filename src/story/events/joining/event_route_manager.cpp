@@ -4,6 +4,7 @@
 
 #include "core/qarv_main_system.h"
 #include "engine/base/strings.h"
+#include "story/common/banner_jump.h"
 #include "story/events/event_texts.h"
 
 namespace orchard {
@@ -19,11 +20,10 @@ bool BelongsTo(const EventRouteStatus& route, int charaNo) {
 
 // The first known character of the first route, be that the prologue.
 int FirstRouteCharacter() {
-  if (!eventStatus || !characterGet) return 1;
+  if (!eventStatus) return 1;
   for (const EventRouteStatus& route : eventStatus->scenarioStatus) {
     for (const std::string& id : route.characterIDs) {
-      const CharacterData* character = FindBy(characterGet->characters, &CharacterData::characterID, id);
-      if (character) return std::max(static_cast<int>(character - characterGet->characters.data()), 1);
+      if (const auto number = CharacterNumberOf(id)) return std::max(*number, 1);
     }
   }
   return 1;

@@ -1,5 +1,6 @@
 #include "story/events/joining/joining_layouts.h"
 
+#include "economy/common/showcase.h"
 #include "story/events/event_look.h"
 #include "story/events/joining/event_manager.h"
 #include "story/events/joining/event_route_manager.h"
@@ -16,7 +17,6 @@ constexpr Caption kRouteQuestion{"誰と一緒に過ごしますか？", "Who wi
 constexpr Caption kDecide{"このルートにする", "Take this route", "Diese Route nehmen", "Suivre cette route"};
 
 constexpr Placement kMainAction = at::BottomCentre(24, 480, 96);
-constexpr kit::Emblem kProgressEmblem{"auto_stories", kit::kBlossom};
 
 }  // namespace
 
@@ -25,18 +25,14 @@ void BuildEventList(Object& screen) {
   auto& events = screen.Add<EventManager>();
   events.tabManager =
       kit::CharacterTabs(kit::Card(page, "TabCard", at::Top(kit::kGap, 120, kit::kMargin)), "Tabs", {}, at::Fill(8));
-  events.carousel = AddPictureCarousel(page, "Events", at::Top(140, 372));
-  events.carousel->buildCell = [](Object& content) -> ThumnailScript& {
-    return AddThumbnailCell(content, "Cell", at::Size(0, 0), 48);
-  };
-  events.commingSoonText =
-      kit::Outlined(kit::Label(page, "ComingSoon", "", at::Top(140, 332), kit::kDisplay.In(kWhite)));
+  events.carousel = AddPictureCarousel(page, "Events", at::Top(140, 400), 48);
+  events.commingSoonText = ComingSoonCard(page, "Under Construction", at::Top(152, 336, kit::kMargin));
 
-  Object& card = LetterCard(page, "Details", at::Top(512, 320, kit::kMargin));
-  events.descriptionText = kit::Label(card, "Description", "", at::Top(20, 108, 40), kit::kBody.Sized(24));
-  events.needCoinText = AddFact(card, "Cost", kit::kGems, kCost, 128);
-  events.progressText = AddFact(card, "Progress", kProgressEmblem, kProgressCaption, 184);
-  events.limitText = AddFact(card, "Limit", {"schedule", kit::kLeaf}, "", 240);
+  Object& card = LetterCard(page, "Details", at::Top(528, 312, kit::kMargin));
+  events.descriptionText = kit::Label(card, "Description", "", at::Top(16, 108, 40), kit::kBody.Sized(24));
+  events.needCoinText = AddFact(card, "Cost", kit::kGems, kCost, 124);
+  events.progressText = AddFact(card, "Progress", kProgressEmblem, kProgressCaption, 180);
+  events.limitText = AddFact(card, "Limit", {"schedule", kit::kLeaf}, "", 236);
 
   events.joinButton =
       kit::PrimaryButton(page, "Join", kJoin, [&] { events.JoinEvent(); }, kMainAction, {.icon = "celebration"});
