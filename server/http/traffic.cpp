@@ -12,7 +12,7 @@ bool Matches(std::string_view pattern, const Request& request) {
   return request.Name().starts_with(pattern.substr(0, pattern.size() - 1));
 }
 
-bool IsSecret(const std::string& field) { return field == "password" || field == "transferCode"; }
+bool IsSecret(const std::string& field) { return field == "password" || field == "transferCode" || field == "memo"; }
 
 std::string LogLine(const Request& request) {
   std::string line;

@@ -43,6 +43,7 @@ void DeclareSettings(CLI::App& app) {
   add("--store", settings.store, "Whose store rules apply")->check(CLI::IsMember({"android", "apple"}));
   add("--store-page", settings.storePageURL, "The application's page in the store")->check(WebAddressEndingIn(""));
   add("--support-address", settings.supportAddress, "Where support mail goes");
+  add("--contact-page", settings.ContactPageURL, "The contact page that the help opens")->check(WebAddressEndingIn(""));
   add("--share-phrase", settings.sharePhrase, "The catch phrase of a shared post");
   add("--share-link", settings.shareLink, "The short link of a shared post");
   add("--share-hashtag", settings.shareHashtag, "The hashtag of a shared post");

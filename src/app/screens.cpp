@@ -19,15 +19,20 @@
 #include "economy/trade/trade_layout.h"
 #include "engine/scene/screens.h"
 #include "features/birthday/birthday_layout.h"
+#include "features/help/help_layout.h"
+#include "features/kana_name/kana_name_layout.h"
+#include "features/mini_game/mini_game_layout.h"
+#include "features/mini_game/result_layout.h"
 #include "features/name_entry/change_name_layout.h"
+#include "features/stress_check/stress_check_layout.h"
 #include "scenario/main_layout.h"
 #include "scenario/map/map_layout.h"
 #include "scenario/movie/movie.h"
 #include "scenario/system_menu/system_menu_layout.h"
-#include "story/characters/character_layout.h"
 #include "story/albums/stills/image_album_layout.h"
 #include "story/albums/stories/scenario_album_layout.h"
 #include "story/albums/voices/voice_album_layout.h"
+#include "story/characters/character_layout.h"
 #include "story/events/ending/ending_layouts.h"
 #include "story/events/gates/event_gate_layout.h"
 #include "story/events/home/event_main_layout.h"
@@ -121,6 +126,16 @@ void RegisterScreens() {
       {"OsusumeGame", BuildOsusumeGame},
 
       // Side features
+      {"MiniGame", BuildMiniGame},
+      {"MiniGameMain", BuildMiniGameMain},
+      {"MiniGameResult", BuildMiniGameResult},
+      {"MiniGameAnimation", BuildMiniGameAnimation},
+      {"StressCheckTop", BuildStressCheckTop},
+      {"StressCheckMain", BuildStressCheckMain},
+      {"StressCheckResult", BuildStressCheckResult},
+      {"Help", BuildHelp},
+      {"FAQ", BuildFAQ},
+      {"KanaName", BuildKanaName},
 
       // Tools
       {"Tools", tools::BuildToolIndex, screens::kLandscape},

@@ -13,6 +13,7 @@ struct Settings {
   std::string store = "android";
   std::string storePageURL;
   std::string supportAddress;
+  std::string ContactPageURL;
   std::string sharePhrase;
   std::string shareLink;
   std::string shareHashtag;

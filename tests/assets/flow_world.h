@@ -23,10 +23,7 @@ class FlowTest : public GameTest {
 
   void Launch() {
     game.Launch();
-    Lines names = screens::Names();
-    // Destinations that the table of screens may lack.
-    names.insert(names.end(), {"MiniGame", "MiniGameResult", "MiniGameAnimation", "StressCheckTop"});
-    for (const std::string& name : names) {
+    for (const std::string& name : screens::Names()) {
       const bool ours = name == "Loading" || name == "DownloadAssets" || name == "Stopover" || name == "RouteSelect";
       if (!ours) screens::Register({name, [](Object&) {}});
     }

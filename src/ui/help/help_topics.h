@@ -3,6 +3,7 @@
 
 #include "core/records/system_texts.h"
 #include "engine/toolkit/scroll_view.h"
+#include "ui/kit/page.h"
 
 namespace orchard {
 
@@ -11,9 +12,14 @@ struct HelpTopic {
   std::string key;
   std::string_view icon;
   const SystemLanguage& entry;
+  // When set, the row does this instead of opening its text.
+  kit::Action open = {};
 };
 
-// The list is "Topics"; the pop-up is "HelpText", with "Title", "Text" and "Close".
+// The pop-up is "HelpText", with "Title", "Text" and "Close".
+kit::PopUpParts ShowHelpText(Object& page, const SystemLanguage& entry);
+
+// The list is "Topics".
 ScrollView& BuildHelpTopics(Object& page, const Placement& place, const std::vector<HelpTopic>& topics);
 
 }  // namespace orchard

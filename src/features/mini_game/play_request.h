@@ -1,0 +1,11 @@
+// What every mini-game play tells the server.
+#pragma once
+
+#include "core/my_web_request.h"
+
+namespace orchard {
+
+// `form` followed by the language and the two stories that earn the trust.
+Form WithStories(const Form& form = {});
+
+}  // namespace orchard
