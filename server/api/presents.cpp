@@ -21,6 +21,15 @@ const std::string& BonusOfDay(const Catalogue& catalogue, int day) {
   return catalogue.loginLoop[(index - catalogue.loginDays.size()) % catalogue.loginLoop.size()];
 }
 
+// The device asks after its own midnight, which may fall anywhere within the server's day. It is believed, unless it
+// asks again at once or has lost its date in a take-over.
+bool IsBonusDue(const Account& account, Time now) {
+  constexpr Time kShortestNight = 10 * 60;
+  const Time last = account.loginPresent.sentAt;
+  if (account.loginDay == 0 || now / kDay > last / kDay) return true;
+  return account.transferredAt < last && now - last >= kShortestNight;
+}
+
 }  // namespace
 
 Json PresentAdd(Call& call) {
@@ -56,11 +65,11 @@ Json LoginBonusGet(Call& call) {
           {"loginLoop", CalendarRecord(call, call.catalogue.loginLoop)}};
 }
 
-// One bonus per UTC day: a second request gets that day's present again, which credits only once.
+// A request that is not due gets the last present again, which credits only once.
 Json LoginBonusAdd(Call& call) {
   Account& account = call.account;
   const bool nextDayAsked = call.Number("day", 1, INT_MAX) > account.loginDay;
-  if (nextDayAsked && (account.loginDay == 0 || call.now / kDay > account.loginPresent.sentAt / kDay)) {
+  if (nextDayAsked && IsBonusDue(account, call.now)) {
     const std::string& giftID = BonusOfDay(call.catalogue, ++account.loginDay);
     account.loginPresent = {.id = SendPresent(call, giftID), .gift = giftID, .sentAt = call.now};
   }

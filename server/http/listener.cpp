@@ -65,6 +65,7 @@ Request HeadOf(const httplib::Request& http) {
 }
 
 bool ReadParts(const httplib::ContentReader& reader, Request& request) {
+  std::size_t total = 0;  // a chunked body declares no length for the library to check
   return reader(
       [&](const httplib::MultipartFormData& part) {
         request.fields.emplace_back(part.name, "");
@@ -73,7 +74,7 @@ bool ReadParts(const httplib::ContentReader& reader, Request& request) {
       },
       [&](const char* bytes, std::size_t size) {
         request.fields.back().second.append(bytes, size);
-        return true;
+        return (total += size) <= kLargestBody;
       });
 }
 

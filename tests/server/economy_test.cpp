@@ -68,6 +68,20 @@ TEST_F(Economy, TheLoginBonusComesOnceADayAndLoops) {
   EXPECT_EQ(titles, Json({"gems_10", "hearts_30", "free_reward_item001", "hearts_30"}));
 }
 
+TEST_F(Economy, TheLoginBonusFollowsTheDevicesMidnightButNotATakeOver) {
+  Time now = 20'000 * kDay + 13 * kHour;  // late evening, nine hours to the east
+  server.SetClock([&] { return now; });
+  Post("user/loginbonus/add", "day=1");
+  now += 9 * kHour;
+  EXPECT_EQ(Post("user/loginbonus/add", "day=2")["currentDay"], 2);
+
+  now += kHour;
+  account.SetPassword("apple123");
+  const std::string takeOver = "platform=android&password=apple123&transferCode=" + account.transferCode;
+  client.token = Post("transfer/do", takeOver)["userToken"];
+  EXPECT_EQ(Post("user/loginbonus/add", "day=3")["currentDay"], 2);
+}
+
 TEST_F(Economy, RefillsAnswerWithTheGemsLeft) {
   account.JoinEvent("lantern").SetGems(12).SetHearts(99);
   const std::string ren = "&storyID=main_story_chara_1";

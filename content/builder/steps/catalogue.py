@@ -5,6 +5,7 @@ import json
 from ..content import asset_name
 from ..errors import ContentError
 from ..sources import LANGUAGES, ROOT, files_under, read_json, read_text
+from ..typesetting import typeset_all
 
 FOLDER = ROOT / "catalogue"
 
@@ -23,8 +24,9 @@ LOOKUPS = {
 
 def build(content):
     for path in files_under(FOLDER, "*.json"):
-        _check_translations(read_json(path), path)
-        content.put(f"server/catalogue/{path.relative_to(FOLDER)}", path)
+        lists = read_json(path)
+        _check_translations(lists, path)
+        content.put(f"server/catalogue/{path.relative_to(FOLDER)}", typeset_all(lists))
 
 
 def check(content):

@@ -5,9 +5,9 @@ from dataclasses import dataclass, field
 
 from ..errors import ContentError
 from ..sources import LANGUAGES, read_text
+from ..typesetting import typeset_all
 
 JAPANESE = re.compile("[\u3040-\u30ff\u4e00-\u9fff]")
-FRENCH_GAP = re.compile(r"(?<=«) | (?=[»?!:;])")
 
 
 @dataclass
@@ -56,14 +56,14 @@ class Entry:
         return self.number(self.option(key, "0"))
 
     def text(self):
-        """The text by language. French gets its no-break spaces here, so that authors can type plain ones."""
+        """The text by language, typeset."""
         if len(self.translations) != len(LANGUAGES):
             raise self.error(f"needs one line each for {', '.join(LANGUAGES)}, but has {len(self.translations)}")
         text = dict(zip(LANGUAGES, self.translations))
         for language, line in text.items():
             if bool(JAPANESE.search(line)) != (language == "ja"):
                 raise self.error(f"the {language} translation is missing or out of order")
-        return text | {"fr": FRENCH_GAP.sub("\u00a0", text["fr"])}
+        return typeset_all(text)
 
     def _options(self):
         return dict(word.split("=", 1) for word in self.head.split()[1:] if "=" in word)

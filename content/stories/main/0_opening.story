@@ -1,4 +1,5 @@
-# How the player comes to Quillmoor House. The digest and the prologue play before any download.
+# How the player comes to Quillmoor House. The digest and the prologue play before any download,
+# and before the player has a name: "me" does not speak in them.
 
 side main_digest_01 prologue all free shipped
   一通の招待状
@@ -21,7 +22,7 @@ place orchard day rule=rule_petals
 Ren troubled
   言いたいことは、ある。……言い方が、ないだけだ。
   I've got things to say. Just... nothing to say them with.
-  Zu sagen hätte ich genug. Nur... nichts, womit.
+  Zu sagen hätte ich genug. Nur... die Worte fehlen.
   J'ai des choses à dire. C'est juste... les mots qui manquent.
 place library day rule=rule_wipe
 Julian calm
@@ -88,11 +89,11 @@ Barnaby smile
   Welcome to Quillmoor! Only forty minutes late. That's our best this month.
   Willkommen in Quillmoor! Nur vierzig Minuten Verspätung. Monatsrekord!
   Bienvenue à Quillmoor ! Quarante minutes de retard seulement. Le record du mois !
-me
-  クイルムーア館を探しているんです。手紙係の仕事で。
-  I'm looking for Quillmoor House. I've come about the letter office.
-  Ich suche Haus Quillmoor. Ich komme wegen der Briefstube.
-  Je cherche la maison Quillmoor. Je viens pour le bureau des lettres.
+-
+  クイルムーア館への道をたずねる。手紙係の仕事で来たのだ、と。
+  I ask the way to Quillmoor House, and say that I've come about the letter office.
+  Ich frage nach dem Weg zu Haus Quillmoor und sage, dass ich wegen der Briefstube komme.
+  Je demande le chemin de la maison Quillmoor : je viens pour le bureau des lettres.
 Barnaby
   おお、ありがたい！　花びらの飛んでくるほうへお歩きなさい。
   Oh, thank goodness! Just walk the way the petals are coming from.

@@ -145,8 +145,8 @@ choice 10
 Julian blush heart
   ……ガチョウで泣くような、一人のためにか。実は最近、そうしている。
   ...One who weeps over geese, perhaps. I'm afraid I may have started already.
-  ...Eine, die um Gänse weint, etwa? Ich fürchte, ich habe schon damit angefangen.
-  ...Une qui pleure pour les oies, peut-être ? Je crains d'avoir déjà commencé.
+  ...Eine, die über Gänse weint, etwa? Ich fürchte, ich habe schon damit angefangen.
+  ...Celle qui pleure pour les oies, peut-être ? Je crains d'avoir déjà commencé.
 choice 5
   千人には帰ってもらおう
   I'll ask them all to leave.

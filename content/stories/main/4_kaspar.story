@@ -27,7 +27,7 @@ sound se_paper
   『健在です』と返した。文通が二週間続いたころ、私は夜ふかしをして丘へ登った。
   "Going strong," I reply. After two weeks of notes, I stay up late and climb the hill.
   „Bei bester Gesundheit“, antworte ich. Nach zwei Wochen Zettelpost bleibe ich auf und steige auf den Hügel.
-  « À merveille », je réponds. Après deux semaines de billets, je veille et je monte sur la colline.
+  Je réponds : « À merveille. » Après deux semaines de billets, je veille et je monte sur la colline.
 sound se_steps
 place hill night rule=rule_circle
 music bgm_04
@@ -49,7 +49,7 @@ Kaspar smile
 Kaspar calm
   彗星を待ってるんだ。先生が計算して、見ないまま逝った。予定より、もう六年遅れてる。
   I'm waiting for a comet. My teacher worked out its path and didn't live to see it. It's six years late.
-  Ich warte auf einen Kometen. Meine Lehrerin hat ihn berechnet und nicht mehr erlebt. Er ist sechs Jahre zu spät.
+  Ich warte auf einen Kometen. Meine Lehrerin hat ihn berechnet und nicht mehr erlebt. Er ist sechs Jahre überfällig.
   J'attends une comète. Ma professeure l'a calculée, sans vivre assez pour la voir. Elle a six ans de retard.
 preview
 choice 10
@@ -237,7 +237,7 @@ Kaspar
   それ以来、私の朝食は彼の夕食だ。夜明けと夕暮れが、私たちのものになった。
   Ever since, my breakfast has been his supper. Every dawn and every dusk belongs to us.
   Seither ist mein Frühstück sein Abendbrot. Jede Dämmerung gehört uns.
-  Depuis, mon petit-déjeuner est son dîner. Toutes les aubes et tous les crépuscules sont à nous.
+  Depuis, mon petit déjeuner est son dîner. Toutes les aubes et tous les crépuscules sont à nous.
 
 ending normal kaspar_normal replay
   共同発見者
@@ -265,7 +265,7 @@ me
 -
   大人が二人、雨雲に向かって一生けんめい手を振った。
   Two grown people stand on a hill and wave at a rain cloud with all their might.
-  Zwei Erwachsene stehen auf einem Hügel und winken aus Leibeskräften einer Regenwolke.
+  Zwei Erwachsene stehen auf einem Hügel und winken aus Leibeskräften einer Regenwolke zu.
   Deux adultes, sur une colline, saluent un nuage de pluie de toutes leurs forces.
 ambience off
 sound se_chime
@@ -301,4 +301,4 @@ sound se_paper
   『毛布は持参します』と書いて、消した。半分こで足りるから。
   "I'll bring a blanket," I write, and cross it out. Half of his will do.
   „Ich bringe meine eigene Decke mit“, schreibe ich. Dann streiche ich es. Seine halbe genügt.
-  « J'apporterai ma couverture », j'écris. Puis je raye : la sienne suffira.
+  J'écris : « J'apporterai ma couverture. » Puis je raye : la sienne suffira.

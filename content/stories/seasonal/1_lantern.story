@@ -556,10 +556,10 @@ me
   Gibt es gar nichts, was du nicht sagen kannst?
   Il n'y a vraiment rien que tu n'oses dire ?
 Kaspar smile
-  ジュリアンには本が長いって言ったし、駅長さんには時計が止まってるって言ったよ。
-  I told Julian his book was too long. I told Barnaby the station clock has no works in it.
-  Ich habe Julian gesagt, sein Buch sei zu lang. Und Barnaby, dass die Bahnhofsuhr kein Werk hat.
-  J'ai dit à Julian que son livre était trop long. Et à Barnaby que l'horloge de la gare est vide.
+  ジュリアンには本が長いって言ったし、駅長さんには時計が遅れてるって言ったよ。
+  I told Julian his book was too long. I told Barnaby his station clock is slow.
+  Ich habe Julian gesagt, sein Buch sei zu lang. Und Barnaby, dass seine Bahnhofsuhr nachgeht.
+  J'ai dit à Julian que son livre était trop long. Et à Barnaby que l'horloge de la gare retarde.
 Kaspar calm
   ほかにも何でも言えるよ。たとえば、君が丘を登ってくる足音がすると、僕はいつも……
   I can say anything. For instance, whenever I hear you coming up the hill, I...
