@@ -51,7 +51,7 @@ TEST_F(SampleTexts, EveryTextFitsTheWindowWithoutShrinking) {
   for (const server::Script* script : AllScripts(server.GetCatalogue())) {
     for (const std::string& text : TextsOf(*script)) {
       window.text = text;
-      EXPECT_LE(window.PreferredHeight(), window.Owner().Size().y) << script->id << ": " << text;
+      EXPECT_LE(window.PreferredHeight(), window.Owner().ActualSize().y) << script->id << ": " << text;
       EXPECT_FALSE(window.LacksGlyph()) << script->id << ": " << text;
       ++measured;
     }

@@ -13,7 +13,7 @@ stage 1 idris_stage_1
 scenario idris_1_1 tickets=1 replay
   誰も読まない手紙
   Letters Nobody Reads
-  Briefe, die niemand liest
+  Ungelesene Briefe
   Des lettres que nul ne lit
 music bgm_02
 place workshop day
