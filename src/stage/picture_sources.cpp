@@ -8,7 +8,6 @@
 #include "assets/files/web_preview_script.h"
 #include "assets/pictures/get_texture2d_or_sprite.h"
 #include "engine/base/strings.h"
-#include "engine/net/url.h"
 #include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 #include "ui/utilities/get_text.h"
@@ -25,15 +24,11 @@ struct Sources {
   std::vector<Source> packaged;
 };
 
-std::string PreviewUrl(const std::string& folder, const std::string& name) {
-  return Preview::preViewFileURL + folder + ReplaceAll(url::Escape(name), "%2F", "/");
-}
-
 std::vector<Source> ClipSourceChain(const Sources& sources) {
   std::vector<Source> chain;
   if (Preview::SearchesServer()) {
     chain.emplace_back([&](const std::string& name) {
-      return GetTexture2DorSprite::SpriteFromWebRequestAutoExtention(PreviewUrl(sources.serverFolder, name));
+      return GetTexture2DorSprite::SpriteFromWebRequestAutoExtention(Preview::UrlOf(sources.serverFolder, name));
     });
   }
   if (Preview::SearchesLocalFiles()) {
@@ -88,7 +83,7 @@ std::optional<std::string> FindCharacterSheet(const std::string& name) {
   const std::string file = name + ".csv";
   std::optional<std::string> sheet;
   if (Preview::SearchesServer())
-    sheet = GetText::TextFromWebRequest(PreviewUrl(Preview::preViewFileDir_CharaCSV, file));
+    sheet = GetText::TextFromWebRequest(Preview::UrlOf(Preview::preViewFileDir_CharaCSV, file));
   if (!sheet && Preview::SearchesLocalFiles()) sheet = files::Read(FileSearch::CharaCSVFilePath(file));
   if (!sheet && Preview::SearchesPackaged()) sheet = resources::Text("characsv/" + name);
   return sheet;

@@ -27,6 +27,9 @@ class Galleries : public GameTest {
  protected:
   void Open(const std::string& room) {
     StartAtHome();
+    GoTo(room);
+  }
+  void GoTo(const std::string& room) {
     kit::soundPlayer = [this](const std::string& name) { lastSound = name; };
     game.Tap("Footer/Menu");
     game.Tap("Menu/Title");
@@ -47,7 +50,8 @@ class Galleries : public GameTest {
     game.Wait(kFade);
   }
   bool Shows(const std::string& still) const {
-    return game.Find("CGView/Still").Get<Image>()->sprite == resources::Sprite("cg/" + still);
+    const SpritePtr shown = game.Find("CGView/Still").Get<Image>()->sprite;
+    return shown && shown == resources::Sprite("cg/" + still);
   }
   // The pieces that begin until the room falls silent or `most` have begun.
   Names Listen(size_t most = 9) {
@@ -66,6 +70,34 @@ class Galleries : public GameTest {
   static constexpr int kFade = 40;
   std::string lastSound;
 };
+
+TEST_F(Galleries, ReadingAnEndingEarnsItsPictureItsSceneAndItsMusic) {
+  StartAtHome([](auto& player) { player.FinishStory("main_story_chara_3"); });
+  for (const char* control : {"Footer/Menu", "Menu/ScenarioAlbum", "Characters/Theo"}) game.Tap(control);
+  game.TapText("Two Chairs");
+  game.Tap("theo_happy/Button");
+  const Transcript ending = ReadScenario(game);
+  game.UntilScreen("ScenarioAlbum");
+
+  GoTo("CGmode");
+  EXPECT_EQ(game.TextOf("Tally/Seen"), "1");
+  game.Tap("Characters/Theo");
+  TapAndFade("cg_theo/Button");
+  EXPECT_TRUE(Shows("cg_theo"));
+  TapAndFade("CGView");
+  Leave();
+
+  Enter("MusicRoom");
+  game.Tap("Side2");
+  TapAndFade("bgm_05/Button");
+  EXPECT_EQ(AudioManager::Instance().GetBGMName(), "bgm_05");
+  Leave();
+
+  Enter("SceneReplayRoom");
+  game.Tap("Characters/Theo");
+  game.TapText("Two Chairs");
+  EXPECT_EQ(ReadScenario(game), ending);
+}
 
 TEST_F(Galleries, ThePictureGalleryShowsWhatWasSeenAndReplaysItsScene) {
   Mark(ReadFlags::AlreadyRead_CG, {"cg_ren", "cg_lantern_ren"});
@@ -173,14 +205,14 @@ TEST_F(Galleries, MusicPausesStopsAndPlaysInEachMode) {
 
   game.Tap("bgm_03/Button");
   EXPECT_THAT(Listen(), ElementsAre("bgm_03"));
-  game.Tap("Mode");
+  game.Tap("Mode/playlist_play");
   game.Tap("bgm_03/Button");
   EXPECT_THAT(Listen(), ElementsAre("bgm_03", "bgm_04", "bgm_01"));
-  game.Tap("Mode");
+  game.Tap("Mode/repeat_one");
   game.Tap("Side2");
   game.Tap("bgm_04/Button");
   EXPECT_THAT(Listen(2), ElementsAre("bgm_04", "bgm_04"));
-  game.Tap("Mode");
+  game.Pad("Square");
   EXPECT_THAT(Listen(), testing::UnorderedElementsAre("bgm_04", "bgm_01", "bgm_03"));
 
   TapAndFade("bgm_04/Button");

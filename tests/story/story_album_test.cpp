@@ -141,6 +141,27 @@ TEST_F(StoryAlbum, TheRememberedStageOpensUnlessAnotherTabIsAskedFor) {
   EXPECT_EQ(Listed().front(), "common_stage_1");
 }
 
+TEST_F(StoryAlbum, TheRememberedListBearsTheTitleOfItsOwnStage) {
+  Open([](AccountEditor& player) { player.FinishScenario("ren_1_1"); });
+  for (const char* control : {"common_stage_1/Button", "Up", "ren_stage_1/Button"}) game.Tap(control);
+  const std::string title = game.TextOf("Toolbar/Heading");
+  Replay("ren_1_1/Button");
+  Enter();
+  EXPECT_THAT(Listed(), ElementsAre("ren_1_1", "ren_1_2"));
+  EXPECT_EQ(game.TextOf("Toolbar/Heading"), title);
+}
+
+TEST_F(StoryAlbum, AnAbandonedReplayDoesNotPutItsListUnderAnotherTab) {
+  Open([](AccountEditor& player) { player.FinishScenario("ren_1_1"); });
+  for (const char* control :
+       {"ren_stage_1/Button", "ren_1_1/Button", "Main/Menu", "ToTitle", "Dialog/Yes", "Title2/Home"}) {
+    game.Tap(control);
+  }
+  album_tabs::retTab1No = AlbumLevels::kEvents;
+  Enter();
+  EXPECT_THAT(Listed(), ElementsAre("event_lantern"));
+}
+
 TEST_F(StoryAlbum, AReplayComesBackToWhereTheListWasScrolled) {
   Open([](AccountEditor& player) { player.FinishScenario("ren_1_1"); });
   const std::vector<std::string> scenarios(30, R"({"scenarioID": "ren_1_1", "title": "Again", "readRoute1": true})");

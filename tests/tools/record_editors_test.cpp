@@ -1,7 +1,7 @@
+#include "assets/pictures/get_texture2d_or_sprite.h"
 #include "engine/base/cipher.h"
 #include "engine/base/unicode.h"
 #include "engine/storage/folders.h"
-#include "tools/authoring/pictures.h"
 #include "tools/editors/editors.h"
 #include "tools_test.h"
 
@@ -219,10 +219,11 @@ TEST(PreviewSize, ShrinksInSinglePrecision) {
 TEST_F(RecordEditors, LocalPicturesTakeTheDecodersSize) {
   files::Write(home / "two.png", EncodePng({2, 1, std::vector<uint8_t>(8, 255)}));
   files::Write(home / "short.png", "PNG");
-  EXPECT_EQ(SpriteFromFile(home / "two.png")->size, Vec2(2, 1));
-  EXPECT_EQ(Texture2DFromFile(folders::Resources() + "/backdrop/paper.jpg")->Size(), screens::kPortrait);
-  EXPECT_FALSE(SpriteFromFile(home / "short.png"));
-  EXPECT_FALSE(SpriteFromFile(home / "missing.png"));
+  EXPECT_EQ(GetTexture2DorSprite::SpriteFromFile(home / "two.png")->size, Vec2(2, 1));
+  EXPECT_EQ(GetTexture2DorSprite::Texture2DFromFile(folders::Resources() + "/backdrop/paper.jpg")->Size(),
+            screens::kPortrait);
+  EXPECT_FALSE(GetTexture2DorSprite::SpriteFromFile(home / "short.png"));
+  EXPECT_FALSE(GetTexture2DorSprite::SpriteFromFile(home / "missing.png"));
 }
 
 TEST_F(RecordEditors, TheDecoderKeepsThePadding) {

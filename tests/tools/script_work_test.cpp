@@ -58,7 +58,9 @@ TEST_F(ScriptWork, AServerScenarioPlaysAfterRegisteringInTheChosenLanguageAndRou
 }
 
 TEST_F(ScriptWork, ARefusedScenarioLeavesTheTitleUsable) {
-  TapEach({"ScriptWorkTitle", "API_Decide", "Dialog/No", "Connect"});
+  TapEach({"ScriptWorkTitle"});
+  Fill("inputField", "unwritten");
+  TapEach({"API_Decide", "Dialog/No", "Connect"});
   EXPECT_TRUE(game.Sees("ServerLayer/Panel"));
   EXPECT_FALSE(game.Sees("accessText"));
 }

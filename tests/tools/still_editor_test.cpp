@@ -57,5 +57,13 @@ TEST_F(StillEditor, AFailedLoadKeepsTheRows) {
   EXPECT_EQ(Sent("GetStillRegistrationData").size(), 5);
 }
 
+TEST_F(StillEditor, AFileThatCouldNotBeLoadedIsNotOverwritten) {
+  server.Inject(PathOf("GetStillRegistrationData"), Fault::DropBefore());
+  Choose("dropdown_RegistrationFile", 1);
+  EXPECT_FALSE(game.CanTap("Save"));
+  TapEach({"Load", "Save"});
+  EXPECT_EQ(LastUpload("UpLoadStillRegistration"), R"({"data":[]})");
+}
+
 }  // namespace
 }  // namespace orchard::tools

@@ -1,7 +1,10 @@
+#include "assets/audio/audio_manager.h"
 #include "assets/bundles/my_asset_bundle_manager.h"
+#include "assets/files/web_preview_script.h"
 #include "core/play/play_request.h"
 #include "core/play/read_flags.h"
 #include "drive/reader.h"
+#include "engine/storage/folders.h"
 #include "tools/scenarios/preview_script.h"
 #include "tools_test.h"
 
@@ -85,8 +88,12 @@ TEST_F(StoryEditor, AStoryIsWrittenPreviewedRegisteredEditedAndDeleted) {
   EXPECT_EQ(RowCount(), 2);
   EXPECT_EQ(game.TextOf("storyListObject_1/text_title"), "The Letter");
 
-  TapEach({"storyListObject_1/button_delete"});
-  EXPECT_EQ(RowCount(), 1);
+  const Vec2 bin = game.CentreOf("storyListObject_0/button_delete");
+  for (int click = 0; click < 2; ++click) {
+    game.TapAt(bin);
+    game.Wait(6);
+  }
+  EXPECT_EQ(RowCount(), 1) << "a double click deletes one record";
 }
 
 TEST_F(StoryEditor, TheSelectorCopiesUnderThePresentIdAndIsForgottenAfterThePreview) {
@@ -128,6 +135,30 @@ TEST_F(StoryEditor, PreviewsHaveWhatTheGameHasDownloaded) {
   PrepareReturningPlayer(server);
   Launch();
   EXPECT_TRUE(MyAssetBundleManager::GetAssetBundleCG("ef_petals"));
+}
+
+TEST_F(StoryEditor, APreviewFetchesUnpackagedPicturesAndMusicFromTheServer) {
+  const ScratchFolder disk;
+  const server::LocalServer studio({.dataFolder = disk.Path()});
+  const auto offer = [&](const std::string& file, const std::string& bytes) {
+    files::Write(disk / ("authoring/preview/" + file), bytes);
+  };
+  offer("cg/初雪.png", EncodePng({6, 4, std::vector<uint8_t>(6 * 4 * 4, 255)}));
+  offer("bgm/初雪#2.ogg", files::Read(folders::Resources() + "/se/se_rain.ogg").value());
+  WebPreViewScript::preViewMode = WebPreViewScript::PreViewMode::ServerAndLocalAndBuildIn;
+  WebPreViewScript::preViewFileURL = studio.Origin() + "/authoring/preview/";
+
+  TapEach({"StoryList", "New"});
+  Fill("inputfield_honbun01", "[bg file=bg_orchard]\n[ev file=初雪]\n[bgm file=初雪#2.ogg]\nSnow.\n\n");
+  game.Tap("PreView");
+  ReadUntil(game, "Snow.");
+  EXPECT_TRUE(std::ranges::any_of(screens::Active()->Descendants(), [](const Object* object) {
+    const Image* image = object->Get<Image>();
+    return image && image->sprite && image->sprite->size == Vec2(6, 4);
+  }));
+  EXPECT_TRUE(AudioManager::Instance().GetBGMisPlaying());
+  EXPECT_THAT(studio.RequestNames(),
+              testing::IsSupersetOf({"authoring/preview/bg/bg_orchard.png", "authoring/preview/bgm/初雪#2.ogg"}));
 }
 
 TEST_F(StoryEditor, TheTestPictureGoesBackOnlyOnceItIsFetched) {

@@ -48,7 +48,7 @@ Routine<ClipPtr> ClipSourceChain(SoundKind kind, std::string name) {
   const Sources& sources = kSources[static_cast<int>(kind)];
   const std::string askedAt = log::context;
   ClipPtr clip;
-  if (Preview::SearchesServer()) clip = co_await Fetch(Preview::preViewFileURL + sources.serverFolder + name, name);
+  if (Preview::SearchesServer()) clip = co_await Fetch(Preview::UrlOf(sources.serverFolder, name), name);
   if (!clip && Preview::SearchesLocalFiles()) clip = co_await Fetch(FileSearch::URI + sources.localPath(name), name);
   if (!clip && Preview::SearchesPackaged()) {
     clip = co_await sources.fromBundles(FileStem(name));

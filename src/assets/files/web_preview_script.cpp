@@ -4,6 +4,7 @@
 
 #include "assets/files/config_lines.h"
 #include "engine/base/log.h"
+#include "engine/net/url.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 
@@ -59,6 +60,10 @@ void ReadServerFile() {
 void WebPreViewScript::LoadConfigFile() {
   ReadModeFile();
   ReadServerFile();
+}
+
+std::string WebPreViewScript::UrlOf(const std::string& folder, const std::string& name) {
+  return preViewFileURL + folder + ReplaceAll(url::Escape(name), "%2F", "/");
 }
 
 bool WebPreViewScript::SearchesServer() { return preViewMode == AllServer || preViewMode == ServerAndLocalAndBuildIn; }

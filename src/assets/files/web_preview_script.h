@@ -24,6 +24,9 @@ class WebPreViewScript {
   // Reads the two files in "ExternalResources/config". A missing one leaves its settings as they are.
   static void LoadConfigFile();
 
+  // The name is escaped, apart from its slashes.
+  static std::string UrlOf(const std::string& folder, const std::string& name);
+
   // The sources of the present mode, in the order in which they are tried.
   static bool SearchesServer();
   static bool SearchesLocalFiles();

@@ -5,6 +5,7 @@
 #include "core/play/play_request.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
+#include "story/common/residents.h"
 
 namespace orchard {
 
@@ -27,6 +28,15 @@ Text& BuildTally(const GalleryFrame& frame, int total) {
   Object& pill = Shape(bar, "Tally", at::TopRight(24, 32, 96, 48), kPetal, {.radius = kRound}).Owner();
   Label(pill, "Total", "/ " + std::to_string(total), at::Fill(44, 0, 4, 0), kNote);
   return Label(pill, "Seen", "", at::Fill(4, 0, 58, 0), kStrong.In(kBlossom).Right());
+}
+
+std::vector<Handle<Object>> BuildNameTags(Object& page) {
+  std::vector<Handle<Object>> tags;
+  for (int character = 1; character <= kResidentCount; ++character) {
+    Text& name = Tag(page, "Name", ResidentOf(character).name, at::TopCentre(144, 280, 56), Accent(character));
+    tags.emplace_back(name.Owner().Parent())->SetActive(character == 1);
+  }
+  return tags;
 }
 
 int ShoulderStep() { return input::ButtonDown("Left Shoulder") ? -1 : input::ButtonDown("Right Shoulder") ? 1 : 0; }

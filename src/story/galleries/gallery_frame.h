@@ -20,6 +20,9 @@ GalleryFrame BuildGalleryFrame(Object& screen, const Caption& title, std::string
 // "3 / 9" on a pill at the right end of the title bar. Returns the first number.
 Text& BuildTally(const GalleryFrame& frame, int total);
 
+// A tag with each resident's name below the tabs; the first is shown.
+std::vector<Handle<Object>> BuildNameTags(Object& page);
+
 // -1 for "Left Shoulder", 1 for "Right Shoulder", else 0.
 int ShoulderStep();
 constexpr int Wrapped(int index, int count) { return (index % count + count) % count; }

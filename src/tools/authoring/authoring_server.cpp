@@ -92,6 +92,10 @@ HttpRequest UploadRequest(const RecordKind& kind, const std::string& id, std::st
   return PostParts(kind.upload, parts);
 }
 
+Routine<std::string> FetchImage(std::string name) {
+  co_return (co_await Ask(Post("GetImageData", {{"filename", name}}))).value_or("");
+}
+
 Routine<Answer> NewId(RecordKind kind) {
   const Answer answer = co_await Ask(Get(kind.newNumber));
   const std::string id = Trim(answer.value_or(""));

@@ -24,6 +24,8 @@ HttpRequest ReadRequest(const RecordKind& kind, const std::string& entry);
 HttpRequest DeleteRequest(const RecordKind& kind, const std::string& entry);
 HttpRequest UploadRequest(const RecordKind& kind, const std::string& id, std::string json);
 
+// The bytes that the server has for that image name; empty when there are none.
+Routine<std::string> FetchImage(std::string name);
 // Absent also when the server's answer could not be part of a file name.
 Routine<Answer> NewId(RecordKind kind);
 

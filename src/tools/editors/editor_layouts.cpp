@@ -116,8 +116,8 @@ void BuildCommentEditor(Object& screen) {
   auto& editor = screen.Add<CommentDataCreateManager>();
   CommentData& comment = editor.record;
   const FormSheet sheet = BuildFrame(editor, kCommentTitle, "backdrop/room", kWideForm);
-  sheet.Line("inputfield_text_ja", word::japanese, comment.text_ja, {416, Row(0), 388});
-  sheet.Line("inputfield_text_en", word::english, comment.text_en, {820, Row(0), 388});
+  sheet.Line("inputfield_text_ja", word::japanese, comment.text_ja, {416, Row(0), 792});
+  sheet.Line("inputfield_text_en", word::english, comment.text_en, {kPad, Row(1) + 12, 376});
   sheet.Line("inputfield_text_fr", word::french, comment.text_fr, {416, Row(1) + 12, 388});
   sheet.Line("inputfield_text_de", word::german, comment.text_de, {820, Row(1) + 12, 388});
   BuildImageCard(editor, sheet);

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "assets/pictures/get_texture2d_or_sprite.h"
 #include "engine/base/scoped_flag.h"
 #include "engine/base/unicode.h"
-#include "tools/authoring/pictures.h"
+#include "tools/authoring/authoring_server.h"
 
 namespace orchard::tools {
 namespace {
@@ -28,9 +29,9 @@ Vec2 PreviewSize(Vec2 picture) {
 Routine<> IllustratedEditor::GetImageProcessing() {
   if (isProcessing) co_return;
   const ScopedFlag processing(isProcessing);
-  const std::string bytes = co_await FetchImage(inputfield_itemImageURL->Value());
-  tex = CharacterCount(bytes) == kNoImageLength ? nullptr : TextureFromBytes(bytes);
-  itemImage->sprite = SpriteFromTexture2D(tex);
+  const std::string bytes = co_await authoring::FetchImage(inputfield_itemImageURL->Value());
+  tex = CharacterCount(bytes) == kNoImageLength ? nullptr : GetTexture2DorSprite::Texture2DFromBinary(bytes);
+  itemImage->sprite = GetTexture2DorSprite::SpriteFromTexture2D(tex);
   noImageMark->SetActive(!tex);
   itemImage->Owner().size = tex ? PreviewSize(tex->Size()) : kEmptyPreview;
 }

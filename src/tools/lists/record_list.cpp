@@ -1,10 +1,21 @@
 #include "tools/lists/record_list.h"
 
+#include "core/input_pause.h"
 #include "engine/base/log.h"
+#include "engine/routine/waits.h"
 #include "engine/scene/screens.h"
 #include "tools/authoring/authoring_server.h"
 
 namespace orchard::tools {
+namespace {
+
+// The next row's bin has just moved under the pointer.
+Routine<> LetADoubleClickPass() {
+  const InputPause pause;
+  co_await Seconds(0.4f);
+}
+
+}  // namespace
 
 void RecordList::Fetch() {
   std::vector<Row> rows;
@@ -21,6 +32,7 @@ void RecordList::Delete(const std::string& entry) {
   authoring::AskAtOnce(authoring::DeleteRequest(kind, entry));
   contentObj->DestroyChildren();
   Fetch();
+  Start(LetADoubleClickPass());
 }
 
 void RecordList::Edit(const Row& row) const {

@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::string_view kStampFile = "GetResourcesCreateTime.dat";
 constexpr std::string_view kDatesFile = "GetResourcesDate.dat";
-constexpr std::string_view kOwnFiles[] = {kStampFile, kDatesFile, "Cache", "image.png", "Screenshot.png"};
+constexpr std::string_view kOwnFiles[] = {kStampFile,  kDatesFile,       "Cache",
+                                          "image.png", "Screenshot.png", "twitter_share.png"};
 
 std::string OwnPath(std::string_view file) { return folders::Data() + "/" + std::string(file); }
 

@@ -1,8 +1,8 @@
 #include "tools/scenarios/scenario_editors.h"
 
+#include "assets/pictures/get_texture2d_or_sprite.h"
 #include "engine/base/scoped_flag.h"
 #include "tools/authoring/authoring_server.h"
-#include "tools/authoring/pictures.h"
 
 namespace orchard::tools {
 namespace {
@@ -14,11 +14,11 @@ constexpr const char* kTestPicture = "test.png";
 Routine<> CreateStoryManager::GetImageProcessing() {
   if (isProcessing) co_return;
   const ScopedFlag processing(isProcessing);
-  auto picture = DecodeBitmap(co_await FetchImage(kTestPicture));
+  auto picture = DecodeBitmap(co_await authoring::FetchImage(kTestPicture));
   if (!picture) co_return;
   tex = std::move(picture);
   Image& face = *inputfield_honbun01->Owner().Get<Image>();
-  face.sprite = SpriteFromTexture2D(std::make_shared<Texture>(*tex));
+  face.sprite = GetTexture2DorSprite::SpriteFromTexture2D(std::make_shared<Texture>(*tex));
   face.SetNativeSize();
 }
 

@@ -11,7 +11,7 @@ constexpr Caption kStoryTitle{"ストーリー編集", "Edit story", "Geschichte
 constexpr Caption kRouteTitle{"ルートシナリオ編集", "Edit route scenario", "Routenszenario bearbeiten",
                               "Modifier le scénario"};
 constexpr Caption kPreview{"プレビュー", "Preview", "Vorschau", "Aperçu"};
-constexpr Caption kCopyFrom{"コピー元", "Copy from", "Kopieren von", "Copier depuis"};
+constexpr Caption kCopyFrom{"ほかのシナリオからコピー", "Copy from…", "Kopieren von …", "Copier depuis…"};
 constexpr Caption kTickets{"チケット", "Tickets", "Tickets", "Tickets"};
 constexpr Caption kImageTest{"画像テスト", "Image test", "Bildtest", "Test d’image"};
 constexpr Caption kFetch{"取得", "Fetch", "Holen", "Charger"};
@@ -38,7 +38,7 @@ constexpr float kTextWidth = 424;
 constexpr float kChoiceLeft = kTextWidth + 20;
 constexpr float kChoiceWidth = 384;
 
-constexpr float Row(int index) { return 14 + static_cast<float>(index) * 94; }
+constexpr float Row(int index) { return 20 + static_cast<float>(index) * 116; }
 
 // A button in the field's corner that plays its text alone.
 void AddFieldPreview(ScenarioEditor& editor, InputFieldCustom& field) {
@@ -95,7 +95,18 @@ void BuildTexts(ScenarioEditor& editor, Object& card) {
     for (Object* page : pages.Children()) page->SetActive(page->SiblingIndex() == tab);
   };
   kit::Tabs(card, "Tabs", {{"Block1", kFirstBlock}, {"Block2", kSecondBlock}, {"Join", kJoin}}, show,
-            at::Top(16, 58, kPad));
+            at::TopLeft(kPad, 16, kTextWidth, 58));
+}
+
+void BuildSelector(ScenarioEditor& editor, Object& card) {
+  const Placement place = at::TopRight(kPad, 21, kChoiceWidth, kControlHeight);
+  DropDown& selector = kit::Choice(card, "dropdown", {""}, place, kText.Sized(17));
+  Object& hint = kit::Label(selector.Owner(), "Hint", kCopyFrom, at::Fill(20, 2, 48, 2), kSmall).Owner();
+  editor.dropdown = selector;
+  selector.onChanged.Connect([&editor, &hint](int index) {
+    hint.SetActive(index == 0);
+    editor.GetScenarioData();
+  });
 }
 
 // Returns the card at the side, whose last row is left free.
@@ -114,11 +125,10 @@ FormSheet BuildScenarioEditor(ScenarioEditor& editor, const Caption& title, std:
   editor.inputfield_storyNo =
       side.Line("inputfield_storyNo", word::storyNo, fields.storyNo, {kSecondHalf, Row(2), kHalf});
   side.Choice("dropdown_ticket", kTickets, {"0", "1", "2", "3", "4", "5"}, fields.ticket, {kPad, Row(3), kFull});
-  editor.dropdown = kit::Choice(side.parent, "dropdown", {""}, Captioned(side.parent, kCopyFrom, {kPad, Row(4), kFull}),
-                                kText.Sized(14));
-  editor.dropdown->onChanged.Connect([&editor](int) { editor.GetScenarioData(); });
 
-  BuildTexts(editor, kit::Card(page.room, "Texts", at::Fill(kSideWidth + kit::kGap, 0, 0, 0)));
+  Object& texts = kit::Card(page.room, "Texts", at::Fill(kSideWidth + kit::kGap, 0, 0, 0));
+  BuildTexts(editor, texts);
+  BuildSelector(editor, texts);
   return side;
 }
 
@@ -129,16 +139,16 @@ void BuildStoryEditor(Object& screen) {
   Object& side = BuildScenarioEditor(editor, kStoryTitle, "backdrop/library").parent;
   SideButton(
       side, "TestGetImage", "download", kFetch, [&editor] { editor.TestGetImage(); },
-      Captioned(side, kImageTest, {kPad, Row(5), kHalf}));
+      Captioned(side, kImageTest, {kPad, Row(4), kHalf}));
   SideButton(
       side, "PushImageData", "upload", kSend, [&editor] { editor.PushImageData(); },
-      at::TopLeft(kSecondHalf, Row(5) + kCaptionHeight, kHalf, kControlHeight));
+      at::TopLeft(kSecondHalf, Row(4) + kCaptionHeight, kHalf, kControlHeight));
 }
 
 void BuildRouteScenarioEditor(Object& screen) {
   auto& editor = screen.Add<CreateEventRoot_Scenario_Manager>();
   BuildScenarioEditor(editor, kRouteTitle, "backdrop/library_evening")
-      .Line("inputfield_needPoint", word::needPoint, editor.record.needPoint, {kPad, Row(5), kFull});
+      .Line("inputfield_needPoint", word::needPoint, editor.record.needPoint, {kPad, Row(4), kFull});
 }
 
 }  // namespace orchard::tools

@@ -50,8 +50,8 @@ Object& HiddenTag(Object& parent, std::string name, const Caption& words, int ro
 }
 
 void BuildServerLayer(ScriptWorkTitle& title, Object& layer) {
-  title.inputField =
-      kit::Field(layer, "inputField", "ren_1_1", Captioned(layer, kScenarioId, {kPad, Row(0), kFull}), kText);
+  title.inputField = kit::Field(layer, "inputField", "", Captioned(layer, kScenarioId, {kPad, Row(0), kFull}), kText);
+  title.inputField->SetValue("ren_1_1");
   title.LanguageSelectDropdown =
       kit::Choice(layer, "LanguageSelectDropdown", {word::japanese, word::french, word::english, word::german},
                   Captioned(layer, kLanguage, {kPad, Row(1), kHalf}), kText);

@@ -35,10 +35,12 @@ void CreateStillRegistration::ChangeInsertPos(InputField& inputField) {
 Routine<> CreateStillManager::Load() {
   if (isProcessing) co_return;
   const ScopedFlag processing(isProcessing);
-  const std::string file = kStills.FileOf(FileNumber());
+  const std::string number = FileNumber();
+  const std::string file = kStills.FileOf(number);
   const auto answer = co_await authoring::Ask(authoring::ReadRequest(kStills, file));
   const auto stills = ReadStills(answer.value_or(""));
   if (!stills) co_return log::Warning("{} could not be loaded", file);
+  loadedNumber_ = number;
   InitStillRegistration();
   for (const StillData& still : stills->data) {
     CreateStillRegistration& row = AddStillRegistration();

@@ -31,6 +31,8 @@ class CreateStillManager : public Component {
   std::function<CreateStillRegistration&(Object& parent)> rowTemplate;
   Handle<Object> Content;
   Handle<DropDown> dropdown_RegistrationFile;
+  // Can be pressed only while the rows are those of the chosen file, so that a failed load never leads to its loss.
+  Handle<Button> saveButton;
   std::vector<Handle<CreateStillRegistration>> stillRegistrationList;
   bool isProcessing = false;
 
@@ -48,9 +50,12 @@ class CreateStillManager : public Component {
 
  private:
   void OnStart() override { GetStillRegistrationData(); }
+  void OnUpdate() override { saveButton->interactable = loadedNumber_ == FileNumber(); }
   std::string FileNumber() const { return std::to_string(dropdown_RegistrationFile->Index() + 1); }
   Routine<> Load();
   Routine<> Save();
+
+  std::string loadedNumber_;
 };
 
 }  // namespace orchard::tools

@@ -10,9 +10,9 @@ namespace {
 constexpr Caption kFile{"ファイル", "File", "Datei", "Fichier"};
 constexpr Caption kFileName{"ファイル名", "File name", "Dateiname", "Nom du fichier"};
 constexpr Caption kOpenType{"解放条件", "Opened by", "Geöffnet durch", "Ouverte par"};
-constexpr Caption kDefault{"標準サムネイル", "Default thumbnail", "Miniatur: Standard", "Vignette de base"};
-constexpr Caption kClosed{"未解放サムネイル", "Closed thumbnail", "Miniatur: zu", "Vignette fermée"};
-constexpr Caption kOpen{"解放サムネイル", "Open thumbnail", "Miniatur: offen", "Vignette ouverte"};
+constexpr Caption kDefault{"標準サムネイル", "Default thumbnail", "Mini: Standard", "Vignette de base"};
+constexpr Caption kClosed{"未解放サムネイル", "Closed thumbnail", "Mini: gesperrt", "Vignette fermée"};
+constexpr Caption kOpen{"解放サムネイル", "Open thumbnail", "Mini: offen", "Vignette ouverte"};
 constexpr Caption kMoveTo{"移動先", "Move to", "Nach", "Vers"};
 constexpr Caption kByStory{"ストーリー", "Story", "Geschichte", "Histoire"};
 constexpr Caption kByEvent{"イベント", "Event", "Event", "Événement"};
@@ -68,7 +68,8 @@ void BuildStillEditor(Object& screen) {
   RoundButton(
       page.actions, "AddFirst", "vertical_align_top", [&editor] { editor.AddStillRegistration(0); }, at::Size(64, 64));
   SideButton(page.actions, "Add", "add", kAdd, [&editor] { editor.AddStillRegistration(); });
-  MainButton(page.actions, "Save", "cloud_upload", word::save, [&editor] { editor.PushStillRegistration(); });
+  editor.saveButton =
+      MainButton(page.actions, "Save", "cloud_upload", word::save, [&editor] { editor.PushStillRegistration(); });
   editor.Content = Table(page.room, kColumns);
   editor.rowTemplate = BuildRow;
 }

@@ -35,7 +35,10 @@ Routine<> ScenarioAlbunManager::EventStoryScenarioStart(AlbumRecord record) {
 
 void ScenarioAlbunManager::OfferRoutes(AlbumRecord record, bool twoRoutes, bool normal, bool happy) {
   starting_ = std::move(record);
-  if (!twoRoutes) return HandOver();
+  twoRoutes ? ShowPOPUP_SelectRoute(normal, happy) : HandOver();
+}
+
+void ScenarioAlbunManager::ShowPOPUP_SelectRoute(bool normal, bool happy) const {
   normalRouteButton->interactable = normal;
   happyRouteButton->interactable = happy;
   POPUP_SelectRoute->SetActive(true);
@@ -54,8 +57,8 @@ void ScenarioAlbunManager::HandOver() {
   const bool sideStory = starting_->funcType == FuncType::SideStoryScenarioStart;
   const bool eventStory = starting_->funcType == FuncType::EventStoryScenarioStart;
   hierarchyList_static = hierarchyList_tmp;
-  album_tabs::retTab1No = TAB1->tabNo;
-  album_tabs::retTab2No = TAB2->tabNo;
+  handedOverTabs = {TAB1->tabNo, TAB2->tabNo};
+  std::tie(album_tabs::retTab1No, album_tabs::retTab2No) = handedOverTabs;
   verticalNormalizedPosition_scenarios = list->view->VerticalPosition();
   if (sideStory || (!eventStory && stage_tmp)) stage_static = stage_tmp;
   if (sideStory) scenarioAlbumButton_ret = starting_;

@@ -24,6 +24,11 @@ constexpr Caption kRouteNote{"この物語にはふたつのルートがあり�
                              "Cette histoire peut suivre deux chemins."};
 
 constexpr float kListTop = 296;
+constexpr float kFilterWidth = 144;
+
+constexpr Placement HeadingPlace(bool besideFilter) {
+  return at::Fill(kTouch + 8, 12, kTouch + 8 + (besideFilter ? kFilterWidth : 0), 12);
+}
 
 AlbumRow RowOf(const ScenarioAlbumButton& record, Color accent) {
   const auto row = [&](std::string_view icon, std::string_view hint) {
@@ -38,16 +43,31 @@ AlbumRow RowOf(const ScenarioAlbumButton& record, Color accent) {
   }
 }
 
+// The heading stands in the middle of the toolbar, and gives way to the filter while that is offered.
+class HeadingRoom : public Component {
+ public:
+  Handle<Object> filter;
+
+ private:
+  void OnLateUpdate() override {
+    const bool narrow = filter->IsActiveSelf();
+    if (std::exchange(narrow_, narrow) != narrow) Owner().Place(HeadingPlace(narrow));
+  }
+
+  bool narrow_ = false;
+};
+
 void BuildToolbar(Object& page, ScenarioAlbunManager& album) {
   Object& bar = page.AddChild("Toolbar", at::Top(kListTop - kTouch, kTouch, 24));
-  album.heading = BuildNotice(bar, "Heading", "", at::Fill(kTouch + 8, 12, 2 * kTouch + 64, 12));
+  album.heading = BuildNotice(bar, "Heading", "", HeadingPlace(false));
   album.heading->font = Font::kSerif;
   album.returnStageButton = IconButton(bar, "ToTop", "format_list_bulleted", [&album] { album.InitScenarioList(); },
                                        at::MiddleRight(0, kTouch, kTouch), {.sound = Sound::kCancel});
   album.returnHierarchyButton = IconButton(bar, "Up", "arrow_back", [&album] { album.ReturnHierarchy(); },
                                            at::MiddleLeft(0, kTouch, kTouch), {.sound = Sound::kCancel});
 
-  Object& filter = bar.AddChild("Unread", at::MiddleRight(kTouch, 144, kTouch));
+  Object& filter = bar.AddChild("Unread", at::MiddleRight(kTouch, kFilterWidth, kTouch));
+  album.heading->Owner().Parent()->Add<HeadingRoom>().filter = filter;
   const Placement pill = at::Fill(0, 12, 0, 12);
   Text& off = BuildNotice(filter, "Off", kUnread, pill);
   album.unReadOnlyMark = Tag(filter, "On", kUnread, pill).Owner().Parent();
@@ -87,13 +107,14 @@ void BuildScenarioAlbum(Object& screen) {
   auto& album = screen.Add<ScenarioAlbunManager>();
   Object& page = Page(screen, "backdrop/orchard", 0.3f);
   ResidentScene& scene = AddResidentScene(screen, 768);
-  album.TAB1 = Tabs(page, "Kinds",
-                    {{"Main", kMainTab},
-                     {"Gacha", kGachaTab},
-                     {"Events", kEventTab},
-                     {"Trade", kTradeTab},
-                     {"Techniques", kTechniqueTab}},
-                    {}, at::Top(kGap, kTouch, kMargin));
+  album.TAB1 = Tabs(
+      page, "Kinds",
+      {{"Main", kMainTab},
+       {"Gacha", kGachaTab},
+       {"Events", kEventTab},
+       {"Trade", kTradeTab},
+       {"Techniques", kTechniqueTab}},
+      [&album](int) { album.CheckUnreadONOFF(); }, at::Top(kGap, kTouch, kMargin));
   for (const TabManager::Tab& tab : album.TAB1->tabList) tab.Icon->position.y += 14;  // clear of the words
   album.TAB2 =
       CharacterTabsThenAll(page, "Characters", [&scene](int tab) { scene.ShowTab(tab); }, at::Top(112, 96, kMargin));

@@ -35,6 +35,8 @@ void ScenarioAlbunManager::OnStart() {
 
 void ScenarioAlbunManager::Open() {
   using QARVMainSystem::isEventStoryPlay, QARVMainSystem::isSideStoryPlay;
+  // A replay that was given up leaves its levels behind, and another screen may have asked for other tabs since.
+  if (handedOverTabs != std::pair(tab1No, tab2No)) hierarchyList_static.clear();
   if (!hierarchyList_static.empty()) {
     hierarchyList_tmp = std::exchange(hierarchyList_static, {});
     isSideStoryPlay = isEventStoryPlay = false;
@@ -138,8 +140,15 @@ void ScenarioAlbunManager::CheckUnReadButton() {
   unReadButton->Owner().SetActive(std::ranges::any_of(unReadCheckList, &UnReadCheck::isTarget));
 }
 
+void ScenarioAlbunManager::CheckUnreadONOFF() { unReadButton->Owner().SetActive(TAB1->tabNo != kMain); }
+
 void ScenarioAlbunManager::PushUnRead() {
   isUnReadOnly = !isUnReadOnly;
+  ChangeActiveForUnReaded();
+}
+
+void ScenarioAlbunManager::ChangeActiveForUnReaded() const {
+  if (!unReadButton->Owner().IsActiveSelf()) return;
   for (const UnReadCheck& check : unReadCheckList) check.obj->SetActive(!isUnReadOnly || !check.isReaded);
 }
 
@@ -177,8 +186,9 @@ Routine<> ScenarioAlbunManager::SetScenarioList(QARVMainSystem::Stage stage, boo
     verticalNormalizedPosition_stages = list->view->VerticalPosition();
     const auto got = co_await MyWebRequest::Post("user/stage/get", YESNO, Form{{"stageID", stage.stageID}}.WithLang());
     if (!got.answered) co_return;
+    heldStageTitle = stage.stageTitle;
   }
-  Push(Scenarios(stage.stageTitle));
+  Push(Scenarios(heldStageTitle));
   TakeScenariosPosition();
   returnStageButton->interactable = true;
 }

@@ -36,6 +36,8 @@ class ScenarioAlbunManager : public Component, public AlbumLevels {
   void InitScenarioList();
   void ReturnHierarchy();
   void PushUnRead();
+  // Offers the filter on every tab but the first, until the next list decides for itself.
+  void CheckUnreadONOFF();
   void SelectRouteDecide(int route);
 
  private:
@@ -62,6 +64,7 @@ class ScenarioAlbunManager : public Component, public AlbumLevels {
   void ShowTopOfStack(bool rebuilt);
   void SetMentalTipsList(const QARVMainSystem::MentalTipsData& tip);
   void CheckUnReadButton();
+  void ChangeActiveForUnReaded() const;
   void RememberPosition();
   void TakeScenariosPosition(std::ptrdiff_t entries = 1);
 
@@ -74,7 +77,13 @@ class ScenarioAlbunManager : public Component, public AlbumLevels {
   Routine<> SideStoryScenarioStart(AlbumRecord record);
   Routine<> EventStoryScenarioStart(AlbumRecord record);
   void OfferRoutes(AlbumRecord record, bool twoRoutes, bool normal, bool happy);
+  void ShowPOPUP_SelectRoute(bool normal, bool happy) const;
   void HandOver();
+
+  // The tabs that `hierarchyList_static` belongs to.
+  static inline std::pair<int, int> handedOverTabs;
+  // Of the stage whose scenarios are held, which need not be `stage_static`.
+  static inline std::string heldStageTitle;
 
   int tab1No = 0;
   int tab2No = 0;

@@ -38,10 +38,12 @@ void MovieRoom::Watch(int movie) {
   kit::PlaySound(kit::Sound::kOk);
   CommonUI::SetMovieReturnScene("MovieRoom");
   commonui_Show->ChangeUI(commonui_Hide->Owner());
-  returnfocus = movie;
+  SetReturnFocus(movie);
   setfocusbutton->SetfocusValue(Buttons[movie]);
-  MovieRequest::moviePlayerMode = MovieRequest::kBonusMode;
+  SetMoviePlayerMode();
 }
+
+void MovieRoom::SetMoviePlayerMode() { MovieRequest::moviePlayerMode = MovieRequest::kBonusMode; }
 
 void MovieRoom_AlreadyReadCheck::OnCreate() {
   if (!AnySeen(ReadFlags::AlreadyRead_Movie, filename, ',')) Lock(*button, Owner(), noImage);

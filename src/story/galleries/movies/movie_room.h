@@ -19,6 +19,9 @@ class MovieRoom : public Component {
   SpritePtr noImage;
   std::vector<std::string> filename;
 
+  static void SetReturnFocus(int focus) { returnfocus = focus; }
+  static void SetMoviePlayerMode();
+
  private:
   void OnCreate() override;
   void OnStart() override;

@@ -70,10 +70,9 @@ void MusicRoom::Silence() {
   Start(Audio().StopBGM(0));
 }
 
-void MusicRoom::NextMode() {
-  if (waiting) return;
+void MusicRoom::SetMode(PlayMode mode) {
   kit::PlaySound(kit::Sound::kOk);
-  playmode = static_cast<PlayMode>((playmode + 1) % kModeCount);
+  playmode = mode;
   ShowOnly(modeIcon, playmode);
   if (playmode == kShuffle) Refill();
   if (PlaysOn()) bgmplayedlist[bgmNo] = true;
@@ -117,7 +116,7 @@ void MusicRoom::UpdatePlayState() {
 }
 
 void MusicRoom::TakeInput() {
-  if (input::ButtonDown("Square") || input::KeyDown("e")) NextMode();
+  if (input::ButtonDown("Square") || input::KeyDown("e")) SetMode(static_cast<PlayMode>((playmode + 1) % kModeCount));
   if (playstateNo != kStopped && input::ButtonDown("Cross")) Cancel();
   if (const int step = ShoulderStep()) ShowPage(page + step);
 }

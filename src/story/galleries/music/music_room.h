@@ -31,7 +31,7 @@ class MusicRoom : public Component {
   void PlayBGM(const std::string& filename);
   void PlayChosen() { PlayBGM(bgmlist[bgmNo]); }
   void StopBGM();
-  void NextMode();
+  void SetMode(PlayMode mode);
   void ShowPage(int no);
 
  private:

@@ -35,9 +35,11 @@ void BuildRecord(Object& player, MusicRoom& room) {
 
 void BuildModes(Object& row, MusicRoom& room) {
   Object& modes = Shape(row, "Mode", at::Size(304, kTouch), kMist, {.radius = kRound}).Owner();
-  MakeButton(modes, [&room] { room.NextMode(); }, Sound::kNone);
   for (const std::string_view icon : kModeIcons) {
-    Object& mode = modes.AddChild(std::string(icon), at::MiddleLeft(8 + 72.0f * room.modeIcon.size(), 72, 72));
+    const auto playMode = static_cast<MusicRoom::PlayMode>(room.modeIcon.size());
+    const Placement place = at::MiddleLeft(8 + 72 * static_cast<float>(playMode), 72, 72);
+    Object& mode = Shape(modes, std::string(icon), place, kMist, {.radius = kRound}).Owner();
+    MakeButton(mode, [&room, playMode] { room.SetMode(playMode); }, Sound::kNone);
     Icon(mode, "Off", icon, at::Size(36, 36), kFadedInk);
     Object& lit = Shape(mode, "On", at::Fill(), kInk, {.radius = kRound}).Owner();
     Icon(lit, "Icon", icon, at::Size(36, 36), kWhite);

@@ -7,6 +7,7 @@
 #include "engine/toolkit/input_gate.h"
 #include "story/galleries/gallery_frame.h"
 #include "ui/utilities/native_sprite.h"
+#include "ui/utilities/visibility.h"
 
 namespace orchard {
 namespace {
@@ -30,6 +31,7 @@ void CGmode::OnCreate() {
     }
   }
   ReadFlags::AlreadyRead_CG[bonus] = 1;
+  SetShown(bonusNote, false);
 }
 
 void CGmode::OnUpdate() {
@@ -55,6 +57,7 @@ void CGmode::ShowPage(int no) {
   const Page& page = Pages.at(pageNo = no);
   page.buttons->SetfocusValue(page.entries.front().button);
   page.root->SetActive(true);
+  ShowOnly(HidePages, no);
   pageChanged.Emit(no);
   resources::ReleaseUnused();
 }

@@ -27,10 +27,14 @@ class CGmode : public Component {
 
   // The last entry of the last page is the bonus for having seen all the others.
   std::vector<Page> Pages;
+  // Shown and hidden with the page of the same number; may be empty.
+  std::vector<Handle<Object>> HidePages;
   Handle<StillViewer> CGView;
   // The viewer's explanation and touch controls.
   Handle<Object> Setumei;
   Handle<Text> title;
+  // Says how the bonus is earned, until it is.
+  Handle<Object> bonusNote;
   Handle<CommonUI> commonui;
   Handle<CommonUI> commonui_hide;
   Signal<int> pageChanged;

@@ -14,6 +14,8 @@ using namespace kit;
 
 constexpr Caption kGallery{"画像集", "Picture gallery", "Bildergalerie", "Galerie d’images"};
 constexpr Caption kPlayScene{"シーン再生", "Play scene", "Szene zeigen", "Voir la scène"};
+constexpr Caption kBonusNote{"ほかの絵をすべて見ると開きます", "Opens once you have seen all the others",
+                             "Öffnet sich, wenn du alle anderen kennst", "S’ouvre une fois toutes les autres vues"};
 constexpr Caption kKeys{"R / T：前後の絵　A：シーン再生　S：この表示　B：閉じる",
                         "R / T: browse · A: scene · S: hide this · B: close",
                         "R / T: blättern · A: Szene · S: ausblenden · B: zurück",
@@ -68,6 +70,9 @@ void AddThumbnail(CGmode& gallery, const Still& still) {
   auto& lock = picture.Owner().Add<CGmode_AlreadyReadCheck>();
   lock.noImage = std::exchange(picture.sprite, FindThumbnail(still.picture));
   lock.filename = still.picture;
+  if (still.scene.empty()) {
+    gallery.bonusNote = Label(holder, "Note", kBonusNote, at::Bottom(40, 72, 32), kNote.Centred()).Owner();
+  }
   page.entries.push_back({still.picture, ReplayText(still), still.title.Now(), holder.GetBelow<Button>()});
   page.buttons->SetfocusValue(page.entries.front().button);
 }
@@ -76,10 +81,10 @@ void BuildPages(Object& parent, CGmode& gallery) {
   for (int page = 0; page < kResidentCount; ++page) {
     Object& root = parent.AddChild("Page" + std::to_string(page + 1));
     root.SetActive(page == 0);
-    Tag(root, "Name", ResidentOf(page + 1).name, at::TopCentre(144, 280, 56), Accent(page + 1));
     gallery.Pages.push_back(
         {root, root.AddChild("Buttons", at::Top(224, kMountSize.y, kMargin)).Add<SetFocusButton>()});
   }
+  gallery.HidePages = BuildNameTags(parent);
   for (const Still& still : kStills) AddThumbnail(gallery, still);
 }
 

@@ -92,8 +92,12 @@ void SceneReplayRoom::Bind(int button, const std::string* entry) {
     onClick.Connect([fields] { ReplayStart(fields[kScript], fields[kLabel]); });
   } else {
     title = kLockedTitle;
-    onClick.Connect([] { kit::PlaySound(kit::Sound::kError); });
+    onClick.Connect([] { PlaySysSE("sysse_error"); });
   }
+}
+
+void SceneReplayRoom::PlaySysSE(const std::string& filename) {
+  if (kit::soundPlayer) kit::soundPlayer(filename);
 }
 
 void SceneReplayRoom::ReplayStart(std::string filename, std::string label) {

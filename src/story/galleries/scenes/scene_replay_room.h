@@ -30,6 +30,7 @@ class SceneReplayRoom : public Component {
   void SetScenarioPage(int no) { TurnTo(no, no); }
   const std::vector<std::string>& GetFileList() const { return filenameList.at(charaPage); }
   static void ReplayStart(std::string filename, std::string label);
+  static void PlaySysSE(const std::string& filename);
 
  private:
   void OnStart() override;

@@ -73,11 +73,9 @@ void BuildSceneReplayRoom(Object& screen) {
   TabManager& tabs = CharacterTabs(page, "Characters", showCharacter, at::Top(24, 104, kMargin));
   room.charaPageChanged.Connect([&tabs](int tab) { tabs.ChangeTab(tab); });
 
+  room.charaPageObject = BuildNameTags(page);
   for (int character = 1; character <= kResidentCount; ++character) {
-    const Resident& resident = ResidentOf(character);
-    Text& name = Tag(page, "Name", resident.name, at::TopCentre(144, 280, 56), Accent(character));
-    room.charaPageObject.emplace_back(name.Owner().Parent())->SetActive(character == 1);
-    room.replaylistpath.push_back("replay/" + resident.prefix + Config::GetLanguage());
+    room.replaylistpath.push_back("replay/" + ResidentOf(character).prefix + Config::GetLanguage());
   }
   room.pageL = AddPageMark(page, room, -1);
   room.pageR = AddPageMark(page, room, 1);
