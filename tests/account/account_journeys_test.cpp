@@ -64,6 +64,8 @@ TEST_F(Account, AFirstLaunchRegistersOnceAndLeadsThroughThePolicyIntoTheDigest) 
   const DriveResult second = Drive(home.Path(), "until screen Main\n");
   EXPECT_EQ(second.status, 0) << second.output;
   EXPECT_THAT(server.Requests("user/register"), SizeIs(1));
+  prefs::Reload();
+  EXPECT_EQ(prefs::GetInt(keys::kResumeCount), 2);
 }
 
 TEST_F(Account, WithoutTheServerTheFirstLaunchWaitsAndThenGoesOn) {

@@ -1,3 +1,4 @@
+#include "account/bars/page_plates.h"
 #include "account/bars/header_hooter_common_script.h"
 #include "account/bars/header_pagename_manager.h"
 #include "core/play/play_request.h"
@@ -75,6 +76,23 @@ TEST_F(Bars, NameThePageAndLeadBackStepByStep) {
   EXPECT_NEAR(game.CentreOf("button_sub_M_CLOSE").x, game.CentreOf("GemShop/Panel").x, 1);
   game.Tap("button_sub_M_CLOSE");
   game.UntilGone("GemShop");
+}
+
+TEST_F(Bars, EveryPageOfTheMenuOpensUnderItsNameAndLeadsBack) {
+  StartAtHome();
+  game.Tap("Footer/Menu");
+  std::vector<std::string> pages;
+  for (const Object* tile : game.Find("Tiles").Children()) {
+    if (BarsOf(tile->name) == "HF" && tile->name != "Shop") pages.push_back(tile->name);
+  }
+  ASSERT_GT(pages.size(), 10);
+  for (const std::string& page : pages) {
+    game.Tap("Tiles/" + page);
+    game.UntilScreen(page);
+    game.UntilVisible(std::string("Header/") + PlateOf(page)->name);
+    game.Tap("Header/Back");
+    game.UntilScreen("Menu");
+  }
 }
 
 TEST_F(Bars, ALongDescriptionRestsScrollsAndStartsOver) {

@@ -1,7 +1,7 @@
 // Ties the slider on its object to a setting, which it stores at every change.
 #pragma once
 
-#include "account/settings/level_setting.h"
+#include "core/level_setting.h"
 #include "engine/scene/component.h"
 
 namespace orchard {

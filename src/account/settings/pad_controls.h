@@ -1,7 +1,7 @@
 // The controls of the pad's settings screen. They change the live values only, and mark the change as pending.
 #pragma once
 
-#include "account/settings/level_setting.h"
+#include "core/level_setting.h"
 #include "engine/graphics/image.h"
 #include "ui/pad/move_events.h"
 

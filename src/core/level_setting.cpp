@@ -1,4 +1,4 @@
-#include "account/settings/level_setting.h"
+#include "core/level_setting.h"
 
 #include "assets/audio/audio_settings.h"
 #include "core/play/reader_settings.h"
