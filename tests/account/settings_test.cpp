@@ -1,5 +1,5 @@
-#include "core/level_setting.h"
 #include "assets/audio/audio_settings.h"
+#include "core/level_setting.h"
 #include "core/play/play_controls.h"
 #include "core/play/play_request.h"
 #include "core/play/reader_settings.h"
