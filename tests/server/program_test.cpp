@@ -50,6 +50,7 @@ TEST(ServerProgram, AKillLosesNothingAndNoSecretIsOnDisk) {
   Client device(program->origin);
   device.token = device.Post("user/register", "deviceID=abc&platform=android")["userToken"];
   device.Post("transfer/password/save", "password=apple123&lang=en");
+  device.Try("user/check/memo/add", "memo=apple123&id=1");
   for (int i = 0; i < 20; ++i) {
     device.Post("user/present/use",
                 "presentID=" + device.Post("user/present/add", "presentID=gems_10")["presentID"].get<std::string>());

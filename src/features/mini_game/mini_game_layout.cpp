@@ -79,8 +79,12 @@ void AddSkipPopUp(Object& screen, MiniGameManager& manager) {
     counts.push_back({"Times" + std::to_string(plays), "×" + std::to_string(plays)});
   }
   manager.tabManager = kit::Tabs(popUp, "Counts", counts, [](int) {}, at::Top(116, kit::kTouch, 40), {.first = -1});
-  for (const auto& tab : manager.tabManager->tabList)
-    manager.SkipTimesButtons.emplace_back(tab.root->GetBelow<Button>());
+  for (const auto& tab : manager.tabManager->tabList) {
+    Button& button = *tab.root->GetBelow<Button>();
+    button.targetGraphic = tab.OFF->GetBelow<Text>();
+    button.colors.disabled = kWhite.WithAlpha(0.25f);
+    manager.SkipTimesButtons.emplace_back(button);
+  }
   manager.decideButton =
       kit::PrimaryButton(popUp.footer, "Decide", caption::confirm, [&manager] { manager.MiniGameSkip(); });
 }
