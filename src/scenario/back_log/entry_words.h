@@ -1,24 +1,17 @@
-// The entries that the game itself makes in the back log are shown in the player's language.
+// The entries that the game itself makes in the back log.
 #pragma once
 
-#include "core/language.h"
 #include "core/play/play_history.h"
+#include "ui/dialog/meaning.h"
 
 namespace orchard {
 
 constexpr const char* kChoiceEntryName = "Your choice";
-constexpr Caption kJumpEntry{"選択肢スキップ", "Jumped to the next choice", "Zur nächsten Entscheidung gesprungen",
-                             "Saut au choix suivant"};
-constexpr Caption kRewindEntry{"巻き戻し", "Rewound", "Zurückgespult", "Retour en arrière"};
-
-inline std::string ShownName(const BackLogEntry& entry) {
-  constexpr Caption kChoice{kChoiceEntryName, kChoiceEntryName, "Deine Wahl", "Votre choix"};
-  return entry.name == kChoiceEntryName ? kChoice.Now() : entry.name;
-}
+constexpr const char* kJumpEntry = "選択肢スキップ";
+constexpr const char* kRewindEntry = "巻き戻し";
 
 inline std::string ShownText(const BackLogEntry& entry) {
-  if (entry.place.line >= 0) return entry.text;
-  return (entry.text == kJumpEntry.ja ? kJumpEntry : kRewindEntry).Now();
+  return entry.place.line >= 0 ? entry.text : WithMeaning(entry.text);
 }
 
 }  // namespace orchard

@@ -85,7 +85,7 @@ Routine<> Restarter::SelectJump() {
   story.date_day = jump.selJump_date_day;
   story.date_time = jump.selJump_date_time;
   story.jump.Drop();
-  NoteInBackLog(kJumpEntry.ja);
+  NoteInBackLog(kJumpEntry);
   const Script script = ScriptSource::Open(jump.selJumpScenario);
   const auto line = jump.selJumpLabel.starts_with('*') ? script.FindLabel(jump.selJumpLabel) : std::nullopt;
   LoadScene(FastForwardToLabel(script, line, jump.selJumpLabel));
@@ -103,11 +103,11 @@ void Restarter::LoadBackScene(int entry) {
   const BackLogEntry target = PlayHistory::backlog.at(entry);
   PlayHistory::backlog.resize(entry);
   StoryVariables::current = target.variables;
-  NoteInBackLog(kRewindEntry.ja);
+  NoteInBackLog(kRewindEntry);
   LoadScene(target.place);
 }
 
-Routine<bool> Restarter::AskOverPicture(Caption question) {
+Routine<bool> Restarter::AskOverPicture(std::string question) {
   TagPlayer& play = *interpreter->tags;
   const bool windowWasShown = MessageWindow::show;
   play.choices->SetShown(false);

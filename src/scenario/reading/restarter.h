@@ -28,7 +28,7 @@ class Restarter : public Component {
 
  private:
   // Puts the window or the choices away while the question is up.
-  Routine<bool> AskOverPicture(Caption question);
+  Routine<bool> AskOverPicture(std::string question);
   void LoadScene(Bookmark place);
   Routine<> ClearAndRead(Bookmark place);
 };

@@ -1,7 +1,9 @@
 #include "ui/dialog/dialog_layout.h"
 
+#include <algorithm>
 #include <map>
 
+#include "ui/dialog/meaning.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {
@@ -16,6 +18,7 @@ constexpr Vec2 kNormal{640, 540};
 constexpr Vec2 kLarge{656, 960};
 constexpr Vec2 kNotice{600, 340};
 constexpr int kFadeFrames = 8;
+constexpr float kTextMargin = 40;
 
 class DialogPanels : public MyDialog {
  public:
@@ -39,6 +42,9 @@ class DialogPanels : public MyDialog {
     Handle<Text> titleText;
     // Stands in for a missing title.
     Handle<Object> emblem;
+    Handle<MeaningNote> note;
+    Handle<Object> card;
+    Vec2 size;
   };
 
   // Returns the row for the panel's buttons.
@@ -46,9 +52,11 @@ class DialogPanels : public MyDialog {
     const auto frame =
         kit::PopUpFrame(Owner(), std::move(name), "", {.size = size, .hidden = true, .footer = size != kNotice});
     Text& text = size == kLarge ? kit::ScrollText(frame, "Text", "", at::Fill(8, 0, 8, 0))
-                                : kit::Label(frame, "Text", "", at::Fill(40, 8, 40, 8), kit::kBody.Centred());
+                                : kit::Label(frame, "Text", "", at::Fill(), kit::kBody.Centred());
+    MeaningNote& note = AddMeaningNote(*text.Owner().Parent(), at::Bottom(kit::kGap, 0, kTextMargin));
     Text& emblem = kit::Icon(frame.panel, "Emblem", icon, at::TopCentre(36, 52, 52), kit::kBlossom);
-    panels_[panel] = {kit::Fading(frame.root, kFadeFrames).motion, text, frame.title, emblem.Owner()};
+    panels_[panel] = {
+        kit::Fading(frame.root, kFadeFrames).motion, text, frame.title, emblem.Owner(), note, frame.panel, size};
     return frame.footer;
   }
 
@@ -65,6 +73,15 @@ class DialogPanels : public MyDialog {
 
   kit::FadingPanel& FadingOf(Panel panel) const { return *panels_.at(panel).fade->Owner().Get<kit::FadingPanel>(); }
 
+  // The note takes the foot of the body, and the panel grows until the text fits above it.
+  static void MakeRoomForNote(const DialogClass& parts) {
+    const float noteRoom = parts.note->Owner().IsActiveSelf() ? parts.note->Owner().size.y + kit::kMargin : 0;
+    parts.card->size = parts.size;
+    Object& label = parts.text->Owner().Place(at::Fill(kTextMargin, 8, kTextMargin, 8 + noteRoom));
+    if (noteRoom == 0) return;
+    parts.card->size.y += std::max(parts.text->PreferredHeight() + kit::kGap - label.ActualSize().y, 0.0f);
+  }
+
   void Open(Panel panel, const Content& content) override {
     const DialogClass& parts = panels_.at(panel);
     parts.text->text = panel == Panel::kAdvert ? kAdvertFollows.Now() : content.text;
@@ -76,6 +93,8 @@ class DialogPanels : public MyDialog {
       parts.titleText->fontSize = static_cast<float>(lettering->titleFontSize);
       parts.titleText->lineSpacing = lettering->titleLineSpacing;
     }
+    parts.note->Explain(content.text, content.title);
+    if (parts.size != kLarge) MakeRoomForNote(parts);
     parts.fade->Owner().BringToFront();
     FadingOf(panel).Show();
     if (auto* view = parts.text->Owner().GetAbove<ScrollView>()) view->SetVerticalPosition(1);

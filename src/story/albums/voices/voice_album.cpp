@@ -5,6 +5,7 @@
 #include "core/my_web_request.h"
 #include "engine/base/strings.h"
 #include "story/albums/character_tab.h"
+#include "ui/dialog/meaning.h"
 #include "ui/utilities/visibility.h"
 
 namespace orchard {
@@ -12,9 +13,7 @@ namespace {
 
 using QARVMainSystem::AlbumVoiceData;
 
-constexpr Caption kComingSoon{"メインストーリー配信開始までお待ちください", "Please wait for the main story to begin",
-                              "Bitte warte auf den Start der Hauptgeschichte",
-                              "Merci d’attendre le début de l’histoire principale"};
+constexpr const char* kComingSoon = "メインストーリー配信開始までお待ちください";
 
 const std::vector<AlbumVoiceData>& Voices() {
   return HeldList(QARVMainSystem::albumVoiceGet, &QARVMainSystem::AlbumVoiceGet::voices);
@@ -34,7 +33,7 @@ void VoiceAlbum::OnStart() {
 
 void VoiceAlbum::OnUpdate() {
   if (std::exchange(tab1No, TAB1->tabNo) != TAB1->tabNo) InitVoiceList();
-  commingSoonText->text = tab1No == 3 || tab1No == 5 ? kComingSoon.Now() : "";
+  commingSoonText->text = tab1No == 3 || tab1No == 5 ? WithMeaning(kComingSoon) : "";
   commingSoonText->Owner().Parent()->SetActive(!commingSoonText->text.empty());
 }
 

@@ -24,7 +24,7 @@ void BuildVoiceAlbum(Object& screen) {
                        .hint = "volume_up"};
     BuildAlbumRow(entry, row, std::move(press));
   };
-  album.commingSoonText = BuildNotice(page, "ComingSoon", "", at::Bottom(24, 64, kMargin));
+  album.commingSoonText = BuildNotice(page, "ComingSoon", "", at::Bottom(24, 96, kMargin));
 }
 
 }  // namespace orchard

@@ -12,10 +12,7 @@
 namespace orchard {
 namespace {
 
-constexpr Caption kAskReplay{"スチルシーン再生を開始します。\nよろしいですか？",
-                             "The scene of this picture will be played.\nIs that all right?",
-                             "Die Szene zu diesem Bild wird abgespielt.\nEinverstanden?",
-                             "La scène de cette image va être rejouée.\nContinuer ?"};
+constexpr const char* kAskReplay = "スチルシーン再生を開始します。\nよろしいですか？";
 constexpr int kDeafFrames = 30;
 
 bool IsPartSeen(const std::string& part) { return ReadFlags::IsSet(ReadFlags::AlreadyRead_CG, part); }
@@ -119,7 +116,7 @@ Routine<> CGmode::AskReplay(std::string script, std::string label) {
   canupdate = false;
   kit::PlaySound(kit::Sound::kOk);
   const Handle<Object> focused = focus::Current();
-  const bool yes = co_await MyDialog::shared->ShowDialogYESNO(kAskReplay.Now());
+  const bool yes = co_await MyDialog::shared->ShowDialogYESNO(kAskReplay);
   focus::Select(focused);
   canupdate = true;
   if (!yes) co_return;
