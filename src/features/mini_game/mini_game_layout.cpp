@@ -82,7 +82,7 @@ void AddSkipPopUp(Object& screen, MiniGameManager& manager) {
   for (const auto& tab : manager.tabManager->tabList) {
     Button& button = *tab.root->GetBelow<Button>();
     button.targetGraphic = tab.OFF->GetBelow<Text>();
-    button.colors.disabled = kWhite.WithAlpha(0.25f);
+    button.colors = {.disabled = kWhite.WithAlpha(0.25f)};
     manager.SkipTimesButtons.emplace_back(button);
   }
   manager.decideButton =
