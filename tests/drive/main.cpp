@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
   std::string line;
   try {
     if (ownServer) Connect(game, server.emplace());
-    if (ownServer && returning) PrepareReturningPlayer(*server).SetGems(100).SetHearts(100);
+    if (ownServer && returning) {
+      PrepareReturningPlayer(*server).SetGems(100).SetHearts(100).Edit([](auto& account) { account.loginDay = 1; });
+    }
     game.Launch();
     while (std::getline(std::cin, line)) std::cout << RunCommand(game, line) << std::flush;
   } catch (const std::exception& error) {

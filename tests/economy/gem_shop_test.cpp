@@ -171,6 +171,8 @@ struct Interruption {
   Fault fault = Fault::DropBefore();
 };
 
+void PrintTo(const Interruption& step, std::ostream* out) { *out << step.name; }
+
 constexpr const char* kPay = "tap SystemSheet/Accept\n";
 
 const Interruption kInterruptions[] = {
@@ -207,7 +209,7 @@ TEST_P(InterruptedPurchase, ArrivesAfterARestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Killed, InterruptedPurchase, testing::ValuesIn(kInterruptions),
-                         [](const auto& step) { return step.param.name; });
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace orchard

@@ -119,18 +119,19 @@ TEST_F(Refill, AffectionButtonsStopNearTheLimitAndAChoiceBeyondTheGemsIsDropped)
 
 TEST_F(Refill, StaminaIsSentAtOnceAndAFailureLeavesThePanelOpen) {
   Start(7);
+  game.Tap("Footer/MiniGame");
   QARVMainSystem::MiniGameGaugeSet(0);
-  Open(RefillType::MiniGame);
+  game.Tap("Page/Quiz");
   EXPECT_EQ(game.TextOf("Refill/Explanation"), "Your gems: 7 → 6");
   server.Inject("user/stamina/add", Fault::Answer(500));
   game.Tap("Refill/OK");
   game.Tap("Dialog/No");
   game.UntilGone("Dialog/No");
-  EXPECT_EQ(refills, 0);
+  EXPECT_EQ(QARVMainSystem::miniGameGauge, 0);
 
   DoubleTap("Refill/OK");
   EXPECT_EQ(QARVMainSystem::miniGameGauge, 5);
-  EXPECT_EQ(refills, 1);
+  EXPECT_FALSE(game.Sees("Refill/Panel"));
   ExpectBalances(6, 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/input_pause.h"
 #include "core/qarv_main_system.h"
+#include "economy/common/gems.h"
 #include "economy/gem_shop/gem_shop.h"
 #include "economy/refill/refill.h"
 #include "engine/base/random.h"
@@ -17,7 +18,7 @@ using namespace QARVMainSystem;
 int RequireStamina() { return randomGameGet ? randomGameGet->requireStamina : 1; }
 
 void OfferStamina() {
-  if (userStatus && userStatus->coin && *userStatus->coin <= 0) {
+  if (LacksGems(1)) {
     OpenGemShop();
   } else {
     OpenRefill({.type = RefillType::MiniGame});
