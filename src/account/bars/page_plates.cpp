@@ -37,7 +37,7 @@ const std::vector<PagePlate>& PagePlates() {
        &Etc::youCanReadBackTheStoryYouHaveFinishedReadingAsManyTimesAsYouLike},
       {"selectchara", {"SelectCharacter"}, {"ストーリー選択", "Choose a story", "Story wählen", "Choisir une histoire"},
        &Etc::youCanChangeTheStoryYouEantToProceed},
-      {"shop", {"Shop"}, {"ショップ", "Gem shop", "Diamantenladen", "Boutique"}},
+      {"shop", {"Shop"}, {"ダイヤショップ", "Gem shop", "Diamantenladen", "Boutique"}},
       {"story", {"Story", "StorySelectRoute", "StoryMission", "StoryMissionAffection", "StorySelectEnd"},
        {"ストーリー", "Story", "Geschichte", "Histoire"},
        &Etc::pleaseReadThroughTheStoryAStoryTicketIsNecessaryToProceed},

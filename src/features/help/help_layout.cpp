@@ -18,7 +18,7 @@ constexpr Caption kQuestions{"よくある質問", "Questions", "Häufige Fragen
 constexpr Caption kTips[kit::kResidents.size()] = {
     {"ミニゲームで一緒に出かけると、信頼度が上がるよ。", "Come on an outing with me. That is how trust grows.",
      "Komm mit auf einen Ausflug. So wächst Vertrauen.",
-     "Venez en sortie avec moi. C’est ainsi que naît la confiance."},
+     "Viens en sortie avec moi. C’est ainsi que naît la confiance."},
     {"読み終えた物語は、アルバムで何度でも読み返せる。", "A finished chapter can be reread in the album.",
      "Gelesene Kapitel findest du im Album wieder.", "Un chapitre terminé se relit dans l’album."},
     {"ストーリーチケットは毎朝5時に焼きたてが届くよ！", "Story tickets come fresh every morning at five!",
@@ -27,11 +27,11 @@ constexpr Caption kTips[kit::kResidents.size()] = {
     {"スタミナは夜明けと夕暮れ、5時と17時に戻ってくる。", "Stamina returns at dawn and dusk: 5:00 and 17:00.",
      "Ausdauer kehrt früh und abends zurück: um 5 und 17 Uhr.",
      "L’énergie revient à l’aube et au soir : à 5 h et à 17 h."},
-    {"プレゼントボックス、ちゃんと見てる？届け物があるかも。", "Checked your present box? I may have left something.",
+    {"プレゼントボックス、ちゃんと見てる？　届け物があるかも。", "Checked your present box? I may have left something.",
      "Schon in die Geschenkbox geschaut? Vielleicht war ich da.",
      "Un œil à la boîte à cadeaux ? Je suis peut-être passé."},
-    {"端末を替える前に、引き継ぎコードを作っておくといい。", "Make a transfer code before you change devices.",
-     "Erstelle einen Code, bevor du das Gerät wechselst.", "Créez un code de transfert avant de changer d’appareil."},
+    {"端末を替える前に、引き継ぎコードを作っておきましょう。", "Make a transfer code before you change devices.",
+     "Erstelle einen Code, bevor du das Gerät wechselst.", "Crée un code de transfert avant de changer d’appareil."},
 };
 
 constexpr Placement kTopicsPlace = at::Fill(0, 216, 0, 0);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr Caption kEventTrust{"イベント", "Event", "Event", "Événement"};
 constexpr Caption kPlayMore{"もう1問", "One more quiz", "Noch ein Quiz", "Encore un quiz"};
-constexpr Caption kAdvert{"広告ボーナス", "Ad bonus", "Werbebonus", "Bonus pub"};
+constexpr Caption kAdvert{"広告ボーナス", "Advert bonus", "Werbebonus", "Bonus pub"};
 constexpr Caption kTip{"ひとこと", "A little tip", "Ein kleiner Tipp", "Un petit conseil"};
 constexpr Caption kRefillTimes{"スタミナは5時と17時に回復します", "Stamina returns at 5:00 and 17:00",
                                "Neue Ausdauer um 5 und 17 Uhr", "L’énergie revient à 5 h et à 17 h"};

@@ -14,7 +14,7 @@ namespace {
 constexpr Caption kWelcome{"ひと息ついて、最近の気分を\n振り返ってみましょう。",
                            "Take a breath. How have you been lately?", "Atme durch. Wie ging es dir in letzter Zeit?",
                            "Respirez. Comment allez-vous ces temps-ci ?"};
-constexpr Caption kNoAdvice{"医学的な助言や診断ではありません。", "This is no medical advice or diagnosis.",
+constexpr Caption kNoAdvice{"医学的な助言や診断ではありません。", "This is not medical advice or a diagnosis.",
                             "Kein ärztlicher Rat, keine Diagnose.", "Ni avis médical, ni diagnostic."};
 constexpr Caption kUntaken{"未実施のみ表示", "Only those not yet taken", "Nur noch nicht gemachte",
                            "Seulement ceux à faire"};

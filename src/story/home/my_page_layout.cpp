@@ -29,7 +29,7 @@ struct Shortcut {
 };
 constexpr Shortcut kLeftShortcuts[]{
     {"LoginBonus", "calendar_month", {"ボーナス", "Bonus", "Bonus", "Bonus"}},
-    {"OsusumeGame", "apps", {"おすすめ", "Games", "Spiele", "Jeux"}},
+    {"OsusumeGame", "apps", {"おすすめ", "Picks", "Tipps", "À voir"}},
 };
 constexpr Shortcut kRightShortcuts[]{
     {"SelectCharacter", "groups", {"ルート選択", "Routes", "Routen", "Routes"}},
