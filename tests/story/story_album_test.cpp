@@ -237,6 +237,16 @@ TEST_F(StoryAlbum, AnEventReplayComesBackThreeLevelsDownAndKeepsTheWayBack) {
   game.UntilScreen("Menu");
 }
 
+TEST_F(StoryAlbum, AnEventStoryWithTwoRoutesPlaysItsOwnChosenRoute) {
+  Open([](AccountEditor&) {});
+  server.Inject("event/scenario/start",
+                server::Fault::Answer(200, R"({"route1ScenarioData": "One.", "route2ScenarioData": "Two."})"));
+  for (const char* control : {"Kinds/Events", "Characters/Theo", "event_harvest/Button"}) game.Tap(control);
+  game.Tap(Listed().front() + "/Button");
+  game.Tap(Listed().front() + "/Button");
+  EXPECT_THAT(Replay("SelectRoute/Happy"), ElementsAre("Two."));
+}
+
 TEST_F(StoryAlbum, ADeclinedRetryLeavesTheListAsItWas) {
   Open([](AccountEditor& player) { player.FinishScenario("ren_1_1"); });
   for (const auto& [request, entry] :

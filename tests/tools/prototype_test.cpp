@@ -27,6 +27,12 @@ TEST_F(Prototype, TheCaptionLeadsToTheGachaWhoseCardsAreColouredByRarity) {
   EXPECT_EQ(shown, "1999 <color=yellow>2000</color> <color=yellow>2999</color> <color=red>3000</color> ");
 }
 
+TEST_F(Prototype, TheTitleLeadsADeviceWithoutAnAccountToTheFirstRun) {
+  TapEach({"PrototypeMyPage", "ToTitle", "PushStart", "Title2/Home"});
+  game.UntilScreen("PrivacyPolicy");
+  EXPECT_EQ(server.Requests("user/register").size(), 1);
+}
+
 TEST_F(Prototype, EveryUnusableAnswerLeadsThroughTheErrorPageToTheTitle) {
   Launch();
   for (const Fault& fault :

@@ -5,6 +5,7 @@
 #include "account/pad_title/title_push_start.h"
 #include "assets/flow/change_scene.h"
 #include "assets/panels/panel_layout.h"
+#include "core/qarv_main_system.h"
 #include "engine/toolkit/input_gate.h"
 #include "ui/hand_over/return_points.h"
 #include "ui/kit/kit.h"
@@ -142,7 +143,8 @@ void BuildLogo(Object& screen) {
 
 void BuildHome(Object& screen) {
   kit::Backdrop(screen);
-  screen.Add<ChangeScene2>().scene = "DownloadAssets";
+  // The tools lead to the pad title even on a device that has no account yet.
+  screen.Add<ChangeScene2>().scene = QARVMainSystem::userToken.empty() ? "LanguageSelect" : "DownloadAssets";
 }
 
 }  // namespace orchard
