@@ -7,12 +7,14 @@
 #include "core/system_text_manager.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
+#include "engine/routine/waits.h"
 #include "engine/storage/resources.h"
 #include "engine/toolkit/input_gate.h"
 #include "scenario/controls/deferred_action.h"
 #include "scenario/reading/play_exits.h"
 #include "scenario/script/script_source.h"
 #include "scenario/system_menu/system_menu_layout.h"
+#include "stage/characters/template_cache.h"
 #include "ui/kit/sound.h"
 
 namespace orchard {
@@ -24,9 +26,7 @@ constexpr float kMuted = -80;
 constexpr std::pair<const char*, void (ADVManager::*)()> kShortcuts[] = {
     {"Left Shoulder", &ADVManager::Button_QuickSave},
     {"Right Shoulder", &ADVManager::Button_QuickLoad},
-    {"Cross", &ADVManager::Button_MessageWindowShowHide},
-    {"Triangle", &ADVManager::Button_BackLogChangeActive},
-    {"Square", &ADVManager::Button_SystemMenuShow}};
+    {"Cross", &ADVManager::Button_MessageWindowShowHide}};
 
 bool DialogIsUp() { return MyDialog::shared && MyDialog::shared->GetShowDialog(); }
 
@@ -74,7 +74,10 @@ void ADVManager::OnUpdate() {
   }
   if (backlogui->IsShown() && PlayControls::select && tags->choices->IsShown()) BackLogChangeActive();
   tapButton->SetActive(!systemmenuobj && !DeferredAction::IsWaiting());
-  if ((PlayControls::caninput || PlayControls::select) && TakesCommands() && InputGate::IsOpen()) InputUpDate();
+  if (TakesCommands() && InputGate::IsOpen() && !tray->IsActiveSelf()) {
+    ReturnFocusToStory();
+    if (PlayControls::caninput || PlayControls::select) InputUpDate();
+  }
   if (tags->convert) PlayControls::skip = true;
 }
 
@@ -88,13 +91,20 @@ bool ADVManager::IsPictureBare() const {
   return PlayControls::caninput && !MessageWindow::show && PlayControls::textType == TextType::kNormal;
 }
 
-void ADVManager::InputUpDate() {
-  if (tray->IsActiveSelf()) return;
-  // Keys and pad are steering among the buttons, where "Circle" presses and "Cross" lets go.
-  if (focus::Current() && !focus::Current()->IsWithin(tags->choices->Owner())) {
-    if (input::ButtonDown("Cross")) focus::Select(nullptr);
-    return;
+// A button that has the focus takes "Circle" from the story. It keeps it only while the player can see that and could
+// press it, and until "Cross" lets go.
+void ADVManager::ReturnFocusToStory() {
+  const Object* focused = focus::Current();
+  if (focused && focused->IsWithin(tags->choices->Owner())) return;
+  const Control* button = focused ? focused->Get<Control>() : nullptr;
+  if (button && button->IsInteractable() && focus::IsVisible()) {
+    if (!input::ButtonDown("Cross")) return;
+    input::Swallow("Cross");
   }
+  focus::Select(tags->choices->FirstButton());
+}
+
+void ADVManager::InputUpDate() {
   if (TakeShortcut()) return;
   AdvanceInput::CheckEnter(false);
   advance->CheckLongPress();
@@ -188,6 +198,11 @@ void ADVManager::SkipAPP() {
   const Script& script = interpreter->MainScript();
   if (!stop) return EndPlay();
   namesPlayer(script[*stop].text) ? LeaveForNameEntry(script.Name(), *stop + 1) : EndPeep();
+}
+
+Routine<> ADVManager::PreLoad() {
+  LoadCharacterTemplate("common");
+  co_await NextFrame();
 }
 
 bool ADVManager::IsMuted() { return AudioManager::Mixer.Decibels(kMasterVolume) == kMuted; }

@@ -32,6 +32,8 @@ class ADVManager : public Component {
   void BackLogChangeActive();
   // Leaves the scenario, or goes to its next name entry.
   void SkipAPP();
+  // Loads the template that plain character pictures share, ahead of its first use.
+  static Routine<> PreLoad();
   static void MutoOnOff();
   static bool IsMuted();
 
@@ -46,6 +48,7 @@ class ADVManager : public Component {
   void OnUpdate() override;
   void OnDestroy() override;
 
+  void ReturnFocusToStory();
   void InputUpDate();
   bool TakeShortcut();
   void MessageWindowShowHide();

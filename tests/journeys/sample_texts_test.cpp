@@ -4,22 +4,11 @@
 #include "engine/base/strings.h"
 #include "engine/scene/screens.h"
 #include "engine/text/text.h"
-#include "server/catalogue/catalogue.h"
 #include "support/game_test.h"
+#include "support/sample_scripts.h"
 
 namespace orchard {
 namespace {
-
-std::vector<const server::Script*> AllScripts(const server::Catalogue& catalogue) {
-  std::vector<const server::Script*> scripts;
-  for (const server::SideStory& story : catalogue.sideStories) scripts.push_back(&story);
-  for (const server::Place& place : catalogue.AllStories()) {
-    for (const server::Stage& stage : place.story->stages) {
-      for (const server::Scenario& scenario : stage.scenarios) scripts.push_back(&scenario);
-    }
-  }
-  return scripts;
-}
 
 // What the window shows of a script, in every language.
 std::vector<std::string> TextsOf(const server::Script& script) {

@@ -171,6 +171,37 @@ TEST_F(Controls, ThePadReachesTheTrayWithoutAdvancing) {
   EXPECT_FALSE(ADVManager::IsMuted());
 }
 
+TEST_F(Controls, AChoiceShowsItsFocusToAPadAndLetsItVisitTheTopBar) {
+  Play("one\n\n[seladd text=\"a\"]\n[seladd text=\"b\"]\n[select]\ntwo\n");
+  AwaitText("one");
+  game.Pad("Circle");
+  game.UntilText("b");
+  game.Wait(20);
+  const auto focusIsOn = [&](const char* name) { return focus::IsVisible() && focus::Current() == &game.Find(name); };
+  EXPECT_TRUE(focusIsOn("SelectButton0"));
+  for (const char* button : {"Dup", "Dright", "Dright"}) game.Pad(button);
+  EXPECT_TRUE(focusIsOn("TopBar/Menu"));
+  game.Pad("Cross");
+  EXPECT_TRUE(focusIsOn("SelectButton0"));
+  game.Pad("Circle");
+  AwaitText("two");
+}
+
+TEST_F(Controls, AButtonKeepsTheAdvanceOnlyWhileItIsSeenToHaveTheFocus) {
+  Play("one\n\ntwo\n\n[textmode=1]\ncentre\n\n[textmode=0]\nfour\n");
+  AwaitText("one");
+  game.Wait(20);
+  game.Drag({120, 60}, {360, 480});
+  game.Key("return");
+  AwaitText("two");
+  game.Key("up");
+  game.Key("5");
+  AwaitText("");
+  game.Key("5");
+  game.Key("return");
+  AwaitText("four");
+}
+
 TEST_F(Controls, SkipToEndStopsAtTheNameEntryAheadAndLeavesAReplayAsItsEndDoes) {
   WriteScript("macro.txt", "[macro name=m]\n[wait time=1]\n[endmacro]\n");
   Play("[name_edit]\n[m]\none\n\nno\n\n[name_edit]\ntwo\n\nno\n");
@@ -202,6 +233,8 @@ TEST_F(Controls, TheBackLogScrollsByPadAndDragAndReplaysVoices) {
   EXPECT_EQ(top(), "text 5");
   game.Pad("Dleft");
   EXPECT_EQ(top(), "text 2");
+  game.Tap("Slider/Knob");
+  EXPECT_EQ(focus::Current(), &game.Find("Log1"));
   game.Drag({300, 400}, {300, 900});
   EXPECT_EQ(top(), "text 1");
   game.Key("space");

@@ -145,6 +145,13 @@ TEST_F(Interpreting, TheConvertSwitchRunsThroughEveryLine) {
   EXPECT_TRUE(ReadFlags::IsSet(ReadFlags::AlreadyRead_Scenario, "passed"));
 }
 
+TEST_F(Interpreting, PreLoadShelvesTheSharedBody) {
+  const int before = TemplateShelf().ChildCount();
+  audio.Start(ADVManager::PreLoad());
+  game.Wait(2);
+  EXPECT_EQ(TemplateShelf().ChildCount(), before + 1);
+}
+
 TEST_F(Interpreting, AChangedMacroFileCountsAtOnce) {
   WriteScript("macro.txt", "[macro name=m]\nold\n[endmacro]\n");
   Play("[m]\n[m]\n");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/play/bit_flags.h"
 #include "core/player_names.h"
 #include "scenario/choices/choice_set.h"
 #include "scenario/script/macros.h"
@@ -30,6 +31,12 @@ TEST(ScriptLanguage, AChoiceTextMayLookLikeAttributes) {
   EXPECT_EQ(choice.text, "no target=*trap trustno=4");
   EXPECT_EQ(choice.target, "*yes");
   EXPECT_FALSE(choice.trustno);
+}
+
+TEST(BitFlags, OnlyOneToEightHaveAFlag) {
+  for (const auto& [number, flag] : {std::pair{-1, 0}, {0, 0}, {1, 1}, {5, 16}, {8, 128}, {9, 0}}) {
+    EXPECT_EQ(BitFLAGForNum(number), flag) << number;
+  }
 }
 
 TEST(ScriptLanguage, OnlyAnEmptyLineEndsATextBlock) {

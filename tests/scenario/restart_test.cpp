@@ -42,7 +42,8 @@ TEST_F(Restarts, AQuickLoadOffersTheSavedChoiceAgain) {
 TEST_F(Restarts, ARewindFindsItsTextAndTheMusicOfTheBranchTaken) {
   Play(kBranches);
   ReadUntil(game, "end", Always(1));
-  game.Key("i");
+  game.Key("up");
+  game.Key("return");
   game.Wait(10);
   game.Pad("Dup");
   game.Pad("Triangle");

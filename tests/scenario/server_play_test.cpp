@@ -123,6 +123,19 @@ TEST_F(ServerPlay, FileJumpsAndReplaysReadTheScriptTheyName) {
 
 using ServerStory = GameTest;
 
+TEST_F(ServerStory, APlayThatTheHubGaveUpDoesNotShapeTheNext) {
+  StartAtHome();
+  PlayRequest::isNormalPlay = false;
+  Rehearse(game, "one\n\n[name_edit]\ntwo\n");
+  server.Inject("user/adblock/check", server::Fault::Answer(401, R"({"errors":"auth error"})"));
+  ReadScenario(game);
+  game.Tap("Dialog/OK");
+  game.UntilScreen("Top");
+  Rehearse(game, "first\n\n\n\nlast\n");
+  EXPECT_TRUE(PlayRequest::isNormalPlay);
+  EXPECT_THAT(ReadScenario(game), ElementsAre("first", "last"));
+}
+
 TEST_F(ServerStory, ReadingReportsTheChoiceOnceDespiteTheMenuAndAQuickLoad) {
   StartAtHome();
   AudioManager::Instance().Start(

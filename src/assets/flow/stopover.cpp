@@ -24,6 +24,13 @@ Chain Decide(std::string destination, bool scenarioEnded) {
   co_return onward.kind == Onward::Kind::kBaseless ? Onward::Redirect("MyPage") : onward;
 }
 
+// What was asked for a play that will not come must not shape the next one.
+void DropPendingPlay() {
+  PlayRequest::advReturn = PlayRequest::playByName = PlayRequest::isStillRePlay = false;
+  PlayRequest::isNormalPlay = true;
+  PlayRequest::replayLabel = PlayRequest::returnScene = "";
+}
+
 }  // namespace
 
 void Stopover::OnStart() {
@@ -50,6 +57,7 @@ Routine<> Stopover::StopOverFunc() {
   }
   // The hub has no controls, so whatever goes wrong ends on the title.
   onward = {};
+  DropPendingPlay();
   nextScene = "Top";
   co_await LoadDestination({});
 }

@@ -56,10 +56,8 @@ void Move(Direction direction) {
 }
 
 void Submit() {
-  Object* steered = SteeredObject();
-  if (!steered) return;
   focusVisible = true;
-  Send(*steered, &ControlListener::OnSubmit);
+  if (Object* steered = SteeredObject()) Send(*steered, &ControlListener::OnSubmit);
 }
 
 void CancelTrap() {

@@ -21,12 +21,12 @@ BackLogWindow::Row BuildRow(Object& parent, BackLogWindow& window, int index) {
   steering.top = index == 0;
   steering.bottom = index == BackLogWindow::kRows - 1;
 
-  Text& name = kit::Label(row, "BackName", "", at::Top(20, 48, 28, 168), kit::kHeading.In(kit::kBlossom));
-  row.AddChild("Rule", at::Top(84, 2, 28)).Add<Image>().color = kit::kGold.WithAlpha(0.35f);
-  Text& message = kit::Label(row, "BackMessage", "", at::Fill(28, 100, 28, 16), kit::kBody.Sized(28).Top());
-  Text& voice = kit::Icon(row, "Voice", "volume_up", at::TopRight(104, 24, 40, 40), kit::kGold);
+  Text& name = kit::Label(row, "BackName", "", at::Top(24, 48, 28, 168), kit::kHeading.In(kit::kBlossom));
+  row.AddChild("Rule", at::Top(96, 2, 28)).Add<Image>().color = kit::kGold.WithAlpha(0.35f);
+  Text& message = kit::Label(row, "BackMessage", "", at::Fill(28, 108, 28, 12), kit::kBody.Sized(28).Top());
+  Text& voice = kit::Icon(row, "Voice", "volume_up", at::TopRight(116, 28, 40, 40), kit::kGold);
   Button& rewind = kit::IconButton(row, "Rewind", "replay", [&window, index] { window.AskRewind(index); },
-                                   at::TopRight(8, 0, kit::kTouch, kit::kTouch), {.sound = kit::Sound::kNone});
+                                   at::TopRight(16, 4, kit::kTouch, kit::kTouch), {.sound = kit::Sound::kNone});
   rewind.navigation = Control::Navigation::kNone;
   return {button, name, message, voice.Owner(), rewind.Owner()};
 }
@@ -62,6 +62,7 @@ BackLogWindow& BuildBackLog(Object& parent, std::function<void()> close) {
     rows[index - 1].button->neighbours[static_cast<int>(Direction::kDown)] = rows[index].button;
   }
   window.backlogslider = BuildSlider(box.body);
+  window.backlogslider->Owner().Add<BackLogSlider>().window = window;
   window.backlogslider->onChanged.Connect([&window](float) { window.BackLogUpDate(); });
   return window;
 }

@@ -40,6 +40,11 @@ void BackLogWindow::BackLogUpDate() {
   (no < before ? backlogpanel.front() : backlogpanel.back()).button->Select();
 }
 
+void BackLogWindow::BackLogSliderPushUpDate() {
+  if (!focus::Current()) kit::PlaySound(kit::Sound::kSelect);  // else the press scrolled, which sounded already
+  backlogpanel[kRows / 2].button->Select();
+}
+
 void BackLogWindow::FillRows() {
   for (int index = 0; index < kRows; ++index) {
     const Row& row = backlogpanel[index];

@@ -34,6 +34,8 @@ class BackLogWindow : public Component, public DragListener, public WheelListene
 
   // For the slider: shows its entries, and takes the focus along.
   void BackLogUpDate();
+  // A press on the slider leaves the focus on the middle row, where keys and pad can go on.
+  void BackLogSliderPushUpDate();
   void ChangeBackLogSliderValue(Direction move);
   void ReplayVoice(int row);
   void AskRewind(int row);
@@ -51,6 +53,14 @@ class BackLogWindow : public Component, public DragListener, public WheelListene
 
   int backlog_prevno = 0;
   float dragged_ = 0;
+};
+
+// On the slider.
+class BackLogSlider : public Component, public ControlListener {
+ public:
+  Handle<BackLogWindow> window;
+
+  void OnPointerDown(const PointerEvent&) override { window->BackLogSliderPushUpDate(); }
 };
 
 // On a row: steering past the first or last row, or sideways, scrolls.

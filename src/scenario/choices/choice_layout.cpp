@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/toolkit/input_gate.h"
 #include "ui/buttons/move_sound.h"
 #include "ui/kit/kit.h"
 
@@ -32,7 +31,6 @@ std::vector<Handle<Button>> BuildSet(Object& set, const std::vector<Choice>& cho
   const auto count = static_cast<float>(choices.size());
   const float pitch = std::min(kPitch, kRoom / count);
   const float top = std::min(kLowestEdge + pitch * count, kRoom / 2);
-  set.Add<FocusTrap>();
   std::vector<Handle<Button>> buttons;
   for (int index = 0; index < std::ssize(choices); ++index) {
     const Placement place = at::Centre(0, top - pitch * (static_cast<float>(index) + 0.5f), kWidth, pitch * 5 / 6);

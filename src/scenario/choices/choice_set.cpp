@@ -5,7 +5,6 @@
 #include "core/play/play_controls.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/canvas.h"
-#include "engine/toolkit/input_gate.h"
 #include "scenario/controls/deferred_action.h"
 #include "stage/script/tag_line.h"
 #include "ui/kit/sound.h"
@@ -43,7 +42,6 @@ Routine<int> ChoiceSet::Offer() {
   for (int frame = 0; !pressed_; ++frame) {
     group->alpha = Clamp01(static_cast<float>(frame) / kFadeFrames);
     group->blocksPointer = group->interactable = frame >= kFadeFrames;
-    if (frame == kFadeFrames && set_->IsActive() && !focus::Current()) buttons_.front()->Select();
     DeferredAction::SkipEndAfterFunction();
     co_await NextFrame();
   }
@@ -54,7 +52,6 @@ void ChoiceSet::SetSelectButton() {
   set_ = Owner().AddChild("Select" + std::to_string(std::max(0, static_cast<int>(choices_.size()) - 2)));
   buttons_ = selecttemplate(*set_, choices_);
   for (int no = 0; const auto& button : buttons_) button->onClick.Connect([this, no = no++] { PushSelectButton(no); });
-  focus::Select(nullptr);
   SetShown(true);
 }
 
@@ -69,7 +66,7 @@ void ChoiceSet::PushSelectButton(int no) {
 }
 
 void ChoiceSet::Clear() {
-  Destroy(set_);
+  Destroy(std::exchange(set_, nullptr));
   choices_.clear();
   buttons_.clear();
   pressed_.reset();
@@ -82,10 +79,6 @@ std::string ChoiceSet::BackLogText(int taken) const {
   return Join(lines, "\n");
 }
 
-void ChoiceSet::SetShown(bool shown) {
-  if (shown == IsShown()) return;
-  Owner().SetActive(shown);
-  if (set_) focus::Select(shown ? &buttons_.front()->Owner() : nullptr);
-}
+Object* ChoiceSet::FirstButton() const { return set_ && IsShown() ? &buttons_.front()->Owner() : nullptr; }
 
 }  // namespace orchard

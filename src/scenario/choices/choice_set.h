@@ -38,7 +38,9 @@ class ChoiceSet : public Component {
   std::string BackLogText(int taken) const;
 
   bool IsShown() const { return Owner().IsActiveSelf(); }
-  void SetShown(bool shown);
+  void SetShown(bool shown) { Owner().SetActive(shown); }
+  // Null unless choices are in sight.
+  Object* FirstButton() const;
 
  private:
   void SetSelectButton();

@@ -20,11 +20,10 @@ constexpr Entry kEntries[] = {
     {{"早送り", "Skip", "Spulen", "Accélérer"}, "fast_forward", "Space", "Select"},
     {{"オート", "Auto", "Auto", "Auto"}, "play_circle_outline", "5", "Start"},
     {{"文字を隠す", "Hide the text", "Text verbergen", "Masquer le texte"}, "visibility_off", "B", "×"},
-    {{"バックログ", "Back log", "Verlauf", "Historique"}, "history", "I", "△"},
-    {{"ログから巻き戻す", "Rewind in the log", "Im Verlauf zurück", "Revenir en arrière"}, "replay", "I", "△"},
+    {{"ボタンを選ぶ", "Pick a button", "Schaltfläche wählen", "Choisir un bouton"}, "touch_app", "↑ ↓", "↑ ↓"},
+    {{"ログから巻き戻す", "Rewind in the log", "Im Verlauf zurück", "Revenir en arrière"}, "replay", "F12", "△"},
     {{"クイックセーブ", "Quick save", "Schnell speichern", "Sauvegarde rapide"}, "bookmark_border", "R", "L1"},
-    {{"クイックロード", "Quick load", "Schnell laden", "Chargement rapide"}, "restore", "T", "R1"},
-    {{"メニュー", "Menu", "Menü", "Menu"}, "menu", "S", "□"}};
+    {{"クイックロード", "Quick load", "Schnell laden", "Chargement rapide"}, "bookmarks", "T", "R1"}};
 
 constexpr float kRowHeight = 80;
 
@@ -40,8 +39,7 @@ void KeyCap(Object& row, const char* name, const char* words, int column) {
 
 Object& BuildPage(Object& parent, OperationGuide& guide) {
   const BuildScope building;
-  const kit::PopUpParts page =
-      kit::PopUpFrame(parent, "KihonSousaView", kTitle, {.size = {680, 1048}, .footer = false});
+  const kit::PopUpParts page = kit::PopUpFrame(parent, "KihonSousaView", kTitle, {.size = {680, 968}, .footer = false});
   kit::IconButton(page.panel, "Close", "close", [&guide] { guide.Close(); },
                   at::TopRight(12, 12, kit::kTouch, kit::kTouch), {.sound = kit::Sound::kNone});
   Object& heads = page.body.AddChild("Heads", at::Top(8, kRowHeight, kit::kMargin));

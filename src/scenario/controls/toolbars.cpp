@@ -84,7 +84,7 @@ Object& BuildTray(Object& canvas, ADVManager& manager) {
        [&] { manager.Button_QuickSave(); },
        {},
        [] { return PlayRequest::isNormalPlay; }},
-      {"QuickLoad", "restore", kLoad, [&] { manager.Button_QuickLoad(); }, {}, Restarter::CanQuickLoad},
+      {"QuickLoad", "bookmarks", kLoad, [&] { manager.Button_QuickLoad(); }, {}, Restarter::CanQuickLoad},
       {"SelectJump", "call_split", kJump, [&] { manager.Button_SelectJump(); }, {}, Restarter::CanSelectJump},
       {"Mute", "volume_off", kMute, ADVManager::MutoOnOff, ADVManager::IsMuted},
       {"Guide", "help_outline", kGuide, [&] { manager.Button_KihonSousa(); }}};

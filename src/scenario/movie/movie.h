@@ -7,6 +7,11 @@
 namespace orchard {
 
 class Movie : public Component, public MovieRequest {
+ public:
+  // The film runs in the platform's own player, never in this screen.
+  static bool MovieisPlaying() { return false; }
+
+ private:
   void OnStart() override;
   void OnDestroy() override;
 
