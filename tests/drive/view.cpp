@@ -112,6 +112,12 @@ std::optional<Vec2> ReachablePoint(const Object& object) {
   return std::nullopt;
 }
 
+std::vector<Object*> Tappable() {
+  auto found = VisibleObjects();
+  std::erase_if(found, [](const Object* object) { return !CanBeTapped(*object); });
+  return found;
+}
+
 std::vector<std::string> TextFaults() {
   std::vector<std::string> faults;
   for (const Object* object : ActiveObjects()) {

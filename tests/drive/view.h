@@ -16,6 +16,9 @@ std::string TextOf(const Object& object);
 // A point at which a press would reach the object, or the control that it is part of.
 std::optional<Vec2> ReachablePoint(const Object& object);
 
+// The visible controls that a tap would reach now.
+std::vector<Object*> Tappable();
+
 // Visible labels that overflow their box or lack a glyph, one line each.
 std::vector<std::string> TextFaults();
 // The visible controls and texts, one line each.
