@@ -22,6 +22,16 @@ class AdvertRewards : public EconomyTest {
     game.Tap(button);
     game.Tap("SystemSheet/Accept");
   }
+
+  // The server refuses the present that the advert earned.
+  void WatchRefused(std::string_view button) {
+    server.ClearRequests();
+    server.Inject("user/present/add", Fault::Answer(401, R"({"errors":"auth error"})"));
+    Watch(button);
+    game.Tap("Dialog/OK");
+    game.Wait(60);
+    EXPECT_EQ(Sent("user/present/use"), 0);
+  }
 };
 
 TEST_F(AdvertRewards, TheLoginBonusPaysOneExtraADay) {
@@ -71,12 +81,22 @@ TEST_F(AdvertRewards, ThreeFragmentsMakeAGemAndStartTheWait) {
 TEST_F(AdvertRewards, AnUnansweredGrantIsNotCounted) {
   Start(0);
   Visit("FREE");
-  server.Inject("user/present/add", Fault::Answer(401, R"({"errors":"auth error"})"));
-  Watch("Watch");
-  game.Tap("Dialog/OK");
-  game.Wait(60);
+  WatchRefused("Watch");
   EXPECT_EQ(prefs::GetInt(keys::kWatchAdsLimitCount), 0);
-  EXPECT_EQ(Sent("user/present/use"), 0);
+}
+
+TEST_F(AdvertRewards, AnUnansweredExtraBonusIsOfferedAgain) {
+  Start(0);
+  QARVMainSystem::isLoginBonusDebug = true;
+  Stopover::GoTo("MyPage");
+  game.UntilScreen("LoginBonus");
+  WatchRefused("GetMore");
+  EXPECT_EQ(prefs::GetInt(keys::kLoginbonusAdReward), 0);
+  EXPECT_FALSE(game.Sees("Reward"));
+
+  Watch("GetMore");
+  game.UntilVisible("Reward");
+  EXPECT_EQ(prefs::GetInt(keys::kLoginbonusAdReward), 1);
 }
 
 }  // namespace
