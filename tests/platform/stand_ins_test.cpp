@@ -35,6 +35,7 @@ class StandIns : public SceneTest {
       sheet.finished(accept);
     };
   }
+  ~StandIns() override { sheetPresenter = nullptr; }
 
   void Open(LocalStore& store, HeardStore& listener) {
     store.Initialize({{"orchard.gems10"}, {"orchard.adblock", ProductType::kNonConsumable}}, "en", listener);
@@ -146,8 +147,9 @@ TEST_F(StandIns, AnAdvertRewardsOnlyWhenWatchedToTheEnd) {
   LocalAdverts& adverts = Local().adverts;
   std::vector<AdvertNotice> rewarded;
   std::vector<AdvertNotice> interstitial;
-  adverts.rewardedNotice.Connect([&](AdvertNotice notice) { rewarded.push_back(notice); });
-  adverts.interstitialNotice.Connect([&](AdvertNotice notice) { interstitial.push_back(notice); });
+  Component& listener = screen.Add<Component>();
+  adverts.rewardedNotice.Connect(listener, [&](AdvertNotice notice) { rewarded.push_back(notice); });
+  adverts.interstitialNotice.Connect(listener, [&](AdvertNotice notice) { interstitial.push_back(notice); });
   adverts.ShowRewarded(std::nullopt);
   game.Wait(2);
   EXPECT_FALSE(adverts.RewardedAvailable()) << "not started";
