@@ -69,7 +69,6 @@ inline bool isIAPInitializeFailed = false;
 // Start-up.
 inline bool isUpdate = false;             // a newer version is required
 inline bool isInitialDataLoaded = false;  // the loading sequence's first pass has run
-inline bool isDebugTopLoaded = false;
 inline bool isTopToMyPageFirst = true;
 
 }  // namespace QARVMainSystem
