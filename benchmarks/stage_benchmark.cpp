@@ -1,6 +1,7 @@
 // The longest frame of a stage tag, rasterising aside. A cold run has decoded and cached nothing before.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "assets/bundles/my_asset_bundle_manager.h"
@@ -59,12 +60,17 @@ Routine<> LookAheadAndEnter(std::string line) {
   co_await Enter(line);
 }
 
+// The time column is the mean of the runs' longest frames; "worst" is the longest of them all, in milliseconds.
 void Cold(benchmark::State& state, Routine<> (*play)(std::string), const char* line) {
+  double worst = 0;
   for (auto _ : state) {
     TheStage().Restore({});
     ForgetAssets();
-    state.SetIterationTime(LongestFrameSeconds(play(line)));
+    const double longest = LongestFrameSeconds(play(line));
+    worst = std::max(worst, longest);
+    state.SetIterationTime(longest);
   }
+  state.counters["worst"] = worst * 1000;
 }
 
 void Configure(benchmark::internal::Benchmark* run) {

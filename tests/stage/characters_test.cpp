@@ -79,6 +79,16 @@ TEST_F(CharacterTag, ExitsDriftFadeAndKeepTheLook) {
   Play("[Ren 出]");
   Play("[Ren 消]");
   EXPECT_EQ(Who("Ren").look, Look{});
+
+  // Everybody leaves at once when a curtain makes the pictures transparent meanwhile.
+  Play("[Ren 私服 正面 出]");
+  const Handle<GroupAlpha> fading = Who("Ren").figure.body->Get<GroupAlpha>();
+  const Task everybody = Begin("[charaimage hide time=1000]");
+  game.Wait(10);
+  EXPECT_GT(fading->alpha, 0.5);
+  stage.imageMaterial->colors["_Color"] = kWhite.WithAlpha(0);
+  EXPECT_LE(Finish(everybody), 3);
+  EXPECT_THAT(Bodies(), IsEmpty());
 }
 
 TEST_F(CharacterTag, MovesJumpGlideOrEase) {

@@ -33,6 +33,8 @@ struct Scene {
   StagePicture outcome;
 };
 
+void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.name; }
+
 const CharaRecord kRen{.look = {"私服", "正面"}};
 const Scene kScenes[] = {
     {"Entries",

@@ -189,9 +189,12 @@ Routine<> FadeOutAll(Handle<Characters> characters, float frames) {
     performer.figure = {};
   }
   co_await NextFrame();
-  const auto& tints = characters->imageMaterial->colors;
-  const bool seen = !PlayControls::universal && !(tints.contains("_Color") && tints.at("_Color").a <= 0);
-  for (float count = 0; seen && count < frames && !PlayControls::Hurried(); ++count) {
+  // A curtain that clears the stage meanwhile makes every picture transparent, and then there is nothing to watch.
+  const auto seen = [&tints = characters->imageMaterial->colors] {
+    return !(tints.contains("_Color") && tints.at("_Color").a <= 0);
+  };
+  const bool ruled = PlayControls::universal;
+  for (float count = 0; !ruled && seen() && count < frames && !PlayControls::Hurried(); ++count) {
     for (const Figure& figure : leaving) {
       if (figure) figure.Alpha() = std::min(figure.Alpha(), 1 - count / frames);
     }
