@@ -129,6 +129,15 @@ TEST_F(Hub, AScenarioIsReportedAndChargedOnce) {
   EXPECT_EQ(StoryGaugeGet(), 4);
 }
 
+TEST_F(Hub, AStoryThatIsNotThereLeadsHome) {
+  LaunchToHome();
+  selectCharaNumber = 9;
+  EXPECT_EQ(ThroughHub("Story"), "MyPage");
+  EXPECT_EQ(Wire().at(2), "time/get") << "the way home starts afresh";
+  EXPECT_EQ(Switch("Story"), "MyPage");
+  EXPECT_EQ(Wire(), Lines{"app/version/get"});
+}
+
 TEST_F(Hub, AnUnansweredReportTakesNoTicketAndEndsOnTheTitle) {
   LaunchToStory();
   server.Inject("user/scenario/finish", AccountMoved());
