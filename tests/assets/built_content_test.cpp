@@ -87,6 +87,10 @@ TEST_F(BuiltContent, EveryListedPictureAndSoundIsFoundAfterTheDownload) {
     EXPECT_GT(PeakOf(service.PlayBGM(music, false, false, true)), 0.01f);
     EXPECT_EQ(service.GetBGMName(), music);
   }
+  // A bundle gives back the clip that it gave before, so the music that is playing is known and goes on.
+  const float heard = service.GetBGMTime();
+  PeakOf(service.PlayBGM("bgm_05.ogg", false, false, true));
+  EXPECT_GT(service.GetBGMTime(), heard + 0.5f);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "assets/download/download_assrts.h"
 #include "assets/download/download_sizes.h"
 #include "assets/flow_world.h"
+#include "assets/streaming_host.h"
 #include "engine/frame_loop.h"
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
@@ -31,10 +32,11 @@ class Download : public FlowTest {
     files::Delete(CacheFolder());
     prefs::DeleteKey(kKey);
   }
-  void Offer(const Lines& addresses) {
+  void Offer(const Lines& addresses, int64_t fileSize = 4) {
     std::string list;
     for (size_t i = 0; i < addresses.size(); ++i) {
-      list += fmt::format(R"({}{{"assetID":"file{}","fileURL":"{}","fileSize":4}})", i ? "," : "", i, addresses[i]);
+      list += fmt::format(R"({}{{"assetID":"file{}","fileURL":"{}","fileSize":{}}})", i ? "," : "", i, addresses[i],
+                          fileSize);
     }
     server.Inject("asset/get", Fault::Answer(200, R"({"timestamp":"2026-01-01 00:00:00","assets":[)" + list + "]}"));
   }
@@ -60,6 +62,20 @@ class Download : public FlowTest {
     }
     EXPECT_EQ(files::List(CacheFolder()).size(), QARVMainSystem::assetGet->assets.size());
     EXPECT_EQ(prefs::GetString(kKey), QARVMainSystem::assetGet->timestamp);
+  }
+
+  // What lies in the cache under names that are not yet a cache name.
+  static int64_t PartialBytes() {
+    int64_t bytes = 0;
+    for (const std::string& file : files::List(CacheFolder())) {
+      if (file.find("/.partial-") != std::string::npos) bytes += files::Size(file).value_or(0);
+    }
+    return bytes;
+  }
+  static int64_t PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return int64_t{usage.ru_maxrss} * 1024;
   }
 
   static constexpr const char* kKey = "qarv_timestamp_en";
@@ -125,18 +141,52 @@ TEST_F(Download, AFullDiskKeepsItTryingUntilThereIsRoom) {
   ExpectComplete();
 }
 
-TEST_F(Download, TheNextVisitCompletesWhatWasInterrupted) {
+TEST_F(Download, TheNextVisitCompletesWhatWasLeft) {
   server.Inject("assets/bgm01_android", Fault::Stall());
   OpenQuestion();
   Accept();
   game.Until([&] { return !server.Requests("assets/bgm01_android").empty(); });
   screens::Load("Top");
   game.UntilScreen("Top");
-  files::Write(CacheFolder() + "/.partial-killed", "half");
   ExpectUnfinished("bgm01");
 
   server.ClearFaults();
   screens::Load("DownloadAssets");
+  game.Tap("Dialog/Yes");
+  ExpectComplete();
+}
+
+TEST_F(Download, AFileGoesToDiskAsItArrives) {
+  constexpr int64_t kSize = 64 << 20;
+  StreamingHost host(kSize);
+  Offer({host.Url()}, kSize);
+  OpenQuestion();
+  const Handle<GaugeMaskScript> gauge = FindComponent<DownloadAssrts>()->gaugeMaskScript;
+  const int64_t before = PeakMemory();
+  Accept();
+  game.Until([] { return PartialBytes() >= kSize / 2; }, "half of the file on disk");
+  game.Wait();
+  EXPECT_NEAR(gauge->value, 0.5, 0.1);
+  EXPECT_LT(PeakMemory() - before, kSize / 4);
+  ExpectUnfinished("file0");
+
+  host.Release();
+  game.Until([] { return files::Exists(CacheFileOf("file0")); }, "the whole file");
+  EXPECT_LT(PeakMemory() - before, kSize / 4);
+  ExpectComplete();
+}
+
+TEST_F(Download, ARunKilledHalfwayThroughAFileLeavesNothingThatLooksWhole) {
+  constexpr int64_t kSize = 8 << 20;
+  StreamingHost host(kSize);
+  Offer({host.Url()}, kSize);
+  const DriveResult earlier = Drive(home.Path(), "until screen Top\ntap Start\ntap Dialog/Yes\nwait 120\nkill\n");
+  ASSERT_TRUE(earlier.WasKilled()) << earlier.output;
+  EXPECT_EQ(PartialBytes(), kSize / 2);
+  ExpectUnfinished("file0");
+
+  host.Release();
+  OpenQuestion();
   game.Tap("Dialog/Yes");
   ExpectComplete();
 }

@@ -86,6 +86,23 @@ TEST_F(Hub, TheWayHomeLeadsThroughTheOpening) {
   EXPECT_EQ(ThroughHub("MyPage"), "SelectCharacter");
 }
 
+TEST_F(Hub, TheEndOfThePrologueFetchesTheCharactersFirst) {
+  LaunchToTitle();
+  account = server.CreateAccount();
+  userToken = account.token;
+  characterGet.reset();
+  Switch("MyPage");
+  EXPECT_EQ(Switch("Top"), "Main");
+  Wire();
+  EndScenario();
+  ThroughHub("Story");
+  const Lines wire = Wire();
+  ASSERT_GT(wire.size(), 3);
+  EXPECT_EQ(wire[2], "character/get");
+  EXPECT_EQ(wire[3], "user/scenario/finish?scenarioID=prologue_1&route=1&lang=en");
+  EXPECT_TRUE(characterGet);
+}
+
 TEST_F(Hub, ADueLoginBonusComesBeforeHome) {
   LaunchToHome();
   game.PassTime(TimeSpan::FromDays(1));
@@ -110,6 +127,15 @@ TEST_F(Hub, AScenarioIsReportedAndChargedOnce) {
   FinishScenario();
   EXPECT_EQ(Wire(), Framed({start}));
   EXPECT_EQ(StoryGaugeGet(), 4);
+}
+
+TEST_F(Hub, AStoryThatIsNotThereLeadsHome) {
+  LaunchToHome();
+  selectCharaNumber = 9;
+  EXPECT_EQ(ThroughHub("Story"), "MyPage");
+  EXPECT_EQ(Wire().at(2), "time/get") << "the way home starts afresh";
+  EXPECT_EQ(Switch("Story"), "MyPage");
+  EXPECT_EQ(Wire(), Lines{"app/version/get"});
 }
 
 TEST_F(Hub, AnUnansweredReportTakesNoTicketAndEndsOnTheTitle) {
