@@ -51,7 +51,9 @@ def sheet(built: pathlib.Path) -> str:
     stills = sorted((resources / "cg").glob("cg_*.jpg"))
     parts: list[str] = []
     top = MARGIN
-    groups = (("The cast", cast, 8, 1120 / 640), ("Places, by time of day", places, 9, 16 / 9), ("Stills", stills, 9, 16 / 9))
+    groups = (("The cast", cast, 8, 1120 / 640),
+              ("Places, by time of day", places, 9, 16 / 9),
+              ("Stills", stills, 9, 16 / 9))
     for heading, paths, columns, aspect in groups:
         parts.append(f'<text x="{MARGIN}" y="{top + 48}" font-size="44" font-weight="bold" fill="{INK}">'
                      f'{heading}</text>')
