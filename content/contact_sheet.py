@@ -9,7 +9,12 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from builder.figures.face import EXPRESSIONS  # noqa: E402
+from builder.figures.person import residents  # noqa: E402
+
 WIDTH = 2400
+FACE_BOX = (-165, -200, 330, 330)  # the head, around the eyes
 MARGIN = 40
 GAP = 16
 LABEL = 34
@@ -18,40 +23,63 @@ INK = "#5b4636"
 PAPER = "#f7efe3"
 
 
-def picture(path: pathlib.Path, x: float, y: float, width: float, height: float) -> str:
-    kind = "png" if path.suffix == ".png" else "jpeg"
-    data = base64.b64encode(path.read_bytes()).decode()
+class Picture:
+    """A file of the built content, or the bytes of a PNG made here, with its label."""
+
+    def __init__(self, stem: str, data: bytes, kind: str = "png"):
+        self.stem, self.data, self.kind = stem, data, kind
+
+    @staticmethod
+    def of(path: pathlib.Path) -> "Picture":
+        return Picture(path.stem, path.read_bytes(), "png" if path.suffix == ".png" else "jpeg")
+
+
+def picture(shown: Picture, x: float, y: float, width: float, height: float) -> str:
+    data = base64.b64encode(shown.data).decode()
     return (f'<image x="{x}" y="{y}" width="{width}" height="{height}" preserveAspectRatio="xMidYMid meet" '
-            f'href="data:image/{kind};base64,{data}"/>')
+            f'href="data:image/{shown.kind};base64,{data}"/>')
 
 
-def label(text: str, x: float, y: float) -> str:
-    return f'<text x="{x}" y="{y}" font-size="22" fill="{INK}" text-anchor="middle">{text}</text>'
+def faces() -> list[Picture]:
+    """Each resident's expressions, and the blush."""
+    shown = []
+    for person in residents():
+        poses = [(expression.name, {"expression": expression.name}) for expression in EXPRESSIONS]
+        for name, pose in poses + [("blush", {"blush": True})]:
+            drawing = person.drawing(FACE_BOX, person.figure(**pose))
+            shown.append(Picture(f"{person.prefix} {name}", drawing.png(240).bytes()))
+    return shown
 
 
-def row(paths: list[pathlib.Path], top: float, columns: int, aspect: float) -> tuple[list[str], float]:
+def label(text: str, x: float, y: float, width: float) -> str:
+    size = min(22, width / 9)  # a narrow cell's label must not reach its neighbour's
+    return f'<text x="{x}" y="{y}" font-size="{size:.1f}" fill="{INK}" text-anchor="middle">{text}</text>'
+
+
+def row(pictures: list[Picture], top: float, columns: int, aspect: float) -> tuple[list[str], float]:
     """Puts the pictures in rows of `columns`, each `aspect` high for its width; gives the parts and the new top."""
     width = (WIDTH - 2 * MARGIN - (columns - 1) * GAP) / columns
     height = width * aspect
     parts = []
-    for index, path in enumerate(paths):
+    for index, shown in enumerate(pictures):
         x = MARGIN + (index % columns) * (width + GAP)
         y = top + (index // columns) * (height + LABEL + GAP)
         parts.append(f'<rect x="{x}" y="{y}" width="{width}" height="{height}" rx="10" fill="#efe2cf"/>')
-        parts.append(picture(path, x, y, width, height))
-        parts.append(label(path.stem, x + width / 2, y + height + 26))
-    rows = (len(paths) + columns - 1) // columns
+        parts.append(picture(shown, x, y, width, height))
+        parts.append(label(shown.stem, x + width / 2, y + height + 26, width))
+    rows = (len(pictures) + columns - 1) // columns
     return parts, top + rows * (height + LABEL + GAP)
 
 
 def sheet(built: pathlib.Path) -> str:
     resources = built / "resources"
-    cast = sorted(p for p in (resources / "portrait").glob("*.png") if not p.stem.endswith("_icon"))
-    places = sorted(p for p in (resources / "backdrop").glob("*.jpg") if p.stem not in ("paper", "title"))
-    stills = sorted((resources / "cg").glob("cg_*.jpg"))
+    cast = [Picture.of(p) for p in sorted((resources / "portrait").glob("*.png")) if not p.stem.endswith("_icon")]
+    places = [Picture.of(p) for p in sorted((resources / "backdrop").glob("*.jpg")) if p.stem not in ("paper", "title")]
+    stills = [Picture.of(p) for p in sorted((resources / "cg").glob("cg_*.jpg"))]
     parts: list[str] = []
     top = MARGIN
     groups = (("The cast", cast, 8, 1120 / 640),
+              ("Expressions", faces(), 14, 1),
               ("Places, by time of day", places, 9, 16 / 9),
               ("Stills", stills, 9, 16 / 9))
     for heading, paths, columns, aspect in groups:
