@@ -17,6 +17,9 @@ TEST(Catalogue, AFaultyEntryStopsTheStartAndIsNamed) {
       {R"({"stills": [{"id": "s", "unlock": {"story": "main_story_common", "stage": 100}}]})", "s is unlocked by"},
       {R"({"stories": [{"id": "s", "stages": [{"id": "bare", "stage": 1}]}]})", "bare has no scenarios"},
       {R"({"sideStories": [{"id": "s", "routes": [{}], "choices": [{}, {}]}]})", "s has an empty choice"},
+      {R"({"events": [{"id": "e", "running": true, "playDays": 1, "routes": [{"id": "e_prologue", "characters":
+          ["common"], "stages": [{"id": "e_common", "stage": 1, "scenarios": [{"id": "e_1", "routes": [{}]}]}]}]}]})",
+       "e_prologue must name a resident first"},
   };
   const ScratchFolder folder;
   std::filesystem::copy(ORCHARD_SERVER_FIXTURE "/server/catalogue", folder.path);
