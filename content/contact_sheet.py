@@ -8,10 +8,12 @@ import pathlib
 import subprocess
 import sys
 import tempfile
+import zipfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from builder.figures.face import EXPRESSIONS  # noqa: E402
 from builder.figures.person import residents  # noqa: E402
+from builder.times import TIMES  # noqa: E402
 
 WIDTH = 2400
 FACE_BOX = (-165, -200, 330, 330)  # the head, around the eyes
@@ -38,6 +40,19 @@ def picture(shown: Picture, x: float, y: float, width: float, height: float) -> 
     data = base64.b64encode(shown.data).decode()
     return (f'<image x="{x}" y="{y}" width="{width}" height="{height}" preserveAspectRatio="xMidYMid meet" '
             f'href="data:image/{shown.kind};base64,{data}"/>')
+
+
+def places(built: pathlib.Path) -> list[Picture]:
+    """Every place at every time of day, from the background bundles."""
+    shown = []
+    for bundle in sorted([*built.glob("streaming/bg0*_android"), *built.glob("server/assets/bg0*_android")]):
+        with zipfile.ZipFile(bundle) as files:
+            for name in sorted(files.namelist()):
+                place = name.removeprefix("bg_").removesuffix(".jpg")
+                for time, grade in TIMES.items():
+                    if place.endswith(grade.suffix):
+                        shown.append(Picture(f"{place.removesuffix(grade.suffix)} {time}", files.read(name), "jpeg"))
+    return shown
 
 
 def faces() -> list[Picture]:
@@ -74,13 +89,12 @@ def row(pictures: list[Picture], top: float, columns: int, aspect: float) -> tup
 def sheet(built: pathlib.Path) -> str:
     resources = built / "resources"
     cast = [Picture.of(p) for p in sorted((resources / "portrait").glob("*.png")) if not p.stem.endswith("_icon")]
-    places = [Picture.of(p) for p in sorted((resources / "backdrop").glob("*.jpg")) if p.stem not in ("paper", "title")]
     stills = [Picture.of(p) for p in sorted((resources / "cg").glob("cg_*.jpg"))]
     parts: list[str] = []
     top = MARGIN
     groups = (("The cast", cast, 8, 1120 / 640),
               ("Expressions", faces(), 14, 1),
-              ("Places, by time of day", places, 9, 16 / 9),
+              ("Places, by time of day", places(built), 10, 16 / 9),
               ("Stills", stills, 9, 16 / 9))
     for heading, paths, columns, aspect in groups:
         parts.append(f'<text x="{MARGIN}" y="{top + 48}" font-size="44" font-weight="bold" fill="{INK}">'
