@@ -100,7 +100,8 @@ class Checker {
     Expect(!event.routes.empty() && event.routes.front().IsPrologue(), event.id, "must open with a prologue route");
     for (const Story& route : event.routes) {
       const ScriptRoute& opening = route.First().routes.front();
-      Expect(!route.characters.empty(), route.id, "has no characters");
+      Expect(!route.characters.empty() && route.characters.front().starts_with("chara_"), route.id,
+             "must name a resident first");
       Expect(route.stages.front().id.find("common") != std::string::npos, route.id, "must open with a common stage");
       Expect(opening.storyPoints == 0 && opening.missionPoints == 0, route.id, "must open without a gate");
     }

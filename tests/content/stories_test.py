@@ -58,6 +58,8 @@ class Compiler(unittest.TestCase):
             ("*here|\n[next target=*there]\n", 7, "no label '*there'"),
             ("[next file=nowhere_{language}]\n", 6, "no script 'nowhere'"),
             (f"Rem\n{PLAIN}", 6, "unknown character or direction 'Rem'"),
+            (f"-\n{PLAIN}event ev running days=1\n{PLAIN}story ev_prologue common\n{PLAIN}", 16,
+             "unknown character 'common'"),
             (f"Ren smug\n{PLAIN}", 6, "unknown word 'smug'"),
             (f"Theo\n{TEXT}", 6, "no voice 'theo_02'"),
             ("Ren\n  はい\n  Yes\n  Ja\n", 6, "but has 3"),

@@ -17,6 +17,9 @@ TEST(Catalogue, AFaultyEntryStopsTheStartAndIsNamed) {
       {R"({"stills": [{"id": "s", "unlock": {"story": "main_story_common", "stage": 100}}]})", "s is unlocked by"},
       {R"({"stories": [{"id": "s", "stages": [{"id": "bare", "stage": 1}]}]})", "bare has no scenarios"},
       {R"({"sideStories": [{"id": "s", "routes": [{}], "choices": [{}, {}]}]})", "s has an empty choice"},
+      {R"({"events": [{"id": "e", "running": true, "playDays": 1, "routes": [{"id": "e_prologue", "characters":
+          ["common"], "stages": [{"id": "e_common", "stage": 1, "scenarios": [{"id": "e_1", "routes": [{}]}]}]}]}]})",
+       "e_prologue must name a resident first"},
   };
   const ScratchFolder folder;
   std::filesystem::copy(ORCHARD_SERVER_FIXTURE "/server/catalogue", folder.path);
@@ -31,7 +34,18 @@ TEST(Catalogue, AFaultyEntryStopsTheStartAndIsNamed) {
 class SampleContent : public testing::TestWithParam<std::string> {
  protected:
   Json Post(const std::string& endpoint, const std::string& form = "") {
-    return client.Post(endpoint, form + "&lang=" + GetParam());
+    Json answer = client.Post(endpoint, form + "&lang=" + GetParam());
+    CollectNullKeys(answer);
+    return answer;
+  }
+
+  // The game reads a null as absent, which only texts, lists and some numbers may be: for a plain number or a
+  // boolean it is a mapping failure, and the request is sent again for ever.
+  void CollectNullKeys(const Json& value) {
+    for (const auto& [key, inner] : value.items()) {
+      if (inner.is_null() && value.is_object()) nullKeys.insert(key);
+      if (inner.is_structured()) CollectNullKeys(inner);
+    }
   }
 
   static int BestChoice(const Json& start) {
@@ -71,6 +85,7 @@ class SampleContent : public testing::TestWithParam<std::string> {
     }
   }
 
+  std::set<std::string> nullKeys;
   LocalServer server;
   AccountEditor account = server.CreateAccount();
   Client client{server.Origin(), account.token};
@@ -102,6 +117,15 @@ TEST_P(SampleContent, EverythingCanBeReadAndCollected) {
                                        {"asset/get", "assets"}}) {
     EXPECT_FALSE(Post(endpoint)[list].empty()) << endpoint;
   }
+  for (const char* endpoint : {"user/status", "user/status/current/get", "user/storystatus/get", "storeitem/get",
+                               "user/loginbonus/get", "limitinfo/get", "randomgame/get", "user/check/incentive",
+                               "user/adblock/check", "event/get", "app/version/get", "time/get"}) {
+    Post(endpoint);
+  }
+  const std::set<std::string> mayBeAbsent = {"birthday",      "currentScenarioID", "conditonScenairoID",
+                                             "endHour",       "itemSideStoryID",   "presentID",
+                                             "purchaseLimit", "receivedDate",      "sideStoryID"};
+  EXPECT_THAT(nullKeys, testing::IsSubsetOf(mayBeAbsent));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SampleContent, testing::Values("ja", "en", "de", "fr"),

@@ -7,7 +7,10 @@
 namespace orchard::server {
 namespace {
 
-Reply ReplyOf(const httplib::Result& result) { return result ? Reply{result->status, result->body} : Reply{}; }
+Reply ReplyOf(const httplib::Result& result) {
+  if (!result) return {};
+  return {result->status, result->body, result->get_header_value("Content-Length")};
+}
 
 AccountEditor AccountAtNoon(LocalServer& server) {
   server.SetClock([] { return *ParseTime("2030-05-01 12:00:00"); });

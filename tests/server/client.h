@@ -19,6 +19,7 @@ using Names = std::vector<std::string>;
 struct Reply {
   int status = 0;  // 0: the connection failed
   std::string body;
+  std::string contentLength;  // empty when the answer came in chunks
 
   Json Parsed() const { return Json::parse(body); }
 };

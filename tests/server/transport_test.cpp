@@ -24,7 +24,9 @@ TEST_F(Transport, AssetsAreListedPerLanguageAndOnlyWhenNew) {
   Json list = Post("asset/get", "platform=android&lang=ja");
   EXPECT_EQ(Column(list["assets"], "assetID"), Json::array({"banner01_android", "bg01_android"}));
   const std::string url = list["assets"][0]["fileURL"];
-  EXPECT_EQ(client.Get(url.substr(server.Origin().size())).body, "japanese banner");
+  // Without a length the device cannot tell a slow download from a stalled one.
+  const Reply download = client.Get(url.substr(server.Origin().size()));
+  EXPECT_EQ(std::tuple(download.body, download.contentLength), std::tuple("japanese banner", "15"));
   EXPECT_EQ(Column(Post("asset/get", "lang=fr")["assets"], "fileSize"), Json({14, 13}));
   EXPECT_EQ(Post("asset/get", "lang=ja&timestamp=" + UrlEncode(list["timestamp"].get<std::string>()))["assets"].size(),
             0);

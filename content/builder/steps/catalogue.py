@@ -29,14 +29,30 @@ def build(content):
         content.put(f"server/catalogue/{path.relative_to(FOLDER)}", typeset_all(lists))
 
 
+# The lists whose screens read "all" as every character; elsewhere it would match none.
+EVERYONE = {"gachas", "shopItems"}
+
+
 def check(content):
-    for path in files_under(FOLDER, "*.json"):
-        for name, entries in read_json(path).items():
+    files = {path: read_json(path) for path in files_under(FOLDER, "*.json")}
+    cast = {entry["id"] for lists in files.values() for entry in lists.get("characters", [])}
+    for path, lists in files.items():
+        for name, entries in lists.items():
             for key, *folders in LOOKUPS.get(name, []):
                 known = content.names(*folders)
                 for file in (entry[key] for entry in entries if key in entry):
                     if asset_name(file) not in known:
                         raise _error(f"{file} is not in {' or '.join(folders)}", path, file)
+            _check_characters(entries, cast | {"all"} if name in EVERYONE else cast, path)
+
+
+def _check_characters(entries, cast, path):
+    for entry in entries:
+        if not isinstance(entry, dict):
+            continue
+        named = entry.get("characters", []) + ([entry["character"]] if "character" in entry else [])
+        if unknown := [character for character in named if character not in cast]:
+            raise _error(f"no character {unknown[0]}", path, unknown[0])
 
 
 def _check_translations(value, path):

@@ -77,7 +77,8 @@ class Library:
 
     def _story_heading(self, entry):
         name, character = entry.arguments("ID", "CHARACTER", options=["picture"])
-        self._story_character = self._character(entry, character, "common")
+        # An event's screens number a route by its resident, the prologue's too.
+        self._story_character = self._character(entry, character, *([] if self._event else ["common"]))
         self._story, self._stage = {"id": name, "title": entry.text(), "stages": []}, None
         if self._event:
             self._event["routes"].append(self._story)
