@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "story/main/story_manager.h"
 #include "support/game_test.h"
+#include "ui/kit/indicators.h"
 
 namespace orchard {
 namespace {
@@ -104,7 +105,19 @@ TEST_F(MainStory, TheAffectionGateOpensAtExactlyTheRequiredPoints) {
   game.Tap("Gain/OK");
   game.UntilVisible("Gate/Read");
   EXPECT_EQ(game.TextOf("Gate/Held"), "10");
+  EXPECT_EQ(game.Find("Gate/Progress").Get<kit::ProgressBar>()->share, 1);
   Go("Gate/Read", "Main");
+}
+
+TEST_F(MainStory, AnUnknownRequirementKeepsTheGateShutAndItsBarEmpty) {
+  StartAtHome([](AccountEditor& player) { player.AdvanceTo("ren_2_1").SetPoints(kRen, 0, 0); });
+  Go("ReadOn", "Story");
+  QARVMainSystem::scenarioStart->route1RequiredStoryPoint.reset();
+  Go("Chapter/Start", "StoryMissionAffection");
+  game.Wait();
+  EXPECT_EQ(game.Find("Gate/Progress").Get<kit::ProgressBar>()->share, 0);
+  EXPECT_FALSE(game.Sees("Gate/Read"));
+  EXPECT_TRUE(game.Sees("Gate/Refill"));
 }
 
 TEST_F(MainStory, TheMissionHoldsUntilTheTrustIsThereAndIsClearedOnce) {

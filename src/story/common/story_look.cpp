@@ -25,15 +25,17 @@ class LoadWhenShown : public Component {
   std::string resource_;
 };
 
-// Fills a bar by the share that one label's number is of another's.
+// Fills a bar by the share that one label's number is of another's. Nothing required is a full bar, and a requirement
+// that is not known an empty one, as its gate stays shut.
 class ShareOfNumbers : public Component {
  public:
   ShareOfNumbers(Text& part, Text& whole) : part_(part), whole_(whole) {}
 
  private:
   void OnUpdate() override {
-    const float whole = ParseFloat(whole_->text).value_or(0);
-    Owner().Get<kit::ProgressBar>()->share = whole > 0 ? ParseFloat(part_->text).value_or(0) / whole : 1;
+    const std::optional<float> whole = ParseFloat(whole_->text);
+    const float part = ParseFloat(part_->text).value_or(0);
+    Owner().Get<kit::ProgressBar>()->share = !whole ? 0 : *whole > 0 ? part / *whole : 1;
   }
 
   Handle<Text> part_;
