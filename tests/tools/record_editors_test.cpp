@@ -152,6 +152,16 @@ TEST_F(RecordEditors, EditorsMakeTheWindowTheirSizeAndTheStillsLeaveIt) {
   EXPECT_EQ(display::PixelSize(), screens::kLandscape);
 }
 
+TEST_F(RecordEditors, ASecondPressWhileSavingIsIgnored) {
+  TapEach({"EventList", "New"});
+  const Vec2 save = game.CentreOf("Save");
+  game.TapAt(save);
+  game.TapAt(save);
+  game.Settle();
+  EXPECT_EQ(Sent("NewEventRegistrationCount").size(), 1);
+  EXPECT_EQ(Sent("UpLoadEventRegistration").size(), 1);
+}
+
 TEST_F(RecordEditors, SaveIsIgnoredWhileTheImageIsAwaited) {
   TapEach({"ItemList"});
   game.networkPatience = 0;
