@@ -1,3 +1,5 @@
+#include <SDL2/SDL_video.h>
+
 #include <random>
 
 #include "engine/graphics/recorder.h"
@@ -185,6 +187,23 @@ TEST_F(Drawing, ShownTexturesGoWithTheirObjects) {
   Destroy(image.Owner());
   Step();
   EXPECT_EQ(Texture::LiveCount(), before);
+}
+
+TEST(Window, AFormTakesItsSizeOutOfFullScreen) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);  // a window without a desktop
+  ASSERT_FALSE(display::Open({.title = "Form", .size = Vec2{360, 640}}));
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  display::ShowWindowed({1280, 720});
+  EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
+  EXPECT_EQ(display::PixelSize(), Vec2(1280, 720));
+  display::Close();
+
+  display::Open({.offscreen = true});
+  const Vec2 picture = display::PixelSize();
+  display::ShowWindowed({1280, 720});
+  EXPECT_EQ(display::PixelSize(), picture) << "without a window the picture keeps following the frame";
+  display::Close();
 }
 
 }  // namespace

@@ -27,6 +27,15 @@ TEST_F(Prototype, TheCaptionLeadsToTheGachaWhoseCardsAreColouredByRarity) {
   EXPECT_EQ(shown, "1999 <color=yellow>2000</color> <color=yellow>2999</color> <color=red>3000</color> ");
 }
 
+TEST_F(Prototype, ADrawWhileTheLastOneWaitsSendsNothing) {
+  TapEach({"PrototypeMyPage", "ToGacha"});
+  const Vec2 draw = game.CentreOf("DrawOne");
+  game.TapAt(draw);
+  game.TapAt(draw);
+  game.Settle();
+  EXPECT_EQ(server.Requests(kGacha).size(), 1);
+}
+
 TEST_F(Prototype, TheTitleLeadsADeviceWithoutAnAccountToTheFirstRun) {
   TapEach({"PrototypeMyPage", "ToTitle", "PushStart", "Title2/Home"});
   game.UntilScreen("PrivacyPolicy");

@@ -1,6 +1,7 @@
 #include "assets/pictures/get_texture2d_or_sprite.h"
 #include "engine/base/cipher.h"
 #include "engine/base/unicode.h"
+#include "engine/graphics/display.h"
 #include "engine/storage/folders.h"
 #include "tools/editors/editors.h"
 #include "tools_test.h"
@@ -85,6 +86,8 @@ const KindCase kKinds[] = {
      R"({"id":"2","management_id":"","text_ja":"","text_en":"Hello","text_fr":"","text_de":"Hallo"})"},
 };
 
+void PrintTo(const KindCase& kind, std::ostream* out) { *out << kind.name; }
+
 class EveryKind : public ToolsTest, public testing::WithParamInterface<KindCase> {};
 
 TEST_P(EveryKind, IsCreatedListedSavedAgainUnchangedAndDeleted) {
@@ -138,6 +141,25 @@ TEST_F(RecordEditors, AFailedSaveKeepsTheFormAndTheRetryMakesOneRecord) {
   TapEach({"Save"});
   EXPECT_EQ(LastRecord("UpLoadEventRegistration")["id"], Json("7"));
   EXPECT_EQ(RowCount(), 2);
+}
+
+TEST_F(RecordEditors, EditorsMakeTheWindowTheirSizeAndTheStillsLeaveIt) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);  // a window without a desktop
+  ASSERT_FALSE(display::Open({.title = "Tools", .size = Vec2{500, 400}}));
+  TapEach({"StillManager", "Back"});
+  EXPECT_EQ(display::PixelSize(), Vec2(500, 400));
+  TapEach({"ItemList", "New"});
+  EXPECT_EQ(display::PixelSize(), screens::kLandscape);
+}
+
+TEST_F(RecordEditors, ASecondPressWhileSavingIsIgnored) {
+  TapEach({"EventList", "New"});
+  const Vec2 save = game.CentreOf("Save");
+  game.TapAt(save);
+  game.TapAt(save);
+  game.Settle();
+  EXPECT_EQ(Sent("NewEventRegistrationCount").size(), 1);
+  EXPECT_EQ(Sent("UpLoadEventRegistration").size(), 1);
 }
 
 TEST_F(RecordEditors, SaveIsIgnoredWhileTheImageIsAwaited) {

@@ -96,6 +96,12 @@ void SetWindowSize(Vec2 pixels) {
   if (HasWindow()) device->window.Resize(pixels);
 }
 
+void ShowWindowed(Vec2 pixels) {
+  if (!HasWindow()) return;
+  device->window.LeaveFullScreen();
+  device->window.Resize(pixels);
+}
+
 Vec2 PixelToWorld(Vec2 pixel) { return WorldToWindow().Inverse() * pixel; }
 
 Vec2 WorldToPixel(Vec2 world) { return WorldToWindow() * world; }

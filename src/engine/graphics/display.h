@@ -19,6 +19,8 @@ void Close();
 
 Vec2 PixelSize();
 void SetWindowSize(Vec2 pixels);
+// A shown window leaves full screen, is no longer maximised and takes that size. Without one nothing changes.
+void ShowWindowed(Vec2 pixels);
 // The frame (the world root's rectangle) is fitted into the middle of the window. Pixels count from its top left.
 Vec2 PixelToWorld(Vec2 pixel);
 Vec2 WorldToPixel(Vec2 world);

@@ -79,6 +79,11 @@ void Window::Resize(Vec2 pixels) {
   SDL_SetWindowSize(window_, std::lround(size.x), std::lround(size.y));
 }
 
+void Window::LeaveFullScreen() {
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window_, 0);
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(window_);
+}
+
 void Window::FollowFrame() {
   const Vec2 frame = WorldRoot().ActualSize();
   const bool landscape = frame.x > frame.y;

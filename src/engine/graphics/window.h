@@ -16,6 +16,8 @@ class Window {
 
   Vec2 PixelSize() const;
   void Resize(Vec2 pixels);
+  // Also undoes maximising.
+  void LeaveFullScreen();
   // Turns the window on its side when the frame has changed between portrait and landscape.
   void FollowFrame();
   void Swap();

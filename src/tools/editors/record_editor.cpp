@@ -2,10 +2,13 @@
 
 #include "engine/base/scoped_flag.h"
 #include "engine/base/strings.h"
+#include "engine/graphics/display.h"
 #include "engine/scene/screens.h"
 #include "tools/authoring/authoring_server.h"
 
 namespace orchard::tools {
+
+void RecordEditor::OnCreate() { display::ShowWindowed(screens::kLandscape); }
 
 Routine<> RecordEditor::PushProcessing() {
   if (isProcessing) co_return;

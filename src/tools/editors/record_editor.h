@@ -27,6 +27,8 @@ class RecordEditor : public Component {
   void GetRegistrationList();
 
  protected:
+  // The form is laid out for a window of the frame's size.
+  void OnCreate() override;
   // The record that the form describes, as JSON.
   virtual std::string Write(const std::string& id) = 0;
 

@@ -13,7 +13,7 @@ constexpr Caption kOpenType{"解放条件", "Opened by", "Geöffnet durch", "Ouv
 constexpr Caption kDefault{"標準サムネイル", "Default thumbnail", "Mini: Standard", "Vignette de base"};
 constexpr Caption kClosed{"未解放サムネイル", "Closed thumbnail", "Mini: gesperrt", "Vignette fermée"};
 constexpr Caption kOpen{"解放サムネイル", "Open thumbnail", "Mini: offen", "Vignette ouverte"};
-constexpr Caption kMoveTo{"移動先", "Move to", "Nach", "Vers"};
+constexpr Caption kMoveTo{"移動先", "Move to", "Position", "Vers"};
 constexpr Caption kByStory{"ストーリー", "Story", "Geschichte", "Histoire"};
 constexpr Caption kByEvent{"イベント", "Event", "Event", "Événement"};
 constexpr Caption kByPurchase{"購入", "Purchase", "Kauf", "Achat"};
