@@ -1,5 +1,7 @@
 #include "ui/ruby/ruby_text.h"
 
+#include <algorithm>
+
 #include "engine/base/unicode.h"
 #include "engine/text/markup.h"
 
@@ -9,6 +11,8 @@ namespace {
 // In font sizes.
 constexpr float kLift = 0.8f;
 constexpr float kReadingSize = 0.5f;
+// Readings stand between the lines, so the lines move apart to keep them off the line above.
+constexpr float kRoomyLineSpacing = 1.25f;
 
 int ShownLength(std::string_view text, bool colorTags) {
   std::u32string characters = ToUtf32(text);
@@ -82,6 +86,7 @@ ruby_text& AddRuby(Text& text) {
   reading.color = text.color;
   reading.align = Align::kCentre;
   reading.wrap = false;
+  text.lineSpacing = std::max(text.lineSpacing, kRoomyLineSpacing);
   auto& ruby = text.Owner().Add<ruby_text>();
   ruby.labelTemplate = label;
   return ruby;
