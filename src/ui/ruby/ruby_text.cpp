@@ -58,6 +58,7 @@ void ruby_text::OnEnable() {
   text_ = Owner().Get<Text>();
   ruby_d.clear();
   text_->text = cut_ruby(text_->text);
+  if (!ruby_d.empty()) text_->lineSpacing = std::max(text_->lineSpacing, kRoomyLineSpacing);
   for (const ruby_data& word : ruby_d) {
     Object& label = Instantiate(*labelTemplate, Owner());
     label.Get<Text>()->text = word.txt;
@@ -86,7 +87,6 @@ ruby_text& AddRuby(Text& text) {
   reading.color = text.color;
   reading.align = Align::kCentre;
   reading.wrap = false;
-  text.lineSpacing = std::max(text.lineSpacing, kRoomyLineSpacing);
   auto& ruby = text.Owner().Add<ruby_text>();
   ruby.labelTemplate = label;
   return ruby;
