@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
@@ -92,7 +94,13 @@ Options ApplyOptions(std::vector<std::string> arguments) {
   app.set_config("--settings", BesideProgram("settings.ini"), "The settings file", true)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.allow_config_extras(CLI::config_extras_mode::error);
-  app.add_option("--data-dir", dataDir, "Keep the preferences and downloads below this folder")->type_name("DIR");
+  app.add_option("--data-dir", dataDir, "Keep the preferences and downloads below this folder")
+      ->type_name("DIR")
+      ->check(Expect("a folder that can be made and written", [](const std::string& folder) {
+        std::error_code failure;
+        std::filesystem::create_directories(folder, failure);
+        return std::filesystem::is_directory(folder, failure) && access(folder.c_str(), W_OK) == 0;
+      }));
   app.add_option("--size", size, "The window's size in pixels")
       ->type_name("WxH")
       ->check(Expect("a size such as 540x960", [](const std::string& text) { return ParseSize(text).has_value(); }));

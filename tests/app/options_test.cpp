@@ -29,6 +29,7 @@ TEST(Options, ABadOneGetsOneLineThatNamesIt) {
       {{"--lang", "xx"}, "--lang"},
       {{"--volume"}, "--volume"},
       {{"--settings", folder / "missing.ini"}, "missing.ini"},
+      {{"--data-dir", folder / "typo.ini/below"}, "--data-dir"},
       {{"--settings", folder / "typo.ini"}, "no such setting: sever"},
       {{"--advert-key", "0a1b2c3"}, "8 hexadecimal digits"},
       {{"--advert-key", "0a1b2c3g"}, "--advert-key"},
