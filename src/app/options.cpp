@@ -1,6 +1,10 @@
 #include "app/options.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 
@@ -30,6 +34,13 @@ CLI::Validator WebAddressEndingIn(const std::string& ending) {
   });
 }
 
+CLI::Validator Spelt(std::string expectation, size_t length, const std::function<bool(char)>& allowed) {
+  return Expect(std::move(expectation),
+                [=](const std::string& text) { return text.size() == length && std::ranges::all_of(text, allowed); });
+}
+
+bool IsLowerCaseOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
 void DeclareSettings(CLI::App& app) {
   const auto add = [&](const char* name, std::string& value, const char* help) {
     return app.add_option(name, value, help)->group("Settings (see settings.ini)")->required();
@@ -42,15 +53,21 @@ void DeclareSettings(CLI::App& app) {
   add("--lang", settings.firstLanguage, "The first run's language")->check(CLI::IsMember({"ja", "en", "de", "fr"}));
   add("--store", settings.store, "Whose store rules apply")->check(CLI::IsMember({"android", "apple"}));
   add("--store-page", settings.storePageURL, "The application's page in the store")->check(WebAddressEndingIn(""));
-  add("--support-address", settings.supportAddress, "Where support mail goes");
+  add("--support-address", settings.supportAddress, "Where support mail goes")
+      ->check(Expect("a mail address", [](const std::string& address) {
+        const size_t at = address.find('@');
+        return at != 0 && at != address.npos && at + 1 < address.size() && address.find(' ') == address.npos;
+      }));
   add("--contact-page", settings.ContactPageURL, "The contact page that the help opens")->check(WebAddressEndingIn(""));
   add("--share-phrase", settings.sharePhrase, "The catch phrase of a shared post");
   add("--share-link", settings.shareLink, "The short link of a shared post");
   add("--share-hashtag", settings.shareHashtag, "The hashtag of a shared post");
-  add("--advert-key", settings.advertAppKey, "The advert network's application key");
-  add("--token-name-input", settings.nameInputToken, "Attribution token of the first name entry");
-  add("--token-purchase", settings.purchaseToken, "Attribution token of a purchase");
-  add("--token-tutorial-end", settings.tutorialEndToken, "Attribution token of the tutorial's end");
+  add("--advert-key", settings.advertAppKey, "The advert network's application key")
+      ->check(Spelt("8 hexadecimal digits", 8, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }));
+  const auto token = Spelt("six lower-case letters and digits", 6, IsLowerCaseOrDigit);
+  add("--token-name-input", settings.nameInputToken, "Attribution token of the first name entry")->check(token);
+  add("--token-purchase", settings.purchaseToken, "Attribution token of a purchase")->check(token);
+  add("--token-tutorial-end", settings.tutorialEndToken, "Attribution token of the tutorial's end")->check(token);
   add("--cipher-phrase", settings.cipherPhrase, "The cache-name cipher's phrase");
   add("--cipher-salt", settings.cipherSalt, "The cache-name cipher's salt");
   const auto oneBlock = Expect("16 characters long", [](const std::string& text) { return text.size() == 16; });
@@ -77,7 +94,13 @@ Options ApplyOptions(std::vector<std::string> arguments) {
   app.set_config("--settings", BesideProgram("settings.ini"), "The settings file", true)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.allow_config_extras(CLI::config_extras_mode::error);
-  app.add_option("--data-dir", dataDir, "Keep the preferences and downloads below this folder")->type_name("DIR");
+  app.add_option("--data-dir", dataDir, "Keep the preferences and downloads below this folder")
+      ->type_name("DIR")
+      ->check(Expect("a folder that can be made and written", [](const std::string& folder) {
+        std::error_code failure;
+        std::filesystem::create_directories(folder, failure);
+        return std::filesystem::is_directory(folder, failure) && access(folder.c_str(), W_OK) == 0;
+      }));
   app.add_option("--size", size, "The window's size in pixels")
       ->type_name("WxH")
       ->check(Expect("a size such as 540x960", [](const std::string& text) { return ParseSize(text).has_value(); }));
@@ -91,6 +114,10 @@ Options ApplyOptions(std::vector<std::string> arguments) {
     app.parse(arguments);
   } catch (const CLI::Success& request) {
     return {.exitCode = app.exit(request)};
+  } catch (const CLI::ConfigError& error) {
+    // Its own words speak of parsing where a name is unknown.
+    std::cerr << "orchard: " << ReplaceAll(error.what(), "INI was not able to parse ", "no such setting: ") << '\n';
+    return {.exitCode = 2};
   } catch (const CLI::ParseError& error) {
     std::cerr << "orchard: " << error.what() << '\n';
     return {.exitCode = 2};

@@ -29,7 +29,14 @@ TEST(Options, ABadOneGetsOneLineThatNamesIt) {
       {{"--lang", "xx"}, "--lang"},
       {{"--volume"}, "--volume"},
       {{"--settings", folder / "missing.ini"}, "missing.ini"},
-      {{"--settings", folder / "typo.ini"}, "sever"},
+      {{"--data-dir", folder / "typo.ini/below"}, "--data-dir"},
+      {{"--settings", folder / "typo.ini"}, "no such setting: sever"},
+      {{"--advert-key", "0a1b2c3"}, "8 hexadecimal digits"},
+      {{"--advert-key", "0a1b2c3g"}, "--advert-key"},
+      {{"--token-purchase", "Shop01"}, "--token-purchase"},
+      {{"--token-name-input", "name0"}, "six lower-case"},
+      {{"--support-address", "support.example"}, "--support-address"},
+      {{"--support-address", "@example"}, "mail address"},
   };
   for (const auto& [arguments, named] : cases) {
     testing::internal::CaptureStderr();

@@ -10,10 +10,12 @@ namespace {
 
 using SystemTexts = SceneTest;
 
+// A reading, [word'reading], is no placeholder: only Japanese texts have them.
 std::vector<std::string> Placeholders(const std::string& text) {
   std::vector<std::string> names;
   for (const std::string& piece : Split(text, '[')) {
-    if (Contains(piece, "]")) names.push_back(Split(piece, ']').front());
+    const std::string name = Split(piece, ']').front();
+    if (Contains(piece, "]") && !Contains(name, "'")) names.push_back(name);
   }
   return names;
 }

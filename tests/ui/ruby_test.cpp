@@ -48,5 +48,17 @@ TEST_F(Ruby, AnyNumberOfReadingsStandAboveTheirWordsUntilHidden) {
   EXPECT_FALSE(last);
 }
 
+TEST_F(Ruby, AReadingKeepsClearOfTheLineAbove) {
+  const ruby_text& ruby = Show("あいうえおかきくけこさしすせそ[花'はな]");
+  const float size = ruby.Owner().Get<Text>()->fontSize;
+  const Vec2 above = ruby.mojipos.at(0);
+  const Vec2 flower = ruby.mojipos.at(15);
+  ASSERT_LT(flower.y, above.y - size);
+  // The reading is half as large as its word.
+  const float reading = ruby.ruby_txt.at(0)->LocalPosition().y;
+  EXPECT_GT(reading - size / 4, flower.y);
+  EXPECT_LT(reading + size / 4, above.y - size / 2) << "the reading touches the line above";
+}
+
 }  // namespace
 }  // namespace orchard

@@ -3,6 +3,7 @@
 #include "core/system_text_manager.h"
 #include "engine/base/strings.h"
 #include "ui/kit/kit.h"
+#include "ui/ruby/ruby_text.h"
 
 namespace orchard {
 namespace {
@@ -13,7 +14,8 @@ std::string WithoutTabs(const std::string& text) { return ReplaceAll(text, "\t",
 
 kit::PopUpParts ShowHelpText(Object& page, const SystemLanguage& entry) {
   const auto popUp = kit::PopUp(page, "HelpText", WithoutTabs(TitleOf(entry)), {.size = {656, 760}});
-  kit::ScrollText(popUp, "Text", WithoutTabs(TextOf(entry)), at::Fill(8, 0, 8, 0));
+  // A text may give readings of hard words: [word'reading].
+  AddRuby(kit::ScrollText(popUp, "Text", WithoutTabs(TextOf(entry)), at::Fill(8, 0, 8, 0)));
   const auto close = [root = Handle<Object>(popUp.root)] { Destroy(root); };
   kit::SecondaryButton(popUp.footer, "Close", caption::close, close, kit::kButtonSize, {.sound = kit::Sound::kCancel});
   return popUp;

@@ -28,11 +28,11 @@ Object& EvenRow(Object& strip, float margin) {
   return row;
 }
 
-// The arrows step through the tabs, not through the pages.
+// The arrows step through the tabs, not through the pages. A little gap keeps the tabs clear of them.
 Object& ScrollingRow(TabManager& manager, int visible) {
   Object& strip = manager.Owner();
   const CarouselOptions bare{.visible = visible, .spacing = 0, .arrows = false, .dots = false};
-  manager.myScroll = Carousel(strip, "Tabs", at::Fill(kTouch - kInset, 0, kTouch - kInset, 0), bare);
+  manager.myScroll = Carousel(strip, "Tabs", at::Fill(kTouch + kInset / 2, 0, kTouch + kInset / 2, 0), bare);
   const auto step = [&manager](int add) { return [&manager, add] { manager.AddNumChangeTab(add); }; };
   IconButton(strip, "Previous", "chevron_left", step(-1), at::MiddleLeft(0, kTouch, kTouch), {.sound = Sound::kSelect});
   IconButton(strip, "Next", "chevron_right", step(1), at::MiddleRight(0, kTouch, kTouch), {.sound = Sound::kSelect});

@@ -1,5 +1,7 @@
 #include "ui/ruby/ruby_text.h"
 
+#include <algorithm>
+
 #include "engine/base/unicode.h"
 #include "engine/text/markup.h"
 
@@ -9,6 +11,8 @@ namespace {
 // In font sizes.
 constexpr float kLift = 0.8f;
 constexpr float kReadingSize = 0.5f;
+// Readings stand between the lines, so the lines move apart to keep them off the line above.
+constexpr float kRoomyLineSpacing = 1.25f;
 
 int ShownLength(std::string_view text, bool colorTags) {
   std::u32string characters = ToUtf32(text);
@@ -54,6 +58,7 @@ void ruby_text::OnEnable() {
   text_ = Owner().Get<Text>();
   ruby_d.clear();
   text_->text = cut_ruby(text_->text);
+  if (!ruby_d.empty()) text_->lineSpacing = std::max(text_->lineSpacing, kRoomyLineSpacing);
   for (const ruby_data& word : ruby_d) {
     Object& label = Instantiate(*labelTemplate, Owner());
     label.Get<Text>()->text = word.txt;
