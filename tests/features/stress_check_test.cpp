@@ -33,6 +33,7 @@ TEST_F(StressCheck, FromTheConsentToTheHistory) {
 
   game.Tap("Categories/all");
   game.Tap("Page/Start");
+  EXPECT_TRUE(game.SeesText("This check is not medical advice."));
   game.Tap("Dialog/No");
   EXPECT_THAT(server.Requests("user/check/start"), IsEmpty());
   game.Tap("Page/Start");
@@ -50,6 +51,7 @@ TEST_F(StressCheck, FromTheConsentToTheHistory) {
     game.Tap("Page/Next");
   }
   game.UntilText("診断ではございません");
+  EXPECT_TRUE(game.SeesText("neither a diagnosis nor medical advice"));
   EXPECT_EQ(Last("user/check/finish").body,
             R"({"lang":"en","answerA":[2,3,4,2],"answerB":[3,4,2,3],"answerC":[4,2,3],"answerD":[4,2],"resumeCount":)" +
                 std::to_string(prefs::GetInt(keys::kResumeCount, 1)) + "}");
