@@ -1,5 +1,8 @@
+#include "core/system_text_manager.h"
+#include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "features/features_test.h"
+#include "features/mini_game/mini_game_manager.h"
 
 namespace orchard {
 namespace {
@@ -77,6 +80,15 @@ TEST_F(MiniGames, TheQuizFetchesItsQuestionAndCostsOnlyWhenAnswered) {
   WatchAdvert();
   ExpectTrustRoseFrom(before);
   EXPECT_FALSE(Enabled("Layer/Advert"));
+
+  // An answer without the story's trust clears the trust kept on the device.
+  miniGamePlay->mainStoryMissionPoint.reset();
+  MiniGameManager::isAdReward = false;
+  screens::Load("MiniGameResult");
+  game.Wait(3);
+  EXPECT_EQ(game.TextOf("Result/Title"), ReplaceAll(TextOf(Etc().yourTrustIncreasedBy), "[num]", ""));
+  EXPECT_FALSE(GetCurrentScenarioStatus()->currentMissionPoint);
+  EXPECT_FALSE(game.CanTap("GoStory"));
 
   miniGameGet->selections.pop_back();
   screens::Load("MiniGameMain");

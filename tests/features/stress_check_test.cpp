@@ -94,6 +94,14 @@ TEST_F(StressCheck, OneCategorySendsTheOthersEmptyAndNoQuestionsLeaveTheGaugeEmp
   EXPECT_THAT(Last("user/check/finish").body, HasSubstr(R"("answerA":[],"answerB":[],"answerC":[1,1,1],"answerD":[])"));
   game.Tap("Dialog/Close");
 
+  Go("Page/Checks", "StressCheckTop");
+  Begin("C");
+  for (int question = 0; question < 3; ++question) game.Tap("Page/Next");
+  game.UntilScreen("StressCheckResult");
+  game.Wait(30);
+  EXPECT_EQ(checkFinish->addPoint.value_or(0), 0) << "a category pays once";
+  EXPECT_FALSE(game.Sees("Dialog/Close"));
+
   checkStart = CheckStart();
   screens::Load("StressCheckMain");
   game.Wait(5);
