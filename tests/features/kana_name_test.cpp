@@ -34,8 +34,8 @@ class KanaName : public FeaturesTest {
  protected:
   KanaName() {
     StartAtHome();
-    screens::Load("Title");
-    game.UntilScreen("Title");
+    Go("Footer/Menu", "Menu");
+    Go("Tiles/Title", "Title");
     game.Wait(120);
     game.Pad("Circle");
     Go("Entries/KanaName", "KanaName");
