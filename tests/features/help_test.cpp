@@ -13,10 +13,9 @@ namespace {
 
 class Help : public FeaturesTest {
  protected:
-  void Open(const char* screen) {
-    screens::Load(screen);
-    game.UntilScreen(screen);
-    game.Wait(2);
+  void Open(const std::string& screen) {
+    Go("Footer/Menu", "Menu");
+    Go("Tiles/" + screen, screen);
   }
   void ReadAll(const std::vector<HelpTopic>& topics) {
     std::set<std::string> texts;

@@ -30,12 +30,33 @@ TEST(KanaTable, ListsKanaThenTheCharactersOfTheCodePage) {
   EXPECT_THAT(CandidateLines(kKanaBlank), IsEmpty());
 }
 
+TEST(KanaTable, EachHeadListsTheCharactersOfItsReading) {
+  // Each head, then the first and the last character of its range of the code page.
+  constexpr std::u32string_view kRanges =
+      U"あ亜杏 い以吋 う右雲 え荏塩 お於音 は巴蛮 ひ匪瓶 ふ不聞 へ丙鞭 ほ保盆 か下願 き企銀 く九郡 け卦限 こ乎魂 "
+      U"ま摩蔓 み味眠 む務娘 め冥麺 も摸匁 さ些残 し仕靭 す笥寸 せ世糎 そ噌遜 や也鑓 ゆ愉夕 よ予淀 英Ａｚ "
+      U"た他談 ち値陳 つ津鶴 て亭電 と兎鈍 ら羅覧 り利麟 る瑠類 れ令錬 ろ呂論 数０９ な奈汝 に二認 ぬ濡濡 "
+      U"ね禰粘 の乃蚤 わ倭腕 記？◯";
+  constexpr std::u32string_view kKeys = U"英数記";
+  for (size_t at = 0; at < kRanges.size(); at += 4) {
+    const char32_t head = kRanges[at];
+    const std::string name = ToUtf8(std::u32string(1, head));
+    const auto lines = CandidateLines(head);
+    std::u32string range;
+    for (size_t line = kKeys.find(head) == kKeys.npos ? 1 : 0; line < lines.size(); ++line) range += lines[line];
+    ASSERT_FALSE(range.empty()) << name;
+    EXPECT_EQ(range.front(), kRanges[at + 1]) << name;
+    EXPECT_EQ(range.back(), kRanges[at + 2]) << name;
+    EXPECT_EQ(range.find_first_of(U"\u3000\uFFFD"), range.npos) << name;
+  }
+}
+
 class KanaName : public FeaturesTest {
  protected:
   KanaName() {
     StartAtHome();
-    screens::Load("Title");
-    game.UntilScreen("Title");
+    Go("Footer/Menu", "Menu");
+    Go("Tiles/Title", "Title");
     game.Wait(120);
     game.Pad("Circle");
     Go("Entries/KanaName", "KanaName");

@@ -1,5 +1,8 @@
+#include "core/system_text_manager.h"
+#include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "features/features_test.h"
+#include "features/mini_game/mini_game_manager.h"
 
 namespace orchard {
 namespace {
@@ -78,6 +81,15 @@ TEST_F(MiniGames, TheQuizFetchesItsQuestionAndCostsOnlyWhenAnswered) {
   ExpectTrustRoseFrom(before);
   EXPECT_FALSE(Enabled("Layer/Advert"));
 
+  // An answer without the story's trust clears the trust kept on the device.
+  miniGamePlay->mainStoryMissionPoint.reset();
+  MiniGameManager::isAdReward = false;
+  screens::Load("MiniGameResult");
+  game.Wait(3);
+  EXPECT_EQ(game.TextOf("Result/Title"), ReplaceAll(TextOf(Etc().yourTrustIncreasedBy), "[num]", ""));
+  EXPECT_FALSE(GetCurrentScenarioStatus()->currentMissionPoint);
+  EXPECT_FALSE(game.CanTap("GoStory"));
+
   miniGameGet->selections.pop_back();
   screens::Load("MiniGameMain");
   game.UntilVisible("Choice2");
@@ -118,6 +130,52 @@ TEST_F(MiniGames, ShortStaminaOffersTheRefillOrTheShop) {
     game.Tap("GemShop/Close");
   }
   EXPECT_THAT(server.Requests("user/randomgame/play"), IsEmpty());
+}
+
+TEST_F(MiniGames, TheResultOffersTheWaysOnThatThePlayOpened) {
+  // The play brings the story's trust to 100 and the route's to 50.
+  struct Case {
+    const char* what;
+    std::optional<int> story1, story2;
+    bool joined;
+    std::optional<std::vector<std::optional<int>>> route;  // absent: no route is stored
+    bool large, goStory, goEvent;
+  };
+  const std::vector<std::optional<int>> none;
+  const Case cases[] = {
+      {"a requirement that equals the trust", 100, {}, false, {}, false, true, false},
+      {"requirements of 0", 0, 0, false, {}, false, false, false},
+      {"the second route's requirement", {}, 80, false, {}, false, true, false},
+      {"a joined event without a route", 100, {}, true, {}, false, true, false},
+      {"a route at its end", 100, {}, true, none, true, true, false},
+      {"a route that is not reached", 100, {}, true, std::vector<std::optional<int>>{60}, false, true, false},
+      {"a route that is reached", 100, {}, true, std::vector<std::optional<int>>{0, 50}, true, true, true},
+      {"only the route reached", 200, {}, true, std::vector<std::optional<int>>{50}, false, false, true},
+  };
+  Open();
+  Go("Place1", "MiniGameResult");
+  for (const Case& test : cases) {
+    GetCurrentScenarioStatus()->nextScenarios = std::vector{
+        NextScenarios{.route1RequiredMissionPoint = test.story1, .route2RequiredMissionPoint = test.story2}};
+    randomGamePlay->mainStoryMissionPoint = 100;
+    randomGamePlay->eventStoryMissionPoint = 50;
+    eventGet = EventGet{.events = std::vector{QARVEvent{.status = test.joined ? 1 : 0}}};
+    prefs::DeleteKey(keys::kEventRouteId);
+    if (test.route) {
+      prefs::SetString(keys::kEventRouteId, kRenRoute);
+      std::vector<EventStatusScenarioStatusNextScenario> following;
+      for (const auto required : *test.route) following.push_back({.route1RequiredMissionPoint = required});
+      eventStatus = EventStatus{.scenarioStatus = std::vector{
+                                    EventStatusScenarioStatus{.eventStoryID = kRenRoute, .nextScenarios = following}}};
+    }
+    screens::Load("MiniGameResult");
+    game.Wait(3);
+    EXPECT_EQ(game.Sees("LargeResult"), test.large) << test.what;
+    EXPECT_NE(game.Sees("Result"), test.large) << test.what;
+    EXPECT_EQ(game.CanTap("GoStory"), test.goStory) << test.what;
+    EXPECT_EQ(game.CanTap("GoEvent"), test.goEvent) << test.what;
+    EXPECT_EQ(game.Sees("EventTrust"), test.joined) << test.what;
+  }
 }
 
 TEST_F(MiniGames, APlayForAMovedAccountTakesNothing) {

@@ -33,6 +33,7 @@ TEST_F(StressCheck, FromTheConsentToTheHistory) {
 
   game.Tap("Categories/all");
   game.Tap("Page/Start");
+  EXPECT_TRUE(game.SeesText("This check is not medical advice."));
   game.Tap("Dialog/No");
   EXPECT_THAT(server.Requests("user/check/start"), IsEmpty());
   game.Tap("Page/Start");
@@ -50,6 +51,7 @@ TEST_F(StressCheck, FromTheConsentToTheHistory) {
     game.Tap("Page/Next");
   }
   game.UntilText("診断ではございません");
+  EXPECT_TRUE(game.SeesText("neither a diagnosis nor medical advice"));
   EXPECT_EQ(Last("user/check/finish").body,
             R"({"lang":"en","answerA":[2,3,4,2],"answerB":[3,4,2,3],"answerC":[4,2,3],"answerD":[4,2],"resumeCount":)" +
                 std::to_string(prefs::GetInt(keys::kResumeCount, 1)) + "}");
@@ -91,6 +93,14 @@ TEST_F(StressCheck, OneCategorySendsTheOthersEmptyAndNoQuestionsLeaveTheGaugeEmp
   game.UntilText("ハートを10個");
   EXPECT_THAT(Last("user/check/finish").body, HasSubstr(R"("answerA":[],"answerB":[],"answerC":[1,1,1],"answerD":[])"));
   game.Tap("Dialog/Close");
+
+  Go("Page/Checks", "StressCheckTop");
+  Begin("C");
+  for (int question = 0; question < 3; ++question) game.Tap("Page/Next");
+  game.UntilScreen("StressCheckResult");
+  game.Wait(30);
+  EXPECT_EQ(checkFinish->addPoint.value_or(0), 0) << "a category pays once";
+  EXPECT_FALSE(game.Sees("Dialog/Close"));
 
   checkStart = CheckStart();
   screens::Load("StressCheckMain");

@@ -8,6 +8,7 @@
 namespace orchard::server {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -51,6 +52,8 @@ TEST(ServerProgram, AKillLosesNothingAndNoSecretIsOnDisk) {
   device.token = device.Post("user/register", "deviceID=abc&platform=android")["userToken"];
   device.Post("transfer/password/save", "password=apple123&lang=en");
   device.Try("user/check/memo/add", "memo=apple123&id=1");
+  device.Try("user/check/finish",
+             R"({"lang":"en","answerA":[4,3],"answerB":[],"answerC":[],"answerD":[],"resumeCount":1})");
   for (int i = 0; i < 20; ++i) {
     device.Post("user/present/use",
                 "presentID=" + device.Post("user/present/add", "presentID=gems_10")["presentID"].get<std::string>());
@@ -70,7 +73,11 @@ TEST(ServerProgram, AKillLosesNothingAndNoSecretIsOnDisk) {
   EXPECT_GE(spent, bought);
   EXPECT_EQ(status["scenarioStatus"][1]["currentMissionPoint"], spent * 100);
 
-  EXPECT_THAT(ReadFile(folder.path + "/requests.log"), HasSubstr("/api/transfer/password/save password=***&lang=en\n"));
+  const std::string log = ReadFile(folder.path + "/requests.log");
+  EXPECT_THAT(log, HasSubstr("/api/transfer/password/save password=***&lang=en\n"));
+  // A stress check's answers and memos are the player's own.
+  EXPECT_THAT(log, HasSubstr("/api/user/check/memo/add memo=***&id=1\n"));
+  EXPECT_THAT(log, AllOf(HasSubstr("/api/user/check/finish\n"), Not(HasSubstr("answerA"))));
   for (const auto& file : std::filesystem::directory_iterator(folder.path)) {
     EXPECT_THAT(ReadFile(file.path()), Not(testing::AnyOf(HasSubstr("apple123"), HasSubstr(device.token)))) << file;
   }

@@ -184,7 +184,7 @@ void BuildStressCheckMain(Object& screen) {
 
   Object& card = LetterCard(page, "Card", at::Top(80, 328, 24));
   AddHostess(card, at::TopCentre(-56, 112, 112));
-  check.questionText = kit::Label(card, "Question", "", at::Fill(40, 64, 40, 68), kit::kHeading.Sized(28).Centred());
+  check.questionText = kit::Label(card, "Question", "", at::Fill(28, 64, 28, 68), kit::kHeading.Sized(26).Centred());
   AddGauges(card, check);
   Object& answers = kit::Column(page, "Answers", at::Top(428, 400, 24));
   for (int no = 0; no < kAnswerButtons; ++no) AddAnswer(answers, check, no);
