@@ -108,6 +108,14 @@ TEST_F(Restarts, AFastForwardRecordsWhatNormalPlayShows) {
             StagePicture{});
 }
 
+TEST_F(Restarts, AFastForwardPastAChoiceEndsTheJumpRegisteredForIt) {
+  const Script script("s", "@seljumpregister scenario=s label=*ask\n*ask\n[seladd text=a]\n[select]\n");
+  FastForward(script, 2);
+  EXPECT_EQ(StoryVariables::current.jump.selJumpLabel, "*ask");
+  FastForward(script, 4);
+  EXPECT_EQ(StoryVariables::current.jump.selJumpLabel, "");
+}
+
 TEST_F(Restarts, SnapshotsHaveARowForEveryTextAndChoice) {
   EXPECT_EQ(ConvertToSnapshots(Script("s", "[bgm file=x]\n")), "[]");
   const Script script(
