@@ -123,6 +123,9 @@ TEST_F(Controls, TheWindowAndTheChoicesCanBePutAway) {
   game.Key("return");
   AwaitText("two");
   EXPECT_EQ(PlayHistory::backlog[1].text, "　a\n→b");
+  Config::languageType = Config::kGerman;
+  game.Tap("ReadingBar/Log");
+  EXPECT_EQ(game.TextOf("Log1/BackName"), "Deine Wahl");
 }
 
 TEST_F(Controls, TheWindowSlidesInAndOutAndJumpsWhileSkipping) {

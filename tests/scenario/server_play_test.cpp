@@ -117,7 +117,6 @@ TEST_F(ServerPlay, AReadPrologueSkipsToItsEndPastTheNameEntry) {
   AwaitText("A");
   game.Tap("SkipToEnd");
   EXPECT_EQ(Destination(), "Story");
-
   EXPECT_EQ(WriteRecord(scenarioFinish_Post), R"({"scenarioID":"ren_1.1","choice":null,"route":1})");
 
   scenarioStart->storyID = storyStatus->scenarioData[0].storyID = "ren_story_1";
