@@ -2,6 +2,7 @@
 #include "core/qarv_main_system.h"
 #include "engine/base/frame_time.h"
 #include "play_test.h"
+#include "scenario/movie/movie.h"
 #include "ui/hand_over/return_points.h"
 
 namespace orchard {
@@ -236,6 +237,28 @@ TEST_F(Interpreting, GoesOnAfterTheMovieAndAfterANameEntryOnTheLastLine) {
   EXPECT_THAT(ReadScenario(game), ElementsAre());
   Reload();
   EXPECT_THAT(ReadUntil(game, "one"), ElementsAre("one"));
+}
+
+TEST_F(Interpreting, AfterItsFilmTheMovieScreenWaitsASecondThatOnlyAPermittedCrossCuts) {
+  const auto watch = [&](bool canskip) {
+    Movie::nextscene = "Stopover";
+    Movie::canskip = canskip;
+    Tokuten::SetMoviePlayerMode();
+    screens::Load("Movie");
+    game.Wait(5);
+    game.Key("return");
+    game.Wait(5);
+    game.Pad("Cross");
+    game.Wait(5);
+    return screens::ActiveName();
+  };
+  EXPECT_EQ(watch(true), "Stopover");
+  EXPECT_EQ(watch(false), "Movie");
+  game.Wait(60);
+  EXPECT_EQ(screens::ActiveName(), "Stopover");
+  EXPECT_TRUE(Movie::canskip);
+  EXPECT_EQ(Movie::moviePlayerMode, 0);
+  EXPECT_TRUE(ReadFlags::IsSet(ReadFlags::AlreadyRead_Movie, "_jux_op"));
 }
 
 TEST_F(Interpreting, TheMapLeadsToThePickedScript) {
