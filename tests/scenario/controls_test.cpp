@@ -94,6 +94,15 @@ TEST_F(Controls, AKeyWaitTakesKeysAndUsesUpTheAdvance) {
   EXPECT_TRUE(Words() == "a long enough text" && !TextWaits());
 }
 
+TEST_F(Controls, TheAdvanceKeyCutsATimedWaitShortAsATapDoes) {
+  Play("[wait time=99999]\nend\n");
+  game.Wait(30);
+  EXPECT_EQ(Words(), "");
+  game.Pad("Circle");
+  game.Wait(3);
+  EXPECT_TRUE(Words() == "end" && TextWaits());
+}
+
 TEST_F(Controls, AnActionWhileSkippingWaitsForTheNextText) {
   ReaderSettings::forceskip = true;
   ReaderSettings::skipSpeed = 0;
