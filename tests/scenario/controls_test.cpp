@@ -214,7 +214,7 @@ TEST_F(Controls, AButtonKeepsTheAdvanceOnlyWhileItIsSeenToHaveTheFocus) {
   AwaitText("four");
 }
 
-TEST_F(Controls, SkipToEndStopsAtTheNameEntryAheadAndLeavesAReplayAsItsEndDoes) {
+TEST_F(Controls, SkipToEndStopsAtTheNameEntryOrPreviewEndAheadAndLeavesAReplayAsItsEndDoes) {
   WriteScript("macro.txt", "[macro name=m]\n[wait time=1]\n[endmacro]\n");
   Play("[name_edit]\n[m]\none\n\nno\n\n[name_edit]\ntwo\n\nno\n");
   game.UntilScreen("Stopover");
@@ -226,6 +226,14 @@ TEST_F(Controls, SkipToEndStopsAtTheNameEntryAheadAndLeavesAReplayAsItsEndDoes) 
   AwaitText("two");
   game.Tap("SkipToEnd");
   EXPECT_EQ(Destination(), "Story");
+
+  PlayRequest::isPeep = true;
+  PlayRequest::returnScene = "Album";
+  Play("one\n\n[peepend]\nno\n");
+  AwaitText("one");
+  game.Tap("SkipToEnd");
+  EXPECT_EQ(Destination(), "Album");
+  PlayRequest::isPeep = false;
 
   PlayRequest::isNormalPlay = false;
   Play("one\n");
