@@ -18,7 +18,7 @@ struct Bookmark {
   std::string record;    // the key of the server record whose play this was; empty for none
   std::string scenario;  // the script's name, or that key
   int line = -1;         // reading resumes after this many lines; negative where it cannot
-  // Where the line above is a macro's tag: the lines to pass in each macro that it opens, outermost first.
+  // Where reading resumes at a macro's tag: the lines to pass in each macro that it opens, outermost first.
   std::vector<int> inMacros;
   int block = -1;  // the last text block begun, counted in file order
   // What the lines before it left on the stage. When absent, a fast-forward works it out.

@@ -1,6 +1,8 @@
 // Reads a script line by line and plays it.
 #pragma once
 
+#include <deque>
+
 #include "scenario/script/macro_stack.h"
 #include "scenario/tags/tag_player.h"
 #include "scenario/text/text_presenter.h"
