@@ -163,6 +163,12 @@ TEST_F(Interpreting, TheDateShowsItsDigitsAndGoesByItself) {
   }
   game.Until([&] { return Words() == "after"; });
   EXPECT_NEAR(frame::Count() - shownAt, 305, 5);
+
+  Play("[datecutin month=4 day=5 times=2]\nlong enough to be typed\n");
+  game.UntilVisible("DateCutIn/Day1");
+  game.Pad("Circle");
+  game.Until([&] { return !Words().empty(); });
+  EXPECT_NE(main->interpreter->presenter->maintext->visibleCharacters, -1);
 }
 
 TEST_F(Interpreting, TheConvertSwitchRunsThroughEveryLine) {
