@@ -1,10 +1,15 @@
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "core/play/play_request.h"
 #include "core/play/reader_settings.h"
 #include "drive/rehearsal.h"
+#include "engine/base/frame_time.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "scenario/adv_manager.h"
 #include "scenario/reading/fast_forward.h"
+#include "scenario/script/macros.h"
 
 namespace orchard {
 namespace {
@@ -70,6 +75,27 @@ void RewindToEnd(benchmark::State& state) {
   EndRehearsal(game);
 }
 BENCHMARK(RewindToEnd)->Arg(2'500)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond);
+
+// One tag line a frame asks for a macro. The file is read each time, but parsed only when its text has changed.
+void MacroLookup(benchmark::State& state) {
+  Game();
+  std::string definitions;
+  for (int macro = 0; macro < 2'000; ++macro) {
+    definitions += fmt::format("[macro name=m{}]\n[bgm file=bgm_01]\n[Ren 私服 正面 中 笑]\n[endmacro]\n", macro);
+  }
+  WriteScript("macro.txt", definitions);
+  for (int64_t edits = 0; auto _ : state) {
+    if (state.range() == 1) {
+      state.PauseTiming();
+      WriteScript("macro.txt", definitions + fmt::format("; edit {}\n", ++edits));
+      state.ResumeTiming();
+    }
+    frame::Advance(1.f / 60);
+    benchmark::DoNotOptimize(ParseMacro("m1999"));
+  }
+  files::Delete(folders::Data() + "/macro.txt");
+}
+BENCHMARK(MacroLookup)->ArgName("changed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orchard

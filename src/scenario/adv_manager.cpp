@@ -76,7 +76,13 @@ void ADVManager::OnUpdate() {
   tapButton->SetActive(!systemmenuobj && !DeferredAction::IsWaiting());
   if (TakesCommands() && InputGate::IsOpen() && !tray->IsActiveSelf()) {
     ReturnFocusToStory();
-    if (PlayControls::caninput || PlayControls::select) InputUpDate();
+    if (PlayControls::caninput || PlayControls::select) {
+      InputUpDate();
+    } else {
+      // Between texts "Circle" does what a tap does, so that no wait of the script holds a player without a touch
+      // screen.
+      AdvanceInput::CheckEnter(false);
+    }
   }
   if (tags->convert) PlayControls::skip = true;
 }

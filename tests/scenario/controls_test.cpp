@@ -94,6 +94,15 @@ TEST_F(Controls, AKeyWaitTakesKeysAndUsesUpTheAdvance) {
   EXPECT_TRUE(Words() == "a long enough text" && !TextWaits());
 }
 
+TEST_F(Controls, TheAdvanceKeyCutsATimedWaitShortAsATapDoes) {
+  Play("[wait time=99999]\nend\n");
+  game.Wait(30);
+  EXPECT_EQ(Words(), "");
+  game.Pad("Circle");
+  game.Wait(3);
+  EXPECT_TRUE(Words() == "end" && TextWaits());
+}
+
 TEST_F(Controls, AnActionWhileSkippingWaitsForTheNextText) {
   ReaderSettings::forceskip = true;
   ReaderSettings::skipSpeed = 0;
@@ -123,6 +132,9 @@ TEST_F(Controls, TheWindowAndTheChoicesCanBePutAway) {
   game.Key("return");
   AwaitText("two");
   EXPECT_EQ(PlayHistory::backlog[1].text, "　a\n→b");
+  Config::languageType = Config::kGerman;
+  game.Tap("ReadingBar/Log");
+  EXPECT_EQ(game.TextOf("Log1/BackName"), "Deine Wahl");
 }
 
 TEST_F(Controls, TheWindowSlidesInAndOutAndJumpsWhileSkipping) {
@@ -202,7 +214,7 @@ TEST_F(Controls, AButtonKeepsTheAdvanceOnlyWhileItIsSeenToHaveTheFocus) {
   AwaitText("four");
 }
 
-TEST_F(Controls, SkipToEndStopsAtTheNameEntryAheadAndLeavesAReplayAsItsEndDoes) {
+TEST_F(Controls, SkipToEndStopsAtTheNameEntryOrPreviewEndAheadAndLeavesAReplayAsItsEndDoes) {
   WriteScript("macro.txt", "[macro name=m]\n[wait time=1]\n[endmacro]\n");
   Play("[name_edit]\n[m]\none\n\nno\n\n[name_edit]\ntwo\n\nno\n");
   game.UntilScreen("Stopover");
@@ -214,6 +226,14 @@ TEST_F(Controls, SkipToEndStopsAtTheNameEntryAheadAndLeavesAReplayAsItsEndDoes) 
   AwaitText("two");
   game.Tap("SkipToEnd");
   EXPECT_EQ(Destination(), "Story");
+
+  PlayRequest::isPeep = true;
+  PlayRequest::returnScene = "Album";
+  Play("one\n\n[peepend]\nno\n");
+  AwaitText("one");
+  game.Tap("SkipToEnd");
+  EXPECT_EQ(Destination(), "Album");
+  PlayRequest::isPeep = false;
 
   PlayRequest::isNormalPlay = false;
   Play("one\n");

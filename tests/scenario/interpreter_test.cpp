@@ -1,6 +1,8 @@
 #include "core/play/read_flags.h"
+#include "core/qarv_main_system.h"
 #include "engine/base/frame_time.h"
 #include "play_test.h"
+#include "scenario/movie/movie.h"
 #include "ui/hand_over/return_points.h"
 
 namespace orchard {
@@ -13,6 +15,9 @@ struct Case {
   const char* script;
   Transcript seen;
   const char* logged = nullptr;
+  std::vector<std::string> heard = {};
+  // The finish record, when the script came as the route of a server scenario.
+  const char* sent = nullptr;
 };
 
 void PrintTo(const Case& one, std::ostream* out) { *out << one.name; }
@@ -25,10 +30,19 @@ TEST_P(SmallScript, ShowsItsTextsAndEndsAtTheHub) {
               "[macro name=say]\nin macro\n[endmacro]\n[macro name=again]\n[again]\n[again]\n[endmacro]\n"
               "[macro name=away]\n[next target=*far]\n[endmacro]\n");
   PlayRequest::BoolDic = {{"on", true}, {"off", false}};
-  Play(GetParam().script);
-  EXPECT_EQ(ReadScenario(game, Always(1)), GetParam().seen);
+  const Case& one = GetParam();
+  if (one.sent) {
+    QARVMainSystem::scenarioStart.emplace().scenarioID = "ren_1_1";
+    QARVMainSystem::scenarioStart->route1ScenarioData = one.script;
+    Reload();
+  } else {
+    Play(one.script);
+  }
+  EXPECT_EQ(ReadScenario(game, Always(1)), one.seen);
   EXPECT_EQ(Destination(), "Story");
-  EXPECT_TRUE(!GetParam().logged || Logged(GetParam().logged));
+  EXPECT_TRUE(!one.logged || Logged(one.logged));
+  EXPECT_EQ(Heard(), one.heard);
+  if (one.sent) EXPECT_EQ(WriteRecord(QARVMainSystem::scenarioFinish_Post), one.sent);
 }
 
 const Case kCases[] = {
@@ -49,6 +63,20 @@ const Case kCases[] = {
      "[datecutin month=13 day=-5 times=9]\n[enterlock][wait keyinput]\n[wait time=99999]\nend\n",
      {"end"}},
     {"UnclosedBracket", "a [b\n\nbad \xFF byte\n", {"a [b", "bad \uFFFD byte"}},
+    {"Sounds",
+     "[bgm file=bgm_01]\n[se file=se_bell channel=1]\n[lse file=se_rain channel=2]\n[Ren voice=ren_08]\nHello\n\n"
+     "[bgm stop time=0]\n[lse stop channel=2]\n[se file=se_door]\n[x nextvoice=ren_03]\nBye\n",
+     {"Hello", "Bye"},
+     nullptr,
+     {"bgm_01", "se_bell", "se_rain", "ren_08", "se_door", "ren_03"}},
+    {"ServerChoice",
+     "[bgm file=bgm_02]\none\n\n[seladd text=\"x\" target=*x]\n[seladd text=\"y\" "
+     "target=*y]\n[select]\n*x\nX\n\n*y\nY\n",
+     {"one", "> y", "Y"},
+     nullptr,
+     {"bgm_02"},
+     R"({"scenarioID":"ren_1_1","choice":2,"route":1})"},
+    {"ServerWithoutChoice", "plain\n", {"plain"}, nullptr, {}, R"({"scenarioID":"ren_1_1","choice":null,"route":1})"},
     {"MissingLabel", "one\n\n[next target=*gone]\nno\n", {"one"}, "rehearsal.txt:3: there is no label *gone"},
     {"MissingPicture", "one\n\n[ev file=gone]\n", {"one"}, "rehearsal.txt:3: "},
     {"MissingSound", "[se file=gone]\none\n", {"one"}, "rehearsal.txt:1: "},
@@ -135,6 +163,12 @@ TEST_F(Interpreting, TheDateShowsItsDigitsAndGoesByItself) {
   }
   game.Until([&] { return Words() == "after"; });
   EXPECT_NEAR(frame::Count() - shownAt, 305, 5);
+
+  Play("[datecutin month=4 day=5 times=2]\nlong enough to be typed\n");
+  game.UntilVisible("DateCutIn/Day1");
+  game.Pad("Circle");
+  game.Until([&] { return !Words().empty(); });
+  EXPECT_NE(main->interpreter->presenter->maintext->visibleCharacters, -1);
 }
 
 TEST_F(Interpreting, TheConvertSwitchRunsThroughEveryLine) {
@@ -209,6 +243,28 @@ TEST_F(Interpreting, GoesOnAfterTheMovieAndAfterANameEntryOnTheLastLine) {
   EXPECT_THAT(ReadScenario(game), ElementsAre());
   Reload();
   EXPECT_THAT(ReadUntil(game, "one"), ElementsAre("one"));
+}
+
+TEST_F(Interpreting, AfterItsFilmTheMovieScreenWaitsASecondThatOnlyAPermittedCrossCuts) {
+  const auto watch = [&](bool canskip) {
+    Movie::nextscene = "Stopover";
+    Movie::canskip = canskip;
+    Tokuten::SetMoviePlayerMode();
+    screens::Load("Movie");
+    game.Wait(5);
+    game.Key("return");
+    game.Wait(5);
+    game.Pad("Cross");
+    game.Wait(5);
+    return screens::ActiveName();
+  };
+  EXPECT_EQ(watch(true), "Stopover");
+  EXPECT_EQ(watch(false), "Movie");
+  game.Wait(60);
+  EXPECT_EQ(screens::ActiveName(), "Stopover");
+  EXPECT_TRUE(Movie::canskip);
+  EXPECT_EQ(Movie::moviePlayerMode, 0);
+  EXPECT_TRUE(ReadFlags::IsSet(ReadFlags::AlreadyRead_Movie, "_jux_op"));
 }
 
 TEST_F(Interpreting, TheMapLeadsToThePickedScript) {

@@ -14,6 +14,31 @@
 
 namespace orchard {
 
+// Notes each sound of the story as it starts: music, effects, looping effects and the voice. The screens after it
+// are not listened to.
+class Ear : public Component {
+ public:
+  std::vector<std::string> heard;
+
+ private:
+  void OnUpdate() override {
+    if (screens::ActiveName() != "Main") return;
+    AudioManager& audio = AudioManager::Instance();
+    size_t source = 0;
+    const auto listen = [&](const SoundSource& sound) {
+      const Clip* clip = sound.IsPlaying() ? sound.GetClip().get() : nullptr;
+      if (clip && clip != playing_[source]) heard.push_back(clip->Name());
+      playing_[source++] = clip;
+    };
+    listen(audio.bgm);
+    for (const SoundSource& sound : audio.seArray) listen(sound);
+    for (const SoundSource& sound : audio.lseArray) listen(sound);
+    listen(audio.voiceArray[0]);
+  }
+
+  std::array<const Clip*, 2 + 2 * AudioManager::SE_CHANNEL> playing_{};
+};
+
 class PlayTest : public SceneTest {
  protected:
   PlayTest() {
@@ -24,6 +49,7 @@ class PlayTest : public SceneTest {
   }
 
   void Play(std::string_view script) { main = Rehearse(game, script); }
+  const std::vector<std::string>& Heard() const { return ear.heard; }
   void Reload() { main = LoadMain(game); }
 
   std::string Words() const { return main->interpreter->presenter->maintext->text; }
@@ -44,6 +70,7 @@ class PlayTest : public SceneTest {
   Handle<ADVManager> main;
   std::vector<std::string> sounds;
   AudioManager& audio = AudioManager::Instance();
+  Ear& ear = CreatePersistent("Ear").Add<Ear>();
 };
 
 }  // namespace orchard

@@ -108,6 +108,29 @@ TEST_F(Restarts, AFastForwardRecordsWhatNormalPlayShows) {
             StagePicture{});
 }
 
+TEST_F(Restarts, GoingBackToATextInsideAMacroFindsThatText) {
+  WriteScript("macro.txt", "[macro name=two]\n[textmode=1]\nfirst\n\nsecond\n\n[textmode=0]\n[endmacro]\n");
+  Play("zero\n\n[two]\nafter\n");
+  ReadUntil(game, "after");
+  main->restarter->LoadBackScene(2);
+  const Text& centre = *main->interpreter->presenter->extratext;
+  game.Until([&] { return TextWaits() && centre.text == "second"; });
+  game.Key("r");
+  Answer("Yes");
+  ReadUntil(game, "after");
+  game.Key("t");
+  Answer("Yes");
+  EXPECT_THAT(ReadScenario(game), ElementsAre("second", "after"));
+}
+
+TEST_F(Restarts, AFastForwardPastAChoiceEndsTheJumpRegisteredForIt) {
+  const Script script("s", "@seljumpregister scenario=s label=*ask\n*ask\n[seladd text=a]\n[select]\n");
+  FastForward(script, 2);
+  EXPECT_EQ(StoryVariables::current.jump.selJumpLabel, "*ask");
+  FastForward(script, 4);
+  EXPECT_EQ(StoryVariables::current.jump.selJumpLabel, "");
+}
+
 TEST_F(Restarts, SnapshotsHaveARowForEveryTextAndChoice) {
   EXPECT_EQ(ConvertToSnapshots(Script("s", "[bgm file=x]\n")), "[]");
   const Script script(

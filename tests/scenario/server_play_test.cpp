@@ -108,6 +108,24 @@ TEST_F(ServerPlay, UnseenChoicesCannotBeSkipped) {
   EXPECT_EQ(Words(), "A");
 }
 
+TEST_F(ServerPlay, AReadPrologueSkipsToItsEndPastTheNameEntry) {
+  scenarioStart->storyID = "prologue_story_1";
+  scenarioStart->afterChoiceScenarioData = "[name_edit]\nD";
+  storyStatus = ReadRecord<StoryStatus>(
+      R"({"scenarioData":[{"storyID":"prologue_story_1","stages":[{"scenarios":[{"scenarioID":"ren_1.1","read":true}]}]}]})");
+  Reload();
+  AwaitText("A");
+  game.Tap("SkipToEnd");
+  EXPECT_EQ(Destination(), "Story");
+  EXPECT_EQ(WriteRecord(scenarioFinish_Post), R"({"scenarioID":"ren_1.1","choice":null,"route":1})");
+
+  scenarioStart->storyID = storyStatus->scenarioData[0].storyID = "ren_story_1";
+  Reload();
+  AwaitText("A");
+  game.Tap("SkipToEnd");
+  EXPECT_EQ(Destination(), "ChangeName");
+}
+
 TEST_F(ServerPlay, FileJumpsAndReplaysReadTheScriptTheyName) {
   WriteScript("other.txt", "[name_edit]\nother\n");
   scenarioStart->route1ScenarioData = "[next file=other.txt]";

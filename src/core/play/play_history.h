@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/play/story_variables.h"
 
@@ -17,7 +18,9 @@ struct Bookmark {
   std::string record;    // the key of the server record whose play this was; empty for none
   std::string scenario;  // the script's name, or that key
   int line = -1;         // reading resumes after this many lines; negative where it cannot
-  int block = -1;        // the last text block begun, counted in file order
+  // Where reading resumes at a macro's tag: the lines to pass in each macro that it opens, outermost first.
+  std::vector<int> inMacros;
+  int block = -1;  // the last text block begun, counted in file order
   // What the lines before it left on the stage. When absent, a fast-forward works it out.
   std::shared_ptr<const ReadingState> state;
   std::optional<int> choice;  // the choice that the server is to be told, once one was taken

@@ -14,7 +14,7 @@ void BackLog::OnEnable() {
   root->DestroyChildren();
   for (const BackLogEntry& entry : PlayHistory::backlog) {
     Object& row = rowTemplate(*root, "Node" + std::to_string(root->ChildCount()));
-    row.Find("name")->Get<Text>()->text = entry.name;
+    row.Find("name")->Get<Text>()->text = ShownName(entry);
     row.Find("text")->Get<Text>()->text = ShownText(entry);
     row.Find("voice")->SetActive(!entry.voice.file.empty());
     row.Find("voice")->Get<Button>()->onClick.Connect([this, file = entry.voice.file, name = entry.name] {

@@ -1,6 +1,7 @@
 #include "scenario/back_log/back_log_layout.h"
 
 #include "engine/toolkit/input_gate.h"
+#include "scenario/controls/every_frame.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {
@@ -9,6 +10,9 @@ namespace {
 constexpr Caption kTitle{"バックログ", "Back log", "Verlauf", "Historique"};
 
 constexpr float kRowHeight = 272;
+constexpr Placement kUnderName = at::Fill(28, 108, 28, 12);
+// Beside the rewind button.
+constexpr Placement kUnnamed = at::Fill(28, 28, 112, 12);
 
 BackLogWindow::Row BuildRow(Object& parent, BackLogWindow& window, int index) {
   const Placement place = at::Top(kit::kGap + static_cast<float>(index) * (kRowHeight + kit::kGap), kRowHeight, 32, 72);
@@ -22,8 +26,17 @@ BackLogWindow::Row BuildRow(Object& parent, BackLogWindow& window, int index) {
   steering.bottom = index == BackLogWindow::kRows - 1;
 
   Text& name = kit::Label(row, "BackName", "", at::Top(24, 48, 28, 168), kit::kHeading.In(kit::kBlossom));
-  row.AddChild("Rule", at::Top(96, 2, 28)).Add<Image>().color = kit::kGold.WithAlpha(0.35f);
-  Text& message = kit::Label(row, "BackMessage", "", at::Fill(28, 108, 28, 12), kit::kBody.Sized(28).Top());
+  Object& rule = row.AddChild("Rule", at::Top(96, 2, 28));
+  rule.Add<Image>().color = kit::kGold.WithAlpha(0.35f);
+  Text& message = kit::Label(row, "BackMessage", "", kUnderName, kit::kBody.Sized(28).Top());
+  message.minFontSize = 20;  // as in the message window, whose texts these are
+  // Narration has no name above it, and takes that room.
+  row.Add<EveryFrame>([&name, &rule, &message] {
+    const bool named = !name.text.empty();
+    if (rule.IsActiveSelf() == named) return;
+    rule.SetActive(named);
+    message.Owner().Place(named ? kUnderName : kUnnamed);
+  });
   Text& voice = kit::Icon(row, "Voice", "volume_up", at::TopRight(116, 28, 40, 40), kit::kGold);
   Button& rewind = kit::IconButton(row, "Rewind", "replay", [&window, index] { window.AskRewind(index); },
                                    at::TopRight(16, 4, kit::kTouch, kit::kTouch), {.sound = kit::Sound::kNone});

@@ -49,7 +49,7 @@ void BackLogWindow::FillRows() {
   for (int index = 0; index < kRows; ++index) {
     const Row& row = backlogpanel[index];
     const BackLogEntry* entry = EntryIn(index);
-    row.name->text = entry ? entry->name : "";
+    row.name->text = entry ? ShownName(*entry) : "";
     row.message->text = entry ? ShownText(*entry) : "";
     row.voice->SetActive(entry && !entry->voice.file.empty());
     row.rewind->SetActive(entry && canRewind(*entry));

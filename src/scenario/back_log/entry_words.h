@@ -1,6 +1,7 @@
 // The entries that the game itself makes in the back log.
 #pragma once
 
+#include "core/language.h"
 #include "core/play/play_history.h"
 #include "ui/dialog/meaning.h"
 
@@ -12,6 +13,12 @@ constexpr const char* kRewindEntry = "巻き戻し";
 
 inline std::string ShownText(const BackLogEntry& entry) {
   return entry.place.line >= 0 ? entry.text : WithMeaning(entry.text);
+}
+
+// The entry keeps the name as the game gives it; the player reads it in their own language.
+inline std::string ShownName(const BackLogEntry& entry) {
+  constexpr Caption kChoiceEntry{"あなたの選択", kChoiceEntryName, "Deine Wahl", "Votre choix"};
+  return entry.name == kChoiceEntryName ? kChoiceEntry.Now() : entry.name;
 }
 
 }  // namespace orchard

@@ -1,5 +1,6 @@
 #include "scenario/date/date_cut_in.h"
 
+#include "core/play/play_controls.h"
 #include "core/play/story_variables.h"
 #include "engine/input/input.h"
 #include "engine/storage/resources.h"
@@ -45,6 +46,7 @@ Routine<> ShowDateCutIn(Handle<Object> overlay) {
     co_await NextFrame();
   }
   overlay->SetActive(false);
+  PlayControls::enterkey = false;  // a press that put the date away was meant for it alone
 }
 
 Object& BuildDateCutIn(Object& parent) {

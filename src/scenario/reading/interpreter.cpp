@@ -73,6 +73,7 @@ Routine<> Interpreter::Play(Bookmark from) {
     PlayControls::textType = tags->state.textType = TextType::kNormal;
     co_await tags->stage->CacheClear();
     if (from.state) Resume(*from.state);
+    resumeInMacros_.assign(from.inMacros.begin(), from.inMacros.end());
     co_await LookAhead(script_, tags->loadline);
     PlayControls::skipToPoint = false;
     if (!std::exchange(begun, true)) PlayControls::inputDisable = false;
@@ -116,16 +117,27 @@ Routine<> Interpreter::MultiReadScript(const Script& script, int& position) {
       if (!PlayControls::skip) co_await LookAhead(script, position);
       co_await NextFrame();
     }
+    if (macros_.IsEmpty()) resumeInMacros_.clear();
   }
 }
 
 Routine<> Interpreter::RunMacro(std::string macro) {
   const auto body = macros_.Enter(macro);
   if (!body) co_return;
-  PlayControls::textType = tags->state.textType = TextType::kNormal;
-  int position = 0;
+  const int resumePoint = TakeResumePoint();
+  // Coming back into the middle of a macro, the bookmark's state already holds what its first lines did.
+  if (resumePoint == 0) PlayControls::textType = tags->state.textType = TextType::kNormal;
+  int& position = tags->macroLines.emplace_back(resumePoint);
   co_await MultiReadScript(*body, position);
+  tags->macroLines.pop_back();
   macros_.Leave();
+}
+
+int Interpreter::TakeResumePoint() {
+  if (resumeInMacros_.empty()) return 0;
+  const int lines = resumeInMacros_.front();
+  resumeInMacros_.pop_front();
+  return lines;
 }
 
 // A label that a macro lacks is left for its caller to seek.
@@ -149,7 +161,7 @@ Routine<> Interpreter::LookAhead(const Script& script, int position) {
 
 Routine<> Interpreter::ShowText(std::string text) {
   const TextSetup setup = tags->state.next;
-  here_ = EntryAt(tags->loadline - 1);
+  here_ = EntryAt(tags->loadline - 1, tags->InMacrosHere());
   here_->text = text;
   here_->name = setup.speaker ? setup.speaker->shownName : "";
   here_->voice = setup.voicedata;
@@ -170,7 +182,7 @@ Routine<> Interpreter::OfferChoices() {
   ChoiceSet& choices = *tags->choices;
   // Nobody could choose under forced auto, which ignores keys and pad.
   PlayControls::forceauto = tags->state.forceauto = false;
-  here_ = EntryAt(choices.FirstLine());
+  here_ = EntryAt(choices.FirstLine(), tags->choicesInMacros);
   tags->messagescript->HideUnlessCentred();
   const int no = co_await choices.Offer();
 
@@ -189,10 +201,11 @@ Routine<> Interpreter::OfferChoices() {
   tags->target = choice.target;
 }
 
-BackLogEntry Interpreter::EntryAt(int line) const {
+BackLogEntry Interpreter::EntryAt(int line, std::vector<int> inMacros) const {
   return {.place = {.record = ScriptSource::Record().key,
                     .scenario = script_.Name(),
                     .line = line,
+                    .inMacros = std::move(inMacros),
                     .block = loadblock,
                     .state = std::make_shared<ReadingState>(tags->state),
                     .choice = ReportedChoice()},

@@ -1,6 +1,8 @@
 // Reads a script line by line and plays it.
 #pragma once
 
+#include <deque>
+
 #include "scenario/script/macro_stack.h"
 #include "scenario/tags/tag_player.h"
 #include "scenario/text/text_presenter.h"
@@ -32,16 +34,19 @@ class Interpreter : public Component {
   // `position` counts the lines read. A macro's body is read by a run of its own.
   Routine<> MultiReadScript(const Script& script, int& position);
   Routine<> RunMacro(std::string macro);
+  // On the way back to a bookmark: the lines to pass in the next macro that opens.
+  int TakeResumePoint();
   bool SeekTarget(const Script& script, int& position);
   Routine<> LookAhead(const Script& script, int position);
 
   Routine<> ShowText(std::string text);
   Routine<> OfferChoices();
-  BackLogEntry EntryAt(int line) const;
+  BackLogEntry EntryAt(int line, std::vector<int> inMacros) const;
 
   Script script_;
   MacroStack macros_;
   int loadblock = 0;
+  std::deque<int> resumeInMacros_;
   std::optional<BackLogEntry> here_;
 };
 

@@ -64,12 +64,15 @@ void RouteSelect(TagPlayer& play, const std::string&) {
 Routine<> Macro(TagPlayer& play, std::string line) { return play.runMacro(std::string(TagName(line))); }
 
 void SelAdd(TagPlayer& play, const std::string& line) {
-  if (!play.convert) play.choices->Add(Choice::Read(line), play.loadline - 1);
+  if (play.convert) return;
+  if (play.choices->Choices().empty()) play.choicesInMacros = play.InMacrosHere();
+  play.choices->Add(Choice::Read(line), play.loadline - 1);
 }
+
+void NoteSelect(ReadingState&, const std::string&) { StoryVariables::current.jump.Drop(); }
 
 Routine<> Select(TagPlayer& play, std::string) {
   if (play.convert) co_return;
-  StoryVariables::current.jump.Drop();
   if (play.choices->Choices().empty()) co_return log::Warning("there is nothing to choose from");
   co_await play.offerChoices();
 }

@@ -14,6 +14,8 @@ void RouteSelect(TagPlayer& play, const std::string& line);
 
 Routine<> Macro(TagPlayer& play, std::string line);
 void SelAdd(TagPlayer& play, const std::string& line);
+// A choice ends the registered jump to it, also where it is only read past.
+void NoteSelect(ReadingState& state, const std::string& line);
 Routine<> Select(TagPlayer& play, std::string line);
 void MapInit(TagPlayer& play, const std::string& line);
 void MapSet(TagPlayer& play, const std::string& line);

@@ -59,7 +59,7 @@ constexpr Check kOrder[] = {
     {.search = "[mapinit ", .act = MapInit, .ends = Always},
     {.search = "[mapset ", .act = MapSet, .ends = Always},
     {.search = "[mapselect]", .await = MapSelect, .ends = Always},
-    {.search = "[select]", .await = Select, .ends = Always},
+    {.search = "[select]", .note = NoteSelect, .await = Select, .ends = Always},
     {.search = "[next", .act = Next, .ends = [](const std::string& line) { return TagName(line) == "next"; }},
     {.search = "[env ", .note = OnStage<&StageRecord::NoteCamera>, .act = Environment, .ends = Always},
     {.search = "[allimage", .note = OnStage<&StageRecord::NoteCurtain>, .await = Curtain},

@@ -22,12 +22,19 @@ void TagPlayer::StartDeferredRoutines() {
   for (Routine<>& routine : std::exchange(deferredRoutines, {})) stage->Start(std::move(routine));
 }
 
+std::vector<int> TagPlayer::InMacrosHere() const {
+  std::vector<int> lines;
+  for (const int read : macroLines) lines.push_back(read - 1);
+  return lines;
+}
+
 void TagPlayer::Reset() {
   StopRoutines();
   stage->StopRoutines();
   deferredRoutines.clear();
   begintrans = PlayControls::universal = false;
   target.clear();
+  macroLines.clear();
   nextFile.reset();
   stage->transition->Owner().SetActive(false);
   stage->alphaTransition->SetActive(false);

@@ -1,6 +1,7 @@
 // What the handlers of tags work with while a script is played.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,9 +31,13 @@ class TagPlayer : public Component {
   bool convert = false;
 
   ReadingState state;
-  std::string script;  // the main script's name
-  int loadline = 0;    // how many of its lines have been read
-  int wait = 0;        // milliseconds that the present line has asked for
+  std::string script;                // the main script's name
+  int loadline = 0;                  // how many of its lines have been read
+  std::deque<int> macroLines;        // how many lines of each macro being expanded have been read, outermost first
+  std::vector<int> choicesInMacros;  // the `InMacrosHere` of the first "[seladd" of the choices waiting
+  // A bookmark's `inMacros` for the line being handled.
+  std::vector<int> InMacrosHere() const;
+  int wait = 0;  // milliseconds that the present line has asked for
   bool begintrans = false;
 
   // How a line turns the reading aside.
