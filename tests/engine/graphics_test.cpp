@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "drive/real_window.h"
 #include "engine/graphics/recorder.h"
 #include "engine/picture_scene.h"
 
@@ -190,8 +191,7 @@ TEST_F(Drawing, ShownTexturesGoWithTheirObjects) {
 }
 
 TEST(Window, AFormTakesItsSizeOutOfFullScreen) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);  // a window without a desktop
-  ASSERT_FALSE(display::Open({.title = "Form", .size = Vec2{360, 640}}));
+  ASSERT_FALSE(OpenRealWindow({.title = "Form", .size = Vec2{360, 640}}));
   SDL_Window* window = SDL_GL_GetCurrentWindow();
   SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   display::ShowWindowed({1280, 720});

@@ -1,4 +1,5 @@
 #include "assets/pictures/get_texture2d_or_sprite.h"
+#include "drive/real_window.h"
 #include "engine/base/cipher.h"
 #include "engine/base/unicode.h"
 #include "engine/graphics/display.h"
@@ -144,8 +145,7 @@ TEST_F(RecordEditors, AFailedSaveKeepsTheFormAndTheRetryMakesOneRecord) {
 }
 
 TEST_F(RecordEditors, EditorsMakeTheWindowTheirSizeAndTheStillsLeaveIt) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);  // a window without a desktop
-  ASSERT_FALSE(display::Open({.title = "Tools", .size = Vec2{500, 400}}));
+  ASSERT_FALSE(OpenRealWindow({.title = "Tools", .size = Vec2{500, 400}}));
   TapEach({"StillManager", "Back"});
   EXPECT_EQ(display::PixelSize(), Vec2(500, 400));
   TapEach({"ItemList", "New"});
