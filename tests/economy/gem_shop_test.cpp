@@ -124,6 +124,23 @@ TEST_F(GemShop, AGrantOutlastsAServerErrorAndAnUnreachableStore) {
   EXPECT_EQ(account->State().presents.size(), 1);
 }
 
+// The gems have arrived, but nothing is reported or refreshed without the log entry's answer.
+TEST_F(GemShop, AnUnreadableLogAnswerEndsThePurchaseWithoutItsReport) {
+  Start(0);
+  server.Inject("storeitem/log/add", Fault::Garble());
+  OpenGemShop();
+  Buy("gems_10");
+  CloseDialog(Etc().networkConnectionIsRequiredForGameProgress);
+  game.Until([&] { return !game.SeesText(TextOf(Etc().connecting)); }, "the wait notice to go");
+  game.Wait(60);
+  EXPECT_FALSE(game.Sees("Dialog/OK"));
+  EXPECT_THAT(server.RequestNames(), ElementsAre("user/present/add", "storeitem/log/add"));
+  EXPECT_THAT(Local().attribution.events, IsEmpty());
+  EXPECT_EQ(Local().store.UnconfirmedCount(), 0);
+  EXPECT_EQ(account->State().presents.size(), 1);
+  EXPECT_TRUE(game.CanTap("GemShop/Close"));
+}
+
 TEST_F(GemShop, RestoreGrantsWhatTheAccountLacksAndNothingTwice) {
   settings.store = "apple";
   Start(0);

@@ -49,9 +49,11 @@ Routine<Grant> GrantPurchase(platform::Product product) {
 
   if (!co_await AddPresentOnce(product.transactionID, presentID)) co_return Grant::kFailed;
   co_await Confirm(product);
-  // The server expects the blank after "amount". The present has arrived whatever becomes of this entry.
-  co_await MyWebRequest::Post("storeitem/log/add", OK_RETRY, Form{{"storeItemID", id}, {"amount ", 1}});
-  co_return Grant::kGranted;
+  // The server expects the blank after "amount". The present has arrived whatever becomes of this entry, but what
+  // follows it waits for its answer.
+  const auto logged =
+      co_await MyWebRequest::Post("storeitem/log/add", OK_RETRY, Form{{"storeItemID", id}, {"amount ", 1}});
+  co_return logged.answered ? Grant::kGranted : Grant::kUnlogged;
 }
 
 }  // namespace orchard

@@ -12,6 +12,7 @@ enum class Grant {
   kFailed,          // the server did not answer; the store will deliver the purchase again
   kUnknownProduct,  // it has no present; it stays unconfirmed too
   kAlreadyOwned,    // a non-consumable that the account has; only confirmed
+  kUnlogged,        // granted and confirmed, but the server did not answer its log entry
   kGranted,
 };
 
@@ -19,7 +20,8 @@ enum class Grant {
 std::string GetPresentIDFromProductID(const platform::Product& product);
 
 // Posts "user/present/add", confirms the purchase to the store once that was answered (waiting while the store cannot
-// be reached), then posts "storeitem/log/add". It shows nothing, and leaves the input gate to its caller.
+// be reached), then posts "storeitem/log/add". It shows nothing, and leaves the input gate to its caller, who goes on
+// to report or refresh only after `kGranted`.
 Routine<Grant> GrantPurchase(platform::Product product);
 
 }  // namespace orchard

@@ -26,7 +26,8 @@ Routine<bool> GrantRestored(Product product) {
   if (grant == Grant::kGranted && product.definition.type == platform::ProductType::kNonConsumable) {
     co_return co_await RefreshStoreItems();
   }
-  co_return grant != Grant::kFailed;
+  const bool answered = grant != Grant::kFailed && grant != Grant::kUnlogged;
+  co_return answered;
 }
 
 }  // namespace
