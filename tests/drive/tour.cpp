@@ -1,6 +1,8 @@
 #include "drive/tour.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 #include "core/preference_keys.h"
 
 #include "drive/commands.h"
@@ -84,8 +86,8 @@ constexpr Stop kScreens[] = {
 
     {"MiniGame", "tap Footer/MiniGame;", kHome, true},
     {"MiniGameMain", "tap Footer/MiniGame; tap Quiz;", "Choices/Choice1", true},
-    {"MiniGameResult", "load MiniGameResult;", "Onward/Back"},
-    {"MiniGameAnimation", "load MiniGameAnimation;", kHome},
+    {"MiniGameResult", "tap Footer/MiniGame; tap Quiz; tap Choices/Choice1;", "Onward/Back"},
+    {"MiniGameAnimation", "tap Footer/MiniGame; tap Places/Place1;", "Onward/Back"},
     {"StressCheckTop", "tap MyPage/Page/StressCheckTop;", kHome},
     {"StressCheckMain", "tap MyPage/Page/StressCheckTop; tap Categories/A; tap Start; tap YesNoLarge/Yes;", kBack},
     {"StressCheckResult", "load StressCheckResult;", "Page/Done"},
@@ -131,7 +133,10 @@ constexpr Stop kPopUps[] = {
     {"SystemMenuPanel", "tap Footer/Story; tap Chapter/Start; tap TopBar/Menu;", "SystemMenuPanel/Resume"},
 };
 
-bool IsScreen(const Stop& stop) { return &stop >= std::begin(kScreens) && &stop < std::end(kScreens); }
+bool IsScreen(const Stop& stop) {
+  const std::vector<std::string> names = screens::Names();
+  return std::ranges::find(names, stop.name) != names.end();
+}
 
 }  // namespace
 
@@ -147,7 +152,7 @@ server::AccountEditor PreparePlayer(server::LocalServer& server) {
 }
 
 bool Shows(const Driver& game, const Stop& stop) {
-  return IsScreen(stop) ? screens::ActiveName() == stop.name : game.Sees(stop.name);
+  return IsScreen(stop) ? screens::Loaded(stop.name) != nullptr : game.Sees(stop.name);
 }
 
 void BringUp(Driver& game, const Stop& stop) {

@@ -35,7 +35,7 @@ server::AccountEditor PreparePlayer(server::LocalServer& server);
 // From the home screen, or from wherever the last stop led, to the stop; returns once it shows and input is open, or
 // at once for a screen that passes on. Throws a `DriveError` when it does not come.
 void BringUp(Driver& game, const Stop& stop);
-// Whether the stop shows.
+// Whether the stop shows: a screen is loaded, alone or over another, or a pop-up is visible.
 bool Shows(const Driver& game, const Stop& stop);
 // The first control of the way out; empty for a screen that passes on.
 std::string WayOut(const Stop& stop);
