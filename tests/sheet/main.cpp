@@ -18,6 +18,7 @@ namespace {
 
 using namespace orchard;
 
+constexpr int kFadeFrames = 45;
 constexpr int kTileWidth = 240;
 constexpr int kTileHeight = 520;
 constexpr int kGap = 12;
@@ -116,6 +117,12 @@ int main(int argc, char** argv) {
     try {
       tour::BringUp(game, stop);
       pictures.push_back(game.Picture());
+      // A screen that passes on is taken as late as it still shows, once its pictures have faded in.
+      for (int frame = 0; stop.wayOut.empty() && frame < kFadeFrames; ++frame) {
+        game.Wait();
+        if (!tour::Shows(game, stop)) break;
+        pictures.back() = game.Picture();
+      }
       files::Write(fmt::format("{}/{:02}-{}.png", folder, pictures.size(), name), EncodePng(pictures.back()));
       tour::Leave(game, stop);
     } catch (const DriveError& error) {
