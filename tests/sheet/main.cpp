@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     std::ranges::replace(name, '/', '-');
     try {
       tour::BringUp(game, stop);
+      if (!stop.wayOut.empty()) game.Wait(kFadeFrames);  // and whatever pops in after the screen
       pictures.push_back(game.Picture());
       // A screen that passes on is taken as late as it still shows, once its pictures have faded in.
       for (int frame = 0; stop.wayOut.empty() && frame < kFadeFrames; ++frame) {
