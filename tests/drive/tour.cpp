@@ -145,7 +145,9 @@ std::span<const Stop> PopUps() { return kPopUps; }
 
 server::AccountEditor PreparePlayer(server::LocalServer& server) {
   server::AccountEditor account = PrepareReturningPlayer(server);
-  account.SetGems(100).SetHearts(100).JoinEvent("event_lantern");
+  account.SetGems(100).SetHearts(100).JoinEvent("event_lantern").Edit([](server::Account& player) {
+    player.loginDay = 1;  // a player who came yesterday too
+  });
   prefs::SetString(keys::kEventRouteId, "event_lantern_ren");
   prefs::Save();
   return account;

@@ -24,6 +24,7 @@ class EveryScreen : public GameTest, public testing::WithParamInterface<const ch
         EXPECT_TRUE(game.CanTap(tour::WayOut(stop))) << stop.name << " has no way out at " << tour::WayOut(stop);
       }
       tour::Leave(game, stop);
+      EXPECT_TRUE(InputGate::IsOpen()) << "input stays off after " << stop.name;
     } catch (const DriveError& error) {
       ADD_FAILURE() << stop.name << ": " << error.what();
     }
