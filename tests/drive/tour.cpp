@@ -22,6 +22,13 @@ constexpr std::string_view kPassesOn;
 // Long enough for a pop-up to slide or fade in.
 constexpr int kMotionFrames = 30;
 
+// The first part of the stress check has four questions, and its result opens with a notice and the hearts earned. The
+// stop before it has given the consent that the first check asks for.
+constexpr std::string_view kFourAnswers =
+    "tap MyPage/Page/StressCheckTop; tap Categories/A; tap Start;"
+    "tap Answer2; tap Page/Next; tap Answer2; tap Page/Next; tap Answer2; tap Page/Next; tap Answer2; tap Page/Next;"
+    "tap Notice/Close; tap NoticeSmall/Close;";
+
 // In the order of the screen table.
 constexpr Stop kScreens[] = {
     {"LanguageSelect", "tap Footer/Menu; tap Tabs/More; tap Rows/LanguageSelect;", kHome},
@@ -90,7 +97,7 @@ constexpr Stop kScreens[] = {
     {"MiniGameAnimation", "tap Footer/MiniGame; tap Places/Place1;", "Onward/Back"},
     {"StressCheckTop", "tap MyPage/Page/StressCheckTop;", kHome},
     {"StressCheckMain", "tap MyPage/Page/StressCheckTop; tap Categories/A; tap Start; tap YesNoLarge/Yes;", kBack},
-    {"StressCheckResult", "load StressCheckResult;", "Page/Done"},
+    {"StressCheckResult", kFourAnswers, "Page/Done"},
     {"Help", "tap Footer/Menu; tap Tiles/Help;", kBack},
     {"FAQ", "tap Footer/Menu; tap Tiles/FAQ;", kBack},
     {"KanaName", "load KanaName;", "Back; YesNo/Yes;"},
