@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include "core/preference_keys.h"
 
+#include "core/preference_keys.h"
 #include "drive/commands.h"
 #include "drive/sandbox.h"
 #include "economy/review/review_prompt.h"
