@@ -68,6 +68,7 @@ constexpr Command kCommands[] = {
     {"read choosing",
      [](Call& call) { call.Print(ReadScenario(call.game, Always(static_cast<int>(call.Number(0))))); }},
     {"read", [](Call& call) { call.Print(ReadScenario(call.game)); }},
+    {"load over", [](Call& call) { screens::Load(call.argument, LoadMode::kAdditive); }},
     {"load", [](Call& call) { screens::Load(call.argument); }},
     {"dump", [](Call& call) { call.output = view::Dump() + "\n"; }},
     {"look", [](Call& call) { call.output = view::Outline() + Join(view::TextFaults(), "\n") + "\n"; }},

@@ -14,7 +14,7 @@ Button& Compact(Button& button) {
   label.wrap = false;
   if (Object* icon = button.Owner().Find("Icon")) {
     icon->Get<Text>()->fontSize = 26;
-    label.Owner().Place(at::Fill(52, 4, 18, 4));
+    label.Owner().Place(at::Fill(44, 4, 12, 4));
   }
   return button;
 }

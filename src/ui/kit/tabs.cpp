@@ -1,6 +1,7 @@
 #include "ui/kit/tabs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/strings.h"
 #include "ui/kit/carousel.h"
@@ -15,6 +16,31 @@ namespace {
 constexpr Caption kAll{"全員", "All", "Alle", "Tous"};
 constexpr int kResidentTabs = std::ssize(kResidents);
 constexpr float kInset = 8;
+
+// Gives the words of every tab in a strip one size, that of the tab that has to shrink most, so that a long word does
+// not stand out smaller than its neighbours.
+class EvenWords : public Component {
+ public:
+  void Add(Text& label) {
+    base_ = label.fontSize;
+    labels_.emplace_back(label);
+  }
+
+ private:
+  void OnLateUpdate() override {
+    float size = base_;
+    for (const Handle<Text>& label : labels_) {
+      const float room = label->Owner().ActualSize().x;
+      const float wanted = label->PreferredWidth() * base_ / label->fontSize;
+      if (label->Owner().IsActive() && room > 0 && wanted > room) size = std::min(size, base_ * room / wanted);
+    }
+    size = std::floor(size);
+    for (const Handle<Text>& label : labels_) label->fontSize = std::max(size, label->minFontSize);
+  }
+
+  std::vector<Handle<Text>> labels_;
+  float base_ = 0;
+};
 
 TabManager& AddStrip(Object& parent, std::string name, const Placement& place, TabAction onChange) {
   auto& manager = parent.AddChild(std::move(name), place).Add<TabManager>();
@@ -59,8 +85,10 @@ void AddWordTab(TabManager& manager, Object& row, const TabWords& entry) {
   const TabManager::Tab tab = AddTab(manager, row, entry.name, at::Fill(0, kInset, 0, kInset));
   const Placement inside = at::Fill(12, 2, 12, 2);
   Paint(*tab.ON, kInk, {.radius = kRound});
-  Label(*tab.ON, "Label", entry.words, inside, kStrong.In(kWhite).Centred());
-  Label(*tab.OFF, "Label", entry.words, inside, kStrong.In(kFadedInk).Centred());
+  auto* even = manager.Owner().Get<EvenWords>();
+  if (!even) even = &manager.Owner().Add<EvenWords>();
+  even->Add(Label(*tab.ON, "Label", entry.words, inside, kStrong.In(kWhite).Centred()));
+  even->Add(Label(*tab.OFF, "Label", entry.words, inside, kStrong.In(kFadedInk).Centred()));
 }
 
 // Character 0 stands for all of them.
