@@ -1,8 +1,8 @@
 // The game is killed at a random frame of the main road, and started again on the same device: nothing that the
-// player owned or earned is lost, and the start leads home. ORCHARD_KILL_MOMENTS sets how many moments are tried.
+// player owned or earned is lost, and the start leads home. The build option ORCHARD_KILL_MOMENTS says how many
+// moments are tried.
 #include <fmt/core.h>
 
-#include <cstdlib>
 #include <random>
 
 #include "core/answers.h"
@@ -38,11 +38,6 @@ constexpr int kRoadFrames = 500;
 constexpr int kGems = 100;
 constexpr int kBought = 10;
 constexpr unsigned kSeed = 16;
-
-int Moments() {
-  const char* asked = std::getenv("ORCHARD_KILL_MOMENTS");
-  return asked ? std::atoi(asked) : 20;
-}
 
 int FrameOfMoment(int moment) {
   std::mt19937 random(kSeed + moment);
@@ -101,7 +96,7 @@ TEST_P(Killed, LosesNothingAndStartsAgain) {
   if (finished) EXPECT_GT(after.readRoutes.size(), routesAtFirst);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtRandom, Killed, testing::Range(0, Moments()));
+INSTANTIATE_TEST_SUITE_P(AtRandom, Killed, testing::Range(0, ORCHARD_KILL_MOMENTS));
 
 }  // namespace
 }  // namespace orchard
