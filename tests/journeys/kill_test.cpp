@@ -6,9 +6,13 @@
 #include <random>
 
 #include "core/answers.h"
+#include "core/preference_keys.h"
+#include "engine/scene/screens.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/json.h"
+#include "engine/storage/preferences.h"
+#include "engine/toolkit/input_gate.h"
 #include "platform/local/stand_ins.h"
 #include "support/game_test.h"
 
@@ -35,13 +39,16 @@ constexpr const char* kMainRoad =
     "tap PresentBox/ReceiveAll\n";
 // A little more than the road takes.
 constexpr int kRoadFrames = 500;
+// A new player's first launch, in which the device registers, up to the privacy policy; and a little more.
+constexpr const char* kFirstLaunch = "until screen PrivacyPolicy\n";
+constexpr int kFirstLaunchFrames = 40;
 constexpr int kGems = 100;
 constexpr int kBought = 10;
 constexpr unsigned kSeed = 16;
 
-int FrameOfMoment(int moment) {
+int FrameOfMoment(int moment, int frames) {
   std::mt19937 random(kSeed + moment);
-  return std::uniform_int_distribution(1, kRoadFrames)(random);
+  return std::uniform_int_distribution(1, frames)(random);
 }
 
 // What the device's store has charged and not yet seen delivered.
@@ -67,7 +74,7 @@ TEST_F(Killed, TheRoadFitsItsFrames) {
 }
 
 TEST_P(Killed, LosesNothingAndStartsAgain) {
-  const int frame = FrameOfMoment(GetParam());
+  const int frame = FrameOfMoment(GetParam(), kRoadFrames);
   const DriveResult run = Drive(home.Path(), fmt::format("kill after {}\n{}", frame, kMainRoad));
   ASSERT_TRUE(run.WasKilled() || run.status == 0) << "at frame " << frame << "\n" << run.output;
   const server::Account before = account.State();
@@ -97,6 +104,33 @@ TEST_P(Killed, LosesNothingAndStartsAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtRandom, Killed, testing::Range(0, ORCHARD_KILL_MOMENTS));
+
+class KilledAtFirstLaunch : public GameTest, public testing::WithParamInterface<int> {};
+
+// An account that the device has stored is the one it keeps; one that it never stored is replaced by a new one.
+TEST_P(KilledAtFirstLaunch, KeepsTheAccountThatItStored) {
+  const int frame = FrameOfMoment(GetParam(), kFirstLaunchFrames);
+  const DriveResult run = Drive(home.Path(), fmt::format("kill after {}\n{}", frame, kFirstLaunch));
+  ASSERT_TRUE(run.WasKilled() || run.status == 0) << "at frame " << frame << "\n" << run.output;
+  const bool stored = !prefs::GetString(keys::kUserToken).empty();
+  const size_t registered = server.Requests("user/register").size();
+
+  game.Launch();
+  // The privacy policy counts as shown once it has opened, and the opening digest comes after it.
+  game.Until(
+      [] {
+        const std::string screen = screens::ActiveName();
+        return InputGate::IsOpen() && (screen == "PrivacyPolicy" || screen == "Main");
+      },
+      "the privacy policy or the digest");
+  EXPECT_EQ(server.Requests("user/register").size(), registered + (stored ? 0 : 1)) << "at frame " << frame;
+  const int account = server.NewestAccount().State().id;
+  EXPECT_EQ(prefs::GetInt(keys::kUserId, -1), account) << "at frame " << frame;
+  ASSERT_TRUE(QARVMainSystem::userStatus);
+  EXPECT_EQ(QARVMainSystem::userStatus->userID, account);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtRandom, KilledAtFirstLaunch, testing::Range(0, ORCHARD_KILL_MOMENTS));
 
 }  // namespace
 }  // namespace orchard
