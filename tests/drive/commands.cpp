@@ -60,6 +60,7 @@ constexpr Command kCommands[] = {
     {"clock", [](Call& call) { call.game.SetClock(call.Date()); }},
     {"pause", [](Call& call) { call.game.Pause(); }},
     {"resume", [](Call& call) { call.game.Resume(); }},
+    {"kill after", [](Call& call) { call.game.framesToLive = static_cast<int>(call.Number(0)); }},
     {"kill", [](Call&) { std::raise(SIGKILL); }},
     {"store offline", [](Call&) { platform::Local().store.reachable = false; }},
     {"home", [](Call& call) { GoHome(call.game); }},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 
 #include "app/launch.h"
 #include "app/screens.h"
@@ -87,6 +88,7 @@ void Driver::AwaitNetwork() {
 
 void Driver::Wait(int frames) {
   for (int i = 0; i < frames; ++i) {
+    if (framesToLive && (*framesToLive)-- == 0) std::raise(SIGKILL);
     AwaitNetwork();
     trueMicroseconds_ += kFrameMicroseconds;
     StepFrame();

@@ -67,6 +67,8 @@ class Driver {
   // How long, in real milliseconds, a frame waits for the requests under way, so that each takes one frame however busy
   // the machine is. With 0, frames pass while they run.
   int networkPatience = 3000;
+  // When set, the process ends by a signal once that many more frames have passed, whatever step is under way.
+  std::optional<int> framesToLive;
 
  private:
   [[noreturn]] static void Fail(std::string_view why);
