@@ -21,7 +21,8 @@ class Driver {
  public:
   static constexpr int kMinute = 60 * 60;
 
-  explicit Driver(std::optional<Vec2> windowSize = std::nullopt);
+  // With `shown`, the game plays in a real window, on the real clock and with a sound device, and `stepFrame` steps it.
+  explicit Driver(std::optional<Vec2> windowSize = std::nullopt, bool shown = false);
   ~Driver();
 
   // Runs the game's launch routine.
@@ -67,6 +68,8 @@ class Driver {
   // How long, in real milliseconds, a frame waits for the requests under way, so that each takes one frame however busy
   // the machine is. With 0, frames pass while they run.
   int networkPatience = 3000;
+  // Takes the place of the simulated frame in a shown game, where it is the caller's to pace, draw and measure.
+  std::function<void()> stepFrame;
 
  private:
   [[noreturn]] static void Fail(std::string_view why);
