@@ -1,5 +1,7 @@
 #include "app/launch.h"
 
+#include <malloc.h>
+
 #include "account/bars/bar_layouts.h"
 #include "account/bars/footer_manager.h"
 #include "account/bars/header_manager.h"
@@ -33,6 +35,8 @@
 
 namespace orchard {
 namespace {
+
+constexpr int kLargeBlockBytes = 128 * 1024;
 
 void CreateInputGate() {
   QARVMainSystem::eventSystemObj = CreatePersistent("EventSystem");
@@ -77,6 +81,9 @@ const char* FirstScreen() {
 }  // namespace
 
 void Startup::RuntimeInit() {
+  // A decoded picture takes megabytes until its upload. Once the first such block is freed, glibc would serve the
+  // next ones from the heap, which keeps its high-water mark; a fixed threshold hands each back at once.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
   QARVMainSystem::StoryGaugeInit();
   QARVMainSystem::MiniGameGaugeInit();
   frame::verticalSync = true;

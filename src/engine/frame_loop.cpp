@@ -38,6 +38,7 @@ void StepFrame(float realSeconds) {
   LayOut(WorldRoot());
   scheduler::ResumeEndOfFrameWaiters();
   World::FreeDestroyed();
+  http::Flush();
 }
 
 void SetPaused(bool paused) {

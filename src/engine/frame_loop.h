@@ -3,7 +3,8 @@
 
 namespace orchard {
 
-// Screen changes, input, fixed steps, updates, routines, late updates, layout, end-of-frame routines.
+// Screen changes, input, fixed steps, updates, routines, late updates, layout, end-of-frame routines, and sending the
+// requests that the frame made.
 void StepFrame(float realSeconds = 1.0f / 60);
 
 // The application leaves or re-enters the foreground. A repeat of the present state does nothing.

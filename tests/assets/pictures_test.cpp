@@ -38,7 +38,6 @@ TEST_F(Pictures, AtlasLoadsFinishTheirCountEvenWhenABundleIsDamaged) {
   runner.Start(Atlases::SpriteAtlasCache());
   runner.Start(Atlases::ADVBTSpriteAtlasCache());
   EXPECT_EQ(Atlases::processingCount, 14);
-  Step(12);
   EXPECT_FALSE(Atlases::isDone);
   Step();
   EXPECT_TRUE(Atlases::isDone);

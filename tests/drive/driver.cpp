@@ -52,13 +52,15 @@ void ScrollTo(const Object& object) {
 
 }  // namespace
 
-Driver::Driver(std::optional<Vec2> windowSize)
+Driver::Driver(std::optional<Vec2> windowSize, bool shown)
     : trueMicroseconds_((clock::UtcNow() - DateTime::UnixEpoch()).TotalMilliseconds() * 1000) {
   static bool used = false;
   if (std::exchange(used, true)) throw DriveError("one driver a process: run the tests through CTest");
-  display::Open({.size = windowSize, .offscreen = true});
-  audio::Open(audio::Mode::kStepped);
-  clock::SetSource([this] { return TrueUtc() + clockError_; });
+  if (const auto failure = display::Open({.title = "Orchard Letters", .size = windowSize, .offscreen = !shown})) {
+    throw DriveError("cannot open a window: " + *failure);
+  }
+  audio::Open(shown ? audio::Mode::kDevice : audio::Mode::kStepped);
+  if (!shown) clock::SetSource([this] { return TrueUtc() + clockError_; });
   random::Seed(1);
 }
 
@@ -89,6 +91,10 @@ void Driver::AwaitNetwork() {
 void Driver::Wait(int frames) {
   for (int i = 0; i < frames; ++i) {
     if (framesToLive && (*framesToLive)-- == 0) std::raise(SIGKILL);
+    if (stepFrame) {
+      stepFrame();
+      continue;
+    }
     AwaitNetwork();
     trueMicroseconds_ += kFrameMicroseconds;
     StepFrame();

@@ -21,7 +21,8 @@ class Driver {
  public:
   static constexpr int kMinute = 60 * 60;
 
-  explicit Driver(std::optional<Vec2> windowSize = std::nullopt);
+  // With `shown`, the game plays in a real window, on the real clock and with a sound device, and `stepFrame` steps it.
+  explicit Driver(std::optional<Vec2> windowSize = std::nullopt, bool shown = false);
   ~Driver();
 
   // Runs the game's launch routine.
@@ -69,6 +70,8 @@ class Driver {
   int networkPatience = 3000;
   // When set, the process ends by a signal once that many more frames have passed, whatever step is under way.
   std::optional<int> framesToLive;
+  // Takes the place of the simulated frame in a shown game, where it is the caller's to pace, draw and measure.
+  std::function<void()> stepFrame;
 
  private:
   [[noreturn]] static void Fail(std::string_view why);

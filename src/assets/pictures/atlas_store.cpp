@@ -17,8 +17,9 @@ Routine<> LoadButtonAtlases(std::optional<BundleFile> file) {
   using Store = SpriteAtlasManager;
   PendingLoads pending(Store::processingCount, Store::isDone, Store::files.size());
   const BundlePtr bundle = OpenBundle(file);
+  // The bundle opens in the background; its atlases are then at hand, and finding them costs no further frame.
+  co_await NextFrame();
   for (const char* name : Store::files) {
-    co_await NextFrame();
     Store::spriteAtlasDic[name] = bundle ? bundle->FindAtlas(name) : nullptr;
     pending.FinishOne();
   }

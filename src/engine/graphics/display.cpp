@@ -1,5 +1,6 @@
 #include "engine/graphics/display.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -29,6 +30,16 @@ struct Device {
 // An offscreen device lasts as long as the process: it holds the only copy of uploaded pictures.
 [[clang::no_destroy]] std::unique_ptr<Device> device;
 bool windowIsCurrent = false;
+std::chrono::steady_clock::duration rasterTime{};
+
+// Times what it runs into `rasterTime`.
+struct RasterTimer {
+  RasterTimer() = default;
+  RasterTimer(const RasterTimer&) = delete;
+  RasterTimer& operator=(const RasterTimer&) = delete;
+  ~RasterTimer() { rasterTime += std::chrono::steady_clock::now() - start; }
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
 
 std::optional<std::string> MakeDevice(const Options& options) {
   try {
@@ -62,7 +73,10 @@ void UpdatePicture() {
   Texture::Storage& picture = device->picture.GetStorage();
   picture.stale = Damage(device->drawn, list);
   if (picture.stale.Empty()) return;
-  device->rasteriser.Draw(list, picture);
+  {
+    const RasterTimer timer;
+    device->rasteriser.Draw(list, picture);
+  }
   for (DrawItem& item : list.items) item.textures = {};
   device->drawn = std::move(list);
   windowIsCurrent = false;
@@ -112,6 +126,7 @@ bool Present() {
   UpdatePicture();
   if (std::exchange(windowIsCurrent, true)) return false;
   if (HasWindow()) {
+    const RasterTimer timer;
     device->rasteriser.CopyToWindow(device->picture.GetStorage());
     device->window.Swap();
   }
@@ -119,6 +134,8 @@ bool Present() {
 }
 
 void Invalidate() { windowIsCurrent = false; }
+
+double RasterSeconds() { return std::chrono::duration<double>(rasterTime).count(); }
 
 Bitmap Capture() {
   if (!EnsureDevice()) return {};

@@ -29,6 +29,9 @@ Vec2 WorldToPixel(Vec2 world);
 bool Present();
 // The window's contents were lost.
 void Invalidate();
+// The time spent rasterising and showing so far, which a measurement of the frame's own work sets aside.
+double RasterSeconds();
+
 // The world as it looks now.
 Bitmap Capture();
 

@@ -180,6 +180,12 @@ void Poll() {
   }
 }
 
+void Flush() {
+  if (pendingTransfers == 0) return;
+  int count = 0;
+  curl_multi_perform(Client(), &count);
+}
+
 int Pending() { return pendingTransfers; }
 
 void WaitForActivity(int milliseconds) {

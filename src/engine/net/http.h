@@ -76,6 +76,9 @@ HttpResponse SendBlocking(HttpRequest request);
 
 // Moves all transfers on. The loop calls it once a frame.
 void Poll();
+// Sends what was asked for since the last call, and finishes nothing. The loop calls it at the end of a frame, so that
+// a request leaves in the frame that makes it and its answer can arrive by the next.
+void Flush();
 // How many transfers are under way.
 int Pending();
 // Sleeps until a transfer can move on, but no longer than that.
