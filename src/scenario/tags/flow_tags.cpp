@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view playerdefaultname = "default";
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> CloseReplay(TagPlayer& play) {
   AudioManager::Instance().StopAllAudio();
   co_await play.stage->AllImageDelete(kCurtainLine);
@@ -30,10 +31,12 @@ bool ConditionHolds(const std::string& line) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> StillReplayEnd(TagPlayer& play, std::string) {
   if (!PlayRequest::isNormalPlay && PlayRequest::isStillRePlay) co_await CloseReplay(play);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> ReplayEnd(TagPlayer& play, std::string) {
   if (!PlayRequest::isNormalPlay && !PlayRequest::isStillRePlay) co_await CloseReplay(play);
 }
@@ -67,6 +70,7 @@ void SelAdd(TagPlayer& play, const std::string& line) {
   if (!play.convert) play.choices->Add(Choice::Read(line), play.loadline - 1);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> Select(TagPlayer& play, std::string) {
   if (play.convert) co_return;
   StoryVariables::current.jump.Drop();
@@ -89,6 +93,7 @@ void MapSet(TagPlayer& play, const std::string& line) {
   item.isOnSelectPoint = true;
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> MapSelect(TagPlayer& play, std::string) {
   if (play.convert) co_return;
   co_await play.stage->AllImageDelete(kCurtainLine);
