@@ -24,7 +24,7 @@ const std::string& BonusOfDay(const Catalogue& catalogue, int day) {
 // The device asks after its own midnight, which may fall anywhere within the server's day. It is believed, unless it
 // asks again at once or has lost its date in a take-over.
 bool IsBonusDue(const Account& account, Time now) {
-  constexpr Time kShortestNight = 10 * 60;
+  constexpr Time kShortestNight = Time{10} * 60;
   const Time last = account.loginPresent.sentAt;
   if (account.loginDay == 0 || now / kDay > last / kDay) return true;
   return account.transferredAt < last && now - last >= kShortestNight;

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
@@ -52,7 +53,7 @@ Response List(const Kind& kind, const Shelf& shelf, const Request& request) {
   const std::string folder = kind.folder + OwnerPath(kind, request);
   std::vector<std::string> entries = shelf.List(folder);
   std::ranges::stable_sort(entries, {}, NumberIn);
-  for (std::string& entry : entries) entry = folder + "/" + entry;
+  for (std::string& entry : entries) entry = fmt::format("{}/{}", folder, entry);
   return {.body = nlohmann::json(entries).dump()};
 }
 

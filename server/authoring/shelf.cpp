@@ -60,6 +60,7 @@ std::optional<std::string> Shelf::Read(const std::string& path) const {
 void Shelf::Write(const std::string& path, std::string_view bytes) const {
   const fs::path file = Locate(path);
   const fs::path staged = root_ / "incoming";
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): its length goes with it.
   if (!std::ofstream(staged, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush()) {
     throw std::runtime_error("cannot write " + staged.string());
   }

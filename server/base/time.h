@@ -10,7 +10,7 @@ namespace orchard::server {
 // Seconds since 1970, or a length of time.
 using Time = std::int64_t;
 
-constexpr Time kHour = 60 * 60;
+constexpr Time kHour = Time{60} * 60;
 constexpr Time kDay = 24 * kHour;
 
 Time SystemTime();

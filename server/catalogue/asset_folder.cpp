@@ -24,6 +24,7 @@ std::vector<AssetFile> AssetFolder::List(Language language) const {
     }
   }
   std::vector<AssetFile> files;
+  files.reserve(byName.size());
   for (auto& [name, file] : byName) files.push_back(std::move(file));
   return files;
 }

@@ -3,7 +3,10 @@
 namespace orchard::server {
 
 std::vector<Place> Catalogue::AllStories() const {
+  std::size_t count = stories.size();
+  for (const Event& event : events) count += event.routes.size();
   std::vector<Place> places;
+  places.reserve(count);
   for (const Story& story : stories) places.push_back({.story = &story});
   for (const Event& event : events) {
     for (const Story& route : event.routes) places.push_back({.event = &event, .story = &route});

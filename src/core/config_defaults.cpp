@@ -1,5 +1,5 @@
 // The volumes and reader settings that a run starts with.
-#include "assets/audio/audio_settings.h"
+#include "core/audio_settings.h"
 #include "core/config.h"
 #include "core/level_setting.h"
 #include "core/play/reader_settings.h"

@@ -1,6 +1,6 @@
 #include "core/level_setting.h"
 
-#include "assets/audio/audio_settings.h"
+#include "core/audio_settings.h"
 #include "core/play/reader_settings.h"
 #include "core/preference_keys.h"
 

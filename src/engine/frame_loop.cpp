@@ -28,9 +28,10 @@ void StepFrame(float realSeconds) {
   screens::ApplyChanges();
   World::Start();
   DispatchInterfaceEvents();
-  for (unsteppedSeconds += frame::Delta(); unsteppedSeconds >= frame::kFixedStep;
-       unsteppedSeconds -= frame::kFixedStep) {
+  unsteppedSeconds += frame::Delta();
+  while (unsteppedSeconds >= frame::kFixedStep) {
     World::FixedUpdate();
+    unsteppedSeconds -= frame::kFixedStep;
   }
   World::Update();
   scheduler::ResumeFrameWaiters();

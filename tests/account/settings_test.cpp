@@ -1,4 +1,4 @@
-#include "assets/audio/audio_settings.h"
+#include "core/audio_settings.h"
 #include "core/level_setting.h"
 #include "core/play/play_controls.h"
 #include "core/play/play_request.h"

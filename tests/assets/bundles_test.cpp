@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "assets/asset_world.h"
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "core/config.h"
@@ -17,7 +19,7 @@ class Bundles : public AssetWorld {
   static std::string List(const std::vector<std::pair<std::string, std::string>>& categoriesByName) {
     std::string entries;
     for (const auto& [name, category] : categoriesByName) {
-      entries += (entries.empty() ? "" : ",") + (R"({"fileName":")" + name + R"(","category":")" + category + "\"}");
+      entries += fmt::format(R"({}{{"fileName":"{}","category":"{}"}})", entries.empty() ? "" : ",", name, category);
     }
     return Zip({{"AssetBundleList.json", R"({"list":[)" + entries + "]}"}});
   }

@@ -76,6 +76,7 @@ TEST_F(Files, ListsAndTheCharacterTableArePreloaded) {
   runner.Start(FileManager::PreLoadAlwaysData("chara/ren"));
   Step(3);
   std::vector<std::string> names;
+  names.reserve(FileManager::objlist.size());
   for (const Handle<Object>& loaded : FileManager::objlist) names.push_back(loaded->name);
   EXPECT_THAT(names, testing::ElementsAre("ren", "ren_face", "theo"));
   EXPECT_EQ(FileManager::alwaysobjlist.at(0)->name, "ren");

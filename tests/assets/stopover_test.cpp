@@ -1,4 +1,5 @@
 #include "assets/adverts/show_interstitial_script.h"
+#include "assets/flow/hub_chains.h"
 #include "assets/flow_world.h"
 #include "core/play/play_request.h"
 #include "platform/local/stand_ins.h"
@@ -47,7 +48,7 @@ TEST_F(Hub, AnyOtherDestinationNeedsOnlyTheFrameAndAnUnknownOneGivesTheTitle) {
 TEST_F(Hub, ASideStoryIsReportedWhereverItLeads) {
   LaunchToHome();
   int toldAlbum = 0;
-  Stopover::onAlbumSideStoryRead = [&] { ++toldAlbum; };
+  hub::onAlbumSideStoryRead = [&] { ++toldAlbum; };
   sideStoryFinish_Post.sideStoryID = "main_digest_01";
   sideStoryStart = SideStoryStart{.sideStoryID = "main_digest_01"};
   isSideStoryPlay = true;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -20,7 +21,9 @@ class StreamingHost {
   explicit StreamingHost(int64_t size) : size_(size) {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+      throw std::runtime_error("the streaming host cannot bind");
+    }
     listen(listener_, 8);
     socklen_t length = sizeof address;
     getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
@@ -43,12 +46,14 @@ class StreamingHost {
       std::string request(4096, '\0');
       for (size_t got = 0; request.find("\r\n\r\n") == std::string::npos;) {
         const ssize_t n = recv(client, request.data() + got, request.size() - got, 0);
-        if (n <= 0 || (got += n) == request.size()) break;
+        if (n <= 0) break;
+        got += n;
+        if (got == request.size()) break;
       }
       const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(size_) +
                                "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
       if (!SendAll(client, head)) continue;
-      const std::string piece(64 * 1024, 'x');
+      const std::string piece(std::size_t{64} * 1024, 'x');
       for (int64_t sent = 0; sent < size_ && !stopping_;) {
         if (sent >= size_ / 2 && !released_) {
           std::this_thread::sleep_for(std::chrono::milliseconds(2));

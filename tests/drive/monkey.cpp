@@ -158,9 +158,12 @@ void Monkey::Watch() {
   if (!screen.empty() && std::ranges::find(report_.screens, screen) == report_.screens.end()) {
     report_.screens.push_back(screen);
   }
-  if (stallLeft_ > 0 && --stallLeft_ == 0) {
-    server_.ClearFaults();
-    game_.networkPatience = patience_;
+  if (stallLeft_ > 0) {
+    --stallLeft_;
+    if (stallLeft_ == 0) {
+      server_.ClearFaults();
+      game_.networkPatience = patience_;
+    }
   }
   const bool stalled = stallLeft_ > 0;
   gateOffFor_ = !InputGate::IsOpen() && !stalled ? gateOffFor_ + 1 : 0;

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace orchard::test {
 
@@ -41,16 +43,23 @@ inline std::string Png(int width) {
 
 using ZipFiles = std::map<std::string, std::string>;
 
+// Appends each of `parts` to `to`.
+inline void Append(std::string& to, std::initializer_list<std::string_view> parts) {
+  for (const std::string_view part : parts) to += part;
+}
+
 // An uncompressed ZIP file.
 inline std::string Zip(const ZipFiles& files) {
   std::string body;
   std::string directory;
   for (const auto& [name, bytes] : files) {
     const std::string size = LittleEndian(bytes.size(), 4);
-    const std::string header = LittleEndian(20, 6) + LittleEndian(0, 4) + LittleEndian(Crc(bytes), 4) + size + size +
-                               LittleEndian(name.size(), 4);
-    directory += "PK\1\2" + LittleEndian(20, 2) + header + std::string(10, '\0') + LittleEndian(body.size(), 4) + name;
-    body += "PK\3\4" + header + name + bytes;
+    std::string header;
+    Append(header, {LittleEndian(20, 6), LittleEndian(0, 4), LittleEndian(Crc(bytes), 4), size, size,
+                    LittleEndian(name.size(), 4)});
+    Append(directory,
+           {"PK\1\2", LittleEndian(20, 2), header, std::string(10, '\0'), LittleEndian(body.size(), 4), name});
+    Append(body, {"PK\3\4", header, name, bytes});
   }
   const std::string count = LittleEndian(files.size(), 2);
   return body + directory + "PK\5\6" + LittleEndian(0, 4) + count + count + LittleEndian(directory.size(), 4) +

@@ -76,9 +76,11 @@ TEST_F(Preferences, AKillDuringSavesLeavesAWholeFile) {
   for (int round = 1; round <= 10; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    while (child == 0) {
-      prefs::SetInt("count", prefs::GetInt("count") + 1);
-      prefs::Save();
+    if (child == 0) {
+      for (;;) {  // saves until it is killed
+        prefs::SetInt("count", prefs::GetInt("count") + 1);
+        prefs::Save();
+      }
     }
     usleep(round * 3000);
     kill(child, SIGKILL);

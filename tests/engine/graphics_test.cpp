@@ -131,6 +131,7 @@ TEST_F(Drawing, PartialRedrawsGiveTheSamePixelsAsWholeOnes) {
   const Camera& camera = AddCamera({500, 500});
   Show(root, at::Size(640, 580), camera.Target()).Owner().rotation.z = 20;
   std::vector<Image*> boxes;
+  boxes.reserve(12);
   for (int i = 0; i < 12; ++i) {
     boxes.push_back(&AddBox(i % 2 ? root : *camera.canvas, at::Size(150, 90), {i / 12.0f, 1, 0.3f, i % 3 ? 0.6f : 1}));
   }

@@ -22,6 +22,7 @@ namespace {
   std::vector<std::string> words = {"orchard-monkey", std::to_string(seed), std::to_string(frames)};
   words.insert(words.end(), options.begin(), options.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   std::fflush(stdout);

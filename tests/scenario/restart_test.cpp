@@ -16,6 +16,7 @@ constexpr const char* kBranches =
 
 std::vector<std::string> BackLogTexts() {
   std::vector<std::string> texts;
+  texts.reserve(PlayHistory::backlog.size());
   for (const BackLogEntry& entry : PlayHistory::backlog) texts.push_back(entry.text);
   return texts;
 }

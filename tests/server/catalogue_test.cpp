@@ -1,5 +1,7 @@
 #include "server/catalogue/catalogue.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -58,7 +60,7 @@ class SampleContent : public testing::TestWithParam<std::string> {
     const bool event = !eventID.empty();
     const std::string path = event ? "event/scenario/" : "user/scenario/";
     while (!scenarioID.empty()) {
-      Json start = Post(path + "start", "eventID=" + eventID + "&scenarioID=" + scenarioID);
+      Json start = Post(path + "start", fmt::format("eventID={}&scenarioID={}", eventID, scenarioID));
       EXPECT_NE(start["title"], "") << scenarioID;
       EXPECT_NE(start["route1ScenarioData"], "") << scenarioID;
       EXPECT_GE(account.ProgressIn(storyID).storyPoints, start["route1RequiredStoryPoint"]) << scenarioID;

@@ -41,8 +41,10 @@ TEST_F(Economy, OneTimeGiftsComeOnceAndFragmentsBecomeAGem) {
 TEST_F(Economy, ParallelRequestsNeitherCreditTwiceNorOverspend) {
   account.GivePresent("gems_10");
   std::atomic<int> refills = 0;
+  constexpr int kDevices = 16;
   std::vector<std::jthread> devices;
-  for (int i = 0; i < 16; ++i) {
+  devices.reserve(kDevices);
+  for (int i = 0; i < kDevices; ++i) {
     devices.emplace_back([&] {
       Client device(server.Origin(), account.token);
       device.Post("user/present/use", "presentID=1");

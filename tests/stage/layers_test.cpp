@@ -236,7 +236,7 @@ TEST_F(Layers, TheEyeCatchRunsToItsEndWithInputOff) {
 TEST_F(Layers, EachSourceIsAskedForBothNamesBeforeTheNext) {
   using enum WebPreViewScript::PreViewMode;
   const auto write = [](const std::string& path, int width) {
-    files::Write(path, EncodePng({width, 1, std::vector<uint8_t>(width * 4)}));
+    files::Write(path, EncodePng({width, 1, std::vector<uint8_t>(static_cast<std::size_t>(width) * 4)}));
   };
   write(home.Path() + "/preview/bg/bg_hill.jpg", 1);
   write(home.Path() + "/preview/cg/a%20%231%3F.png", 3);  // a file address is not unescaped

@@ -65,8 +65,10 @@ TEST_F(StillAlbum, TheViewerStepsThroughThePicturesWithInputOff) {
 }
 
 TEST_F(StillAlbum, ALongListBuildsOnlyWhatIsNearAndStillReachesItsEnd) {
+  constexpr int kStills = 500;
   std::vector<StillData> stills;
-  for (int i = 0; i < 500; ++i) stills.push_back(Still("still" + std::to_string(i), "cg_ren"));
+  stills.reserve(kStills);
+  for (int i = 0; i < kStills; ++i) stills.push_back(Still("still" + std::to_string(i), "cg_ren"));
   Open(stills);
   auto& list = *game.Find("Stills").Get<ScrollView>();
   list.SetVerticalPosition(0);

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "assets/pictures/get_texture2d_or_sprite.h"
 #include "drive/real_window.h"
 #include "engine/base/cipher.h"
@@ -25,10 +27,9 @@ struct KindCase {
 };
 
 std::string EmptyOptions(const std::string& block) {
-  std::string json = "\"" + block + "Select\":0,";
-  for (const std::string option : {"Select01", "Select02", "Select03"}) {
-    const std::string key = "\"" + block + option;
-    json += key + "\":\"\"," + key + "_SelectText\":\"\"," + key + "_Trust\":0,";
+  std::string json = fmt::format(R"("{}Select":0,)", block);
+  for (const std::string_view option : {"Select01", "Select02", "Select03"}) {
+    json += fmt::format(R"("{0}{1}":"","{0}{1}_SelectText":"","{0}{1}_Trust":0,)", block, option);
   }
   return json;
 }

@@ -143,7 +143,7 @@ TEST_F(StoryEditor, APreviewFetchesUnpackagedPicturesAndMusicFromTheServer) {
   const auto offer = [&](const std::string& file, const std::string& bytes) {
     files::Write(disk / ("authoring/preview/" + file), bytes);
   };
-  offer("cg/初雪.png", EncodePng({6, 4, std::vector<uint8_t>(6 * 4 * 4, 255)}));
+  offer("cg/初雪.png", EncodePng({6, 4, std::vector<uint8_t>(std::size_t{6} * 4 * 4, 255)}));
   offer("bgm/初雪#2.ogg", files::Read(folders::Resources() + "/se/se_rain.ogg").value());
   WebPreViewScript::preViewMode = WebPreViewScript::PreViewMode::ServerAndLocalAndBuildIn;
   WebPreViewScript::preViewFileURL = studio.Origin() + "/authoring/preview/";

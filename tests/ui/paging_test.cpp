@@ -83,8 +83,10 @@ TEST_F(Paging, TabsTellTheirListsOnlyOfChanges) {
 }
 
 TEST_F(Paging, SteppingKeepsTheChosenTabInSight) {
+  constexpr int kTabs = 10;
   std::vector<kit::TabWords> words;
-  for (int i = 0; i < 10; ++i) words.push_back({"Tab" + std::to_string(i), std::to_string(i)});
+  words.reserve(kTabs);
+  for (int i = 0; i < kTabs; ++i) words.push_back({"Tab" + std::to_string(i), std::to_string(i)});
   const TabManager& tabs = kit::Tabs(screen, "Strip", words, tell, kit::kTabsPlace, {.visible = 3});
   for (const auto arrow : {"Previous", "Next"}) {
     for (int step = 0; step < 10; ++step) {

@@ -1,6 +1,6 @@
 #include "account/settings/config_screen.h"
 
-#include "assets/audio/audio_settings.h"
+#include "core/audio_settings.h"
 #include "core/config.h"
 #include "core/dialog/my_dialog.h"
 #include "core/play/reader_settings.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "assets/audio/audio_settings.h"
+#include "core/audio_settings.h"
 #include "ui/kit/sound.h"
 
 namespace orchard {

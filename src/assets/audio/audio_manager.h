@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/audio/audio_settings.h"
+#include "core/audio_settings.h"
 #include "engine/audio/sound_source.h"
 #include "engine/scene/component.h"
 

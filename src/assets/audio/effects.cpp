@@ -70,6 +70,8 @@ Routine<> AudioManager::StartFadeStop(SoundSource* source, int time) {
   co_await NextFrame();
 }
 
+// The source is a member of this service, which owns the routine and so outlives it.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine<> AudioManager::StopSE(SoundSource& source, int time) {
   const int start = effectStarts_[&source];
   const float from = source.Volume();

@@ -1,5 +1,7 @@
 #include "assets/files/file_search.h"
 
+#include <fmt/core.h>
+
 #include <vector>
 
 #include "engine/base/strings.h"
@@ -25,7 +27,7 @@ std::vector<std::string> Spellings(std::string_view kind, const std::string& nam
 std::string PathBelow(const std::string& root, const std::string& name, const std::vector<std::string>& spellings) {
   for (const std::string& folder : files::ListFolders(root)) {
     for (const std::string& spelling : spellings) {
-      if (std::string path = folder + "/" + spelling; files::Exists(path)) return path;
+      if (std::string path = fmt::format("{}/{}", folder, spelling); files::Exists(path)) return path;
     }
   }
   return root + "/" + name;

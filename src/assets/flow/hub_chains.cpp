@@ -3,7 +3,6 @@
 #include <map>
 
 #include "assets/flow/steps.h"
-#include "assets/flow/stopover.h"
 #include "core/qarv_main_system.h"
 
 namespace orchard::hub {
@@ -34,7 +33,7 @@ Chain GachaChain() { co_return Onward::LoadIf(co_await FinishStartedSideStory())
 
 Chain ScenarioAlbumChain() {
   if (!co_await FinishStartedSideStory()) co_return Onward::Failed();
-  if (isSideStoryPlay && Stopover::onAlbumSideStoryRead) Stopover::onAlbumSideStoryRead();
+  if (isSideStoryPlay && onAlbumSideStoryRead) onAlbumSideStoryRead();
   co_return Onward::LoadIf(
       co_await Fetch({"user/story/get", "user/storystatus/get", "user/sidestory/get", "user/mentaltips/get"}));
 }

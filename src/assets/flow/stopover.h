@@ -1,7 +1,6 @@
 // The hub between the game's flows: it reports what was played, fetches what comes next, and loads that screen.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "assets/flow/progress_screen.h"
@@ -20,8 +19,6 @@ class Stopover : public ProgressScreen {
   // The scenario engine sets it when a script has reached its end. Only then does a visit on the way to "Story" report
   // a main-story scenario and take its tickets.
   static inline bool scenarioEnded = false;
-  // Tells the story album that the side story which it started has been read.
-  static inline std::function<void()> onAlbumSideStoryRead;
 
   Handle<Object> NowLoading;
 

@@ -14,13 +14,14 @@ constexpr Caption kOnItsWay{"お手紙を届けています", "A letter is on it
 
 Object& BuildIndicator(Object& screen) {
   constexpr int kDots = 5;
+  constexpr int kMiddle = kDots / 2;
   Object& row =
       kit::Shape(screen, "NowLoading", at::BottomCentre(420, 304, 56), kit::kPaper, {kit::kRound, true}).Owner();
   auto& indicator = row.Add<nowloading>();
   indicator.white = resources::Sprite("ui/loading_dot");
   indicator.orange = resources::Sprite("ui/loading_dot_lit");
   for (int i = 0; i < kDots; ++i) {
-    const float x = static_cast<float>(i - kDots / 2) * 56;
+    const float x = static_cast<float>(i - kMiddle) * 56;
     indicator.images.emplace_back(kit::Picture(row, "Dot", indicator.white, at::Centre(x, 0, 40, 40)));
   }
   return row;

@@ -1,17 +1,12 @@
 // Binding images and buttons to the sprites of the atlases.
-#include <algorithm>
-
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/pictures/sprite_atlas_manager.h"
 #include "engine/base/log.h"
 #include "engine/toolkit/control.h"
+#include "ui/utilities/control_sprites.h"
 
 namespace orchard {
 namespace {
-
-// Plain shapes, which no atlas holds.
-constexpr std::string_view kUnboundSprites[] = {
-    "alphaOnly", "Background", "Checkmark", "DropdownArrow", "InputFieldBackground", "Knob", "UIMask", "UISprite"};
 
 SpritePtr From(const AtlasPtr& atlas, const std::string& name) { return atlas ? atlas->FindSprite(name) : nullptr; }
 
@@ -73,7 +68,7 @@ void GetAllChildrenImageAddSpriteAtlasManager::InitFunc() {
   const BuildScope scope;  // a new binding must not bind before its fields are set
   for (Object* object : Owner().Descendants()) {
     const Image* image = object->Get<Image>();
-    if (!image || !image->sprite || std::ranges::count(kUnboundSprites, image->sprite->name) > 0) continue;
+    if (!image || !image->sprite || IsControlSprite(image->sprite->name)) continue;
 
     auto* binding = object->Get<SpriteAtlasManager>();
     if (!binding) binding = &object->Add<SpriteAtlasManager>();

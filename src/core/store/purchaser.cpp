@@ -23,6 +23,7 @@ void Purchaser::Initialize() {
   InitPurchaseState = InitializeState::Initializing;
   PendingProduct.clear();
   std::vector<platform::ProductDefinition> catalogue;
+  catalogue.reserve(ConsumableProducts.size() + NonConsumableProducts.size());
   for (const auto& product : ConsumableProducts) {
     catalogue.push_back({product.StoreProductId, platform::ProductType::kConsumable});
   }

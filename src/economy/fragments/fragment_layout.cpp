@@ -40,6 +40,7 @@ Object& AddDisplay(Object& parent, int held, const Placement& place) {
 
 std::vector<Handle<Object>> AddDisplays(Object& parent, const Placement& place) {
   std::vector<Handle<Object>> displays;
+  displays.reserve(kFragmentsInGem);
   for (int held = 0; held < kFragmentsInGem; ++held) displays.emplace_back(AddDisplay(parent, held, place));
   return displays;
 }

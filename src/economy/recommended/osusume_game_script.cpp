@@ -17,9 +17,10 @@ Routine<> OsusumeGameBannerScript::Slide(int dir, bool showing) {
   const int steps = animationframe / 2;
   const int way = static_cast<int>(button.ActualSize().x * button.scale.x) / 2;
   const float start = button.position.x + static_cast<float>(showing ? dir * way : 0);
+  const int stride = steps > 0 ? way / steps : 0;  // whole units a frame
   for (int i = 0; i < steps; ++i) {
     const float share = static_cast<float>(i) / static_cast<float>(steps);
-    button.position.x = start - static_cast<float>(dir * i * (way / steps));
+    button.position.x = start - static_cast<float>(dir * i * stride);
     canvasGroup->alpha = showing ? share : 1 - share;
     co_await NextFrame();
   }

@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "economy/refill/gain_pop_up.h"
-
 namespace orchard {
+
+enum class GainKind { Affection, Mission, EventAffection, EventMission };
 
 constexpr bool IsAffection(GainKind kind) { return kind == GainKind::Affection || kind == GainKind::EventAffection; }
 constexpr bool IsOfEvent(GainKind kind) { return kind == GainKind::EventAffection || kind == GainKind::EventMission; }

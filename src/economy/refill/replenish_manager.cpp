@@ -102,7 +102,7 @@ void ReplenishManager::RebuildDropDown() {
 }
 
 std::string ReplenishManager::Explanation() const {
-  const std::string possession = TextOf(Etc().possessionDiamond, Gems());
+  std::string possession = TextOf(Etc().possessionDiamond, Gems());
   switch (request.type) {
     case Normal: return TextOf(Etc().useYourGems) + "\n" + possession;
     case Affection: return TextOf(Etc().useYourGemsToEarnTheAffection) + "\n" + possession;

@@ -20,7 +20,7 @@ std::string StereoWaveHeader(std::size_t dataSize, int sampleRate) {
   AppendLittleEndian(header, 1, 2);   // plain samples
   AppendLittleEndian(header, 2, 2);   // channels
   AppendLittleEndian(header, sampleRate, 4);
-  AppendLittleEndian(header, sampleRate * kFrameSize, 4);
+  AppendLittleEndian(header, static_cast<std::size_t>(sampleRate) * kFrameSize, 4);
   AppendLittleEndian(header, kFrameSize, 2);
   AppendLittleEndian(header, 16, 2);  // bits of a sample
   header += "data";

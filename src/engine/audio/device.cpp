@@ -110,7 +110,7 @@ class Device {
     if (frames <= 0) return;
     framesOwed_ -= frames;
     const std::size_t start = recorded_.size();
-    recorded_.resize(start + 2 * frames);
+    recorded_.resize(start + 2 * static_cast<std::size_t>(frames));
     alcRenderSamplesSOFT(device_, &recorded_[start], frames);
   }
 

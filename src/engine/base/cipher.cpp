@@ -40,6 +40,7 @@ std::optional<std::string> Aes(Direction direction, std::string_view input, std:
 
 std::string Pbkdf2(const EVP_MD* digest, std::string_view phrase, std::string_view salt, int iterations, int length) {
   std::string derived(length, '\0');
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): its length goes with it.
   PKCS5_PBKDF2_HMAC(phrase.data(), Length(phrase), In(salt), Length(salt), iterations, digest, length, Out(derived));
   return derived;
 }

@@ -2,16 +2,9 @@
 #pragma once
 
 #include "engine/graphics/material.h"
+#include "engine/graphics/window_options.h"
 
 namespace orchard::display {
-
-struct Options {
-  std::string title;
-  // In pixels; as large as fits the desktop when absent.
-  std::optional<Vec2> size;
-  // No window: a graphics context is made only when the first picture is asked for.
-  bool offscreen = false;
-};
 
 // The reason when it fails.
 std::optional<std::string> Open(const Options& options);

@@ -70,8 +70,9 @@ void Scissor(const Box& box) { glScissor(box.left, box.bottom, box.Width(), box.
 
 void DescribeAttribute(Attribute attribute, GLint count, GLenum type, size_t offset) {
   glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawVertex),
-                        reinterpret_cast<const void*>(offset));
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset into the bound buffer in a pointer's place.
+  const void* start = reinterpret_cast<const void*>(offset);
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawVertex), start);
 }
 
 // The items that show in `box`, from the last one that hides all of it.

@@ -1,7 +1,11 @@
 // The system's window and its graphics context.
 #pragma once
 
-#include "engine/graphics/display.h"
+#include <optional>
+#include <string_view>
+
+#include "engine/base/math.h"
+#include "engine/graphics/window_options.h"
 
 struct SDL_Window;
 

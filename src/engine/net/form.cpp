@@ -16,6 +16,7 @@ std::string HeaderText(std::string text) {
 
 std::string HttpForm::Encode() const {
   std::vector<std::string> pairs;
+  pairs.reserve(fields.size());
   for (const auto& [name, value] : fields) pairs.push_back(url::Escape(name) + "=" + url::Escape(value));
   return Join(pairs, "&");
 }

@@ -12,7 +12,7 @@ namespace orchard {
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
-constexpr long kLargestBuffer = 512 * 1024;
+constexpr long kLargestBuffer = 512L * 1024;
 
 int pendingTransfers = 0;
 

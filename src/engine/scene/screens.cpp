@@ -102,6 +102,7 @@ bool Exists(std::string_view name) { return FindEntry(name) != nullptr; }
 
 std::vector<std::string> Names() {
   std::vector<std::string> names;
+  names.reserve(entries.size());
   for (const Entry& entry : entries) names.push_back(entry.name);
   return names;
 }

@@ -4,6 +4,7 @@ namespace orchard {
 
 std::vector<std::string> Atlas::SpriteNames() const {
   std::vector<std::string> names;
+  names.reserve(entries_.size());
   for (const auto& [name, entry] : entries_) names.push_back(name);
   return names;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "engine/graphics/texture_storage.h"
 #include "engine/text/typeface.h"
@@ -85,7 +86,8 @@ std::optional<GlyphPicture> GlyphPage::Find(const GlyphKey& key) {
   Texture::Storage& storage = texture_->GetStorage();
   for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
     const size_t start = static_cast<size_t>(place.top - kMargin - 1 - row) * side_ + place.left + kMargin;
-    std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width, &storage.coverage[start]);
+    std::copy_n(bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch, bitmap.width,
+                &storage.coverage[start]);
   }
   storage.stale = storage.stale.Union(place);
   const int left = drawn->left - kMargin;

@@ -8,7 +8,7 @@ namespace orchard {
 namespace {
 
 template <typename Looks, typename Look>
-const Look& LookFor(Control::State state, const Looks& looks, const Look& normal) {
+Look LookFor(Control::State state, const Looks& looks, const Look& normal) {
   switch (state) {
     case Control::State::kNormal: return normal;
     case Control::State::kPressed: return looks.pressed;

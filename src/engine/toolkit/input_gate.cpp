@@ -101,7 +101,8 @@ Object* focus::Current() { return focused && focused->IsActive() ? focused.Get()
 void focus::Select(const Handle<Object>& object) {
   focusByPointer = false;
   if (object == focused) return;
-  const Handle<Object> next = object;  // `object` may belong to a listener that changes it
+  // `object` may belong to a listener that changes it, so it is copied.
+  const Handle<Object> next = object;  // NOLINT(performance-unnecessary-copy-initialization)
   if (const auto former = std::exchange(focused, next)) Send(*former, &ControlListener::OnDeselect);
   if (next && next == focused) Send(*next, &ControlListener::OnSelect);
 }

@@ -43,6 +43,7 @@ struct FFmpeg {
   // Null, with one log line, when the libraries are not installed.
   static const FFmpeg* Load();
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): `name` is declared here, and a declared name takes no parentheses.
 #define ORCHARD_DECLARE(name) decltype(&::name) name = nullptr;
   ORCHARD_FFMPEG_FUNCTIONS(ORCHARD_DECLARE)
 #undef ORCHARD_DECLARE

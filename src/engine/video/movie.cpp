@@ -35,7 +35,7 @@ ClipPtr DecodeSound(const FFmpeg& av, const std::string& path) {
   std::vector<std::int16_t> samples;
   for (; frame && frame->ch_layout.nb_channels == channels && frame->format == format; frame = track->NextFrame()) {
     const std::size_t start = samples.size();
-    samples.resize(start + 2 * frame->nb_samples);
+    samples.resize(start + 2 * static_cast<std::size_t>(frame->nb_samples));
     auto* into = reinterpret_cast<std::uint8_t*>(samples.data() + start);
     av.swr_convert(converter, &into, frame->nb_samples, const_cast<const std::uint8_t**>(frame->extended_data),
                    frame->nb_samples);

@@ -1,19 +1,15 @@
 #include "features/help/faq_script.h"
 
 #include "core/system_text_manager.h"
+#include "features/help/basic_topics.h"
 #include "ui/kit/indicators.h"
 
 namespace orchard {
 
 std::vector<HelpTopic> FAQScript::Topics() {
-  const SystemTextItem_Help& help = SystemTextManager::systemTextJson.help;
   const SystemTextItem_FAQ& faq = SystemTextManager::systemTextJson.faq;
-  return {
-      {"story", "auto_stories", help.story},
-      {"storyGauge", kit::kTickets.icon, help.storyGauge},
-      {"affection", kit::kAffection.icon, help.affection},
-      {"gem", kit::kGems.icon, help.gem},
-      {"dataTransfer", "sync_alt", help.dataTransfer},
+  return GameTopicsAnd({
+      DataTransferTopic(),
       {"whatIsQuillmoorHouse", "cottage", faq.whatIsQuillmoorHouse},
       {"aboutTheStory", "menu_book", faq.aboutTheStory},
       {"aboutMission", "flag", faq.aboutMission},
@@ -28,7 +24,7 @@ std::vector<HelpTopic> FAQScript::Topics() {
       {"aboutGacha", "redeem", faq.aboutGacha},
       {"aboutTrade", "storefront", faq.aboutTrade},
       {"aboutMinigame", "extension", faq.aboutMinigame},
-  };
+  });
 }
 
 }  // namespace orchard

@@ -1,4 +1,4 @@
-// The frequently asked questions, which begin with five entries of the help.
+// The frequently asked questions, which begin with the help's topics on the game.
 #pragma once
 
 #include "ui/help/help_topics.h"

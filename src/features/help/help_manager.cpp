@@ -4,6 +4,7 @@
 #include "core/mailer_request.h"
 #include "core/settings.h"
 #include "core/system_text_manager.h"
+#include "features/help/basic_topics.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {
@@ -17,13 +18,9 @@ void WebPage::StartWebView() { QARVMainSystem::OpenURL(settings.ContactPageURL);
 
 std::vector<HelpTopic> HelpManager::Topics() {
   const SystemTextItem_Help& help = SystemTextManager::systemTextJson.help;
-  return {
-      {"story", "auto_stories", help.story},
-      {"storyGauge", kit::kTickets.icon, help.storyGauge},
-      {"affection", kit::kAffection.icon, help.affection},
-      {"gem", kit::kGems.icon, help.gem},
+  return GameTopicsAnd({
       {"useOfMaterials", "palette", help.useOfMaterials},
-      {"dataTransfer", "sync_alt", help.dataTransfer},
+      DataTransferTopic(),
       {"compatibleTerminal", "devices", help.compatibleTerminal},
       {"inquire", "mail", help.inquire, [this] { ShowToiawase(); }},
       {"privacyPolicy", "shield", help.privacyPolicy},
@@ -32,7 +29,7 @@ std::vector<HelpTopic> HelpManager::Topics() {
       {"displayBasedOnSpecifiedCommercialTransactionsLaw", "storefront",
        help.displayBasedOnSpecifiedCommercialTransactionsLaw},
       {"credit", "groups", help.credit},
-  };
+  });
 }
 
 void HelpManager::ShowToiawase() {

@@ -14,7 +14,7 @@
 #include "engine/scene/screens.h"
 #include "engine/storage/preferences.h"
 #include "features/banners/jump.h"
-#include "features/notices/notice_layout.h"
+#include "features/notices/notice_entries.h"
 #include "ui/utilities/visibility.h"
 
 namespace orchard {

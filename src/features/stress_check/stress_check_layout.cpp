@@ -141,8 +141,9 @@ void AddGauges(Object& card, StressCheckMain& check) {
   Object& mask = card.AddChild("Arrows", kPlace).AddChild("Mask");
   mask.Add<Mask>();
   Object& trail = mask.AddChild("Trail");
-  for (float left = 16; left < 552; left += 40)
-    kit::Icon(trail, "Arrow", "chevron_right", at::MiddleLeft(left, 24, 24), kWhite);
+  constexpr int kArrows = 14;  // 40 apart across the gauge
+  for (int i = 0; i < kArrows; ++i)
+    kit::Icon(trail, "Arrow", "chevron_right", at::MiddleLeft(static_cast<float>(16 + 40 * i), 24, 24), kWhite);
   check.gaugeMaskScript_arrow = mask.Add<GaugeMaskScript>();
   check.gaugeMaskScript_arrow->targets = {trail};
 }

@@ -92,4 +92,13 @@ void LocalUrlOpener::Open(const std::string& url) {
              }});
 }
 
+// On the desktop every service is its stand-in.
+Store& GetStore() { return Local().store; }
+AdvertNetwork& GetAdvertNetwork() { return Local().adverts; }
+SocialNetwork& GetSocialNetwork() { return Local().social; }
+ShareSheet& GetShareSheet() { return Local().shareSheet; }
+Attribution& GetAttribution() { return Local().attribution; }
+Offerwall& GetOfferwall() { return Local().offerwall; }
+UrlOpener& GetUrlOpener() { return Local().urls; }
+
 }  // namespace orchard::platform

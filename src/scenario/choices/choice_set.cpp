@@ -75,6 +75,7 @@ void ChoiceSet::Clear() {
 
 std::string ChoiceSet::BackLogText(int taken) const {
   std::vector<std::string> lines;
+  lines.reserve(choices_.size());
   for (const Choice& choice : choices_) lines.push_back((std::ssize(lines) == taken ? "→" : "　") + choice.text);
   return Join(lines, "\n");
 }

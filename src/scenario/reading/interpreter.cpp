@@ -94,6 +94,8 @@ void Interpreter::Resume(const ReadingState& state) {
   tag::ResumeSounds(*tags);
 }
 
+// Both callers await it at once, and the script and the count outlive it in their frames.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine<> Interpreter::MultiReadScript(const Script& script, int& position) {
   while (!tags->IsOver()) {
     if (!tags->target.empty()) {

@@ -52,6 +52,7 @@ void NoteFont(ReadingState& state, const std::string& line) {
   if (const auto outline = ColorAttribute(line, " outlinecolor=")) next.textOutlineColor = outline;
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> DateCutIn(TagPlayer& play, std::string line) {
   if (!Contains(line, " month") || !Contains(line, " day") || !Contains(line, " times")) {
     co_return log::Warning("a date needs month, day and times");
@@ -87,6 +88,7 @@ void TextMode(TagPlayer& play, const std::string&) {
   if (PlayControls::textType == TextType::kCenter) play.messagescript->MessageHide();
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> Pause(TagPlayer& play, std::string line) {
   if (Contains(line, " time")) {
     play.wait = NumberAttribute(line, " time").value_or(play.wait);

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view playerdefaultname = "default";
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> CloseReplay(TagPlayer& play) {
   AudioManager::Instance().StopAllAudio();
   co_await play.stage->AllImageDelete(kCurtainLine);
@@ -30,10 +31,12 @@ bool ConditionHolds(const std::string& line) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> StillReplayEnd(TagPlayer& play, std::string) {
   if (!PlayRequest::isNormalPlay && PlayRequest::isStillRePlay) co_await CloseReplay(play);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> ReplayEnd(TagPlayer& play, std::string) {
   if (!PlayRequest::isNormalPlay && !PlayRequest::isStillRePlay) co_await CloseReplay(play);
 }
@@ -71,6 +74,7 @@ void SelAdd(TagPlayer& play, const std::string& line) {
 
 void NoteSelect(ReadingState&, const std::string&) { StoryVariables::current.jump.Drop(); }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> Select(TagPlayer& play, std::string) {
   if (play.convert) co_return;
   if (play.choices->Choices().empty()) co_return log::Warning("there is nothing to choose from");
@@ -92,6 +96,7 @@ void MapSet(TagPlayer& play, const std::string& line) {
   item.isOnSelectPoint = true;
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> MapSelect(TagPlayer& play, std::string) {
   if (play.convert) co_return;
   co_await play.stage->AllImageDelete(kCurtainLine);

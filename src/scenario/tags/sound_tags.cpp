@@ -81,6 +81,7 @@ void LoopingEffect(TagPlayer& play, const std::string& line) {
   }
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> Music(TagPlayer& play, std::string line) {
   AudioManager& audio = AudioManager::Instance();
   const std::string name = MusicOf(line);
@@ -93,6 +94,7 @@ Routine<> Music(TagPlayer& play, std::string line) {
   }
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> ClearVoice(TagPlayer& play, std::string line) {
   PlayControls::StopSkipAndAuto();
   if (const auto still = ClosingStillOf(line)) co_await play.stage->EVFunc(*still);

@@ -22,6 +22,7 @@ int SlideTime(const std::string& line) {
   return !HasSlideWord(line) ? 0 : Contains(line, "遅") ? 800 : Contains(line, "速") ? 200 : 500;
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> RevealByRule(TagPlayer& play, std::string rule, int time) {
   if (!FileSearch::IsSafeName(rule)) {
     log::Warning("the transition needs the name of a rule picture");
@@ -43,6 +44,7 @@ Routine<> EyeCatch(TagPlayer& play, std::string) {
 
 Routine<> CacheClear(TagPlayer& play, std::string) { return play.stage->CacheClear(); }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> BeginTransition(TagPlayer& play, std::string) {
   play.stage->transition->Owner().SetActive(true);
   co_await play.stage->transition->SetPrevRenderTexture();
@@ -50,6 +52,7 @@ Routine<> BeginTransition(TagPlayer& play, std::string) {
   play.begintrans = true;
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> EndTransition(TagPlayer& play, std::string line) {
   const int time = Milliseconds(line, " time");
   play.begintrans = false;
@@ -84,6 +87,7 @@ Routine<> Scenery(TagPlayer& play, std::string line) { return play.AwaitOnStage(
 
 Routine<> Icon(TagPlayer& play, std::string line) { return play.stage->IconFunc(line); }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> CharacterTags(TagPlayer& play, std::string line) {
   for (const int index : play.stage->cast.TaggedIn(line)) {
     line = WithShowWord(line, index);

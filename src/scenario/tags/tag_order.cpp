@@ -80,6 +80,7 @@ constexpr Check kOrder[] = {
 
 }  // namespace
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> PlayTags(TagPlayer& play, std::string line) {
   play.wait = 0;
   for (const Check& check : kOrder) {

@@ -15,6 +15,8 @@
 
 namespace orchard {
 
+// Tag routines take it by reference: it shares its object with the interpreter, whose routine awaits every one of them,
+// so it outlives them.
 class TagPlayer : public Component {
  public:
   static constexpr bool kCopyable = false;

@@ -63,7 +63,8 @@ Routine<> Prepare(Handle<Characters> characters, Order order) {
   const std::string bodyFile = characters->cast.GetBustUpFileName(order.index, order.look);
   if (bodyFile.empty()) co_return;
   Performer& performer = characters->performers[order.index];
-  const std::string name = Cast::CharaList[order.index];
+  // A copy, since the cast list may change while this routine waits.
+  const std::string name = Cast::CharaList[order.index];  // NOLINT(performance-unnecessary-copy-initialization)
   const std::string objectName = Cast::ObjectName(order.index);
 
   if (const Handle<Object> original = order.faceOnly ? nullptr : TemplateCache::GetBodyObjCache(bodyFile)) {

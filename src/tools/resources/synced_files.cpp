@@ -20,7 +20,7 @@ std::string OwnPath(std::string_view file) { return folders::Data() + "/" + std:
 // Absent for a name that would leave the data folder or replace what the application keeps there.
 std::optional<std::string> PathFor(const std::string& name) {
   const std::string file = FileName(name);
-  const auto path = files::SafeJoin(folders::Data(), file);
+  auto path = files::SafeJoin(folders::Data(), file);
   if (!path || std::ranges::count(kOwnFiles, file) > 0 || files::FolderExists(*path)) return std::nullopt;
   return path;
 }

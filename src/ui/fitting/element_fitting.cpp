@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/graphics/image.h"
+#include "ui/utilities/control_sprites.h"
 
 namespace orchard {
 namespace {
@@ -11,9 +12,6 @@ namespace {
 // In the order of `AnchorType`.
 constexpr Vec2 kAnchorPoints[] = {{0, 1},    {0.5f, 1}, {1, 1},    {0, 0.5f}, {0.5f, 0.5f},
                                   {1, 0.5f}, {0, 0},    {0.5f, 0}, {1, 0}};
-
-constexpr std::string_view kControlSprites[] = {
-    "alphaOnly", "Background", "Checkmark", "DropdownArrow", "InputFieldBackground", "Knob", "UIMask", "UISprite"};
 
 }  // namespace
 
@@ -49,7 +47,7 @@ void CommonRectTransformAdjust::Apply() {
 void GetAllChildrenImageSetNativeSize::InitFunc() {
   for (Object* object : Owner().Descendants()) {
     auto* image = object->Get<Image>();
-    if (!image || !image->sprite || std::ranges::count(kControlSprites, image->sprite->name)) continue;
+    if (!image || !image->sprite || IsControlSprite(image->sprite->name)) continue;
     if (CheckAnchorType(*object) != Type::Stretch) image->SetNativeSize();
   }
 }

@@ -1,5 +1,6 @@
 // How the story album starts a replay, and what it leaves behind for the way back.
 #include "assets/flow/change_scene_async.h"
+#include "assets/flow/hub_chains.h"
 #include "assets/flow/stopover.h"
 #include "core/my_web_request.h"
 #include "core/play/play_request.h"
@@ -63,7 +64,7 @@ void ScenarioAlbunManager::HandOver() {
   if (sideStory || (!eventStory && stage_tmp)) stage_static = stage_tmp;
   if (sideStory) scenarioAlbumButton_ret = starting_;
   if (eventStory) Stopover::isChangeSceneAsyncResetReturnScene = false;
-  Stopover::onAlbumSideStoryRead = [] {
+  hub::onAlbumSideStoryRead = [] {
     if (scenarioAlbumButton_ret) scenarioAlbumButton_ret->isReaded = true;
   };
 

@@ -1,4 +1,4 @@
-#include "assets/audio/audio_settings.h"
+#include "core/audio_settings.h"
 
 #include <algorithm>
 #include <cmath>

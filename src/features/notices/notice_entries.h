@@ -7,6 +7,9 @@
 
 namespace orchard {
 
+// The width of the list and of the reader.
+inline constexpr float kNoticePanelWidth = 656;
+
 // `banner` may be null.
 void AddNoticeCell(Object& content, const Notice& notice, SpritePtr banner, bool unread, kit::Action open);
 void AddNoticeText(Object& content, std::string text);

@@ -1,4 +1,4 @@
-// The audio service's process-wide values, apart from it so that the settings store can write them.
+// The audio service's process-wide values, kept below it so that the settings store can write them.
 #pragma once
 
 #include <string>
