@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/graphics/texture.h"
+#include "engine/graphics/decoders.h"
 
 namespace orchard {
 namespace {
@@ -30,7 +30,7 @@ Color Bitmap::At(int x, int y) const {
   return Color::Rgb(pixel[0] << 16 | pixel[1] << 8 | pixel[2], pixel[3] / 255.0f);
 }
 
-std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
+std::optional<Bitmap> DecodeBitmapInGeneral(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
   Surface surface = Load(bytes);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -44,6 +44,28 @@ std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
     std::copy_n(pixels + y * surface->pitch, rowBytes, &bitmap.rgba[y * rowBytes]);
   }
   return bitmap;
+}
+
+// Body pictures and backgrounds are decoded while a scene is on screen, so their kinds skip the general decoder's
+// surface, copy and conversion.
+std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
+  if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
+  Bitmap bitmap;
+  Decoded decoded = Decoded::kNotMine;
+  {
+    // The same test of kind as the general decoder's, so both take and refuse the same bytes.
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    if (stream && IMG_isPNG(stream.get())) {
+      decoded = DecodeSimplePng(bytes, bitmap);
+    } else if (stream && IMG_isJPG(stream.get())) {
+      decoded = DecodeJpeg(bytes, bitmap);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (decoded == Decoded::kYes) return bitmap;
+  if (decoded == Decoded::kBroken) return std::nullopt;
+  return DecodeBitmapInGeneral(bytes);
 }
 
 std::string EncodePng(const Bitmap& bitmap) {
