@@ -76,9 +76,9 @@ std::string FilteredRows(size_t rowBytes, size_t rows) {
   return raw;
 }
 
-Png Rgba() { return Png{.rows = FilteredRows(3 * 4, 5)}; }
+Png Rgba() { return Png{.rows = FilteredRows(size_t{3} * 4, 5)}; }
 
-Png Rgb() { return Png{.colour = 2, .rows = FilteredRows(3 * 3, 5)}; }
+Png Rgb() { return Png{.colour = 2, .rows = FilteredRows(size_t{3} * 3, 5)}; }
 
 TEST(Decoding, TheBuiltContentDecodesFastToTheSamePixels) {
   int pngs = 0, jpegs = 0;
@@ -108,10 +108,10 @@ TEST(Decoding, KindsLeftToTheGeneralDecoderGiveItsPixels) {
   interlaced.rows = std::string(70, '\0');  // the seven passes of a 3 × 5 picture, all unfiltered
   Png wide = Rgba();
   wide.depth = 16;
-  wide.rows = FilteredRows(3 * 8, 5);
+  wide.rows = FilteredRows(size_t{3} * 8, 5);
   Png surplus = Rgba();
   surplus.rows += std::string(40, '\x07');
-  Png palette{.colour = 3, .rows = std::string(5 * 4, '\0')};
+  Png palette{.colour = 3, .rows = std::string(size_t{5} * 4, '\0')};
   palette.beforeData = Chunk("PLTE", std::string("\x10\x20\x30", 3));
   Png ancillary = Rgba();
   ancillary.beforeData = Chunk("bKGD", std::string(6, '\0')) + Chunk("tEXt", std::string("Title\0Ren", 9));

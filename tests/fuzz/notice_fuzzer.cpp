@@ -2,7 +2,7 @@
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "engine/scene/object.h"
 #include "features/banners/jump.h"
-#include "features/notices/notice_layout.h"
+#include "features/notices/notice_entries.h"
 #include "features/notices/notice_markup.h"
 #include "fuzz/fuzz_home.h"
 

@@ -33,7 +33,7 @@ void Check(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orchard;
   PrepareFuzzing();
-  const std::string folder = folders::Preferences();
+  const std::string& folder = folders::Preferences();
   files::Delete(folder);
   files::Write(folder + "/preferences.json", BytesOf(data, size));
   prefs::Reload();
@@ -42,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> keys = json && json->IsObject() ? json->Keys() : std::vector<std::string>();
   if (keys.empty()) Check(!prefs::HasKey("") && !prefs::HasKey("sound"));
   std::vector<Reading> before;
+  before.reserve(keys.size());
   for (const std::string& key : keys) before.push_back(Read(key));
 
   prefs::SetString("fuzzed", "\xE2\x9C\x93");

@@ -24,6 +24,7 @@ void TagPlayer::StartDeferredRoutines() {
 
 std::vector<int> TagPlayer::InMacrosHere() const {
   std::vector<int> lines;
+  lines.reserve(macroLines.size());
   for (const int read : macroLines) lines.push_back(read - 1);
   return lines;
 }
