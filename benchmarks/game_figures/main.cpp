@@ -14,9 +14,9 @@
 #include <numeric>
 
 #include "app/options.h"
-#include "core/dialog/my_dialog.h"
 #include "core/settings.h"
 #include "drive/reader.h"
+#include "drive/road_walk.h"
 #include "drive/sandbox.h"
 #include "engine/scene/screens.h"
 #include "engine/text/text.h"
@@ -26,8 +26,6 @@
 namespace orchard::figures {
 namespace {
 
-constexpr int kWarmAnswer = 0;
-constexpr int kCoolAnswer = 1;
 // The text that waits while the processor is measured, counted from the first of the road.
 constexpr int kIdleText = 4;
 constexpr auto kIdleTime = std::chrono::seconds(5);
@@ -66,6 +64,7 @@ class Figures {
     Print("start to window ms", Milliseconds(Clock::now() - launched_));
     game_.networkPatience = 0;
     game_.stepFrame = [this] { frames_.Step(); };
+    walk_.screenChanged = [this](double milliseconds) { screenTimes_.push_back(milliseconds); };
     frames_.watch = [this] { WatchTexts(); };
     game_.Launch();
     launchedAt_ = Clock::now();
@@ -85,31 +84,8 @@ class Figures {
 
   void Road() {
     GoHome(game_);
-    PutAwayPopUps();
-    Go("ReadOn", "Story");
-    PutAwayPopUps();
-    Read("Chapter/Start", kCoolAnswer);
-    Arrive("Story");
-    PutAwayPopUps();
-    Go("Chapter/Start", "StorySelectRoute");
-    Refill("Happy/Refill");
-    Read("Happy/Read", kCoolAnswer);
-    Arrive("Story");
-    PutAwayPopUps();
-    Go("Chapter/Start", "StoryMissionAffection");
-    Read("Gate/Read", kCoolAnswer);
-    Arrive("MissionOccurrence");
-    PutAwayPopUps();
-    Go("Announcement/Close", "StoryMission");
-    PutAwayPopUps();
-    Refill("Gate/Refill");
-    Arrive("MissionClear");
-    Go("Announcement/Close", "Story");
-    Read("Chapter/Start");
-    Arrive("StorySelectEnd");
-    PutAwayPopUps();
-    Read("Happy/Read");
-    Arrive("MyPage");
+    walk_.PutAwayPopUps();
+    walk_.RensFirstChapter();
 
     Print("peak resident MB", PeakResidentMegabytes());
     Print("waiting text cpu cores", idleCores_);
@@ -125,7 +101,7 @@ class Figures {
 
   void Album(int replays) {
     GoHome(game_);
-    PutAwayPopUps();
+    walk_.PutAwayPopUps();
     game_.Tap("Footer/Menu");
     game_.Tap("Menu/ScenarioAlbum");
     game_.UntilScreen("ScenarioAlbum");
@@ -140,40 +116,6 @@ class Figures {
   }
 
  private:
-  void Arrive(std::string_view screen) {
-    game_.UntilScreen(screen);
-    game_.Wait(20);
-  }
-  void Go(std::string_view control, std::string_view screen) {
-    const Clock::time_point tapped = Clock::now();
-    game_.Tap(control);
-    game_.UntilScreen(screen);
-    screenTimes_.push_back(Milliseconds(Clock::now() - tapped));
-    game_.Wait(20);
-  }
-  void Read(std::string_view control, int answer = kWarmAnswer) {
-    game_.Tap(control);
-    ReadScenario(game_, Always(answer));
-  }
-  void Refill(std::string_view control) {
-    for (const std::string_view step :
-         {control, std::string_view("Refill/Use1"), std::string_view("Dialog/Yes"), std::string_view("Gain/OK")}) {
-      game_.Tap(step);
-    }
-  }
-  // Adverts, tips and gains, in whatever number they follow a scenario.
-  void PutAwayPopUps() {
-    for (int quiet = 0; quiet < 40; ++quiet) {
-      game_.Wait();
-      if (MyDialog::shared->GetShowDialog()) quiet = 0;
-      for (const char* control : {"SystemSheet/Accept", "Dialog/Close", "Dialog/OK", "Gain/OK"}) {
-        if (!game_.CanTap(control)) continue;
-        game_.TapAt(game_.CentreOf(control));
-        quiet = 0;
-      }
-    }
-  }
-
   // A tap passes the waiting text; the page is turned once the next text has its first letter on the screen.
   void WatchTexts() {
     Object* main = screens::Loaded("Main");
@@ -209,6 +151,7 @@ class Figures {
   Clock::time_point launchedAt_;
   Driver game_;
   Frames frames_;
+  RoadWalk walk_{game_};
   bool waiting_ = false;
   int waitingTexts_ = 0;
   double idleCores_ = 0;

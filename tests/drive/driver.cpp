@@ -164,6 +164,17 @@ void Driver::Press(Vec2 world) {
 
 void Driver::TapAt(Vec2 point) { Press(ToWorld(point)); }
 
+void Driver::TapTwice(std::string_view name) {
+  UntilVisible(name);
+  Wait(15);
+  const Vec2 point = CentreOf(name);
+  const int patience = std::exchange(networkPatience, 0);
+  TapAt(point);
+  TapAt(point);
+  networkPatience = patience;
+  Settle();
+}
+
 void Driver::Drag(Vec2 from, Vec2 to, int frames) {
   input::report::PointerMove(ToWorld(from));
   input::report::PointerButton(input::PointerButton::kPrimary, true);

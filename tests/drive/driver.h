@@ -41,6 +41,9 @@ class Driver {
   // Gives the target ten seconds to come within reach, scrolling to it if need be; then presses, releases and settles.
   void Tap(std::string_view name);
   void TapText(std::string_view text);
+  // Once the target shows and its fade is over, two presses on the same spot, the second before the first has been
+  // answered, as an impatient player makes them; then settles.
+  void TapTwice(std::string_view name);
   // One frame down and one up, whatever is there.
   void TapAt(Vec2 point);
   void Drag(Vec2 from, Vec2 to, int frames = 10);

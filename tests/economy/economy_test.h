@@ -41,18 +41,6 @@ class EconomyTest : public GameTest {
     EXPECT_EQ(game.TextOf("Header/Hearts"), std::to_string(hearts));
   }
 
-  // The second press comes before the first has been answered.
-  void DoubleTap(std::string_view name) {
-    game.UntilVisible(name);
-    game.Wait(15);
-    const Vec2 spot = game.CentreOf(name);
-    game.networkPatience = 0;
-    game.TapAt(spot);
-    game.TapAt(spot);
-    game.networkPatience = 3000;
-    game.Settle();
-  }
-
   bool Enabled(std::string_view button) const { return game.Find(button).Get<Button>()->interactable; }
   int Sent(std::string_view request) const { return static_cast<int>(server.Requests(request).size()); }
   Fields LastForm(std::string_view request) const { return server.Requests(request).at(Sent(request) - 1).fields; }

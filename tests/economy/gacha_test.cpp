@@ -19,7 +19,7 @@ class Gacha : public EconomyTest {
 TEST_F(Gacha, OneDrawAndThenTheRestEmptyTheBox) {
   Open(10);
   EXPECT_EQ(game.TextOf("DrawAll/Price"), "10");
-  DoubleTap("DrawOne");
+  game.TapTwice("DrawOne");
   game.UntilVisible("Drawn");
   EXPECT_EQ(screens::ActiveName(), "GachaGet");
   EXPECT_EQ(Sent("user/gacha/play"), 1);

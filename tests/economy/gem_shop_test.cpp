@@ -48,7 +48,7 @@ class GemShop : public EconomyTest {
 TEST_F(GemShop, BoughtGemsWaitInThePresentBoxUntilReceived) {
   Start(0);
   game.Tap("Header/Shop");
-  DoubleTap("GemShop/gems_50/Buy");
+  game.TapTwice("GemShop/gems_50/Buy");
   game.Tap("SystemSheet/Accept");
   CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
   EXPECT_FALSE(game.Sees("SystemSheet"));
@@ -156,7 +156,7 @@ TEST_F(GemShop, RestoreGrantsWhatTheAccountLacksAndNothingTwice) {
   CloseDialog(Etc().restoreSuccess);
   EXPECT_EQ(Sent("user/present/add"), 0) << "the device still knew it as bought";
 
-  DoubleTap("GemShop/Restore");
+  game.TapTwice("GemShop/Restore");
   CloseDialog(Etc().restoreSuccess);
   EXPECT_EQ(Sent("user/present/add"), 1);
   EXPECT_EQ(account->State().presents.size(), 2);

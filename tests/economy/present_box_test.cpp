@@ -20,7 +20,7 @@ TEST_F(PresentBox, TheNewestIsOnTopAndMovesToTheHistoryWhenReceived) {
   game.Wait(15);
   Object& top = game.Find("PresentBox/List/Content").Child(0);
   top.name = "Top";
-  DoubleTap("Top/Receive");
+  game.TapTwice("Top/Receive");
   ExpectBalances(0, 20);
   EXPECT_EQ(Rows(), 1);
   EXPECT_TRUE(game.Sees("PresentBadge"));

@@ -38,13 +38,13 @@ TEST_F(Refill, TicketsAreOfferedAsFarAsGaugeAndGemsAllow) {
   game.Tap("Header/Shop");
   game.Tap("GemShop/RefillTickets");
   EXPECT_THAT(QuickButtons(5), ElementsAre(true, true, true, false, false));
-  DoubleTap("Refill/Use2");
+  game.TapTwice("Refill/Use2");
   game.Tap("Dialog/No");
   game.UntilGone("Dialog/No");
   EXPECT_THAT(server.RequestNames(), IsEmpty());
 
   game.Tap("Refill/Use2");
-  DoubleTap("Dialog/Yes");
+  game.TapTwice("Dialog/Yes");
   game.Until([] { return QARVMainSystem::storyGauge == 3; });
   EXPECT_EQ(LastForm("user/storypoint/addStoryGauge"),
             (Fields{{"usePoint", "2"}, {"storyGauge", "1"}, {"lang", "en"}}));
@@ -129,7 +129,7 @@ TEST_F(Refill, StaminaIsSentAtOnceAndAFailureLeavesThePanelOpen) {
   game.UntilGone("Dialog/No");
   EXPECT_EQ(QARVMainSystem::miniGameGauge, 0);
 
-  DoubleTap("Refill/OK");
+  game.TapTwice("Refill/OK");
   EXPECT_EQ(QARVMainSystem::miniGameGauge, 5);
   EXPECT_FALSE(game.Sees("Refill/Panel"));
   ExpectBalances(6, 0);

@@ -8,8 +8,8 @@ namespace {
 class Trade : public EconomyTest {
  protected:
   void TradeShownItem() {
-    DoubleTap("Counter/Trade");
-    DoubleTap("Dialog/Yes");
+    game.TapTwice("Counter/Trade");
+    game.TapTwice("Dialog/Yes");
     game.UntilVisible("Result");
   }
 };

@@ -1,8 +1,7 @@
 // From an empty data folder to Ren's happy ending, by taps alone.
-#include "core/dialog/my_dialog.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
-#include "drive/reader.h"
+#include "drive/road_walk.h"
 #include "drive/view.h"
 #include "engine/scene/screens.h"
 #include "support/game_test.h"
@@ -17,42 +16,17 @@ using testing::IsEmpty;
 using testing::Pair;
 using testing::UnorderedElementsAre;
 
-constexpr int kWarmAnswer = 0;
-constexpr int kCoolAnswer = 1;
-
 class MainRoad : public GameTest {
  protected:
-  void Arrive(std::string_view screen) {
-    game.UntilScreen(screen);
-    game.Wait(20);
-    EXPECT_THAT(view::TextFaults(), IsEmpty()) << "on " << screen;
+  MainRoad() {
+    walk.arrived = [](std::string_view screen) { EXPECT_THAT(view::TextFaults(), IsEmpty()) << "on " << screen; };
   }
-  void Go(std::string_view control, std::string_view screen) {
-    game.Tap(control);
-    Arrive(screen);
-  }
-  Transcript Read(std::string_view control, int answer = kWarmAnswer) {
-    game.Tap(control);
-    return ReadScenario(game, Always(answer));
-  }
-  // Adverts, tips and gains, in whatever number they follow a scenario.
-  void PutAwayPopUps() {
-    for (int quiet = 0; quiet < 40; ++quiet) {
-      game.Wait();
-      if (MyDialog::shared->GetShowDialog()) quiet = 0;
-      for (const char* control : {"SystemSheet/Accept", "Dialog/Close", "Dialog/OK", "Gain/OK"}) {
-        if (!game.CanTap(control)) continue;
-        game.TapAt(game.CentreOf(control));  // an advert may cover it at any moment
-        quiet = 0;
-      }
-    }
-  }
-  void Refill(std::string_view control) {
-    game.Tap(control);
-    game.Tap("Refill/Use1");
-    game.Tap("Dialog/Yes");
-    game.Tap("Gain/OK");
-  }
+  void Arrive(std::string_view screen) { walk.Arrive(screen); }
+  void Go(std::string_view control, std::string_view screen) { walk.Go(control, screen); }
+  Transcript Read(std::string_view control) { return walk.Read(control); }
+  void PutAwayPopUps() { walk.PutAwayPopUps(); }
+
+  RoadWalk walk{game};
 };
 
 TEST_F(MainRoad, LeadsFromTheFirstLaunchToAHappyEnding) {
@@ -87,35 +61,10 @@ TEST_F(MainRoad, LeadsFromTheFirstLaunchToAHappyEnding) {
   const int gems = account.State().gems;
   const int tickets = QARVMainSystem::storyGauge;
 
-  Go("ReadOn", "Story");
-  PutAwayPopUps();
-  Read("Chapter/Start", kCoolAnswer);
-  Arrive("Story");
-  PutAwayPopUps();
-  EXPECT_EQ(game.TextOf("Chapter/Affection"), "5");
-
-  Go("Chapter/Start", "StorySelectRoute");
-  EXPECT_FALSE(game.Sees("Happy/Read"));
-  Refill("Happy/Refill");
-  Read("Happy/Read", kCoolAnswer);
-  Arrive("Story");
-  PutAwayPopUps();
-
-  Go("Chapter/Start", "StoryMissionAffection");
-  Read("Gate/Read", kCoolAnswer);
-  Arrive("MissionOccurrence");
-  PutAwayPopUps();
-  Go("Announcement/Close", "StoryMission");
-  PutAwayPopUps();
-  Refill("Gate/Refill");
-  Arrive("MissionClear");
-  Go("Announcement/Close", "Story");
-  Read("Chapter/Start");
-
-  Arrive("StorySelectEnd");
-  PutAwayPopUps();
-  Read("Happy/Read");
-  Arrive("MyPage");
+  walk.RensFirstChapter([&](RoadWalk::Point point) {
+    if (point == RoadWalk::Point::kFirstSceneRead) EXPECT_EQ(game.TextOf("Chapter/Affection"), "5");
+    if (point == RoadWalk::Point::kRouteOffered) EXPECT_FALSE(game.Sees("Happy/Read"));
+  });
   game.UntilText(TextOf(Etc().theStoryGreetedTheEnding));
   PutAwayPopUps();
 

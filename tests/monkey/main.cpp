@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 #include "app/options.h"
 #include "drive/monkey.h"
+#include "drive/own_device.h"
 #include "drive/sandbox.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
@@ -44,15 +44,8 @@ int main(int argc, char** argv) {
   }
   arguments.erase(arguments.begin(), arguments.begin() + 2);
   const bool returning = std::erase(arguments, "--returning") > 0;
-  const auto given = [&](std::string_view option) {
-    return std::ranges::any_of(arguments, [&](const auto& word) { return word.starts_with(option); });
-  };
-  if (!given("--log-level")) arguments.push_back("--log-level=off");
-  std::string folder = (std::filesystem::temp_directory_path() / "orchard-monkey-XXXXXX").string();
-  if (!given("--data-dir") && mkdtemp(folder.data())) arguments.insert(arguments.end(), {"--data-dir", folder});
   // A new start after the player ended the game is a returning device, whatever the first one was.
-  const auto dataDir = std::ranges::find(arguments, "--data-dir");
-  const std::string deviceFolder = dataDir != arguments.end() && dataDir + 1 != arguments.end() ? *(dataDir + 1) : "";
+  const std::string deviceFolder = OwnDevice(arguments, "orchard-monkey", "off");
   const Options options = ApplyOptions(arguments);
   if (options.exitCode) return *options.exitCode;
 

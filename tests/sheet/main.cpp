@@ -3,13 +3,11 @@
 // and FOLDER/sheet.png; --main keeps to the main stops. Ends with status 1 when a stop does not come up.
 #include <fmt/core.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <iostream>
 
 #include "app/options.h"
+#include "drive/own_device.h"
 #include "drive/sandbox.h"
 #include "drive/tour.h"
 #include "engine/storage/files.h"
@@ -83,13 +81,8 @@ int main(int argc, char** argv) {
   const std::string folder = arguments.front();
   arguments.erase(arguments.begin());
   const bool mainOnly = std::erase(arguments, "--main") > 0;
-  const auto given = [&](std::string_view option) {
-    return std::ranges::any_of(arguments, [&](const auto& word) { return word.starts_with(option); });
-  };
-  if (!given("--log-level")) arguments.push_back("--log-level=error");
   // A device of its own, so that the player's preferences stay as they are.
-  std::string device = (std::filesystem::temp_directory_path() / "orchard-sheet-XXXXXX").string();
-  if (!given("--data-dir") && mkdtemp(device.data())) arguments.insert(arguments.end(), {"--data-dir", device});
+  OwnDevice(arguments, "orchard-sheet", "error");
   const Options options = ApplyOptions(arguments);
   if (options.exitCode) return *options.exitCode;
   if (!files::CreateFolder(folder)) {

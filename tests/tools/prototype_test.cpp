@@ -29,10 +29,7 @@ TEST_F(Prototype, TheCaptionLeadsToTheGachaWhoseCardsAreColouredByRarity) {
 
 TEST_F(Prototype, ADrawWhileTheLastOneWaitsSendsNothing) {
   TapEach({"PrototypeMyPage", "ToGacha"});
-  const Vec2 draw = game.CentreOf("DrawOne");
-  game.TapAt(draw);
-  game.TapAt(draw);
-  game.Settle();
+  game.TapTwice("DrawOne");
   EXPECT_EQ(server.Requests(kGacha).size(), 1);
 }
 

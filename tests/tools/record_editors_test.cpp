@@ -155,10 +155,7 @@ TEST_F(RecordEditors, EditorsMakeTheWindowTheirSizeAndTheStillsLeaveIt) {
 
 TEST_F(RecordEditors, ASecondPressWhileSavingIsIgnored) {
   TapEach({"EventList", "New"});
-  const Vec2 save = game.CentreOf("Save");
-  game.TapAt(save);
-  game.TapAt(save);
-  game.Settle();
+  game.TapTwice("Save");
   EXPECT_EQ(Sent("NewEventRegistrationCount").size(), 1);
   EXPECT_EQ(Sent("UpLoadEventRegistration").size(), 1);
 }
