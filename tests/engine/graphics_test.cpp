@@ -3,6 +3,7 @@
 #include <random>
 
 #include "drive/real_window.h"
+#include "engine/graphics/mipmaps.h"
 #include "engine/graphics/recorder.h"
 #include "engine/picture_scene.h"
 
@@ -86,6 +87,37 @@ TEST_F(Drawing, ShrunkenPicturesAverageTheirPixelsWithoutColourFromClearOnes) {
   const auto stripes = [](int x, int) { return x % 4 == 0 ? kRed : kGreen.WithAlpha(0); };
   AddBox(root, at::Size(30, 30), kWhite).sprite = MakeSprite("stripes", PaintBitmap(256, 256, stripes));
   for (const float x : {0, 1, 2}) EXPECT_THAT(ColorAt({x, 0}), LooksLike(Color{0.25f, 0, 0}));
+}
+
+TEST(Mipmaps, EachLevelAveragesTheTwoByTwoItCovers) {
+  struct Case {
+    Bitmap source;
+    Bitmap half;
+  };
+  const auto grey = [](std::initializer_list<uint8_t> values, int width) {
+    Bitmap bitmap{width, static_cast<int>(values.size()) / width};
+    for (const uint8_t value : values) bitmap.rgba.insert(bitmap.rgba.end(), {value, value, value, value});
+    return bitmap;
+  };
+  for (const auto& [source, half] :
+       {Case{grey({0, 4, 8, 12}, 2), grey({6}, 1)}, Case{grey({0, 100, 200, 0, 0, 0, 0, 0, 0}, 3), grey({25}, 1)},
+        Case{grey({10, 30, 50, 70}, 1), grey({20, 60}, 1)}, Case{grey({10, 30, 51, 71}, 4), grey({20, 61}, 2)},
+        Case{grey({7}, 1), grey({7}, 1)}}) {
+    const Bitmap made = render::HalfSize(source);
+    EXPECT_EQ(made.width, half.width);
+    EXPECT_EQ(made.height, half.height);
+    EXPECT_EQ(made.rgba, half.rgba);
+  }
+}
+
+TEST_F(Drawing, APictureShownLargeAndThenShrunkAveragesToo) {
+  const auto stripes = [](int x, int) { return x % 2 == 0 ? kRed : kBlue; };
+  Image& image = AddBox(root, at::Size(256, 256), kWhite);
+  image.sprite = MakeSprite("stripes", PaintBitmap(256, 256, stripes));
+  const Color unshrunk = ColorAt({0, 0});
+  EXPECT_TRUE(unshrunk == kRed || unshrunk == kBlue);
+  image.Owner().SetActualSize({32, 32});
+  EXPECT_THAT(ColorAt({0, 0}), LooksLike(Color{0.5f, 0, 0.5f}));
 }
 
 TEST_F(Drawing, TheFrameIsLetterboxed) {

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/graphics/mipmaps.h"
+
 namespace orchard::render {
 namespace {
 
@@ -44,7 +46,18 @@ void Allocate(Texture::Storage& texture) {
   texture.stale = texture.area;
 }
 
-void Upload(Texture::Storage& texture) {
+// The levels are made here from the pixels in hand: the device would make them by drawing, with shaders of its own
+// that a software renderer compiles at the first picture.
+void UploadMipmaps(Texture::Storage& texture, Bitmap bitmap) {
+  for (GLint level = 1; bitmap.width > 1 || bitmap.height > 1; ++level) {
+    bitmap = HalfSize(bitmap);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.rgba.data());
+  }
+  texture.hasMipmaps = true;
+}
+
+void Upload(Texture::Storage& texture, bool minified) {
   Allocate(texture);
   const Box rows = std::exchange(texture.stale, {});
   const int width = texture.area.right;
@@ -57,6 +70,7 @@ void Upload(Texture::Storage& texture) {
   FlipRows(bitmap);
   if (!texture.opaque) Premultiply(bitmap);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+  if (minified) UploadMipmaps(texture, std::move(bitmap));
 }
 
 void Bind(Texture::Storage& texture, bool minified) {
@@ -98,7 +112,7 @@ Rasteriser::Rasteriser() {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  Prepare(white_.GetStorage());
+  Prepare(white_.GetStorage(), false);
 }
 
 void Rasteriser::Draw(const DrawList& list, Texture::Storage& target) {
@@ -111,8 +125,8 @@ void Rasteriser::Draw(const DrawList& list, Texture::Storage& target) {
 
   const auto items = ItemsShowingIn(list, box);
   for (const DrawItem* item : items) {
-    for (const TexturePtr& texture : item->textures) {
-      if (texture) Prepare(texture->GetStorage());
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+      if (item->textures[slot]) Prepare(item->textures[slot]->GetStorage(), slot == kMainSlot && item->state.minified);
     }
   }
   Attach(target);
@@ -138,11 +152,27 @@ void Rasteriser::Draw(const DrawList& list, Texture::Storage& target) {
   glDisable(GL_SCISSOR_TEST);
 }
 
+// Drawn as a picture rather than blitted: a software renderer blits with shaders of its own, compiled at the first
+// frame, while this one is compiled for the frame's contents anyway.
 void Rasteriser::CopyToWindow(const Texture::Storage& target) {
   const Box& area = target.area;
-  Attach(target);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, area.right, area.top, 0, 0, area.right, area.top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const Rect rect = area.ToRect();
+  const std::array<uint8_t, 4> white{255, 255, 255, 255};
+  const std::array<DrawVertex, 6> quad{{{rect.min, {0, 0}, white},
+                                        {{rect.max.x, rect.min.y}, {1, 0}, white},
+                                        {rect.max, {1, 1}, white},
+                                        {rect.min, {0, 0}, white},
+                                        {rect.max, {1, 1}, white},
+                                        {{rect.min.x, rect.max.y}, {0, 1}, white}}};
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, area.right, area.top);
+  glBufferData(GL_ARRAY_BUFFER, std::span(quad).size_bytes(), quad.data(), GL_STREAM_DRAW);
+  programs_.Use(DrawState{.program = Program::kPicture}, area);
+  glActiveTexture(GL_TEXTURE0 + kMainSlot);
+  glBindTexture(GL_TEXTURE_2D, target.deviceName);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glDisable(GL_BLEND);
+  glDrawArrays(GL_TRIANGLES, 0, quad.size());
 }
 
 Bitmap Rasteriser::Read(const Texture::Storage& target) {
@@ -154,10 +184,10 @@ Bitmap Rasteriser::Read(const Texture::Storage& target) {
   return bitmap;
 }
 
-void Rasteriser::Prepare(Texture::Storage& texture) {
+void Rasteriser::Prepare(Texture::Storage& texture, bool minified) {
   if (texture.stale.Empty()) return;
   if (texture.recording) return Draw(*texture.recording, texture);
-  Upload(texture);
+  Upload(texture, minified);
 }
 
 void Rasteriser::Attach(const Texture::Storage& target) {

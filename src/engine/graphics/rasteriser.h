@@ -16,7 +16,8 @@ class Rasteriser {
   Bitmap Read(const Texture::Storage& target);
 
  private:
-  void Prepare(Texture::Storage& texture);
+  // Uploads a picture, with its smaller levels when it is to be `minified`, or redraws a target.
+  void Prepare(Texture::Storage& texture, bool minified);
   void Attach(const Texture::Storage& target);
   void Apply(const DrawItem& item, const Box& area);
 
