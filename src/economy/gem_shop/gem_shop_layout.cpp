@@ -20,6 +20,7 @@ constexpr Caption kSale{"お買い得", "Best value", "Angebot", "Promotion"};
 constexpr Caption kNoAdverts{"広告なし", "No adverts", "Werbefrei", "Sans publicité"};
 constexpr Caption kRestore{"購入を復元", "Restore", "Wiederherstellen", "Restaurer"};
 constexpr Caption kRefillTickets{"チケット回復", "Refill tickets", "Tickets auffüllen", "Plus de tickets"};
+constexpr float kRefillWidth = 264;
 constexpr Caption kClosed{"ただいま準備中です", "The shop is closed just now", "Der Laden ist gerade geschlossen",
                           "La boutique est fermée pour l’instant"};
 
@@ -45,20 +46,21 @@ void AddTicketRefill(Object& band, Object& shop) {
     Destroy(shop);
     OpenRefill({});
   };
-  LabelOf(SecondaryButton(band, "RefillTickets", kRefillTickets, refill, at::MiddleRight(12, 196, kTouch))).fontSize =
-      22;
+  LabelOf(SecondaryButton(band, "RefillTickets", kRefillTickets, refill, at::MiddleRight(12, kRefillWidth, kTouch)))
+      .fontSize = 24;
 }
 
 void AddHeadline(const PopUpParts& popUp, PurchaseManager& shop) {
   const bool refills = PurchaseManager::type == GemShopType::Normal && QARVMainSystem::Gems() > 0;
   Object& band = Shape(popUp, "Headline", at::Top(8, 112, 28), Lerp(kPaper, kGold, 0.16f)).Owner();
-  Object& lines = Column(band, "Lines", at::Fill(88, 8, refills ? 216 : 88, 8), 0);
+  // With the refill button on the right, the words take the room of the gem on the left.
+  Object& lines = Column(band, "Lines", refills ? at::Fill(24, 8, kRefillWidth + 24, 8) : at::Fill(88, 8, 88, 8), 0);
   shop.purchaseMainText = Label(lines, "Reason", "", at::Size(0, 52), kHeading.Centred());
   shop.purchaseText = Label(lines, "Held", "", at::Size(0, 40), kBody.Centred());
   lines.Get<ColumnLayout>()->along = Align::kCentre;
   shop.textImageObject = band.AddChild("Sparkles");
-  Icon(*shop.textImageObject, "Left", kGems.icon, at::MiddleLeft(28, 52, 52), kGold);
   if (refills) return AddTicketRefill(band, popUp.root);
+  Icon(*shop.textImageObject, "Left", kGems.icon, at::MiddleLeft(28, 52, 52), kGold);
   Icon(*shop.textImageObject, "Right", kGems.icon, at::MiddleRight(28, 52, 52), kGold);
 }
 

@@ -89,6 +89,8 @@ Button& WordButton(Object& object, const Words& words, const Look& look, Action 
   const float left = kSidePadding + (options.icon.empty() ? 0 : kIconSide + 8);
   Text& label =
       Label(object, "Label", words, at::Fill(left, 6, kSidePadding, 6), kStrong.Sized(28).In(look.ink).Centred());
+  // Words that do not fit shrink, and never break onto a second line.
+  label.wrap = false;
   AddInk(object, label);
   if (look.face.a == 0) button.targetGraphic = label;
   if (!options.icon.empty()) {

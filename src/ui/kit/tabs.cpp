@@ -87,8 +87,12 @@ void AddWordTab(TabManager& manager, Object& row, const TabWords& entry) {
   Paint(*tab.ON, kInk, {.radius = kRound});
   auto* even = manager.Owner().Get<EvenWords>();
   if (!even) even = &manager.Owner().Add<EvenWords>();
-  even->Add(Label(*tab.ON, "Label", entry.words, inside, kStrong.In(kWhite).Centred()));
-  even->Add(Label(*tab.OFF, "Label", entry.words, inside, kStrong.In(kFadedInk).Centred()));
+  for (const bool chosen : {true, false}) {
+    Text& label = Label(chosen ? *tab.ON : *tab.OFF, "Label", entry.words, inside,
+                        kStrong.In(chosen ? kWhite : kFadedInk).Centred());
+    label.wrap = false;
+    even->Add(label);
+  }
 }
 
 // Character 0 stands for all of them.
