@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "core/answer_queries.h"
 #include "core/store/purchaser.h"
 #include "core/system_text_manager.h"
@@ -41,25 +44,33 @@ PurchaseItem& AddRow(Object& content, const PurchaseManager::PurchaseItemData& i
   return row;
 }
 
-void AddTicketRefill(Object& band, Object& shop) {
+// As wide as its words need, up to a limit; says how wide.
+float AddTicketRefill(Object& band, Object& shop) {
+  constexpr float kPadding = 56;
   const Action refill = [&shop] {
     Destroy(shop);
     OpenRefill({});
   };
-  LabelOf(SecondaryButton(band, "RefillTickets", kRefillTickets, refill, at::MiddleRight(12, kRefillWidth, kTouch)))
-      .fontSize = 24;
+  Button& button =
+      SecondaryButton(band, "RefillTickets", kRefillTickets, refill, at::MiddleRight(12, kRefillWidth, kTouch));
+  Text& label = LabelOf(button);
+  label.fontSize = 24;
+  const float width = std::min(kRefillWidth, std::ceil(label.PreferredWidth()) + kPadding);
+  button.Owner().size.x = width;
+  return width;
 }
 
 void AddHeadline(const PopUpParts& popUp, PurchaseManager& shop) {
   const bool refills = PurchaseManager::type == GemShopType::Normal && QARVMainSystem::Gems() > 0;
   Object& band = Shape(popUp, "Headline", at::Top(8, 112, 28), Lerp(kPaper, kGold, 0.16f)).Owner();
   // With the refill button on the right, the words take the room of the gem on the left.
-  Object& lines = Column(band, "Lines", refills ? at::Fill(24, 8, kRefillWidth + 24, 8) : at::Fill(88, 8, 88, 8), 0);
+  const float refillWidth = refills ? AddTicketRefill(band, popUp.root) : 0;
+  Object& lines = Column(band, "Lines", refills ? at::Fill(24, 8, refillWidth + 24, 8) : at::Fill(88, 8, 88, 8), 0);
   shop.purchaseMainText = Label(lines, "Reason", "", at::Size(0, 52), kHeading.Centred());
   shop.purchaseText = Label(lines, "Held", "", at::Size(0, 40), kBody.Centred());
   lines.Get<ColumnLayout>()->along = Align::kCentre;
   shop.textImageObject = band.AddChild("Sparkles");
-  if (refills) return AddTicketRefill(band, popUp.root);
+  if (refills) return;
   Icon(*shop.textImageObject, "Left", kGems.icon, at::MiddleLeft(28, 52, 52), kGold);
   Icon(*shop.textImageObject, "Right", kGems.icon, at::MiddleRight(28, 52, 52), kGold);
 }

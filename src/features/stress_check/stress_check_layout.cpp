@@ -200,6 +200,10 @@ void BuildStressCheckResult(Object& screen) {
   Object& letter = LetterCard(page, "Letter", at::Fill(24, 80, 24, 144));
   AddHostess(letter, at::TopCentre(-56, 112, 112));
   kit::Label(letter, "Title", kLetter, at::Top(64, 56, 32), kit::kTitle);
+  // A short letter leaves much of the paper free; a faint wreath round a sealed envelope lies there, under the words.
+  constexpr Color kWatermark = kWhite.WithAlpha(0.4f);
+  kit::Picture(letter, "Wreath", "effects/eye_catch_wreath", at::Centre(0, -60, 300, 300)).color = kWatermark;
+  kit::Picture(letter, "Seal", "effects/eye_catch_letter", at::Centre(0, -60, 150, 150)).color = kWatermark;
   result.resultText = AddReport(letter, result, at::Fill(8, 120, 8, 72)).comments;
   kit::Label(letter, "Note", kNoAdvice, at::Bottom(22, 36, 32), kit::kNote.Centred());
   kit::SecondaryButton(page, "Checks", kAgain, go::To(screen, "StressCheckTop"), kLeftButton);
