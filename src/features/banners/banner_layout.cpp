@@ -29,7 +29,8 @@ ScrollSpriteChange& AddCarousel(Object& parent, std::string name, const Placemen
 
 void AddArrow(ScrollSpriteChange& carousel, int add) {
   const bool next = add > 0;
-  const Placement edge = next ? at::MiddleRight(-28, 64, kit::kTouch) : at::MiddleLeft(-28, 64, kit::kTouch);
+  // The left disc sits a little further out, clear of a banner's title; the right one keeps clear of its neighbour.
+  const Placement edge = next ? at::MiddleRight(-28, 64, kit::kTouch) : at::MiddleLeft(-34, 64, kit::kTouch);
   Object& arrow = carousel.Owner().AddChild(next ? "Next" : "Previous", edge);
   Image& disc = kit::Shape(arrow, "Disc", at::Size(36, 36), kit::kPaper.WithAlpha(0.9f), {.radius = kit::kRound});
   kit::Icon(arrow, "Icon", next ? "chevron_right" : "chevron_left", at::Size(30, 30));

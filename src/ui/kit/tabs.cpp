@@ -83,7 +83,7 @@ TabManager::Tab AddTab(TabManager& manager, Object& row, std::string name, const
 
 void AddWordTab(TabManager& manager, Object& row, const TabWords& entry) {
   const TabManager::Tab tab = AddTab(manager, row, entry.name, at::Fill(0, kInset, 0, kInset));
-  const Placement inside = at::Fill(12, 2, 12, 2);
+  const Placement inside = at::Fill(8, 2, 8, 2);
   Paint(*tab.ON, kInk, {.radius = kRound});
   auto* even = manager.Owner().Get<EvenWords>();
   if (!even) even = &manager.Owner().Add<EvenWords>();
