@@ -23,7 +23,7 @@ std::optional<int> EventGate::Required() const {
 void EventGate::OnUpdate() {
   const std::optional<int> required = Required();
   const int current = kind_.current();
-  requiredValueText->text = required ? std::to_string(*required) : "";
+  requiredValueText->text = required ? std::to_string(*required) : "–";
   currentValueText->text = std::to_string(current);
   const bool isShort = !required || current < *required;
   replenishWithGemsButton->SetActive(isShort);
