@@ -20,8 +20,10 @@ class StreamingHost {
  public:
   explicit StreamingHost(int64_t size) : size_(size) {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    if (listener_ < 0) throw std::runtime_error("the streaming host has no socket");
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+      close(listener_);
       throw std::runtime_error("the streaming host cannot bind");
     }
     listen(listener_, 8);

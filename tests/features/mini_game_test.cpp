@@ -136,21 +136,20 @@ TEST_F(MiniGames, TheResultOffersTheWaysOnThatThePlayOpened) {
   // The play brings the story's trust to 100 and the route's to 50.
   struct Case {
     const char* what;
-    std::optional<int> story1, story2;
-    bool joined;
     std::optional<std::vector<std::optional<int>>> route;  // absent: no route is stored
-    bool large, goStory, goEvent;
+    std::optional<int> story1, story2;
+    bool joined, large, goStory, goEvent;
   };
   const std::vector<std::optional<int>> none;
   const Case cases[] = {
-      {"a requirement that equals the trust", 100, {}, false, {}, false, true, false},
-      {"requirements of 0", 0, 0, false, {}, false, false, false},
-      {"the second route's requirement", {}, 80, false, {}, false, true, false},
-      {"a joined event without a route", 100, {}, true, {}, false, true, false},
-      {"a route at its end", 100, {}, true, none, true, true, false},
-      {"a route that is not reached", 100, {}, true, std::vector<std::optional<int>>{60}, false, true, false},
-      {"a route that is reached", 100, {}, true, std::vector<std::optional<int>>{0, 50}, true, true, true},
-      {"only the route reached", 200, {}, true, std::vector<std::optional<int>>{50}, false, false, true},
+      {"a requirement that equals the trust", {}, 100, {}, false, false, true, false},
+      {"requirements of 0", {}, 0, 0, false, false, false, false},
+      {"the second route's requirement", {}, {}, 80, false, false, true, false},
+      {"a joined event without a route", {}, 100, {}, true, false, true, false},
+      {"a route at its end", none, 100, {}, true, true, true, false},
+      {"a route that is not reached", std::vector<std::optional<int>>{60}, 100, {}, true, false, true, false},
+      {"a route that is reached", std::vector<std::optional<int>>{0, 50}, 100, {}, true, true, true, true},
+      {"only the route reached", std::vector<std::optional<int>>{50}, 200, {}, true, false, false, true},
   };
   Open();
   Go("Place1", "MiniGameResult");

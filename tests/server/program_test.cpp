@@ -16,11 +16,9 @@ using testing::Not;
 class Program {
  public:
   explicit Program(const std::string& folder)
-      : output_(popen(
-            ("echo $$; exec '" ORCHARD_SERVER_PROGRAM "' --port 0 --content '" ORCHARD_SERVER_FIXTURE "' --data-dir " +
-             folder + " --log-requests " + folder + "/requests.log")
-                .c_str(),
-            "r")),
+      : output_(Start("echo $$; exec '" ORCHARD_SERVER_PROGRAM "' --port 0 --content '" ORCHARD_SERVER_FIXTURE
+                      "' --data-dir " +
+                      folder + " --log-requests " + folder + "/requests.log")),
         process_(std::stoi(ReadLine())) {
     const std::string baseUrl = ReadLine();
     origin = baseUrl.substr(0, baseUrl.rfind("/api/"));
@@ -35,6 +33,11 @@ class Program {
   std::string origin;
 
  private:
+  static std::FILE* Start(const std::string& command) {
+    std::FILE* output = popen(command.c_str(), "r");
+    if (!output) throw std::runtime_error("the server cannot be started");
+    return output;
+  }
   std::string ReadLine() {
     std::array<char, 256> line{};
     if (!std::fgets(line.data(), line.size(), output_)) throw std::runtime_error("the server printed nothing");

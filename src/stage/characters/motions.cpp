@@ -42,7 +42,7 @@ Routine<> RiseIn(Entry entry) {
     if (entry.Abandoned()) co_return;
     const Vec2 from = entry.performer->figure.body->position;
     EasedPath path(from, {from.x, leg.y}, leg.frames);
-    for (float count = 0; count <= leg.frames; ++count) {
+    for (int count = 0; count <= leg.frames; ++count) {
       if (entry.Abandoned() || entry.Hurried()) co_return;
       entry.Place(path.Next());
       entry.Brighten();
@@ -74,7 +74,7 @@ Routine<> SinkOut(Figure figure, Passage exit) {
     const Vec2 from = figure.body->position;
     EasedPath path(from, {from.x, leg.y}, leg.frames);
     const float frames = leg.frames + (leg.hold > 0 ? leg.hold + 1 : 0);
-    for (float count = 0; count <= frames; ++count) {
+    for (int count = 0; count <= frames; ++count) {
       if (!Dim(figure, exit)) co_return;
       figure.body->position = path.Next();
       co_await NextFrame();
