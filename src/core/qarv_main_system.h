@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "core/answer_queries.h"
 #include "core/answers.h"
 #include "core/counters.h"
 #include "core/input_pause.h"

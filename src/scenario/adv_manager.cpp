@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/routine/waits.h"
 #include "engine/storage/resources.h"
+#include "engine/toolkit/focus.h"
 #include "engine/toolkit/input_gate.h"
 #include "scenario/controls/deferred_action.h"
 #include "scenario/reading/play_exits.h"

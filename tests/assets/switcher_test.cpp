@@ -1,6 +1,7 @@
 #include "assets/flow/change_scene.h"
 #include "assets/flow_world.h"
 #include "assets/pictures/change_image_language_type.h"
+#include "core/answer_queries.h"
 #include "platform/local/stand_ins.h"
 
 namespace orchard {

@@ -1,3 +1,4 @@
+#include "core/answer_queries.h"
 #include "core/player_names.h"
 #include "core/road_test.h"
 

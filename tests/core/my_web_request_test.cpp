@@ -1,3 +1,4 @@
+#include "core/answer_queries.h"
 #include "core/config.h"
 #include "core/road_test.h"
 

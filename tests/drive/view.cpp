@@ -10,6 +10,7 @@
 #include "engine/storage/json.h"
 #include "engine/text/text.h"
 #include "engine/toolkit/control.h"
+#include "engine/toolkit/hit_test.h"
 #include "engine/toolkit/input_gate.h"
 
 namespace orchard::view {

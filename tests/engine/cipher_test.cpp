@@ -4,10 +4,15 @@
 
 #include <set>
 
+#include "engine/base/encoding.h"
 #include "engine/base/random.h"
 
 namespace orchard::cipher {
 namespace {
+
+using encoding::FromBase64;
+using encoding::ToBase64;
+using encoding::ToHex;
 
 constexpr std::string_view kKey = "0123456789abcdef";
 constexpr std::string_view kIv = "fedcba9876543210";

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "drive/real_window.h"
+#include "engine/graphics/damage.h"
 #include "engine/graphics/mipmaps.h"
 #include "engine/graphics/recorder.h"
 #include "engine/picture_scene.h"

@@ -7,6 +7,7 @@
 #include "engine/frame_loop.h"
 #include "engine/input/input.h"
 #include "engine/toolkit/control.h"
+#include "engine/toolkit/focus.h"
 #include "engine/toolkit/input_gate.h"
 
 namespace orchard {

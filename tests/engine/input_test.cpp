@@ -4,6 +4,7 @@
 #include "engine/graphics/display.h"
 #include "engine/input/window_events.h"
 #include "engine/input_scene.h"
+#include "engine/toolkit/hit_test.h"
 
 namespace orchard {
 namespace {

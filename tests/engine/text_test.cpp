@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/unicode.h"
 #include "engine/picture_scene.h"
+#include "engine/text/shaping.h"
 
 namespace orchard {
 namespace {

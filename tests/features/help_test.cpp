@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "core/system_text_manager.h"
+#include "engine/text/shaping.h"
 #include "features/features_test.h"
 #include "features/help/faq_script.h"
 #include "features/help/help_manager.h"

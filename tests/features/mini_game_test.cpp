@@ -1,3 +1,4 @@
+#include "core/answer_queries.h"
 #include "core/system_text_manager.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"

@@ -1,6 +1,6 @@
 #include "engine/base/frame_time.h"
 #include "engine/input/input.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "play_test.h"
 #include "scenario/back_log/back_log.h"
 #include "ui/kit/kit.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/screens.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/resources.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "story/common/residents.h"
 #include "story/galleries/movies/movie_room.h"
 #include "story/galleries/pictures/cg_mode.h"

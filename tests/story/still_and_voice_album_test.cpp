@@ -1,4 +1,5 @@
 #include "assets/audio/audio_manager.h"
+#include "core/answer_queries.h"
 #include "core/qarv_main_system.h"
 #include "engine/storage/resources.h"
 #include "engine/toolkit/input_gate.h"

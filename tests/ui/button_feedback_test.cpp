@@ -1,5 +1,6 @@
 #include "core/config.h"
 #include "engine/input/input.h"
+#include "engine/toolkit/focus.h"
 #include "support/scene_test.h"
 #include "ui/buttons/button_highlight.h"
 #include "ui/buttons/button_pictures.h"

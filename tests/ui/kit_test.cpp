@@ -1,7 +1,7 @@
 #include "ui/kit/kit.h"
 
 #include "drive/view.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "support/scene_test.h"
 
 namespace orchard {

@@ -4,6 +4,7 @@
 
 #include "account/bars/header_hooter_common_script.h"
 #include "account/bars/home_hint.h"
+#include "core/answer_queries.h"
 #include "core/my_web_request.h"
 #include "engine/base/clock.h"
 #include "ui/utilities/visibility.h"

@@ -1,5 +1,6 @@
 #include "account/my_data/my_data_manager.h"
 
+#include "core/answer_queries.h"
 #include "core/qarv_main_system.h"
 
 namespace orchard {

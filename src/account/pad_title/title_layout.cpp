@@ -6,7 +6,7 @@
 #include "assets/flow/change_scene.h"
 #include "assets/panels/panel_layout.h"
 #include "core/qarv_main_system.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "ui/hand_over/return_points.h"
 #include "ui/kit/kit.h"
 #include "ui/motion/auto_move.h"

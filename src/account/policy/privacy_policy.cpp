@@ -1,5 +1,6 @@
 #include "account/policy/privacy_policy.h"
 
+#include "core/answer_queries.h"
 #include "core/my_web_request.h"
 #include "core/play/play_request.h"
 #include "core/qarv_main_system.h"

@@ -5,7 +5,7 @@
 #include "assets/panels/panel_layout.h"
 #include "core/play/reader_settings.h"
 #include "engine/storage/resources.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "ui/buttons/button_states.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/residents.h"

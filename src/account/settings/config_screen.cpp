@@ -7,7 +7,7 @@
 #include "engine/base/scoped_flag.h"
 #include "engine/input/input.h"
 #include "engine/routine/waits.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "ui/kit/sound.h"
 
 namespace orchard {

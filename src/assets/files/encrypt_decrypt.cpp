@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "engine/base/cipher.h"
+#include "engine/base/encoding.h"
 #include "engine/base/strings.h"
 
 namespace orchard {
@@ -35,11 +36,11 @@ std::optional<std::string> Encrypt_Decrypt::Decryption(std::string_view src) {
 }
 
 std::string Encrypt_Decrypt::EncryptionString(std::string_view str) {
-  return ReplaceAll(cipher::ToBase64(Encryption(str.substr(str.rfind('/') + 1))), "/", "_");
+  return ReplaceAll(encoding::ToBase64(Encryption(str.substr(str.rfind('/') + 1))), "/", "_");
 }
 
 std::optional<std::string> Encrypt_Decrypt::DecryptionString(std::string_view str) {
-  const auto bytes = cipher::FromBase64(ReplaceAll(str, "_", "/"));
+  const auto bytes = encoding::FromBase64(ReplaceAll(str, "_", "/"));
   return bytes ? Decryption(*bytes) : std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "assets/flow/steps.h"
+#include "core/answer_queries.h"
 #include "core/qarv_main_system.h"
 
 namespace orchard::hub {

@@ -2,6 +2,7 @@
 #include "assets/flow/change_scene_async.h"
 #include "assets/flow/hub_chains.h"
 #include "assets/flow/steps.h"
+#include "core/answer_queries.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "engine/storage/preferences.h"

@@ -3,6 +3,7 @@
 #include "assets/flow/hub_chains.h"
 #include "assets/flow/prefetch_chains.h"
 #include "assets/pictures/sprite_atlas_manager.h"
+#include "core/answer_queries.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/settings.h"

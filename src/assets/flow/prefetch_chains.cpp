@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/answer_queries.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "engine/storage/preferences.h"

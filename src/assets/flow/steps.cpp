@@ -1,5 +1,6 @@
 #include "assets/flow/steps.h"
 
+#include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
 #include "core/event_time_limit.h"
 #include "core/links.h"

@@ -1,5 +1,6 @@
 #include "core/store/grant.h"
 
+#include "core/answer_queries.h"
 #include "core/my_web_request.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"

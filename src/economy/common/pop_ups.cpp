@@ -1,7 +1,7 @@
 #include "economy/common/pop_ups.h"
 
 #include "engine/scene/screens.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 
 namespace orchard {
 namespace {

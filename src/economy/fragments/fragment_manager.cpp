@@ -2,6 +2,7 @@
 
 #include "assets/adverts/show_rewarded_video_script.h"
 #include "assets/audio/audio_manager.h"
+#include "core/answer_queries.h"
 #include "core/qarv_main_system.h"
 #include "economy/common/receiving.h"
 #include "engine/base/clock.h"

@@ -1,5 +1,6 @@
 #include "economy/gem_shop/purchase_manager.h"
 
+#include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
 #include "core/my_app_start.h"
 #include "core/my_web_request.h"

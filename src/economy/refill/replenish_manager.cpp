@@ -1,5 +1,6 @@
 #include "economy/refill/replenish_manager.h"
 
+#include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/flow/change_scene_async.h"
+#include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
 #include "core/language.h"
 #include "core/my_web_request.h"

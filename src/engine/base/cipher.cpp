@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/base/encoding.h"
 #include "engine/base/random.h"
 
 namespace orchard::cipher {
@@ -46,7 +47,7 @@ std::string Pbkdf2(const EVP_MD* digest, std::string_view phrase, std::string_vi
 }
 
 std::string HashWithSalt(std::string_view password, std::string_view salt) {
-  return fmt::format("{}${}", salt, ToHex(Pbkdf2(EVP_sha256(), password, salt, kPasswordIterations, 32)));
+  return fmt::format("{}${}", salt, encoding::ToHex(Pbkdf2(EVP_sha256(), password, salt, kPasswordIterations, 32)));
 }
 
 }  // namespace
@@ -67,34 +68,14 @@ std::string Pbkdf2HmacSha1(std::string_view phrase, std::string_view salt, int i
   return Pbkdf2(EVP_sha1(), phrase, salt, iterations, length);
 }
 
-std::string SaltedHash(std::string_view password) { return HashWithSalt(password, ToHex(random::SecureBytes(16))); }
+std::string SaltedHash(std::string_view password) {
+  return HashWithSalt(password, encoding::ToHex(random::SecureBytes(16)));
+}
 
 bool MatchesSaltedHash(std::string_view password, std::string_view saltedHash) {
   const std::string expected = HashWithSalt(password, saltedHash.substr(0, saltedHash.find('$')));
   return expected.size() == saltedHash.size() &&
          CRYPTO_memcmp(expected.data(), saltedHash.data(), expected.size()) == 0;
-}
-
-std::string ToBase64(std::string_view bytes) {
-  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-  text.resize(EVP_EncodeBlock(Out(text), In(bytes), Length(bytes)));
-  return text;
-}
-
-std::optional<std::string> FromBase64(std::string_view text) {
-  std::string bytes(text.size(), '\0');
-  const int filler = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-  const int length = EVP_DecodeBlock(Out(bytes), In(text), Length(text)) - filler;
-  if (length < 0) return std::nullopt;
-  bytes.resize(length);
-  // The decoder overlooks blanks and misplaced fillers; encoding again does not.
-  return ToBase64(bytes) == text ? std::optional(bytes) : std::nullopt;
-}
-
-std::string ToHex(std::string_view bytes) {
-  std::string text;
-  for (const unsigned char byte : bytes) text += fmt::format("{:02x}", byte);
-  return text;
 }
 
 }  // namespace orchard::cipher

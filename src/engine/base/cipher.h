@@ -22,8 +22,4 @@ std::string Pbkdf2HmacSha1(std::string_view phrase, std::string_view salt, int i
 std::string SaltedHash(std::string_view password);
 bool MatchesSaltedHash(std::string_view password, std::string_view saltedHash);
 
-std::string ToBase64(std::string_view bytes);
-std::optional<std::string> FromBase64(std::string_view text);
-std::string ToHex(std::string_view bytes);
-
 }  // namespace orchard::cipher

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/base/cipher.h"
+#include "engine/base/encoding.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/storage/files.h"
@@ -53,7 +54,7 @@ std::string SystemLanguage() {
 }
 
 std::string Id() {
-  return cipher::ToHex(cipher::Pbkdf2HmacSha1(TextOfFile("/etc/machine-id", System().nodename), "orchard", 1, 16));
+  return encoding::ToHex(cipher::Pbkdf2HmacSha1(TextOfFile("/etc/machine-id", System().nodename), "orchard", 1, 16));
 }
 
 }  // namespace orchard::device

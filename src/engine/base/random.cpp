@@ -5,7 +5,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "engine/base/cipher.h"
+#include "engine/base/encoding.h"
 
 namespace orchard::random {
 namespace {
@@ -37,7 +37,7 @@ std::string Guid() {
   std::string bytes = SecureBytes(16);
   bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x40);  // version 4: random
   bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80);
-  return cipher::ToHex(bytes);
+  return encoding::ToHex(bytes);
 }
 
 }  // namespace orchard::random

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/graphics/recorder.h"
-
 namespace orchard {
 
 void Canvas::OnLateUpdate() {
@@ -14,14 +12,5 @@ void Canvas::OnLateUpdate() {
   object.SetActualSize(*referenceResolution);
   object.scale = {fit, fit};
 }
-
-void Camera::SetTarget(TexturePtr target) {
-  if (target == target_) return;
-  if (target_ && IsRunning()) render::Freeze(*this);
-  target_ = std::move(target);
-  render::RegisterCamera(*this);
-}
-
-void Camera::OnEnable() { render::RegisterCamera(*this); }
 
 }  // namespace orchard

@@ -33,7 +33,8 @@ class GroupAlpha final : public Component {
 // Clips drawing and pointing below it to the object's upright bounds.
 class Mask final : public Component {};
 
-// Draws the rectangle of one object, with its subtree and nothing else, into a texture instead of onto the display.
+// Draws the rectangle of one object, with its subtree and nothing else, into a texture instead of onto the display. The
+// recorder films it, so its calls are written there.
 class Camera : public Component {
  public:
   Handle<Object> canvas;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/graphics/damage.h"
 #include "engine/graphics/list_builder.h"
 #include "engine/graphics/rasteriser.h"
 #include "engine/graphics/recorder.h"

@@ -1,4 +1,4 @@
-// A picture as a list of things to draw, which can be compared with another without drawing either.
+// A picture as a list of things to draw.
 #pragma once
 
 #include <array>
@@ -78,8 +78,5 @@ struct DrawList {
   }
   bool IsOpaque() const;
 };
-
-// A box around every pixel that differs. `before` need not hold its textures any more.
-Box Damage(const DrawList& before, const DrawList& after);
 
 }  // namespace orchard::render

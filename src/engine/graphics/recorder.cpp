@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/graphics/damage.h"
 #include "engine/graphics/density.h"
 #include "engine/graphics/list_builder.h"
 #include "engine/graphics/texture_storage.h"
@@ -194,20 +195,36 @@ class Pass {
   std::vector<TexturePtr> underWay_;
 };
 
-}  // namespace
-
+// Lets the walk know of the camera for as long as it exists.
 void RegisterCamera(Camera& camera) {
   std::erase(cameras, nullptr);
   if (!std::ranges::count(cameras, Handle<Camera>(camera))) cameras.emplace_back(camera);
 }
 
-DrawList RecordWorld() { return Pass().Record(WorldRoot(), FrameBox(), {.area = WindowBox(), .clearColor = kBlack}); }
-
-void RecordTarget(const TexturePtr& texture) { Pass().RecordTarget(texture); }
-
+// Gives the camera's target the picture of this moment, cut loose from the targets that show in it.
 void Freeze(const Camera& camera) {
   Pass().Record(camera);
   if (auto& recording = camera.Target()->GetStorage().recording) Detach(*recording);
 }
 
+}  // namespace
+
+DrawList RecordWorld() { return Pass().Record(WorldRoot(), FrameBox(), {.area = WindowBox(), .clearColor = kBlack}); }
+
+void RecordTarget(const TexturePtr& texture) { Pass().RecordTarget(texture); }
+
 }  // namespace orchard::render
+
+namespace orchard {
+
+// A camera's target is the recorder's business: the former one keeps the picture of this moment.
+void Camera::SetTarget(TexturePtr target) {
+  if (target == target_) return;
+  if (target_ && IsRunning()) render::Freeze(*this);
+  target_ = std::move(target);
+  render::RegisterCamera(*this);
+}
+
+void Camera::OnEnable() { render::RegisterCamera(*this); }
+
+}  // namespace orchard

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/texture.h"
 
 namespace orchard {
 

@@ -6,7 +6,6 @@
 
 #include "engine/net/url.h"
 #include "engine/storage/files.h"
-#include "engine/storage/staged_file.h"
 
 namespace orchard {
 namespace {

@@ -142,6 +142,8 @@ void Task::Stop() {
 void scheduler::ResumeFrameWaiters() { ResumeDue(false); }
 void scheduler::ResumeEndOfFrameWaiters() { ResumeDue(true); }
 
+void Component::StopRoutines() { scheduler::StopOwnedBy(*this); }
+
 void scheduler::StopOwnedBy(const Component& owner) {
   // By index, because a guard on a stopped routine may start another.
   for (size_t i = 0, count = tasks.size(); i < count; ++i) {

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/routine/scheduler.h"
-#include "engine/scene/world.h"
-
 namespace orchard {
 namespace {
 
@@ -15,32 +12,7 @@ void CollectDescendants(const Object& object, std::vector<Object*>& all) {
   }
 }
 
-bool PathEndsWith(const Object* object, std::string_view path) {
-  for (; object; object = object->Parent()) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) return object->name == path;
-    if (object->name != path.substr(slash + 1)) return false;
-    path = path.substr(0, slash);
-  }
-  return false;
-}
-
-Object* FindActiveBelow(const Object& parent, std::string_view path) {
-  for (const auto& child : parent.ChildList()) {
-    if (!child->IsActiveSelf()) continue;
-    if (PathEndsWith(child.get(), path)) return child.get();
-    if (Object* found = FindActiveBelow(*child, path)) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
-
-void Component::SetEnabled(bool enabled) {
-  if (!dying_ && std::exchange(enabled_, enabled) != enabled) World::Refresh(*this);
-}
-
-void Component::StopRoutines() { scheduler::StopOwnedBy(*this); }
 
 Object::Object(const Object& original)
     : Referable(original),
@@ -51,12 +23,6 @@ Object::Object(const Object& original)
       activeSelf_(original.activeSelf_) {}
 
 Object::~Object() = default;
-
-Object& Object::AddChild(std::string childName, const Placement& placement) {
-  auto child = std::make_unique<Object>(std::move(childName));
-  child->Place(placement);
-  return World::Adopt(*this, std::move(child));
-}
 
 std::vector<Object*> Object::Children() const {
   std::vector<Object*> all;
@@ -93,8 +59,6 @@ bool Object::IsWithin(const Object& ancestor) const {
   return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
 }
 
-void Object::SetParent(Object& parent) { World::Move(*this, parent); }
-
 int Object::SiblingIndex() const {
   if (!parent_) return 0;
   const auto& siblings = parent_->children_;
@@ -116,50 +80,6 @@ void Object::BringToFront() {
   if (parent_) SetSiblingIndex(parent_->ChildCount() - 1);
 }
 
-void Object::DestroyChildren() {
-  for (Object* child : Children()) Destroy(child);
-}
-
 std::string Object::Path() const { return parent_ && parent_->parent_ ? parent_->Path() + "/" + name : name; }
-
-void Object::SetActive(bool active) {
-  if (std::exchange(activeSelf_, active) != active) World::Refresh(*this);
-}
-
-void Object::Attach(std::unique_ptr<Component> component) {
-  component->owner_ = this;
-  components_.push_back(std::move(component));
-  if (active_) World::Refresh(*components_.back());
-}
-
-void Destroy(const Handle<Object>& object) {
-  if (object) World::Destroy(*object);
-}
-
-void DestroyComponent(const Handle<Component>& component) {
-  if (component) World::Destroy(*component);
-}
-
-Object& Instantiate(const Object& original, Object& parent) { return World::Copy(original, parent); }
-
-BuildScope::BuildScope() { World::BeginBuild(); }
-BuildScope::~BuildScope() { World::EndBuild(); }
-
-Object& WorldRoot() { return World::Root(); }
-
-Object& TemplateShelf() {
-  static Handle<Object> shelf;
-  if (!shelf) {
-    shelf = CreatePersistent("Templates");
-    shelf->SetActive(false);
-  }
-  return *shelf;
-}
-
-Object& CreatePersistent(std::string name) { return WorldRoot().AddChild(std::move(name)); }
-
-void MakePersistent(Object& object) { object.SetParent(WorldRoot()); }
-
-Object* FindObject(std::string_view nameOrPath) { return FindActiveBelow(WorldRoot(), nameOrPath); }
 
 }  // namespace orchard

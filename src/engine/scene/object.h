@@ -1,4 +1,5 @@
-// The named, nested rectangles that screens are made of.
+// The named, nested rectangles that screens are made of. The calls that change the tree or its life cycle, and those
+// that start at its root, are written with that life cycle in world.cpp.
 #pragma once
 
 #include <memory>

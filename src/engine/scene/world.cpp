@@ -55,6 +55,25 @@ std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T& ite
   return extracted;
 }
 
+bool PathEndsWith(const Object* object, std::string_view path) {
+  for (; object; object = object->Parent()) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return object->name == path;
+    if (object->name != path.substr(slash + 1)) return false;
+    path = path.substr(0, slash);
+  }
+  return false;
+}
+
+Object* FindActiveBelow(const Object& parent, std::string_view path) {
+  for (const auto& child : parent.ChildList()) {
+    if (!child->IsActiveSelf()) continue;
+    if (PathEndsWith(child.get(), path)) return child.get();
+    if (Object* found = FindActiveBelow(*child, path)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Object& World::Root() {
@@ -248,5 +267,64 @@ void World::Clear() {
   while (Root().ChildCount() > 0) Destroy(*Root().children_.back());
   FreeDestroyed();
 }
+
+// The calls of objects and components that change the tree or its life cycle, and those that start at its root.
+
+void Component::SetEnabled(bool enabled) {
+  if (!dying_ && std::exchange(enabled_, enabled) != enabled) World::Refresh(*this);
+}
+
+Object& Object::AddChild(std::string childName, const Placement& placement) {
+  auto child = std::make_unique<Object>(std::move(childName));
+  child->Place(placement);
+  return World::Adopt(*this, std::move(child));
+}
+
+void Object::SetParent(Object& parent) { World::Move(*this, parent); }
+
+void Object::DestroyChildren() {
+  for (Object* child : Children()) Destroy(child);
+}
+
+void Object::SetActive(bool active) {
+  if (std::exchange(activeSelf_, active) != active) World::Refresh(*this);
+}
+
+void Object::Attach(std::unique_ptr<Component> component) {
+  component->owner_ = this;
+  components_.push_back(std::move(component));
+  if (active_) World::Refresh(*components_.back());
+}
+
+void Destroy(const Handle<Object>& object) {
+  if (object) World::Destroy(*object);
+}
+
+void DestroyComponent(const Handle<Component>& component) {
+  if (component) World::Destroy(*component);
+}
+
+Object& Instantiate(const Object& original, Object& parent) { return World::Copy(original, parent); }
+
+BuildScope::BuildScope() { World::BeginBuild(); }
+
+BuildScope::~BuildScope() { World::EndBuild(); }
+
+Object& WorldRoot() { return World::Root(); }
+
+Object& TemplateShelf() {
+  static Handle<Object> shelf;
+  if (!shelf) {
+    shelf = CreatePersistent("Templates");
+    shelf->SetActive(false);
+  }
+  return *shelf;
+}
+
+Object& CreatePersistent(std::string name) { return WorldRoot().AddChild(std::move(name)); }
+
+void MakePersistent(Object& object) { object.SetParent(WorldRoot()); }
+
+Object* FindObject(std::string_view nameOrPath) { return FindActiveBelow(WorldRoot(), nameOrPath); }
 
 }  // namespace orchard

@@ -1,4 +1,5 @@
-// Whole files and folders. Nothing here throws; a failed change is logged and reported as false.
+// Whole files and folders, and files written piece by piece. Nothing here throws; a failed change is logged and
+// reported as false.
 #pragma once
 
 #include <cstdint>
@@ -33,5 +34,25 @@ std::vector<std::string> ListFolders(const std::string& folder, Depth depth = De
 // The one way to put an outside name below a folder. The name may go through sub-folders; it is refused when it is
 // absolute, has an empty, "." or ".." step, or holds a backslash or a control character.
 std::optional<std::string> SafeJoin(const std::string& folder, std::string_view name);
+
+// A file that is written piece by piece under a passing name and appears, whole, only when committed.
+class StagedFile {
+ public:
+  explicit StagedFile(std::string path, Access access = Access::kShared);
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+  ~StagedFile();
+
+  bool Append(std::string_view bytes);
+  bool Commit();
+
+ private:
+  bool Fail();
+  void Discard();
+
+  std::string path_;
+  std::string passingPath_;
+  int descriptor_ = -1;
+};
 
 }  // namespace orchard::files

@@ -3,8 +3,11 @@
 
 #include <compare>
 #include <map>
+#include <optional>
+#include <vector>
 
-#include "engine/text/text.h"
+#include "engine/graphics/texture.h"
+#include "engine/text/font.h"
 
 namespace orchard::typography {
 

@@ -4,6 +4,8 @@
 #include <linebreak.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <set>
 
 #include "engine/base/log.h"

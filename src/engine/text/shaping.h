@@ -1,7 +1,14 @@
 // Turns characters into glyphs. Lengths are in ems, so one shaping serves every size.
 #pragma once
 
-#include "engine/text/text.h"
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/text/font.h"
 
 namespace orchard::typography {
 
@@ -28,3 +35,10 @@ constexpr uint32_t kMissingGlyph = 0;
 ShapedText Shape(std::string_view text, Font font, bool markup);
 
 }  // namespace orchard::typography
+
+namespace orchard {
+
+// The text that shows one picture of the icon font, by its name there ("favorite", "arrow_back"). Empty when unknown.
+std::string IconText(std::string_view name);
+
+}  // namespace orchard

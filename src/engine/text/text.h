@@ -2,11 +2,9 @@
 #pragma once
 
 #include "engine/graphics/graphic.h"
+#include "engine/text/font.h"
 
 namespace orchard {
-
-enum class Font { kSans, kSansBold, kSerif, kIcons };
-enum class Align { kStart, kCentre, kEnd };
 
 // Its mesh has one quad per character shown, blanks and line breaks included (empty ones); an outline's quads are added
 // after the modifiers ran.
@@ -55,8 +53,5 @@ class Text : public Graphic {
 
   mutable std::shared_ptr<Cache> cache_;
 };
-
-// The text that shows one picture of the icon font, by its name there ("favorite", "arrow_back"). Empty when unknown.
-std::string IconText(std::string_view name);
 
 }  // namespace orchard

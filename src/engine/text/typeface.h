@@ -1,7 +1,9 @@
 // The font files, each mapped into memory on first use.
 #pragma once
 
-#include "engine/text/text.h"
+#include <string_view>
+
+#include "engine/text/font.h"
 
 struct hb_font_t;
 

@@ -1,6 +1,7 @@
 // Places shaped text in a rectangle, and finds the quads that draw it.
 #pragma once
 
+#include "engine/graphics/texture.h"
 #include "engine/text/lines.h"
 
 namespace orchard::typography {

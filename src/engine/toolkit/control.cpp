@@ -1,8 +1,7 @@
 #include "engine/toolkit/control.h"
 
 #include "engine/graphics/canvas.h"
-#include "engine/toolkit/input_gate.h"
-#include "engine/toolkit/navigation.h"
+#include "engine/toolkit/focus.h"
 
 namespace orchard {
 namespace {
@@ -14,17 +13,6 @@ Look LookFor(Control::State state, const Looks& looks, const Look& normal) {
     case Control::State::kPressed: return looks.pressed;
     case Control::State::kDisabled: return looks.disabled;
     default: return looks.highlighted;
-  }
-}
-
-Control* Neighbour(const Control& control, Direction direction) {
-  switch (control.navigation) {
-    case Control::Navigation::kNone: return nullptr;
-    case Control::Navigation::kExplicit: return control.neighbours[static_cast<size_t>(direction)].Get();
-    case Control::Navigation::kHorizontal:
-      return AxisOf(direction) == 0 ? navigation::Next(control, direction) : nullptr;
-    case Control::Navigation::kVertical: return AxisOf(direction) == 1 ? navigation::Next(control, direction) : nullptr;
-    default: return navigation::Next(control, direction);
   }
 }
 
@@ -47,10 +35,6 @@ Control::State Control::CurrentState() const {
 }
 
 void Control::Select() { focus::Select(Owner()); }
-
-void Control::OnMove(Direction direction) {
-  if (Control* next = Neighbour(*this, direction); next && next->IsRunning()) next->Select();
-}
 
 void Control::OnPointerDown(const PointerEvent&) { pressed_ = hovered_ = true; }
 void Control::OnPointerUp(const PointerEvent&) { pressed_ = false; }

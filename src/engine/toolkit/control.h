@@ -42,6 +42,7 @@ class Control : public Component, public ControlListener {
   State CurrentState() const;
   void Select();
 
+  // Selects the neighbour that way; written with the navigation that finds it.
   void OnMove(Direction direction) override;
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/canvas.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "engine/toolkit/scroll_view.h"
 
 namespace orchard {

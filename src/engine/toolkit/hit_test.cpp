@@ -1,6 +1,8 @@
+#include "engine/toolkit/hit_test.h"
+
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/graphic.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/events.h"
 
 namespace orchard {
 namespace {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/input/repeater.h"
+#include "engine/toolkit/focus.h"
 #include "engine/toolkit/navigation.h"
 #include "engine/toolkit/pointer_tracker.h"
 
@@ -15,10 +16,6 @@ constexpr double kMoveInterval = 0.1;
 int openGates = 0;
 PointerTracker pointer;
 
-Handle<Object> focused;
-bool focusVisible = false;
-// A press put the focus where it is.
-bool focusByPointer = false;
 std::optional<Direction> heldDirection;
 Repeater moveRepeater(kMoveInterval);
 
@@ -43,11 +40,11 @@ std::optional<Direction> DueMove() {
 Object* SteeredObject() {
   Object* current = focus::Current();
   if (!current || !current->IsWithin(navigation::Scope())) return nullptr;
-  return focusByPointer && !navigation::IsUncovered(*current) ? nullptr : current;
+  return focus::CameByPointer() && !navigation::IsUncovered(*current) ? nullptr : current;
 }
 
 void Move(Direction direction) {
-  focusVisible = true;
+  focus::SetVisible(true);
   if (Object* steered = SteeredObject()) {
     Send(*steered, &ControlListener::OnMove, direction);
   } else if (Control* first = navigation::First()) {
@@ -56,7 +53,7 @@ void Move(Direction direction) {
 }
 
 void Submit() {
-  focusVisible = true;
+  focus::SetVisible(true);
   if (Object* steered = SteeredObject()) Send(*steered, &ControlListener::OnSubmit);
 }
 
@@ -73,9 +70,9 @@ void CancelTrap() {
 
 void FollowPointer(const input::PointerStep& step) {
   const bool press = step.kind == input::PointerStep::Kind::kPress;
-  if (press) focusVisible = false;
+  if (press) focus::SetVisible(false);
   pointer.Follow(step);
-  if (press) focusByPointer = true;
+  if (press) focus::SetCameByPointer();
 }
 
 }  // namespace
@@ -95,18 +92,5 @@ void DispatchInterfaceEvents() {
   if (input::ButtonDown("Cross") && InputGate::IsOpen()) CancelTrap();
   if (!InputGate::IsOpen()) pointer.Cancel();
 }
-
-Object* focus::Current() { return focused && focused->IsActive() ? focused.Get() : nullptr; }
-
-void focus::Select(const Handle<Object>& object) {
-  focusByPointer = false;
-  if (object == focused) return;
-  // `object` may belong to a listener that changes it, so it is copied.
-  const Handle<Object> next = object;  // NOLINT(performance-unnecessary-copy-initialization)
-  if (const auto former = std::exchange(focused, next)) Send(*former, &ControlListener::OnDeselect);
-  if (next && next == focused) Send(*next, &ControlListener::OnSelect);
-}
-
-bool focus::IsVisible() { return focusVisible; }
 
 }  // namespace orchard

@@ -1,7 +1,5 @@
-// Turns raw input into interface events, and keeps the focus.
+// Turns raw input into interface events.
 #pragma once
-
-#include <functional>
 
 #include "engine/toolkit/events.h"
 
@@ -17,28 +15,7 @@ class InputGate : public Component {
   void OnDisable() override;
 };
 
-// The topmost object that a press at that world point meets.
-Object* HitTest(Vec2 point);
-
 // For the frame loop.
 void DispatchInterfaceEvents();
-
-namespace focus {
-
-Object* Current();
-// Null clears it.
-void Select(const Handle<Object>& object);
-// The player is steering with keys or pad rather than with the pointer, so the focus should be shown.
-bool IsVisible();
-
-}  // namespace focus
-
-// While it runs, keys and pad steer only among the controls below it (the topmost such, when there are several), and a
-// focus outside it submits nothing. Pop-ups have one.
-class FocusTrap final : public Component {
- public:
-  // When set, "Cross" calls this and nothing else sees that press.
-  std::function<void()> onCancel;
-};
 
 }  // namespace orchard

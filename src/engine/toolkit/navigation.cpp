@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/graphics/canvas.h"
+#include "engine/toolkit/hit_test.h"
 #include "engine/toolkit/scroll_view.h"
 
 namespace orchard::navigation {
@@ -107,3 +108,26 @@ Control* Next(const Control& from, Direction direction) {
 }
 
 }  // namespace orchard::navigation
+
+namespace orchard {
+namespace {
+
+// Steering between controls is navigation's business, so the control's side of it lives here.
+Control* Neighbour(const Control& control, Direction direction) {
+  switch (control.navigation) {
+    case Control::Navigation::kNone: return nullptr;
+    case Control::Navigation::kExplicit: return control.neighbours[static_cast<size_t>(direction)].Get();
+    case Control::Navigation::kHorizontal:
+      return AxisOf(direction) == 0 ? navigation::Next(control, direction) : nullptr;
+    case Control::Navigation::kVertical: return AxisOf(direction) == 1 ? navigation::Next(control, direction) : nullptr;
+    default: return navigation::Next(control, direction);
+  }
+}
+
+}  // namespace
+
+void Control::OnMove(Direction direction) {
+  if (Control* next = Neighbour(*this, direction); next && next->IsRunning()) next->Select();
+}
+
+}  // namespace orchard

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/toolkit/control.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 
 namespace orchard::navigation {
 

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "engine/toolkit/control.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
+#include "engine/toolkit/hit_test.h"
 
 namespace orchard {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/base/frame_time.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "engine/toolkit/layout.h"
 
 namespace orchard {

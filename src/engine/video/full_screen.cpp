@@ -7,7 +7,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/input/input.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "engine/video/movie.h"
 
 namespace orchard::video {

@@ -1,7 +1,7 @@
 #include "features/mini_game/mini_game_layout.h"
 
 #include "core/qarv_main_system.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "features/mini_game/mini_game_main.h"
 #include "features/mini_game/mini_game_manager.h"
 #include "story/common/residents.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/answer_queries.h"
 #include "core/input_pause.h"
 #include "core/qarv_main_system.h"
 #include "economy/common/gems.h"

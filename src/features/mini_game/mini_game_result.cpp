@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/adverts/show_rewarded_video_script.h"
+#include "core/answer_queries.h"
 #include "core/input_pause.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"

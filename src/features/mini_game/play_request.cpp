@@ -1,5 +1,6 @@
 #include "features/mini_game/play_request.h"
 
+#include "core/answer_queries.h"
 #include "core/qarv_main_system.h"
 
 namespace orchard {

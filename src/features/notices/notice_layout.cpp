@@ -1,10 +1,10 @@
 // The notice board that a screen carries: its button, the list and the reader.
+#include "engine/toolkit/focus.h"
 #include "features/notices/notice_button.h"
 
 #include "assets/audio/sound_components.h"
 #include "core/system_text_manager.h"
 #include "engine/scene/screens.h"
-#include "engine/toolkit/input_gate.h"
 #include "features/notices/info_manager.h"
 #include "features/notices/notice_entries.h"
 #include "ui/kit/kit.h"

@@ -1,6 +1,6 @@
 #include "features/stress_check/stress_check_layout.h"
 
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "features/stress_check/stress_check_main.h"
 #include "features/stress_check/stress_check_manager.h"
 #include "features/stress_check/stress_check_result.h"

@@ -1,6 +1,6 @@
 #include "scenario/back_log/back_log_layout.h"
 
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "scenario/controls/every_frame.h"
 #include "ui/kit/kit.h"
 

@@ -5,7 +5,7 @@
 #include "assets/audio/audio_manager.h"
 #include "engine/graphics/canvas.h"
 #include "engine/input/input.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "scenario/back_log/entry_words.h"
 #include "ui/kit/sound.h"
 

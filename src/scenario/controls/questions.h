@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/dialog/my_dialog.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 
 namespace orchard::question {
 

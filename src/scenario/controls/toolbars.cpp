@@ -2,7 +2,7 @@
 
 #include "core/play/play_request.h"
 #include "engine/input/input.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "scenario/controls/every_frame.h"
 #include "scenario/system_menu/system_menu_ios_android.h"
 #include "ui/kit/kit.h"

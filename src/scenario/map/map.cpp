@@ -3,7 +3,7 @@
 #include "core/play/play_request.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "scenario/map/map_select_data.h"
 #include "ui/kit/sound.h"
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/answer_queries.h"
 #include "core/qarv_main_system.h"
 #include "engine/base/strings.h"
 

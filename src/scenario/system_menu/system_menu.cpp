@@ -12,7 +12,7 @@
 #include "engine/base/frame_time.h"
 #include "engine/base/scoped_flag.h"
 #include "engine/routine/waits.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "scenario/text/message_window.h"
 #include "ui/hand_over/return_points.h"
 #include "ui/kit/sound.h"

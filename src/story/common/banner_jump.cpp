@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/answer_queries.h"
 #include "core/qarv_main_system.h"
 
 namespace orchard {

@@ -3,6 +3,7 @@
 #include "assets/audio/audio_manager.h"
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/pictures/image_components.h"
+#include "core/answer_queries.h"
 #include "core/player_names.h"
 #include "core/qarv_main_system.h"
 #include "engine/base/random.h"

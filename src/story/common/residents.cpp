@@ -1,5 +1,6 @@
 #include "story/common/residents.h"
 
+#include "core/answer_queries.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "engine/storage/preferences.h"

@@ -2,7 +2,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/storage/resources.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "engine/toolkit/layout.h"
 #include "story/common/residents.h"
 #include "ui/effects/sparkles.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/bundles/my_asset_bundle_manager.h"
+#include "core/answer_queries.h"
 #include "core/play/play_request.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"

@@ -5,7 +5,7 @@
 #include "economy/presents/present_box.h"
 #include "economy/sharing/share_button.h"
 #include "engine/base/clock.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "features/banners/banner_layout.h"
 #include "features/notices/notice_button.h"
 #include "features/stress_check/stress_check_recovery_text.h"

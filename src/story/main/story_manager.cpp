@@ -5,6 +5,7 @@
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/flow/change_scene_async.h"
 #include "assets/pictures/image_components.h"
+#include "core/answer_queries.h"
 #include "core/input_pause.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"

@@ -1,6 +1,7 @@
 // What a story screen tells when it opens, and the way past the prologue.
 #include "assets/flow/change_scene_async.h"
 #include "assets/flow/steps.h"
+#include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
 #include "core/input_pause.h"
 #include "core/my_web_request.h"

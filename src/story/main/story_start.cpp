@@ -1,5 +1,6 @@
 // The way from a story screen into the scenario engine.
 #include "assets/flow/change_scene_async.h"
+#include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
 #include "core/input_pause.h"
 #include "core/my_web_request.h"

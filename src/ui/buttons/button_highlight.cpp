@@ -1,6 +1,6 @@
 #include "ui/buttons/button_highlight.h"
 
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "ui/utilities/visibility.h"
 
 namespace orchard {

@@ -1,7 +1,7 @@
 // The sound of the focus moving on.
 #pragma once
 
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "ui/kit/sound.h"
 
 namespace orchard {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/answer_queries.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
 #include "engine/base/clock.h"

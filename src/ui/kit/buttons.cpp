@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "ui/kit/surfaces.h"
 
 namespace orchard::kit {

@@ -1,5 +1,6 @@
 #include "ui/kit/labels.h"
 
+#include "engine/text/shaping.h"
 #include "engine/toolkit/layout.h"
 
 namespace orchard::kit {

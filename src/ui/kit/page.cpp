@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/canvas.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "engine/toolkit/layout.h"
 #include "ui/kit/containers.h"
 #include "ui/kit/surfaces.h"

@@ -1,7 +1,7 @@
 #include "ui/pad/start_focus.h"
 
 #include "engine/routine/waits.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 
 namespace orchard {
 

@@ -1,6 +1,7 @@
 #include "ui/system_sheet/system_sheet.h"
 
 #include "engine/storage/files.h"
+#include "engine/toolkit/focus.h"
 #include "engine/toolkit/input_gate.h"
 #include "ui/kit/kit.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/input_pause.h"
 #include "engine/base/strings.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "story/albums/character_tab.h"
 
 namespace orchard {

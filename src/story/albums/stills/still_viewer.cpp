@@ -8,7 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/routine/waits.h"
 #include "engine/storage/resources.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/hit_test.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {

@@ -1,5 +1,6 @@
 #include "story/albums/stories/album_levels.h"
 
+#include "core/answer_queries.h"
 #include "engine/base/strings.h"
 #include "story/albums/character_tab.h"
 

@@ -1,6 +1,6 @@
 #include "story/albums/stories/scenario_album_layout.h"
 
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "story/albums/album_look.h"
 #include "story/albums/stories/scenario_albun_manager.h"
 

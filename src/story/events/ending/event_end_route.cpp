@@ -1,5 +1,6 @@
 #include "story/events/ending/event_end_route.h"
 
+#include "core/answer_queries.h"
 #include "core/qarv_main_system.h"
 #include "engine/base/strings.h"
 

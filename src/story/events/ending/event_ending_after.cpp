@@ -2,6 +2,7 @@
 
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/pictures/sprite_atlas_manager.h"
+#include "core/answer_queries.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"

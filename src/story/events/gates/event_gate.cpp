@@ -1,5 +1,6 @@
 #include "story/events/gates/event_gate.h"
 
+#include "core/answer_queries.h"
 #include "core/qarv_main_system.h"
 
 namespace orchard {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"

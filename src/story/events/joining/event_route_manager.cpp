@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/answer_queries.h"
 #include "core/qarv_main_system.h"
 #include "engine/base/strings.h"
 #include "story/common/banner_jump.h"

@@ -1,7 +1,7 @@
 #include "story/galleries/pictures/cg_mode_layout.h"
 
 #include "engine/storage/resources.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "story/albums/album_look.h"
 #include "story/common/residents.h"
 #include "story/galleries/gallery_frame.h"

@@ -4,7 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/storage/resources.h"
-#include "engine/toolkit/input_gate.h"
+#include "engine/toolkit/focus.h"
 #include "story/galleries/gallery_frame.h"
 #include "ui/utilities/visibility.h"
 

@@ -1,9 +1,7 @@
-#include "engine/graphics/texture.h"
+#include "engine/graphics/texture_storage.h"
 
 #include <atomic>
 #include <utility>
-
-#include "engine/graphics/texture_storage.h"
 
 namespace orchard {
 namespace {
