@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "engine/storage/resources.h"
 #include "engine/toolkit/layout.h"
@@ -18,11 +19,15 @@ constexpr float kShadowStrength = 0.24f;
 // How far the sprite reaches beyond the shape: room for the shadow, or for a smooth edge.
 float Reach(const Finish& finish) { return finish.shadow ? kShadowReach : 1; }
 
-// From the edge of a centred rounded square; negative inside.
-float Distance(Vec2 point, float halfSide, float radius) {
-  const Vec2 corner{std::abs(point.x) - halfSide + radius, std::abs(point.y) - halfSide + radius};
-  return Vec2{std::max(corner.x, 0.0f), std::max(corner.y, 0.0f)}.Length() +
-         std::min(std::max(corner.x, corner.y), 0.0f) - radius;
+// From the edge of a centred rounded square, given how far a point lies beyond the centres of its corner arcs along
+// each axis; negative inside.
+float Distance(float beyondX, float beyondY, float radius) {
+  const float outX = std::max(beyondX, 0.0f);
+  const float outY = std::max(beyondY, 0.0f);
+  // A plain square root: the distances are small, and guarding them against overflow as hypot does costs more than the
+  // rest of the drawing.
+  const float outside = outX == 0 || outY == 0 ? outX + outY : std::sqrt(outX * outX + outY * outY);
+  return outside + std::min(std::max(beyondX, beyondY), 0.0f) - radius;
 }
 
 // White where the shape is and dark in its shadow, so that one sprite serves every colour.
@@ -31,17 +36,27 @@ SpritePtr DrawSlices(const Finish& finish) {
   const float half = border + 1;
   const float halfSide = half - Reach(finish);
   const int side = static_cast<int>(2 * half * kPixelsPerUnit);
+  const auto beyond = [&](float offset) { return std::abs(offset) - halfSide + finish.radius; };
+  // What depends on the column alone is worked out once for all rows.
+  std::vector<float> beyondX(side);
+  for (int column = 0; column < side; ++column) beyondX[column] = beyond((column + 0.5f) / kPixelsPerUnit - half);
+
   Bitmap bitmap{side, side, std::vector<uint8_t>(static_cast<size_t>(side) * side * 4)};
   uint8_t* pixel = bitmap.rgba.data();
   for (int row = 0; row < side; ++row) {
+    const float y = half - (row + 0.5f) / kPixelsPerUnit;
+    const float beyondY = beyond(y);
+    const float shadowBeyondY = beyond(y + kShadowDrop);
     for (int column = 0; column < side; ++column, pixel += 4) {
-      const Vec2 point{(column + 0.5f) / kPixelsPerUnit - half, half - (row + 0.5f) / kPixelsPerUnit};
-      const float distance = Distance(point, halfSide, finish.radius);
+      const float distance = Distance(beyondX[column], beyondY, finish.radius);
       float cover = Clamp01(0.5f - distance * kPixelsPerUnit);
       if (finish.stroke > 0) cover *= Clamp01(0.5f + (distance + finish.stroke) * kPixelsPerUnit);
-      const float beyond = Distance(point + Vec2{0, kShadowDrop}, halfSide, finish.radius) + kShadowDrop;
-      const float nearness = Clamp01(1 - beyond / kShadowReach);
-      const float alpha = cover + (finish.shadow ? (1 - cover) * kShadowStrength * nearness * nearness : 0);
+      float alpha = cover;
+      if (finish.shadow) {
+        const float shadowDistance = Distance(beyondX[column], shadowBeyondY, finish.radius) + kShadowDrop;
+        const float nearness = Clamp01(1 - shadowDistance / kShadowReach);
+        alpha += (1 - cover) * kShadowStrength * nearness * nearness;
+      }
       std::fill_n(pixel, 3, static_cast<uint8_t>(alpha > 0 ? 255 * cover / alpha : 255));
       pixel[3] = static_cast<uint8_t>(std::lround(255 * alpha));
     }
