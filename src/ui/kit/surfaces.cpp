@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -41,13 +42,17 @@ SpritePtr DrawSlices(const Finish& finish) {
   std::vector<float> beyondX(side);
   for (int column = 0; column < side; ++column) beyondX[column] = beyond((column + 0.5f) / kPixelsPerUnit - half);
 
+  // A picture of whole pixels is the same on both sides of its middle, and its right half is copied from the left.
+  const bool mirrored = static_cast<float>(side) == 2 * half * kPixelsPerUnit;
+  const int drawnColumns = mirrored ? (side + 1) / 2 : side;
+
   Bitmap bitmap{side, side, std::vector<uint8_t>(static_cast<size_t>(side) * side * 4)};
-  uint8_t* pixel = bitmap.rgba.data();
   for (int row = 0; row < side; ++row) {
     const float y = half - (row + 0.5f) / kPixelsPerUnit;
     const float beyondY = beyond(y);
     const float shadowBeyondY = beyond(y + kShadowDrop);
-    for (int column = 0; column < side; ++column, pixel += 4) {
+    uint8_t* const rowStart = &bitmap.rgba[static_cast<size_t>(row) * side * 4];
+    for (int column = 0; column < drawnColumns; ++column) {
       const float distance = Distance(beyondX[column], beyondY, finish.radius);
       float cover = Clamp01(0.5f - distance * kPixelsPerUnit);
       if (finish.stroke > 0) cover *= Clamp01(0.5f + (distance + finish.stroke) * kPixelsPerUnit);
@@ -57,9 +62,13 @@ SpritePtr DrawSlices(const Finish& finish) {
         const float nearness = Clamp01(1 - shadowDistance / kShadowReach);
         alpha += (1 - cover) * kShadowStrength * nearness * nearness;
       }
+      uint8_t* const pixel = rowStart + static_cast<ptrdiff_t>(column) * 4;
       std::fill_n(pixel, 3, static_cast<uint8_t>(alpha > 0 ? 255 * cover / alpha : 255));
       pixel[3] = static_cast<uint8_t>(std::lround(255 * alpha));
     }
+    for (int column = drawnColumns; column < side; ++column)
+      std::copy_n(rowStart + static_cast<ptrdiff_t>(side - 1 - column) * 4, 4,
+                  rowStart + static_cast<ptrdiff_t>(column) * 4);
   }
   SpritePtr sprite = MakeSprite("Background", std::move(bitmap), kPixelsPerUnit);
   sprite->border = Insets::All(border);
