@@ -1,3 +1,6 @@
+#include <chrono>
+#include <filesystem>
+
 #include "assets/asset_world.h"
 #include "assets/files/file_manager.h"
 #include "assets/files/web_preview_script.h"
@@ -31,6 +34,28 @@ TEST_F(Files, AreFoundByFileNameInTheDataFolderAndThenInDevelopmentFolders) {
   Author("scenarioconvert/ren.txt");
   Ship("bg00", "");
   for (const char* name : {"ren.txt", "bg00", "..", ""}) EXPECT_FALSE(FileManager::FileExists(name)) << name;
+}
+
+TEST_F(Files, ASearchSeesFoldersThatAppearOrChangeOnceTheDataFolderHasSettled) {
+  const std::string cached = Put(folders::Data() + "/Cache/door.wav", "");
+  // As if nothing had changed for an hour, so that the search may keep its listing.
+  const auto settle = [] {
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(folders::Data(), anHourAgo);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folders::Data())) {
+      if (entry.is_directory()) std::filesystem::last_write_time(entry.path(), anHourAgo);
+    }
+  };
+  settle();
+  EXPECT_EQ(FileManager::FindFile("door.wav"), cached);
+
+  const std::string earlier = Put(folders::Data() + "/Above/door.wav", "");
+  EXPECT_EQ(FileManager::FindFile("door.wav"), earlier);
+
+  settle();
+  EXPECT_EQ(FileManager::FindFile("bell.wav"), std::nullopt);
+  const std::string inner = Put(folders::Data() + "/Cache/Inner/bell.wav", "");
+  EXPECT_EQ(FileManager::FindFile("bell.wav"), inner);
 }
 
 TEST_F(Files, CharacterFilesAreFoundWithoutTheirExtension) {

@@ -52,6 +52,20 @@ TEST(Bundle, GivesTheSameObjectWhileAnybodyHoldsIt) {
   EXPECT_TRUE(bundle->FindSprite("door"));
 }
 
+TEST(Bundle, AReleasedClipComesBackWholeUnderItsOwnName) {
+  const BundlePtr bundle = Sample();
+  const Clip first = *bundle->FindClip("door");
+  bundle->FindClip("door")->SetName("door.mp3");
+  bundle->ReleaseUnused();
+
+  const ClipPtr again = bundle->FindClip("door");
+  EXPECT_EQ(again->Name(), "door");
+  EXPECT_EQ(again->Frames(), first.Frames());
+  EXPECT_EQ(again->SampleRate(), first.SampleRate());
+  EXPECT_EQ(again->Encoded(), first.Encoded());
+  EXPECT_GT(first.Frames(), 0);
+}
+
 TEST(Bundle, ClosesWithOrWithoutItsAssets) {
   for (const bool keep : {true, false}) {
     const BundlePtr bundle = Sample();

@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
 #include <vector>
 
 #include "engine/base/strings.h"
@@ -23,9 +27,49 @@ std::vector<std::string> Spellings(std::string_view kind, const std::string& nam
   return {name};
 }
 
+using Stamp = std::filesystem::file_time_type;
+
+// A folder changed this recently may change again within the same tick of the file system's clock, which would leave
+// its time as it was.
+constexpr auto kSettled = std::chrono::seconds(2);
+
+// When the folder was last changed; the earliest time when it is missing.
+Stamp StampOf(const std::string& folder) {
+  std::error_code missing;
+  return std::filesystem::last_write_time(folder, missing);
+}
+
+std::vector<Stamp> StampsOf(const std::string& root, const std::vector<std::string>& folders) {
+  std::vector<Stamp> stamps{StampOf(root)};
+  for (const std::string& folder : folders) stamps.push_back(StampOf(folder));
+  return stamps;
+}
+
+// The folders below `root`, listed again only once the root or one of them has changed. A search runs once a frame
+// while a script plays, and listing a data folder full of downloads was most of its cost.
+std::vector<std::string> FoldersBelow(const std::string& root) {
+  struct Listing {
+    std::vector<std::string> folders;
+    std::vector<Stamp> stamps;
+  };
+  static std::map<std::string, Listing> listings;
+  if (const auto known = listings.find(root);
+      known != listings.end() && StampsOf(root, known->second.folders) == known->second.stamps) {
+    return known->second.folders;
+  }
+  Listing listing{files::ListFolders(root)};
+  listing.stamps = StampsOf(root, listing.folders);
+  const Stamp settled = Stamp::clock::now() - kSettled;
+  if (std::ranges::all_of(listing.stamps, [&](Stamp stamp) { return stamp < settled; })) {
+    return listings.insert_or_assign(root, std::move(listing)).first->second.folders;
+  }
+  listings.erase(root);
+  return listing.folders;
+}
+
 // The first of `spellings` in the first folder below `root` that holds one; otherwise `name` in the root itself.
 std::string PathBelow(const std::string& root, const std::string& name, const std::vector<std::string>& spellings) {
-  for (const std::string& folder : files::ListFolders(root)) {
+  for (const std::string& folder : FoldersBelow(root)) {
     for (const std::string& spelling : spellings) {
       if (std::string path = fmt::format("{}/{}", folder, spelling); files::Exists(path)) return path;
     }

@@ -37,20 +37,29 @@ std::shared_ptr<Asset> Bundle::Load(AssetType type, std::string_view name, Reade
   Entry* entry = Find(type, name);
   if (!entry) return nullptr;
   if (!entry->loaded && !entry->damaged) {
-    entry->loaded = read(entry->file);
+    entry->loaded = read(*entry);
     entry->damaged = !entry->loaded;
   }
   return std::static_pointer_cast<Asset>(entry->loaded);
 }
 
 SpritePtr Bundle::FindSprite(std::string_view name) {
-  return Load<Sprite>(AssetType::kSprite, name, [this](const AssetFile& file) { return file.ReadSprite(*archive_); });
+  return Load<Sprite>(AssetType::kSprite, name,
+                      [this](const Entry& entry) { return entry.file.ReadSprite(*archive_); });
 }
 
 ClipPtr Bundle::FindClip(std::string_view name) {
-  return Load<Clip>(AssetType::kClip, name, [this](const AssetFile& file) {
-    auto bytes = archive_->Read(file.path);
-    return bytes ? DecodeClip(file.BareName(), std::move(*bytes)) : nullptr;
+  return Load<Clip>(AssetType::kClip, name, [this](Entry& entry) -> ClipPtr {
+    auto bytes = archive_->Read(entry.file.path);
+    if (!bytes) return nullptr;
+    // Learning a sound's length means opening a decoder, and the bytes of an open bundle do not change.
+    if (entry.clipLength) {
+      return std::make_shared<Clip>(entry.file.BareName(), std::move(*bytes), entry.clipLength->frames,
+                                    entry.clipLength->sampleRate);
+    }
+    ClipPtr clip = DecodeClip(entry.file.BareName(), std::move(*bytes));
+    if (clip) entry.clipLength = ClipLength{clip->Frames(), clip->SampleRate()};
+    return clip;
   });
 }
 

@@ -1,6 +1,7 @@
 // A set of assets that are asked for by type and exact name. Asking twice gives the same object.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,10 +44,17 @@ class Bundle {
   bool IsOpen() const { return archive_ != nullptr; }
 
  private:
+  struct ClipLength {
+    std::int64_t frames;
+    int sampleRate;
+  };
+
   struct Entry {
     AssetFile file;
     std::shared_ptr<void> loaded;
     bool damaged = false;
+    // Kept when the clip is released, so that finding it again needs no decoder.
+    std::optional<ClipLength> clipLength;
   };
 
   Entry& Add(AssetFile file);

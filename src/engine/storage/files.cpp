@@ -37,7 +37,11 @@ std::vector<std::string> Entries(const std::string& folder, Depth depth, fs::fil
   fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
   for (; !error && entry != fs::end(entry); entry.increment(error)) {
     if (depth == Depth::kTop) entry.disable_recursion_pending();
-    if (std::error_code unreadable; entry->status(unreadable).type() == type) paths.push_back(entry->path().string());
+    // The listing knows the type of all but links, and asking the entry saves a look-up of every file.
+    std::error_code unreadable;
+    const bool wanted =
+        type == fs::file_type::directory ? entry->is_directory(unreadable) : entry->is_regular_file(unreadable);
+    if (wanted) paths.push_back(entry->path().string());
   }
   std::ranges::sort(paths);
   return paths;

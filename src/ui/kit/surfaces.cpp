@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
+#include <vector>
 
 #include "engine/storage/resources.h"
 #include "engine/toolkit/layout.h"
@@ -18,11 +20,15 @@ constexpr float kShadowStrength = 0.24f;
 // How far the sprite reaches beyond the shape: room for the shadow, or for a smooth edge.
 float Reach(const Finish& finish) { return finish.shadow ? kShadowReach : 1; }
 
-// From the edge of a centred rounded square; negative inside.
-float Distance(Vec2 point, float halfSide, float radius) {
-  const Vec2 corner{std::abs(point.x) - halfSide + radius, std::abs(point.y) - halfSide + radius};
-  return Vec2{std::max(corner.x, 0.0f), std::max(corner.y, 0.0f)}.Length() +
-         std::min(std::max(corner.x, corner.y), 0.0f) - radius;
+// From the edge of a centred rounded square, given how far a point lies beyond the centres of its corner arcs along
+// each axis; negative inside.
+float Distance(float beyondX, float beyondY, float radius) {
+  const float outX = std::max(beyondX, 0.0f);
+  const float outY = std::max(beyondY, 0.0f);
+  // A plain square root: the distances are small, and guarding them against overflow as hypot does costs more than the
+  // rest of the drawing.
+  const float outside = outX == 0 || outY == 0 ? outX + outY : std::sqrt(outX * outX + outY * outY);
+  return outside + std::min(std::max(beyondX, beyondY), 0.0f) - radius;
 }
 
 // White where the shape is and dark in its shadow, so that one sprite serves every colour.
@@ -31,20 +37,38 @@ SpritePtr DrawSlices(const Finish& finish) {
   const float half = border + 1;
   const float halfSide = half - Reach(finish);
   const int side = static_cast<int>(2 * half * kPixelsPerUnit);
+  const auto beyond = [&](float offset) { return std::abs(offset) - halfSide + finish.radius; };
+  // What depends on the column alone is worked out once for all rows.
+  std::vector<float> beyondX(side);
+  for (int column = 0; column < side; ++column) beyondX[column] = beyond((column + 0.5f) / kPixelsPerUnit - half);
+
+  // A picture of whole pixels is the same on both sides of its middle, and its right half is copied from the left.
+  const bool mirrored = static_cast<float>(side) == 2 * half * kPixelsPerUnit;
+  const int drawnColumns = mirrored ? (side + 1) / 2 : side;
+
   Bitmap bitmap{side, side, std::vector<uint8_t>(static_cast<size_t>(side) * side * 4)};
-  uint8_t* pixel = bitmap.rgba.data();
   for (int row = 0; row < side; ++row) {
-    for (int column = 0; column < side; ++column, pixel += 4) {
-      const Vec2 point{(column + 0.5f) / kPixelsPerUnit - half, half - (row + 0.5f) / kPixelsPerUnit};
-      const float distance = Distance(point, halfSide, finish.radius);
+    const float y = half - (row + 0.5f) / kPixelsPerUnit;
+    const float beyondY = beyond(y);
+    const float shadowBeyondY = beyond(y + kShadowDrop);
+    uint8_t* const rowStart = &bitmap.rgba[static_cast<size_t>(row) * side * 4];
+    for (int column = 0; column < drawnColumns; ++column) {
+      const float distance = Distance(beyondX[column], beyondY, finish.radius);
       float cover = Clamp01(0.5f - distance * kPixelsPerUnit);
       if (finish.stroke > 0) cover *= Clamp01(0.5f + (distance + finish.stroke) * kPixelsPerUnit);
-      const float beyond = Distance(point + Vec2{0, kShadowDrop}, halfSide, finish.radius) + kShadowDrop;
-      const float nearness = Clamp01(1 - beyond / kShadowReach);
-      const float alpha = cover + (finish.shadow ? (1 - cover) * kShadowStrength * nearness * nearness : 0);
+      float alpha = cover;
+      if (finish.shadow) {
+        const float shadowDistance = Distance(beyondX[column], shadowBeyondY, finish.radius) + kShadowDrop;
+        const float nearness = Clamp01(1 - shadowDistance / kShadowReach);
+        alpha += (1 - cover) * kShadowStrength * nearness * nearness;
+      }
+      uint8_t* const pixel = rowStart + static_cast<ptrdiff_t>(column) * 4;
       std::fill_n(pixel, 3, static_cast<uint8_t>(alpha > 0 ? 255 * cover / alpha : 255));
       pixel[3] = static_cast<uint8_t>(std::lround(255 * alpha));
     }
+    for (int column = drawnColumns; column < side; ++column)
+      std::copy_n(rowStart + static_cast<ptrdiff_t>(side - 1 - column) * 4, 4,
+                  rowStart + static_cast<ptrdiff_t>(column) * 4);
   }
   SpritePtr sprite = MakeSprite("Background", std::move(bitmap), kPixelsPerUnit);
   sprite->border = Insets::All(border);
