@@ -18,7 +18,8 @@ class Job {
   explicit Job(std::function<void()> decode) : decode(std::move(decode)) {}
 
   std::function<void()> decode;
-  State state = State::kQueued;  // under the pool's lock
+  State state = State::kQueued;  // these two under the pool's lock
+  bool hurried = false;
   std::atomic<bool> done = false;
 };
 
@@ -38,6 +39,7 @@ class Pool {
       const std::lock_guard lock(mutex_);
       stopped_ = true;
       queue_.clear();
+      hurried_.clear();
     }
     queued_.notify_all();
     for (std::thread& worker : workers_) worker.join();
@@ -59,12 +61,19 @@ class Pool {
     return job;
   }
 
+  void Hurry(const JobPtr& job) {
+    {
+      const std::lock_guard lock(mutex_);
+      if (job->state != Job::State::kQueued || std::exchange(job->hurried, true)) return;
+      hurried_.push_back(job);
+    }
+    queued_.notify_one();
+  }
+
   void AwaitAll() {
     std::unique_lock lock(mutex_);
-    while (held_ == 0 && !queue_.empty()) {
-      const JobPtr job = queue_.front().lock();
-      queue_.pop_front();
-      if (job && job->state == Job::State::kQueued) Run(*job, lock);
+    while (held_ == 0 && HasQueued()) {
+      if (const JobPtr job = Next()) Run(*job, lock);
     }
     finished_.wait(lock, [this] { return running_ == 0; });
   }
@@ -102,14 +111,22 @@ class Pool {
     finished_.notify_all();
   }
 
+  bool HasQueued() const { return !hurried_.empty() || !queue_.empty(); }
+
+  // The next job to run, hurried ones first; null for one that is gone or taken already.
+  JobPtr Next() {
+    auto& from = hurried_.empty() ? queue_ : hurried_;
+    JobPtr job = from.front().lock();
+    from.pop_front();
+    return job && job->state == Job::State::kQueued ? job : nullptr;
+  }
+
   void Work() {
     std::unique_lock lock(mutex_);
     while (true) {
-      queued_.wait(lock, [this] { return stopped_ || (held_ == 0 && !queue_.empty()); });
+      queued_.wait(lock, [this] { return stopped_ || (held_ == 0 && HasQueued()); });
       if (stopped_) return;
-      const JobPtr job = queue_.front().lock();
-      queue_.pop_front();
-      if (job && job->state == Job::State::kQueued) Run(*job, lock);
+      if (const JobPtr job = Next()) Run(*job, lock);
     }
   }
 
@@ -117,6 +134,8 @@ class Pool {
   std::condition_variable queued_;
   std::condition_variable finished_;
   std::deque<std::weak_ptr<Job>> queue_;
+  // Those that a frame or a routine is waiting for, ahead of those asked for in advance.
+  std::deque<std::weak_ptr<Job>> hurried_;
   std::vector<std::thread> workers_;
   int running_ = 0;
   int held_ = 0;
@@ -130,6 +149,7 @@ Pool pool;
 
 JobPtr Start(std::function<void()> decode) { return pool.Start(std::move(decode)); }
 bool IsDone(const Job& job) { return job.done; }
+void Hurry(const JobPtr& job) { pool.Hurry(job); }
 void Await(Job& job) { pool.Await(job); }
 void SetAtOnce(bool atOnce) { pool.SetAtOnce(atOnce); }
 void AwaitAll() { pool.AwaitAll(); }

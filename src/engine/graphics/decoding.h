@@ -14,6 +14,8 @@ using JobPtr = std::shared_ptr<Job>;
 JobPtr Start(std::function<void()> decode);
 // Never waits.
 bool IsDone(const Job& job);
+// Puts a job that something is waiting for ahead of those asked for in advance.
+void Hurry(const JobPtr& job);
 // Runs it here when no worker has begun it yet, and waits for the worker otherwise.
 void Await(Job& job);
 

@@ -84,7 +84,10 @@ int Texture::LiveCount() { return liveCount; }
 
 bool render::TakeDecoded(Texture::Storage& texture) {
   if (!texture.decoding) return true;
-  if (!decoding::IsDone(*texture.decoding)) return false;
+  if (!decoding::IsDone(*texture.decoding)) {
+    decoding::Hurry(texture.decoding);
+    return false;
+  }
   Adopt(texture);
   return true;
 }

@@ -41,7 +41,8 @@ struct Texture::Storage {
 
 namespace render {
 
-// Takes the decoded pixels of a picture when they are there, and says whether they are. Never waits.
+// Takes the decoded pixels of a picture when they are there, and says whether they are; hurries them when they are not.
+// Never waits.
 bool TakeDecoded(Texture::Storage& texture);
 // Waits for them. A broken body leaves a clear picture of one pixel.
 void AwaitDecoded(Texture::Storage& texture);
