@@ -35,6 +35,15 @@ class OffThread : public PictureScene {
 
 Routine<> Await(Wait wait) { co_await std::move(wait); }
 
+// Leaves the decoding to the workers.
+bool ReadyWithinSeconds(const TexturePtr& texture) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!texture->Ready() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return texture->Ready();
+}
+
 TEST_F(OffThread, APictureDecodedOnAWorkerOrWhenDrawnLooksAsOneDecodedAtOnce) {
   AddBox(root, at::Fill(), kGreen);
   const Bitmap stripes = Stripes(64, 32);
@@ -46,8 +55,7 @@ TEST_F(OffThread, APictureDecodedOnAWorkerOrWhenDrawnLooksAsOneDecodedAtOnce) {
     shown.sprite = DecodeSprite("stripes", EncodePng(stripes));
     ASSERT_TRUE(shown.sprite);
     EXPECT_EQ(shown.sprite->size, (Vec2{64, 32}));
-    if (!heldBack) decoding::AwaitAll();
-    EXPECT_EQ(shown.sprite->texture->Ready(), !heldBack);
+    EXPECT_EQ(heldBack ? shown.sprite->texture->Ready() : ReadyWithinSeconds(shown.sprite->texture), !heldBack);
     EXPECT_EQ(display::Capture().rgba, expected.rgba) << heldBack;
   }
   EXPECT_TRUE(lines.empty());
