@@ -13,6 +13,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/frame_loop.h"
+#include "engine/graphics/decoding.h"
 #include "engine/graphics/display.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
@@ -61,12 +62,14 @@ Driver::Driver(std::optional<Vec2> windowSize, bool shown)
   }
   audio::Open(shown ? audio::Mode::kDevice : audio::Mode::kStepped);
   if (!shown) clock::SetSource([this] { return TrueUtc() + clockError_; });
+  decoding::SetAtOnce(!shown);
   random::Seed(1);
 }
 
 Driver::~Driver() {
   ShutDownWorld();
   clock::SetSource({});
+  decoding::SetAtOnce(false);
   audio::Close();
   display::Close();
 }
@@ -96,6 +99,7 @@ void Driver::Wait(int frames) {
       continue;
     }
     AwaitNetwork();
+    decoding::AwaitAll();
     trueMicroseconds_ += kFrameMicroseconds;
     StepFrame();
   }

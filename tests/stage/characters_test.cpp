@@ -1,5 +1,6 @@
 #include "core/play/reader_settings.h"
 #include "core/qarv_main_system.h"
+#include "engine/graphics/decoding.h"
 #include "engine/storage/resources.h"
 #include "stage/characters/body_skin.h"
 #include "stage/characters/bust_up_viewer.h"
@@ -47,6 +48,17 @@ TEST_F(CharacterTag, EntriesStartAsideAndEndInPlace) {
     EXPECT_EQ(PlaceOf("Ren"), (Vec2{142, 0}));
     EXPECT_EQ(AlphaOf("Ren"), 1);
   }
+}
+
+TEST_F(CharacterTag, AnEntryFadesInOnlyOnceItsPicturesAreDecoded) {
+  std::optional<decoding::HoldBack> hold(std::in_place);
+  const Task entry = Begin("[Ren 私服 正面 右 出]");
+  game.Wait(10);
+  ASSERT_FALSE(Who("Ren").figure.UntilDecoded().ready());
+  EXPECT_EQ(AlphaOf("Ren"), 0);
+  hold.reset();
+  EXPECT_NEAR(Finish(entry), 31, 1);
+  EXPECT_EQ(AlphaOf("Ren"), 1);
 }
 
 TEST_F(CharacterTag, ExitsDriftFadeAndKeepTheLook) {

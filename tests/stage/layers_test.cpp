@@ -1,6 +1,7 @@
 #include "assets/files/web_preview_script.h"
 #include "core/play/read_flags.h"
 #include "engine/base/scoped_flag.h"
+#include "engine/graphics/decoding.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "stage/layers/background.h"
@@ -60,6 +61,19 @@ TEST_F(Layers, ANewBackgroundFadesInOverTheOldOne) {
   EXPECT_EQ(Middle(), kBlue);
   Play("[bg" + Fill("nonsense") + "]");
   EXPECT_EQ(Middle(), kBlack);
+}
+
+TEST_F(Layers, ABackgroundFadesInOnlyOnceItsPictureIsDecoded) {
+  std::optional<decoding::HoldBack> hold(std::in_place);
+  const Task change = Begin("[hill 夜]");
+  game.Wait(10);
+  const Image& front = *stage.background->layer->front;
+  ASSERT_TRUE(front.sprite);
+  ASSERT_FALSE(front.sprite->texture->Ready());
+  EXPECT_EQ(front.color.a, 0);
+  hold.reset();
+  EXPECT_NEAR(Finish(change), 35, 1);
+  EXPECT_EQ(front.color.a, 1);
 }
 
 TEST_F(Layers, MalformedTagsAreSkippedWhole) {

@@ -7,20 +7,20 @@
 namespace orchard {
 namespace {
 
-TexturePtr Decode(std::string name, std::string_view bytes) {
-  const SpritePtr sprite = DecodeSprite(std::move(name), bytes);
+TexturePtr Decode(std::string name, std::string bytes) {
+  const SpritePtr sprite = DecodeSprite(std::move(name), std::move(bytes));
   return sprite ? sprite->texture : nullptr;
 }
 
 }  // namespace
 
 TexturePtr GetTexture2DorSprite::Texture2DFromFile(const std::string& path) {
-  const auto bytes = files::Read(path);
-  return bytes ? Decode(path, *bytes) : nullptr;
+  auto bytes = files::Read(path);
+  return bytes ? Decode(path, std::move(*bytes)) : nullptr;
 }
 
 TexturePtr GetTexture2DorSprite::Texture2DFromBinary(std::string_view binary) {
-  return binary.empty() ? nullptr : Decode("picture in memory", binary);
+  return binary.empty() ? nullptr : Decode("picture in memory", std::string(binary));
 }
 
 TexturePtr GetTexture2DorSprite::Texture2DFromWebRequest(const std::string& url) {

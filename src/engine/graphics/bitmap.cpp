@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <mutex>
 
 #include "engine/graphics/decoders.h"
 
@@ -17,6 +18,17 @@ Surface Load(std::string_view bytes) {
   return {known ? IMG_Load_RW(stream.get(), 0) : nullptr, SDL_FreeSurface};
 }
 
+enum class Kind { kPng, kJpeg, kOther };
+
+// The same test of kind as the general decoder's, so that all take and refuse the same bytes.
+Kind KindOf(std::string_view bytes) {
+  if (bytes.empty() || bytes.size() > INT_MAX) return Kind::kOther;
+  const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  if (stream && IMG_isPNG(stream.get())) return Kind::kPng;
+  if (stream && IMG_isJPG(stream.get())) return Kind::kJpeg;
+  return Kind::kOther;
+}
+
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
   static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
   return count;
@@ -30,8 +42,18 @@ Color Bitmap::At(int x, int y) const {
   return Color::Rgb(pixel[0] << 16 | pixel[1] << 8 | pixel[2], pixel[3] / 255.0f);
 }
 
+bool Bitmap::IsOpaque() const {
+  for (size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
+    if (rgba[alpha] != 255) return false;
+  }
+  return !rgba.empty();
+}
+
 std::optional<Bitmap> DecodeBitmapInGeneral(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
+  // The library starts its decoders on first use without a lock, and pictures are decoded on several threads.
+  static std::mutex general;
+  const std::lock_guard lock(general);
   Surface surface = Load(bytes);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -49,23 +71,25 @@ std::optional<Bitmap> DecodeBitmapInGeneral(std::string_view bytes) {
 // Body pictures and backgrounds are decoded while a scene is on screen, so their kinds skip the general decoder's
 // surface, copy and conversion.
 std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
-  if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
   Bitmap bitmap;
   Decoded decoded = Decoded::kNotMine;
-  {
-    // The same test of kind as the general decoder's, so both take and refuse the same bytes.
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (stream && IMG_isPNG(stream.get())) {
-      decoded = DecodeSimplePng(bytes, bitmap);
-    } else if (stream && IMG_isJPG(stream.get())) {
-      decoded = DecodeJpeg(bytes, bitmap);
-    } else {
-      return std::nullopt;
-    }
+  switch (KindOf(bytes)) {
+    case Kind::kPng: decoded = DecodeSimplePng(bytes, bitmap); break;
+    case Kind::kJpeg: decoded = DecodeJpeg(bytes, bitmap); break;
+    case Kind::kOther: return std::nullopt;
   }
   if (decoded == Decoded::kYes) return bitmap;
   if (decoded == Decoded::kBroken) return std::nullopt;
   return DecodeBitmapInGeneral(bytes);
+}
+
+std::optional<PictureHeader> ReadPictureHeader(std::string_view bytes) {
+  switch (KindOf(bytes)) {
+    case Kind::kPng: return ReadPngHeader(bytes);
+    case Kind::kJpeg: return ReadJpegHeader(bytes);
+    case Kind::kOther: return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 std::string EncodePng(const Bitmap& bitmap) {

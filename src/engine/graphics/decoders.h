@@ -14,6 +14,10 @@ enum class Decoded {
   kBroken,
 };
 
+// The sizes, and whether the kind has no alpha at all; absent when the header is not that of a picture.
+std::optional<PictureHeader> ReadPngHeader(std::string_view bytes);
+std::optional<PictureHeader> ReadJpegHeader(std::string_view bytes);
+
 // 8-bit RGB or RGBA, not interlaced, without tRNS.
 Decoded DecodeSimplePng(std::string_view bytes, Bitmap& bitmap);
 // Grey or colour; CMYK is left to the general decoder.

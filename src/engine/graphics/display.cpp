@@ -28,10 +28,14 @@ struct Device {
   DrawList drawn;
 };
 
+// How long a frame may wait for its pictures to be decoded while the window goes on showing the one before.
+constexpr std::chrono::milliseconds kLongestHold{200};
+
 // An offscreen device lasts as long as the process: it holds the only copy of uploaded pictures.
 [[clang::no_destroy]] std::unique_ptr<Device> device;
 bool windowIsCurrent = false;
 std::chrono::steady_clock::duration rasterTime{};
+std::optional<std::chrono::steady_clock::time_point> holdingSince;
 
 // Times what it runs into `rasterTime`.
 struct RasterTimer {
@@ -68,9 +72,26 @@ Affine WorldToWindow() {
   return fromTop * Mapping(WorldRoot().LocalRect(), FrameBox());
 }
 
-void UpdatePicture() {
-  MeasureWindow();
+// Records the world, leaving the last picture in place while pictures that it would show are still being decoded.
+std::optional<DrawList> RecordDecoded(bool mayHold) {
+  const auto now = std::chrono::steady_clock::now();
+  holding = {.allowed = mayHold && (!holdingSince || now - *holdingSince < kLongestHold)};
   DrawList list = RecordWorld();
+  const bool held = holding.undecoded > 0;
+  holding = {};
+  if (!held) {
+    holdingSince.reset();
+    return list;
+  }
+  if (!holdingSince) holdingSince = now;
+  return std::nullopt;
+}
+
+void UpdatePicture(bool mayHold) {
+  MeasureWindow();
+  std::optional<DrawList> recorded = RecordDecoded(mayHold);
+  if (!recorded) return;
+  DrawList& list = *recorded;
   Texture::Storage& picture = device->picture.GetStorage();
   picture.stale = Damage(device->drawn, list);
   if (picture.stale.Empty()) return;
@@ -124,7 +145,7 @@ Vec2 WorldToPixel(Vec2 world) { return WorldToWindow() * world; }
 bool Present() {
   if (!EnsureDevice()) return false;
   if (HasWindow()) device->window.FollowFrame();
-  UpdatePicture();
+  UpdatePicture(true);
   if (std::exchange(windowIsCurrent, true)) return false;
   if (HasWindow()) {
     const RasterTimer timer;
@@ -140,7 +161,7 @@ double RasterSeconds() { return std::chrono::duration<double>(rasterTime).count(
 
 Bitmap Capture() {
   if (!EnsureDevice()) return {};
-  UpdatePicture();
+  UpdatePicture(false);
   return device->rasteriser.Read(device->picture.GetStorage());
 }
 

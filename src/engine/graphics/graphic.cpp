@@ -28,4 +28,20 @@ void Graphic::BuildMesh(const Rect& rect, Mesh& mesh) {
   if (!rect.Empty()) AddQuad(mesh, rect, {{0, 0}, {1, 1}}, color);
 }
 
+std::vector<TexturePtr> PicturesIn(const Object& root) {
+  std::vector<TexturePtr> pictures;
+  if (!root.IsActiveSelf()) return pictures;
+  for (const auto& component : root.Components()) {
+    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    if (TexturePtr texture = graphic && graphic->IsEnabled() ? graphic->MainTexture() : nullptr) {
+      pictures.push_back(std::move(texture));
+    }
+  }
+  for (const auto& child : root.ChildList()) {
+    std::vector<TexturePtr> below = PicturesIn(*child);
+    pictures.insert(pictures.end(), below.begin(), below.end());
+  }
+  return pictures;
+}
+
 }  // namespace orchard

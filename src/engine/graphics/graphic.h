@@ -46,4 +46,8 @@ class Graphic : public Component {
   virtual TexturePtr MainTexture() const { return nullptr; }
 };
 
+// The pictures that the graphics in and below `root` show, leaving out hidden objects, for waiting until they are
+// decoded.
+std::vector<TexturePtr> PicturesIn(const Object& root);
+
 }  // namespace orchard

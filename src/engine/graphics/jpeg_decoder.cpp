@@ -43,18 +43,44 @@ Decoded Read(jpeg_decompress_struct& decoder, Errors& errors, std::string_view b
   return Decoded::kYes;
 }
 
-}  // namespace
+bool ReadOnlyHeader(jpeg_decompress_struct& decoder, Errors& errors, std::string_view bytes) {
+  if (setjmp(errors.exit)) return false;
+  jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()),
+               static_cast<unsigned long>(bytes.size()));
+  return jpeg_read_header(&decoder, TRUE) == JPEG_HEADER_OK;
+}
 
-Decoded DecodeJpeg(std::string_view bytes, Bitmap& bitmap) {
+// Runs `read` on a decoder whose errors jump back rather than end the program.
+template <typename Result, typename Read>
+Result WithDecoder(Read read) {
   jpeg_decompress_struct decoder{};
   Errors errors{};
   decoder.err = jpeg_std_error(&errors.manager);
   errors.manager.error_exit = Leave;
   errors.manager.output_message = Silence;
   jpeg_create_decompress(&decoder);
-  const Decoded decoded = Read(decoder, errors, bytes, bitmap);
+  const Result result = read(decoder, errors);
   jpeg_destroy_decompress(&decoder);
-  return decoded;
+  return result;
+}
+
+}  // namespace
+
+std::optional<PictureHeader> ReadJpegHeader(std::string_view bytes) {
+  return WithDecoder<std::optional<PictureHeader>>(
+      [&](jpeg_decompress_struct& decoder, Errors& errors) -> std::optional<PictureHeader> {
+        if (!ReadOnlyHeader(decoder, errors, bytes) || decoder.image_width == 0 || decoder.image_height == 0) {
+          return std::nullopt;
+        }
+        // The general decoder turns CMYK into pixels of its own choosing, so only grey and colour are sure.
+        const bool opaque = decoder.num_components == 1 || decoder.num_components == 3;
+        return PictureHeader{static_cast<int>(decoder.image_width), static_cast<int>(decoder.image_height), opaque};
+      });
+}
+
+Decoded DecodeJpeg(std::string_view bytes, Bitmap& bitmap) {
+  return WithDecoder<Decoded>(
+      [&](jpeg_decompress_struct& decoder, Errors& errors) { return Read(decoder, errors, bytes, bitmap); });
 }
 
 }  // namespace orchard

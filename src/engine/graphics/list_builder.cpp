@@ -49,7 +49,24 @@ void AddVisibleTriangles(std::vector<DrawVertex>& vertices, const Mesh& mesh, co
   }
 }
 
+// Whether all of the item's pictures are decoded, waiting for them unless the frame may be held back.
+bool Decoded(const DrawItem& item) {
+  bool decoded = true;
+  for (const TexturePtr& texture : item.textures) {
+    if (!texture || TakeDecoded(texture->GetStorage())) continue;
+    if (!holding.allowed) {
+      AwaitDecoded(texture->GetStorage());
+      continue;
+    }
+    ++holding.undecoded;
+    decoded = false;
+  }
+  return decoded;
+}
+
 }  // namespace
+
+Holding holding;
 
 Paint PaintFor(const Material* material, TexturePtr texture) {
   Paint paint{.state = {.program = texture ? Program::kPicture : Program::kSolid}, .textures = {std::move(texture)}};
@@ -89,10 +106,11 @@ void AddItem(DrawList& list, const Mesh& mesh, const Affine& toPixels, Paint pai
   item.bounds = Box::Around(bounds).Intersection(clip);
   if (item.bounds.Empty()) return list.vertices.resize(item.firstVertex);
 
+  const bool decoded = Decoded(item);
   const Texture::Storage* picture = item.textures[kMainSlot] ? &item.textures[kMainSlot]->GetStorage() : nullptr;
   item.state.clip = clip;
   item.state.minified = picture && IsMinified(vertices, *picture);
-  item.state.blended = item.state.program == Program::kRule || (picture && !picture->opaque) ||
+  item.state.blended = item.state.program == Program::kRule || !decoded || (picture && !picture->opaque) ||
                        std::ranges::any_of(vertices, [](const DrawVertex& vertex) { return vertex.color[3] < 255; });
   if (!item.state.blended && IsUprightQuad(vertices)) {
     // A pixel whose centre lies on the very edge may go either way.

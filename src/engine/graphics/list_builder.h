@@ -13,6 +13,14 @@ struct Paint {
   Color color;
 };
 
+// Set while recording a frame that need not be drawn: a picture that is still being decoded is then counted rather than
+// waited for, and recorded as blended, which is right whatever its pixels turn out to be.
+struct Holding {
+  bool allowed = false;
+  int undecoded = 0;
+};
+extern Holding holding;
+
 Paint PaintFor(const Material* material, TexturePtr texture);
 
 // Adds nothing for what cannot be seen.

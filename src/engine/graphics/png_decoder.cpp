@@ -114,7 +114,35 @@ bool Unfilter(const Header& header, std::vector<uint8_t>& raw, std::vector<uint8
   return true;
 }
 
+// Whether a transparency key comes before the image data, walking the chunks from the one at `at`.
+bool HasTransparencyKey(const uint8_t* data, size_t size, size_t at) {
+  while (size - at >= 12) {
+    const uint8_t* type = data + at + 4;
+    if (Is(type, "tRNS")) return true;
+    if (Is(type, "IDAT")) return false;
+    const uint32_t length = BigEndian(data + at);
+    if (length > size - at - 12) return false;
+    at += 12 + static_cast<size_t>(length);
+  }
+  return false;
+}
+
 }  // namespace
+
+std::optional<PictureHeader> ReadPngHeader(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  constexpr size_t kHeaderEnd = sizeof kSignature + 8 + 13 + 4;
+  if (bytes.size() < kHeaderEnd || std::memcmp(data, kSignature, sizeof kSignature) != 0) return std::nullopt;
+  const uint8_t* chunk = data + sizeof kSignature;
+  if (BigEndian(chunk) != 13 || !Is(chunk + 4, "IHDR")) return std::nullopt;
+  const uint32_t width = BigEndian(chunk + 8), height = BigEndian(chunk + 12);
+  if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+  const uint8_t colour = chunk[17];
+  const bool withoutAlpha = colour == 0 || colour == 2;
+  return PictureHeader{.width = static_cast<int>(width),
+                       .height = static_cast<int>(height),
+                       .opaque = withoutAlpha && !HasTransparencyKey(data, bytes.size(), kHeaderEnd)};
+}
 
 Decoded DecodeSimplePng(std::string_view bytes, Bitmap& bitmap) {
   const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());

@@ -185,6 +185,7 @@ Bitmap Rasteriser::Read(const Texture::Storage& target) {
 }
 
 void Rasteriser::Prepare(Texture::Storage& texture, bool minified) {
+  AwaitDecoded(texture);
   if (texture.stale.Empty()) return;
   if (texture.recording) return Draw(*texture.recording, texture);
   Upload(texture, minified);

@@ -10,10 +10,15 @@ SpritePtr MakeSprite(std::string name, Bitmap bitmap, float pixelsPerUnit) {
       Sprite{.name = std::move(name), .texture = texture, .size = texture->Size() / pixelsPerUnit});
 }
 
-SpritePtr DecodeSprite(std::string name, std::string_view bytes, float pixelsPerUnit) {
-  if (auto bitmap = DecodeBitmap(bytes)) return MakeSprite(std::move(name), std::move(*bitmap), pixelsPerUnit);
-  log::Warning("The picture \"{}\" cannot be read", name);
-  return nullptr;
+SpritePtr DecodeSprite(std::string name, std::string bytes, float pixelsPerUnit) {
+  const auto header = ReadPictureHeader(bytes);
+  if (!header) {
+    log::Warning("The picture \"{}\" cannot be read", name);
+    return nullptr;
+  }
+  const auto texture = std::make_shared<Texture>(*header, std::move(bytes), name);
+  return std::make_shared<Sprite>(
+      Sprite{.name = std::move(name), .texture = texture, .size = texture->Size() / pixelsPerUnit});
 }
 
 }  // namespace orchard

@@ -17,7 +17,9 @@ struct Sprite {
 using SpritePtr = std::shared_ptr<Sprite>;
 
 SpritePtr MakeSprite(std::string name, Bitmap bitmap, float pixelsPerUnit = 1);
-// Null, with one log line, when the bytes are no picture.
-SpritePtr DecodeSprite(std::string name, std::string_view bytes, float pixelsPerUnit = 1);
+// Null, with one log line, when the bytes are no picture. Its size is there at once and its pixels are decoded on a
+// worker
+// (`Texture::Ready`).
+SpritePtr DecodeSprite(std::string name, std::string bytes, float pixelsPerUnit = 1);
 
 }  // namespace orchard

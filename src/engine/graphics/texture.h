@@ -19,10 +19,22 @@ struct Bitmap {
   std::vector<uint8_t> rgba;
 
   Color At(int x, int y) const;
+  // Every pixel is, and there is one at least.
+  bool IsOpaque() const;
 };
 
 // PNG or JPEG; absent when the bytes are neither.
 std::optional<Bitmap> DecodeBitmap(std::string_view bytes);
+
+// What a picture's first bytes tell, before its body is decoded.
+struct PictureHeader {
+  int width = 0;
+  int height = 0;
+  bool opaque = false;  // the kind has no alpha; other pictures may still turn out opaque once decoded
+};
+
+// Absent when the bytes are no PNG or JPEG, or their header is damaged. The body may still turn out broken.
+std::optional<PictureHeader> ReadPictureHeader(std::string_view bytes);
 std::string EncodePng(const Bitmap& bitmap);
 
 enum class Filter { kSmooth, kPoint };
@@ -33,11 +45,16 @@ class Texture {
   struct Storage;
 
   explicit Texture(Bitmap bitmap, Filter filter = Filter::kSmooth);
+  // A picture that a worker decodes from `bytes`. Its size is there at once; whatever needs its pixels or whether it is
+  // opaque waits for them. A body that turns out broken draws nothing, with one log line that gives `name`.
+  Texture(const PictureHeader& header, std::string bytes, std::string name, Filter filter = Filter::kSmooth);
   // A transparent render target of `size` units, kept at the display's pixel density.
   explicit Texture(Vec2 size, Filter filter = Filter::kSmooth);
   ~Texture();
 
   Vec2 Size() const;
+  // False while its pixels are being decoded. Never waits.
+  bool Ready() const;
   Storage& GetStorage() const { return *storage_; }
 
   // How many exist, for leak checks.

@@ -3,7 +3,23 @@
 #include <atomic>
 #include <utility>
 
+#include "engine/base/log.h"
+
 namespace orchard {
+
+// What a worker makes of a picture's bytes; it is the worker's alone until its job is done.
+struct DecodedPicture {
+  std::string bytes;
+  std::optional<Bitmap> bitmap;  // absent when the body is broken
+  bool opaque = false;
+
+  void Decode() {
+    bitmap = DecodeBitmap(bytes);
+    opaque = bitmap && bitmap->IsOpaque();
+    bytes = {};
+  }
+};
+
 namespace {
 
 std::atomic<int> liveCount;
@@ -11,11 +27,20 @@ std::atomic<uint64_t> lastId;
 // Textures in static variables still report here while the program ends.
 [[clang::no_destroy]] std::vector<unsigned> abandoned;
 
-bool IsOpaque(const Bitmap& bitmap) {
-  for (size_t alpha = 3; alpha < bitmap.rgba.size(); alpha += 4) {
-    if (bitmap.rgba[alpha] != 255) return false;
+void Adopt(Texture::Storage& texture) {
+  DecodedPicture picture = std::move(*texture.decoded);
+  texture.decoding.reset();
+  texture.decoded.reset();
+  const render::Box area = texture.area;
+  if (picture.bitmap && picture.bitmap->width == area.Width() && picture.bitmap->height == area.Height()) {
+    texture.bitmap = std::move(*picture.bitmap);
+    texture.opaque = picture.opaque;
+    return;
   }
-  return !bitmap.rgba.empty();
+  log::Warning("The picture \"{}\" is damaged", texture.name);
+  texture.area = texture.stale = {0, 0, 1, 1};
+  texture.bitmap = Bitmap{1, 1, std::vector<uint8_t>(4)};
+  texture.opaque = false;
 }
 
 }  // namespace
@@ -31,8 +56,18 @@ Texture::Texture(Bitmap bitmap, Filter filter)
   bitmap.rgba.resize(static_cast<size_t>(bitmap.width) * bitmap.height * 4);
   storage_->kind = Storage::Kind::kPicture;
   storage_->area = storage_->stale = {0, 0, bitmap.width, bitmap.height};
-  storage_->opaque = IsOpaque(bitmap);
+  storage_->opaque = bitmap.IsOpaque();
   storage_->bitmap = std::move(bitmap);
+}
+
+Texture::Texture(const PictureHeader& header, std::string bytes, std::string name, Filter filter)
+    : Texture(Vec2{static_cast<float>(header.width), static_cast<float>(header.height)}, filter) {
+  storage_->kind = Storage::Kind::kPicture;
+  storage_->area = storage_->stale = {0, 0, header.width, header.height};
+  storage_->opaque = header.opaque;
+  storage_->decoded = std::make_shared<DecodedPicture>(DecodedPicture{.bytes = std::move(bytes)});
+  storage_->decoding = decoding::Start([picture = storage_->decoded] { picture->Decode(); });
+  storage_->name = std::move(name);
 }
 
 Texture::~Texture() {
@@ -42,7 +77,25 @@ Texture::~Texture() {
 
 Vec2 Texture::Size() const { return storage_->size; }
 
+bool Texture::Ready() const { return render::TakeDecoded(*storage_); }
+
 int Texture::LiveCount() { return liveCount; }
+
+bool render::TakeDecoded(Texture::Storage& texture) {
+  if (!texture.decoding) return true;
+  if (!decoding::IsDone(*texture.decoding)) {
+    decoding::Hurry(texture.decoding);
+    return false;
+  }
+  Adopt(texture);
+  return true;
+}
+
+void render::AwaitDecoded(Texture::Storage& texture) {
+  if (!texture.decoding) return;
+  decoding::Await(*texture.decoding);
+  Adopt(texture);
+}
 
 std::vector<unsigned> render::TakeAbandonedTextures() { return std::exchange(abandoned, {}); }
 

@@ -1,10 +1,13 @@
 // What a texture holds. Only the drawing code includes this.
 #pragma once
 
+#include "engine/graphics/decoding.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/texture.h"
 
 namespace orchard {
+
+struct DecodedPicture;
 
 struct Texture::Storage {
   enum class Kind { kPicture, kGlyphs, kTarget };
@@ -18,6 +21,10 @@ struct Texture::Storage {
 
   // A picture's pixels, until they are uploaded.
   Bitmap bitmap;
+  // Until a worker has decoded the pixels into `decoded`; meanwhile `opaque` holds only what the header tells.
+  decoding::JobPtr decoding;
+  std::shared_ptr<DecodedPicture> decoded;
+  std::string name;
   // A glyph page's pixels: one byte each, bottom row first.
   std::vector<uint8_t> coverage;
   // What a target is to show; absent when it was drawn into directly.
@@ -34,6 +41,12 @@ struct Texture::Storage {
 };
 
 namespace render {
+
+// Takes the decoded pixels of a picture when they are there, and says whether they are; hurries them when they are not.
+// Never waits.
+bool TakeDecoded(Texture::Storage& texture);
+// Waits for them. A broken body leaves a clear picture of one pixel.
+void AwaitDecoded(Texture::Storage& texture);
 
 // Textures die at any time, with or without a context, so their device copies are deleted by the next drawing.
 std::vector<unsigned> TakeAbandonedTextures();

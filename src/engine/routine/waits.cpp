@@ -1,5 +1,7 @@
 #include "engine/routine/waits.h"
 
+#include <algorithm>
+
 #include "engine/base/frame_time.h"
 
 namespace orchard {
@@ -20,5 +22,11 @@ Wait Seconds(float seconds) { return ForSeconds(frame::Seconds, seconds); }
 Wait RealSeconds(float seconds) { return ForSeconds(frame::RealSeconds, seconds); }
 Wait EndOfFrame() { return {.atEndOfFrame = true}; }
 Wait Until(std::function<bool()> condition) { return {.ready = std::move(condition)}; }
+
+Wait UntilDecoded(std::vector<TexturePtr> pictures) {
+  return Until([pictures = std::move(pictures)] {
+    return std::ranges::all_of(pictures, [](const TexturePtr& picture) { return !picture || picture->Ready(); });
+  });
+}
 
 }  // namespace orchard

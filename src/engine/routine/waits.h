@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "engine/graphics/texture.h"
 
 namespace orchard {
 
@@ -21,5 +24,7 @@ Wait RealSeconds(float seconds);
 Wait EndOfFrame();
 // Tested now and then once a frame; costs no frame when it holds already.
 Wait Until(std::function<bool()> condition);
+// Until these pictures are decoded, so that a fade or a reveal begins with them in place. Null ones are passed over.
+Wait UntilDecoded(std::vector<TexturePtr> pictures);
 
 }  // namespace orchard

@@ -32,8 +32,8 @@ std::optional<AssetFile> AssetFile::FromPath(std::string_view path) {
 std::string AssetFile::BareName() const { return name.substr(name.rfind('/') + 1); }
 
 SpritePtr AssetFile::ReadSprite(const Archive& archive) const {
-  const auto bytes = archive.Read(path);
-  return bytes ? DecodeSprite(BareName(), *bytes, pixelsPerUnit) : nullptr;
+  auto bytes = archive.Read(path);
+  return bytes ? DecodeSprite(BareName(), std::move(*bytes), pixelsPerUnit) : nullptr;
 }
 
 }  // namespace orchard

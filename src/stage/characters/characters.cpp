@@ -1,10 +1,21 @@
 #include "stage/characters/characters.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "engine/graphics/graphic.h"
+
 namespace orchard {
 
 void Figure::Destroy() const {
   orchard::Destroy(face);
   orchard::Destroy(body);
+}
+
+Wait Figure::UntilDecoded() const {
+  std::vector<TexturePtr> pictures = body ? PicturesIn(*body) : std::vector<TexturePtr>();
+  if (face) std::ranges::move(PicturesIn(*face), std::back_inserter(pictures));
+  return orchard::UntilDecoded(std::move(pictures));
 }
 
 void Performer::Take(const Figure& next) {

@@ -19,6 +19,8 @@ struct Figure {
   explicit operator bool() const { return static_cast<bool>(body); }
   float& Alpha() const { return Handle<GroupAlpha>(body->Get<GroupAlpha>())->alpha; }
   void Destroy() const;
+  // Until what the body and the face show is decoded.
+  Wait UntilDecoded() const;
 };
 
 // An object that was built ahead and waits, hidden, for the tag that needs it.

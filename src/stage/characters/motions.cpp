@@ -110,6 +110,7 @@ Routine<> BustUpShow(Handle<Characters> characters, int i, Passage entry, Layeri
 
   const Entry underWay{&performer, performer.arrival, entry};
   co_await NextFrame();
+  co_await figure.UntilDecoded();
   if (underWay.Abandoned()) co_return;
   characters->DestroySamePositionChara(i, static_cast<int>(entry.place.x));
   co_await (entry.legs ? RiseIn(underWay) : SlideIn(underWay));
@@ -141,6 +142,7 @@ Routine<> BustUpChange(Handle<Characters> characters, int i, std::optional<float
   const auto running = [&] { return old && next && performer.incoming.body == next.body; };
   if (fadeFrames) {
     co_await NextFrame();
+    co_await next.UntilDecoded();
     for (float k = 0; running() && k < *fadeFrames && !PlayControls::Hurried(); ++k) {
       Blend(old, next, k / *fadeFrames);
       co_await NextFrame();

@@ -31,6 +31,10 @@ void PictureLayer::Put(const ColourFill& fill) {
 
 Routine<bool> PictureLayer::Run(Fade fade, bool in) {
   const int change = ++changes_;
+  if (in && front->sprite) {
+    co_await UntilDecoded({front->sprite->texture});
+    if (change != changes_) co_return false;
+  }
   for (int count = 0; count < fade.frames && !PlayControls::Hurried(); ++count) {
     if (PlayControls::universal && (count == 0 || fade.yieldsToTransition)) break;
     front->color.a = Clamp01(front->color.a + (in ? fade.step : -fade.step));
