@@ -36,6 +36,8 @@ constexpr std::chrono::milliseconds kLongestHold{200};
 bool windowIsCurrent = false;
 std::chrono::steady_clock::duration rasterTime{};
 std::optional<std::chrono::steady_clock::time_point> holdingSince;
+constexpr int kQuietFramesBeforeBlit = 30;
+int quietFrames = 0;
 
 // Times what it runs into `rasterTime`.
 struct RasterTimer {
@@ -146,7 +148,15 @@ bool Present() {
   if (!EnsureDevice()) return false;
   if (HasWindow()) device->window.FollowFrame();
   UpdatePicture(true);
-  if (std::exchange(windowIsCurrent, true)) return false;
+  if (std::exchange(windowIsCurrent, true)) {
+    // Half a second with nothing new to show is the time to make the quicker way of showing ready.
+    if (HasWindow() && ++quietFrames == kQuietFramesBeforeBlit) {
+      const RasterTimer timer;
+      device->rasteriser.PrepareBlit(device->picture.GetStorage());
+    }
+    return false;
+  }
+  quietFrames = 0;
   if (HasWindow()) {
     const RasterTimer timer;
     device->rasteriser.CopyToWindow(device->picture.GetStorage());

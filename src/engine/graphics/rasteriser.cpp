@@ -152,9 +152,22 @@ void Rasteriser::Draw(const DrawList& list, Texture::Storage& target) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-// Drawn as a picture rather than blitted: a software renderer blits with shaders of its own, compiled at the first
-// frame, while this one is compiled for the frame's contents anyway.
 void Rasteriser::CopyToWindow(const Texture::Storage& target) {
+  const Box& area = target.area;
+  if (!blitReady_) return DrawToWindow(target);
+  Attach(target);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, area.right, area.top, 0, 0, area.right, area.top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Rasteriser::PrepareBlit(const Texture::Storage& target) {
+  if (std::exchange(blitReady_, true)) return;
+  Attach(target);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Rasteriser::DrawToWindow(const Texture::Storage& target) {
   const Box& area = target.area;
   const Rect rect = area.ToRect();
   const std::array<uint8_t, 4> white{255, 255, 255, 255};
