@@ -45,13 +45,13 @@ void StepFrame(float realSeconds) {
 void SetPaused(bool paused) {
   if (std::exchange(inBackground, paused) == paused) return;
   World::Pause(paused);
-  if (paused) prefs::Save();
+  if (paused) prefs::SaveNow();
 }
 
 void ShutDownWorld() {
   screens::Reset();
   World::Clear();
-  prefs::Save();
+  prefs::SaveNow();
   inBackground = false;
   quitRequested = false;
 }

@@ -60,7 +60,7 @@ server::AccountEditor PrepareReturningPlayer(server::LocalServer& server, int ch
   prefs::SetInt(keys::kProloguePop2, character != 0);
   QARVMainSystem::SaveLoginBonusTime();
   LinkAssetsIntoCache(server, account.token);
-  prefs::Save();
+  prefs::SaveNow();
   return account;
 }
 

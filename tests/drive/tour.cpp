@@ -156,7 +156,7 @@ server::AccountEditor PreparePlayer(server::LocalServer& server) {
     player.loginDay = 1;  // a player who came yesterday too
   });
   prefs::SetString(keys::kEventRouteId, "event_lantern_ren");
-  prefs::Save();
+  prefs::SaveNow();
   return account;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/write_behind.h"
 #include "support/scratch_folder.h"
 
 namespace orchard {
@@ -36,6 +37,35 @@ TEST(Files, AnOutsideNameCannotLeaveItsFolder) {
   }
 }
 
+TEST(WriteBehind, TheNewestBytesWinAndAFailureIsToldOnce) {
+  const ScratchFolder scratch;
+  const std::string file = scratch.Path() + "/kept";
+  files::WriteBehind writer;
+  for (const char* bytes : {"1", "2", "3"}) writer.Later(file, bytes, files::Access::kShared);
+  ASSERT_TRUE(writer.Now(file, "4", files::Access::kShared));
+  writer.Finish();
+  EXPECT_EQ(files::Read(file), "4");  // the older bytes, if still under way, do not come after
+  writer.Later(file, "5", files::Access::kShared);
+  writer.Finish();
+  EXPECT_EQ(files::Read(file), "5");
+  EXPECT_FALSE(writer.TakeFailure());
+
+  writer.Later(file + "/below a file", "6", files::Access::kShared);
+  writer.Finish();
+  EXPECT_TRUE(writer.TakeFailure());
+  EXPECT_FALSE(writer.TakeFailure());
+  EXPECT_FALSE(writer.Now(file + "/below a file", "7", files::Access::kShared));
+}
+
+TEST(WriteBehind, WhatWaitsIsWrittenBeforeTheWriterEnds) {
+  const ScratchFolder scratch;
+  {
+    files::WriteBehind writer;
+    for (int round = 0; round < 20; ++round) writer.Later(scratch.Path() + "/kept", std::to_string(round), {});
+  }
+  EXPECT_EQ(files::Read(scratch.Path() + "/kept"), "19");
+}
+
 struct Preferences : testing::Test {
   Preferences() { folders::SetHome(scratch.Path()); }
 
@@ -48,7 +78,7 @@ TEST_F(Preferences, SavedValuesKeepTheirTypesAndArePrivate) {
   prefs::SetFloat("whole", 1);
   prefs::SetFloat("volume", 0.1f);
   prefs::SetString("name", "レン");
-  ASSERT_TRUE(prefs::Save());
+  ASSERT_TRUE(prefs::SaveNow());
   prefs::SetInt("unsaved", 1);
   prefs::Reload();
   EXPECT_EQ(prefs::GetInt("count"), -3);
@@ -62,24 +92,41 @@ TEST_F(Preferences, SavedValuesKeepTheirTypesAndArePrivate) {
   EXPECT_EQ(status.st_mode & 0777, 0600);
 }
 
+TEST_F(Preferences, ASaveInTheBackgroundIsReadBackAndOfferedAgainWhenItFailed) {
+  prefs::SetInt("count", 1);
+  prefs::Save();
+  prefs::Reload();  // waits for the writer
+  EXPECT_EQ(prefs::GetInt("count"), 1);
+
+  ASSERT_TRUE(files::Delete(file));
+  ASSERT_TRUE(files::Write(file + "/in the way", ""));  // a folder where the file should be
+  prefs::SetInt("count", 2);
+  prefs::Save();
+  EXPECT_FALSE(prefs::SaveNow());  // finds the failed write and tries again
+  ASSERT_TRUE(files::Delete(file));
+  EXPECT_TRUE(prefs::SaveNow());
+  prefs::Reload();
+  EXPECT_EQ(prefs::GetInt("count"), 2);
+}
+
 TEST_F(Preferences, AnUnreadableFileIsSetAside) {
   files::Write(file, "{\"token\": \"abc");
   prefs::SetInt("count", 1);
-  ASSERT_TRUE(prefs::Save());
+  ASSERT_TRUE(prefs::SaveNow());
   EXPECT_EQ(files::Read(file + ".unreadable-1"), "{\"token\": \"abc");
 }
 
 TEST_F(Preferences, AKillDuringSavesLeavesAWholeFile) {
   const std::string ballast(100'000, 'x');
   prefs::SetString("ballast", ballast);
-  ASSERT_TRUE(prefs::Save());
+  ASSERT_TRUE(prefs::SaveNow());
   for (int round = 1; round <= 10; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       for (;;) {  // saves until it is killed
         prefs::SetInt("count", prefs::GetInt("count") + 1);
-        prefs::Save();
+        prefs::SaveNow();
       }
     }
     usleep(round * 3000);

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& key : keys) before.push_back(Read(key));
 
   prefs::SetString("fuzzed", "\xE2\x9C\x93");
-  Check(prefs::Save());
+  Check(prefs::SaveNow());
   prefs::Reload();
   for (size_t i = 0; i < keys.size(); ++i) {
     if (keys[i] != "fuzzed") Check(Read(keys[i]) == before[i]);

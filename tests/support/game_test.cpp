@@ -26,7 +26,7 @@ DriveResult GameTest::Drive(const std::string& dataFolder, const std::string& co
   const ScratchFolder exchange;
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "orchard-drive";
   files::Write(exchange / "commands", commands);
-  prefs::Save();
+  prefs::SaveNow();
   const int status =
       std::system(fmt::format("'{}' --server {} --data-dir '{}' --lang en {} <'{}' >'{}' 2>&1", program,
                               server.BaseUrl(), dataFolder, options, exchange / "commands", exchange / "output")

@@ -30,7 +30,7 @@ Routine<> OfferNewAccount() {
   if (!co_await MyDialog::shared->ShowDialogYESNO(kBeginAgain.Now())) co_return;
   StoredAccount::Forget();
   prefs::SetInt(keys::kFirstStartup, 0);
-  prefs::Save();
+  prefs::SaveNow();
   selectCharaNumber = 0;
   settings.firstLanguage = Config::LanguageCode();
   screens::Load("LanguageSelect");

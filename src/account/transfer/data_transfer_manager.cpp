@@ -74,7 +74,7 @@ Routine<> DataTransferManager::CreateRoutine() {
   const Form form{{"password", password}};
   if (!(co_await MyWebRequest::Post("transfer/password/save", YESNO, form.WithLang())).answered) co_return;
   prefs::SetString(keys::kTransferPassword, cipher::SaltedHash(password));
-  prefs::Save();
+  prefs::SaveNow();
   ShowCreatedCode(*CreateCodeCanvas, password);
 }
 

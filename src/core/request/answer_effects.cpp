@@ -39,7 +39,7 @@ bool API_Register(const Register& answer) {
   if (answer.userToken.empty()) return false;
   StoredAccount::Store(answer.userToken, answer.userID, answer.transferCode);
   prefs::SetString(keys::kDeviceId, deviceID);
-  prefs::Save();
+  prefs::SaveNow();
   return true;
 }
 
@@ -48,7 +48,7 @@ bool API_TransferDo(const TransferDo& answer) {
   StoredAccount::Forget();
   StoredAccount::Store(answer.userToken, answer.userID, answer.transferCode);
   prefs::SetInt(keys::kCharaSelected, 1);
-  prefs::Save();
+  prefs::SaveNow();
   if (userStatus) userStatus->userID = answer.userID;
   return true;
 }

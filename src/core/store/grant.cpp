@@ -17,14 +17,14 @@ Routine<bool> AddPresentOnce(std::string transactionID, std::string presentID) {
   const Form form{{"presentID", presentID}};
   if (!(co_await MyWebRequest::Post("user/present/add", OK_RETRY, form.WithLang())).answered) co_return false;
   prefs::SetInt(note, 1);
-  prefs::Save();
+  prefs::SaveNow();
   co_return true;
 }
 
 Routine<> Confirm(platform::Product product) {
   co_await Until([&] { return Purchaser::Instance().ConfirmPendingPurchase(product); });
   prefs::DeleteKey(keys::GrantedPurchase(product.transactionID));
-  prefs::Save();
+  prefs::SaveNow();
 }
 
 }  // namespace

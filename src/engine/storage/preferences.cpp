@@ -6,6 +6,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/record.h"
+#include "engine/storage/write_behind.h"
 
 namespace orchard::prefs {
 namespace {
@@ -29,6 +30,19 @@ Store& Current() {
 }
 
 std::string File() { return folders::Preferences() + "/preferences.json"; }
+
+files::WriteBehind& Writer() {
+  static files::WriteBehind writer;
+  return writer;
+}
+
+// The changes as they would be written, once: a write that failed on the writer's thread is offered again.
+std::optional<std::string> TakeChanges() {
+  Store& store = Current();
+  if (Writer().TakeFailure()) store.changed = true;
+  if (!std::exchange(store.changed, false)) return std::nullopt;
+  return WriteRecord(store.values);
+}
 
 void SetAside() {
   std::string aside;
@@ -81,13 +95,21 @@ void DeleteAll() {
   Current().changed = true;
 }
 
-bool Save() {
-  Store& store = Current();
-  if (store.changed) store.changed = !files::Write(File(), WriteRecord(store.values), files::Access::kOwnerOnly);
-  return !store.changed;
+void Save() {
+  if (auto changes = TakeChanges()) Writer().Later(File(), std::move(*changes), files::Access::kOwnerOnly);
+}
+
+bool SaveNow() {
+  Writer().Finish();  // so that a write that failed there is offered again
+  auto changes = TakeChanges();
+  if (!changes) return true;
+  const bool saved = Writer().Now(File(), std::move(*changes), files::Access::kOwnerOnly);
+  Current().changed = !saved;
+  return saved;
 }
 
 void Reload() {
+  Writer().Finish();
   auto values = ReadRecord<Values>(files::Read(File()).value_or(""));
   if (!values && files::Exists(File())) SetAside();
   LastLoaded() = {folders::Preferences(), std::move(values).value_or(Values())};

@@ -1,0 +1,57 @@
+// Replaces one file on a thread of its own, so that waiting for the disk holds up no frame. Newer bytes always win:
+// bytes handed over while a write is under way replace those still waiting, and a write made at once outdates both.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/storage/files.h"
+
+namespace orchard::files {
+
+class WriteBehind {
+ public:
+  WriteBehind() = default;
+  WriteBehind(const WriteBehind&) = delete;
+  WriteBehind& operator=(const WriteBehind&) = delete;
+  // Writes what is still waiting before the thread ends.
+  ~WriteBehind();
+
+  // Returns at once; the file is replaced soon after, as files::Write does.
+  void Later(std::string file, std::string bytes, Access access);
+  // Writes and waits for the disk. False when the file could not be written.
+  bool Now(std::string file, std::string bytes, Access access);
+  // Waits until nothing handed over is left unwritten.
+  void Finish();
+  // True once after a write on the thread failed, so that the caller can offer the bytes again.
+  bool TakeFailure() { return failed_.exchange(false); }
+
+ private:
+  struct Job {
+    std::string file;
+    std::string bytes;
+    Access access;
+    std::uint64_t number;
+  };
+
+  void Work();
+  bool Write(const Job& job);
+
+  std::mutex mutex_;  // guards what follows, up to `failed_`
+  std::condition_variable changed_;
+  std::optional<Job> waiting_;
+  bool writing_ = false;
+  bool stopping_ = false;
+  std::uint64_t handedOver_ = 0;
+  std::thread thread_;
+  std::mutex disk_;            // one write at a time, and in order
+  std::uint64_t written_ = 0;  // under `disk_`
+  std::atomic<bool> failed_ = false;
+};
+
+}  // namespace orchard::files
