@@ -5,7 +5,7 @@
 
 namespace orchard {
 
-float Vec2::Length() const { return std::hypot(x, y); }
+float Vec2::Length() const { return std::sqrt(x * x + y * y); }  // std::hypot guards against overflow, slowly
 
 Rect Rect::Intersection(const Rect& other) const {
   return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},

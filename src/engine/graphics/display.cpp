@@ -26,6 +26,7 @@ struct Device {
   // A window's own buffer is lost at every swap, so changes are drawn into this copy.
   Texture picture{Vec2{}};
   DrawList drawn;
+  DrawList spare;  // the room of a list that is no longer needed, for the next one
 };
 
 // How long a frame may wait for its pictures to be decoded while the window goes on showing the one before.
@@ -74,11 +75,18 @@ Affine WorldToWindow() {
   return fromTop * Mapping(WorldRoot().LocalRect(), FrameBox());
 }
 
+// Keeps the room of a list that is done with, without what it showed.
+void Recycle(DrawList list) {
+  list.items.clear();
+  list.vertices.clear();
+  device->spare = std::move(list);
+}
+
 // Records the world, leaving the last picture in place while pictures that it would show are still being decoded.
 std::optional<DrawList> RecordDecoded(bool mayHold) {
   const auto now = std::chrono::steady_clock::now();
   holding = {.allowed = mayHold && (!holdingSince || now - *holdingSince < kLongestHold)};
-  DrawList list = RecordWorld();
+  DrawList list = RecordWorld(std::move(device->spare));
   const bool held = holding.undecoded > 0;
   holding = {};
   if (!held) {
@@ -86,6 +94,7 @@ std::optional<DrawList> RecordDecoded(bool mayHold) {
     return list;
   }
   if (!holdingSince) holdingSince = now;
+  Recycle(std::move(list));
   return std::nullopt;
 }
 
@@ -96,13 +105,13 @@ void UpdatePicture(bool mayHold) {
   DrawList& list = *recorded;
   Texture::Storage& picture = device->picture.GetStorage();
   picture.stale = Damage(device->drawn, list);
-  if (picture.stale.Empty()) return;
+  if (picture.stale.Empty()) return Recycle(std::move(list));
   {
     const RasterTimer timer;
     device->rasteriser.Draw(list, picture);
   }
   for (DrawItem& item : list.items) item.textures = {};
-  device->drawn = std::move(list);
+  Recycle(std::exchange(device->drawn, std::move(list)));
   windowIsCurrent = false;
 }
 

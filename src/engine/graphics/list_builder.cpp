@@ -37,16 +37,18 @@ bool IsUprightQuad(std::span<const DrawVertex> quad) {
 }
 
 void AddVisibleTriangles(std::vector<DrawVertex>& vertices, const Mesh& mesh, const Affine& toPixels, Color color) {
+  size_t end = vertices.size();
+  vertices.resize(end + mesh.size() - mesh.size() % 3);
   for (size_t first = 0; first + 3 <= mesh.size(); first += 3) {
-    std::array<DrawVertex, 3> triangle;
+    const std::span triangle(&vertices[end], 3);
     for (size_t i = 0; i < 3; ++i) {
       const Vertex& vertex = mesh[first + i];
       triangle[i] = {toPixels * vertex.position, vertex.uv, Premultiplied(vertex.color * color)};
     }
     const bool clear = std::ranges::all_of(triangle, [](const DrawVertex& vertex) { return vertex.color[3] == 0; });
-    if (clear || triangle[0].position == triangle[1].position) continue;
-    vertices.insert(vertices.end(), triangle.begin(), triangle.end());
+    if (!clear && triangle[0].position != triangle[1].position) end += 3;
   }
+  vertices.resize(end);
 }
 
 // Whether all of the item's pictures are decoded, waiting for them unless the frame may be held back.

@@ -103,7 +103,9 @@ class Pass {
     if (!root.IsActive() || rect.Empty()) return list;
     const Affine toPixels = Mapping(rect, frame);
     std::vector<PlacedGraphic> graphics;
+    graphics.reserve(placedBefore_);
     Collect(root, {rect, toPixels, frame, frame}, list.area, graphics);
+    placedBefore_ = graphics.size();
     Mesh mesh;
     for (const PlacedGraphic& placed : graphics) Add(list, placed, toPixels.yAxis.y, mesh);
     DropCovered(list, frame);
@@ -190,7 +192,8 @@ class Pass {
     AddItem(list, mesh, toPixels, std::move(paint), placed.setting.clip);
   }
 
-  std::vector<const Object*> diverted_;  // the canvases that cameras draw
+  inline static size_t placedBefore_ = 0;  // by the last walk, to make room for as many at once
+  std::vector<const Object*> diverted_;    // the canvases that cameras draw
   std::vector<const Camera*> recorded_;
   std::vector<TexturePtr> underWay_;
 };
@@ -209,7 +212,13 @@ void Freeze(const Camera& camera) {
 
 }  // namespace
 
-DrawList RecordWorld() { return Pass().Record(WorldRoot(), FrameBox(), {.area = WindowBox(), .clearColor = kBlack}); }
+DrawList RecordWorld(DrawList reused) {
+  reused.items.clear();
+  reused.vertices.clear();
+  reused.area = WindowBox();
+  reused.clearColor = kBlack;
+  return Pass().Record(WorldRoot(), FrameBox(), std::move(reused));
+}
 
 void RecordTarget(const TexturePtr& texture) { Pass().RecordTarget(texture); }
 
