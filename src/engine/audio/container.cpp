@@ -109,7 +109,7 @@ Format VorbisFormat(std::string_view bytes) {
       Byte(identification, 11) == 0 || (Byte(identification, 29) & 1) == 0) {
     return std::nullopt;
   }
-  constexpr std::size_t kLongestPage = kPageHeader + 255 + 255 * 255;
+  constexpr std::size_t kLongestPage = kPageHeader + 255 + 255UL * 255;
   const std::size_t from = bytes.size() - std::min(bytes.size(), kLongestPage);
   for (std::size_t at = bytes.rfind("OggS"); at != std::string_view::npos && at > from;
        at = bytes.rfind("OggS", at - 1)) {
