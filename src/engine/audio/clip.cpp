@@ -1,5 +1,6 @@
 #include "engine/audio/clip.h"
 
+#include "engine/audio/container.h"
 #include "engine/audio/decoder.h"
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
@@ -31,12 +32,14 @@ std::string StereoWaveHeader(std::size_t dataSize, int sampleRate) {
 }  // namespace
 
 ClipPtr DecodeClip(std::string name, std::string bytes) {
-  const audio::Decoder::Format format = audio::Decoder(bytes).GetFormat();
-  if (format.frames == 0) {
+  // Setting up a decoder only to measure the sound costs milliseconds for the common kinds.
+  auto format = audio::ReadFormat(bytes);
+  if (!format) format = audio::Decoder(bytes).GetFormat();
+  if (format->frames == 0) {
     log::Warning("The sound \"{}\" cannot be decoded", name);
     return nullptr;
   }
-  return std::make_shared<Clip>(std::move(name), std::move(bytes), format.frames, format.sampleRate);
+  return std::make_shared<Clip>(std::move(name), std::move(bytes), format->frames, format->sampleRate);
 }
 
 ClipPtr LoadClip(std::string name, const std::string& path) {

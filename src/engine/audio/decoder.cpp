@@ -8,8 +8,6 @@
 namespace orchard::audio {
 namespace {
 
-constexpr int kHighestSampleRate = 384'000;
-
 // The encoded bytes, presented to the library as a file.
 struct Memory {
   std::string_view bytes;

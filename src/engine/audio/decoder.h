@@ -8,6 +8,8 @@
 
 namespace orchard::audio {
 
+inline constexpr int kHighestSampleRate = 384'000;
+
 class Decoder {
  public:
   struct Format {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/audio/decoding_thread.h"
 #include "engine/audio/playback.h"
 #include "engine/base/log.h"
 
@@ -17,17 +18,22 @@ class Device {
  public:
   ~Device() { Disconnect(); }
 
-  void Connect(ALCdevice* device, const ALCint* attributes) {
+  // A recording decodes on the calling thread, a device that is heard on its own.
+  void Connect(ALCdevice* device, const ALCint* attributes, bool heard) {
     Disconnect();
     device_ = device;
     context_ = device ? alcCreateContext(device, attributes) : nullptr;
-    if (context_ && alcMakeContextCurrent(context_)) return;
+    if (context_ && alcMakeContextCurrent(context_)) {
+      if (heard) decoding_ = std::make_unique<DecodingThread>();
+      return;
+    }
     log::Warning("There is no sound device; playing silently");
     Disconnect();
   }
 
   void Disconnect() {
     ForEachPlayback([](Playback& playback) { playback.stream.reset(); });
+    decoding_.reset();
     if (context_) {
       alcMakeContextCurrent(nullptr);
       alcDestroyContext(std::exchange(context_, nullptr));
@@ -41,7 +47,7 @@ class Device {
                                   ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kRecordingRate,
                                   ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
     if (recording_) return;
-    Connect(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
+    Connect(alcLoopbackOpenDeviceSOFT(nullptr), kFormat, false);
     recording_ = device_ != nullptr;
   }
 
@@ -92,7 +98,8 @@ class Device {
 
   void Feed(Playback& playback) const {
     auto& stream = playback.stream;
-    if (!stream) stream = std::make_unique<Stream>(playback.clip, static_cast<std::int64_t>(playback.frame));
+    if (!stream)
+      stream = std::make_unique<Stream>(playback.clip, static_cast<std::int64_t>(playback.frame), decoding_.get());
     if (!stream->Refill(playback.loop)) {
       playback.ended = true;
       stream.reset();
@@ -122,6 +129,7 @@ class Device {
 
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
+  std::unique_ptr<DecodingThread> decoding_;
   std::vector<std::weak_ptr<Playback>> playbacks_;
   bool paused_ = false;
   bool recording_ = false;
@@ -138,7 +146,7 @@ Device& TheDevice() {
 
 void Open(Mode mode) {
   Close();
-  if (mode == Mode::kDevice) TheDevice().Connect(alcOpenDevice(nullptr), nullptr);
+  if (mode == Mode::kDevice) TheDevice().Connect(alcOpenDevice(nullptr), nullptr, true);
 }
 
 void Close() {

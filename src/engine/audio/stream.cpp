@@ -3,11 +3,12 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include "engine/base/log.h"
+
 namespace orchard::audio {
 namespace {
 
 // Two seconds are queued, which carries the music through a slow frame.
-constexpr int kPiecesPerSecond = 4;
 constexpr std::size_t kQueuedPieces = 8;
 
 ALint Property(ALuint source, ALenum name) {
@@ -18,35 +19,45 @@ ALint Property(ALuint source, ALenum name) {
 
 }  // namespace
 
-Stream::Stream(ClipPtr clip, std::int64_t firstFrame)
-    : clip_(std::move(clip)), decoder_(clip_->Encoded()), nextFrame_(firstFrame) {
-  if (firstFrame > 0) decoder_.Seek(firstFrame);
+Stream::Stream(ClipPtr clip, std::int64_t firstFrame, DecodingThread* thread)
+    : clip_(std::move(clip)),
+      track_(std::make_shared<Track>(clip_, firstFrame)),
+      thread_(thread),
+      nextFrame_(firstFrame) {
   alGenSources(1, &source_);
   alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+  if (thread_) thread_->Add(track_);
 }
 
 Stream::~Stream() {
+  track_->Drop();
+  if (thread_) thread_->Wake();
   alDeleteSources(1, &source_);
-  for (const Piece& piece : pieces_) alDeleteBuffers(1, &piece.buffer);
+  for (const Queued& piece : pieces_) alDeleteBuffers(1, &piece.buffer);
 }
 
 bool Stream::Refill(bool loop) {
   for (int heard = Property(source_, AL_BUFFERS_PROCESSED); heard > 0; --heard) {
     DropPiece();
     // The next round may have been queued before looping was switched off.
-    if (!loop && !pieces_.empty() && pieces_.front().firstFrame == 0) return false;
+    if (!loop && !pieces_.empty() && pieces_.front().startsRound) return false;
   }
   // A source that ran dry counts every new piece as heard until it is rewound.
   if (Property(source_, AL_SOURCE_STATE) == AL_STOPPED) {
     while (!pieces_.empty()) DropPiece();
     alSourceRewind(source_);
   }
-  while (pieces_.size() < kQueuedPieces) {
-    if (QueuePiece()) continue;
-    if (!loop || nextFrame_ == 0) break;
-    decoder_.Seek(nextFrame_ = 0);
+  const bool wanted = QueueFinished(loop);
+  if (!thread_) {
+    while (track_->DecodePiece()) {
+    }
+    QueueFinished(loop);
+  } else if (wanted) {
+    thread_->Wake();
   }
-  return source_ != 0 && !pieces_.empty();
+  if (!pieces_.empty() || !track_->IsOver(loop)) return source_ != 0;
+  if (track_->IsDamaged()) log::Warning("The sound \"{}\" is damaged and stops here", clip_->Name());
+  return false;
 }
 
 void Stream::SetGain(float gain) { alSourcef(source_, AL_GAIN, gain); }
@@ -69,17 +80,19 @@ void Stream::DropPiece() {
   pieces_.pop_front();
 }
 
-bool Stream::QueuePiece() {
-  const std::vector<float> samples = decoder_.Read(clip_->SampleRate() / kPiecesPerSecond + 1);
-  if (samples.empty()) return false;
-  ALuint buffer = 0;
-  alGenBuffers(1, &buffer);
-  alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)),
-               clip_->SampleRate());
-  alSourceQueueBuffers(source_, 1, &buffer);
-  pieces_.push_back({buffer, nextFrame_});
-  nextFrame_ += std::ssize(samples) / 2;
-  return true;
+bool Stream::QueueFinished(bool loop) {
+  std::vector<Piece> finished;
+  const bool wanted = track_->Take(kQueuedPieces - pieces_.size(), loop, finished);
+  for (const Piece& piece : finished) {
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, piece.samples.data(),
+                 static_cast<ALsizei>(piece.samples.size() * sizeof(float)), clip_->SampleRate());
+    alSourceQueueBuffers(source_, 1, &buffer);
+    pieces_.push_back({buffer, piece.firstFrame, piece.startsRound});
+    nextFrame_ = piece.firstFrame + std::ssize(piece.samples) / 2;
+  }
+  return wanted;
 }
 
 }  // namespace orchard::audio

@@ -3,15 +3,18 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 
 #include "engine/audio/clip.h"
-#include "engine/audio/decoder.h"
+#include "engine/audio/decoding_thread.h"
+#include "engine/audio/track.h"
 
 namespace orchard::audio {
 
 class Stream {
  public:
-  Stream(ClipPtr clip, std::int64_t firstFrame);  // needs an open device
+  // Needs an open device. Without a thread the stream decodes in Refill, which keeps a recording the same each run.
+  Stream(ClipPtr clip, std::int64_t firstFrame, DecodingThread* thread);
   Stream(const Stream&) = delete;
   Stream& operator=(const Stream&) = delete;
   ~Stream();
@@ -24,19 +27,21 @@ class Stream {
   std::int64_t Frame() const;  // the one being heard
 
  private:
-  struct Piece {
+  struct Queued {
     unsigned buffer;
     std::int64_t firstFrame;
+    bool startsRound;
   };
 
   void DropPiece();
-  bool QueuePiece();
+  bool QueueFinished(bool loop);  // true while more is to be decoded
 
   ClipPtr clip_;
-  Decoder decoder_;
+  std::shared_ptr<Track> track_;
+  DecodingThread* thread_;
   std::int64_t nextFrame_;
   unsigned source_ = 0;
-  std::deque<Piece> pieces_;
+  std::deque<Queued> pieces_;
 };
 
 }  // namespace orchard::audio
