@@ -52,7 +52,7 @@ ClipPtr Bundle::FindClip(std::string_view name) {
   return Load<Clip>(AssetType::kClip, name, [this](Entry& entry) -> ClipPtr {
     auto bytes = archive_->Read(entry.file.path);
     if (!bytes) return nullptr;
-    // Learning a sound's length means opening a decoder, and the bytes of an open bundle do not change.
+    // A sound whose container gives no length needs a decoder to learn it; an open bundle's bytes do not change.
     if (entry.clipLength) {
       return std::make_shared<Clip>(entry.file.BareName(), std::move(*bytes), entry.clipLength->frames,
                                     entry.clipLength->sampleRate);
