@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,8 @@ namespace orchard::files {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::atomic<uint64_t> folderChanges;
 
 std::optional<struct stat> StatusOfFile(const std::string& file) {
   struct stat status{};
@@ -85,20 +88,25 @@ bool Write(const std::string& file, std::string_view bytes, Access access) {
 bool Move(const std::string& from, const std::string& to) {
   std::error_code error;
   fs::rename(from, to, error);
+  ++folderChanges;
   return Succeeded(error, "move", from);
 }
 
 bool CreateFolder(const std::string& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
+  ++folderChanges;
   return Succeeded(error, "create", folder);
 }
 
 bool Delete(const std::string& path) {
   std::error_code error;
   fs::remove_all(path, error);
+  ++folderChanges;
   return Succeeded(error, "delete", path);
 }
+
+uint64_t FolderChanges() { return folderChanges; }
 
 std::vector<std::string> List(const std::string& folder, Depth depth) {
   return Entries(folder, depth, fs::file_type::regular);

@@ -27,6 +27,10 @@ bool CreateFolder(const std::string& folder);
 // Deletes a file, or a folder with all it holds. True when nothing of that name is left.
 bool Delete(const std::string& path);
 
+// Counts the calls above that may have made, moved or deleted a folder, so that a kept listing of folders can tell
+// whether the game changed them since.
+uint64_t FolderChanges();
+
 // Paths that begin with `folder`, sorted. A missing folder is empty.
 std::vector<std::string> List(const std::string& folder, Depth depth = Depth::kAll);
 std::vector<std::string> ListFolders(const std::string& folder, Depth depth = Depth::kAll);
