@@ -22,6 +22,12 @@ struct DecodedPicture {
 
 namespace {
 
+// What a picture that dies before its upload leaves, for a worker to free.
+struct Pixels {
+  std::vector<uint8_t> rgba;
+  std::shared_ptr<DecodedPicture> decoded;
+};
+
 std::atomic<int> liveCount;
 std::atomic<uint64_t> lastId;
 // Textures in static variables still report here while the program ends.
@@ -73,6 +79,9 @@ Texture::Texture(const PictureHeader& header, std::string bytes, std::string nam
 Texture::~Texture() {
   if (storage_->deviceName) abandoned.push_back(storage_->deviceName);
   --liveCount;
+  if (!storage_->bitmap.rgba.empty() || storage_->decoded) {
+    decoding::Free(std::make_shared<Pixels>(std::move(storage_->bitmap.rgba), std::move(storage_->decoded)));
+  }
 }
 
 Vec2 Texture::Size() const { return storage_->size; }
