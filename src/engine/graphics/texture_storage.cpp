@@ -10,10 +10,12 @@ namespace orchard {
 // What a worker makes of a picture's bytes; it is the worker's alone until its job is done.
 struct DecodedPicture {
   std::string bytes;
+  Texture::Reader read;          // for bytes that are not here yet
   std::optional<Bitmap> bitmap;  // absent when the body is broken
   bool opaque = false;
 
   void Decode() {
+    if (read) bytes = std::exchange(read, {})().value_or("");
     bitmap = DecodeBitmap(bytes);
     opaque = bitmap && bitmap->IsOpaque();
     bytes = {};
@@ -67,11 +69,17 @@ Texture::Texture(Bitmap bitmap, Filter filter)
 }
 
 Texture::Texture(const PictureHeader& header, std::string bytes, std::string name, Filter filter)
+    : Texture(header, DecodedPicture{.bytes = std::move(bytes)}, std::move(name), filter) {}
+
+Texture::Texture(const PictureHeader& header, Reader read, std::string name, Filter filter)
+    : Texture(header, DecodedPicture{.read = std::move(read)}, std::move(name), filter) {}
+
+Texture::Texture(const PictureHeader& header, DecodedPicture picture, std::string name, Filter filter)
     : Texture(Vec2{static_cast<float>(header.width), static_cast<float>(header.height)}, filter) {
   storage_->kind = Storage::Kind::kPicture;
   storage_->area = storage_->stale = {0, 0, header.width, header.height};
   storage_->opaque = header.opaque;
-  storage_->decoded = std::make_shared<DecodedPicture>(DecodedPicture{.bytes = std::move(bytes)});
+  storage_->decoded = std::make_shared<DecodedPicture>(std::move(picture));
   storage_->decoding = decoding::Start([picture = storage_->decoded] { picture->Decode(); });
   storage_->name = std::move(name);
 }

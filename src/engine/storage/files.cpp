@@ -71,10 +71,13 @@ std::optional<int64_t> ModifiedTime(const std::string& file) {
 
 std::optional<std::string> Read(const std::string& file) {
   const auto size = Size(file);
-  if (!size) return std::nullopt;
+  return size ? ReadStart(file, static_cast<size_t>(*size)) : std::nullopt;
+}
+
+std::optional<std::string> ReadStart(const std::string& file, size_t count) {
   const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rbe"), std::fclose);
   if (!stream) return std::nullopt;
-  std::string bytes(*size, '\0');
+  std::string bytes(count, '\0');
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), stream.get()));
   if (std::ferror(stream.get())) return std::nullopt;
   return bytes;

@@ -20,6 +20,8 @@ std::optional<int64_t> Size(const std::string& file);
 std::optional<int64_t> ModifiedTime(const std::string& file);
 
 std::optional<std::string> Read(const std::string& file);
+// At most the first `count` bytes.
+std::optional<std::string> ReadStart(const std::string& file, size_t count);
 // Creates missing folders and replaces the file atomically: a crash leaves the old or the new bytes, whole.
 bool Write(const std::string& file, std::string_view bytes, Access access = Access::kShared);
 bool Move(const std::string& from, const std::string& to);
