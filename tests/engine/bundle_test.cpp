@@ -2,11 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/base/log.h"
 #include "engine/bundle_samples.h"
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/decoding.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/texture_storage.h"
 #include "engine/sound_samples.h"
+#include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/resources.h"
 #include "engine/storage/templates.h"
@@ -122,6 +128,35 @@ TEST_F(Resources, AreFoundWithOrWithoutTheirLastExtension) {
   EXPECT_EQ(resources::Bytes(AssetType::kTemplate, "chara/ren"), "{}");
   EXPECT_FALSE(resources::Text("bg/../chara/ren"));
   EXPECT_THAT(resources::List(AssetType::kText, "chara"), ElementsAre("chara/minor/barnaby.v2", "chara/ren"));
+}
+
+// A picture larger than its header is read whole by the worker that decodes it.
+TEST_F(Resources, ALargePictureIsReadByItsDecoderAndOneGoneMeanwhileDrawsNothing) {
+  const std::string wide = test::Png(6000);
+  ASSERT_GT(wide.size(), 16u << 10);  // more than the main thread reads
+  for (const char* name : {"wide", "gone"}) files::Write(folders::Resources() + "/bg/" + name + ".png", wide);
+  std::vector<std::string> lines;
+  log::SetListener([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+
+  SpritePtr shown;
+  SpritePtr gone;
+  {
+    const decoding::HoldBack held;
+    shown = resources::Sprite("bg/wide");
+    gone = resources::Sprite("bg/gone");
+    ASSERT_TRUE(shown && gone);
+    EXPECT_EQ(shown->size.x, 6000);
+    EXPECT_EQ(gone->size.x, 6000);
+    files::Delete(folders::Resources() + "/bg/gone.png");
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!(shown->texture->Ready() && gone->texture->Ready()) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(shown->texture->GetStorage().bitmap.width, 6000);
+  EXPECT_EQ(gone->texture->GetStorage().bitmap.width, 1);
+  EXPECT_THAT(lines, ElementsAre(HasSubstr("gone")));
+  log::SetListener({});
 }
 
 TEST_F(Resources, ATemplatesCopiesLinkIntoThemselves) {

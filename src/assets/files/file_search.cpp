@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/frame_time.h"
 #include "engine/base/strings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
@@ -46,25 +47,32 @@ std::vector<Stamp> StampsOf(const std::string& root, const std::vector<std::stri
 }
 
 // The folders below `root`, listed again only once the root or one of them has changed. A search runs once a frame
-// while a script plays, and listing a data folder full of downloads was most of its cost.
+// while a script plays, and listing a data folder full of downloads was most of its cost. A listing whose times are too
+// recent to be trusted still serves the rest of its frame, in which a screen's build may search a dozen times, unless
+// the game has made or removed a folder since.
 std::vector<std::string> FoldersBelow(const std::string& root) {
   struct Listing {
     std::vector<std::string> folders;
     std::vector<Stamp> stamps;
+    bool settled = false;
+    int64_t frame = 0;
+    uint64_t folderChanges = 0;
   };
   static std::map<std::string, Listing> listings;
-  if (const auto known = listings.find(root);
-      known != listings.end() && StampsOf(root, known->second.folders) == known->second.stamps) {
-    return known->second.folders;
+  if (const auto known = listings.find(root); known != listings.end()) {
+    const Listing& listing = known->second;
+    if (listing.settled ? StampsOf(root, listing.folders) == listing.stamps
+                        : listing.frame == frame::Count() && listing.folderChanges == files::FolderChanges()) {
+      return listing.folders;
+    }
   }
   Listing listing{files::ListFolders(root)};
   listing.stamps = StampsOf(root, listing.folders);
   const Stamp settled = Stamp::clock::now() - kSettled;
-  if (std::ranges::all_of(listing.stamps, [&](Stamp stamp) { return stamp < settled; })) {
-    return listings.insert_or_assign(root, std::move(listing)).first->second.folders;
-  }
-  listings.erase(root);
-  return listing.folders;
+  listing.settled = std::ranges::all_of(listing.stamps, [&](Stamp stamp) { return stamp < settled; });
+  listing.frame = frame::Count();
+  listing.folderChanges = files::FolderChanges();
+  return listings.insert_or_assign(root, std::move(listing)).first->second.folders;
 }
 
 // The first of `spellings` in the first folder below `root` that holds one; otherwise `name` in the root itself.

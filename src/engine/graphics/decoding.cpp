@@ -28,6 +28,15 @@ namespace {
 // A few: the main thread and the renderer need cores of their own.
 constexpr unsigned kMostWorkers = 3;
 
+// Asked once: the count of cores is read from the system's files at every call.
+unsigned WorkerCount() {
+  static const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostWorkers);
+  return count;
+}
+
+// Set once the pool has ended, for the textures in static variables that die after it.
+constinit std::atomic<bool> ended = false;
+
 class Pool {
  public:
   Pool() = default;
@@ -35,6 +44,7 @@ class Pool {
   Pool& operator=(const Pool&) = delete;
   // The workers end with the program, after the job that each is on.
   ~Pool() {
+    ended = true;
     {
       const std::lock_guard lock(mutex_);
       stopped_ = true;
@@ -53,12 +63,19 @@ class Pool {
       return job;
     }
     queue_.push_back(job);
-    if (workers_.size() < std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostWorkers)) {
-      workers_.emplace_back([this] { Work(); });
-    }
+    if (workers_.size() < WorkerCount()) workers_.emplace_back([this] { Work(); });
     lock.unlock();
     queued_.notify_one();
     return job;
+  }
+
+  void Free(std::shared_ptr<const void> garbage) {
+    std::unique_lock lock(mutex_);
+    if (stopped_ || atOnce_) return;
+    garbage_.push_back(std::move(garbage));
+    if (workers_.size() < WorkerCount()) workers_.emplace_back([this] { Work(); });
+    lock.unlock();
+    queued_.notify_one();
   }
 
   void Hurry(const JobPtr& job) {
@@ -124,9 +141,16 @@ class Pool {
   void Work() {
     std::unique_lock lock(mutex_);
     while (true) {
-      queued_.wait(lock, [this] { return stopped_ || (held_ == 0 && HasQueued()); });
+      queued_.wait(lock, [this] { return stopped_ || !garbage_.empty() || (held_ == 0 && HasQueued()); });
       if (stopped_) return;
-      if (const JobPtr job = Next()) Run(*job, lock);
+      if (!garbage_.empty()) {
+        auto freed = std::exchange(garbage_, {});
+        lock.unlock();
+        freed.clear();
+        lock.lock();
+      } else if (const JobPtr job = Next()) {
+        Run(*job, lock);
+      }
     }
   }
 
@@ -136,6 +160,8 @@ class Pool {
   std::deque<std::weak_ptr<Job>> queue_;
   // Those that a frame or a routine is waiting for, ahead of those asked for in advance.
   std::deque<std::weak_ptr<Job>> hurried_;
+  // What `Free` was given, until a worker takes it.
+  std::vector<std::shared_ptr<const void>> garbage_;
   std::vector<std::thread> workers_;
   int running_ = 0;
   int held_ = 0;
@@ -150,6 +176,9 @@ Pool pool;
 JobPtr Start(std::function<void()> decode) { return pool.Start(std::move(decode)); }
 bool IsDone(const Job& job) { return job.done; }
 void Hurry(const JobPtr& job) { pool.Hurry(job); }
+void Free(std::shared_ptr<const void> garbage) {
+  if (!ended) pool.Free(std::move(garbage));
+}
 void Await(Job& job) { pool.Await(job); }
 void SetAtOnce(bool atOnce) { pool.SetAtOnce(atOnce); }
 void AwaitAll() { pool.AwaitAll(); }

@@ -1,5 +1,6 @@
-// A few worker threads that decode pictures, so that the main thread only reads their headers. Nothing else runs on
-// them, what they make is taken back on the main thread, and they end with the program.
+// A few worker threads that decode pictures, so that the main thread only reads their headers, and free the pixels of
+// pictures that are gone. Nothing else runs on them, what they make is taken back on the main thread, and they end with
+// the program.
 #pragma once
 
 #include <functional>
@@ -14,6 +15,10 @@ using JobPtr = std::shared_ptr<Job>;
 JobPtr Start(std::function<void()> decode);
 // Never waits.
 bool IsDone(const Job& job);
+// Lets a worker drop the last reference to `garbage`, which must touch nothing but itself when it dies. A large block
+// goes back to the system page by page, which would cost the main thread up to a millisecond. A stepped run frees it
+// at once.
+void Free(std::shared_ptr<const void> garbage);
 // Puts a job that something is waiting for ahead of those asked for in advance.
 void Hurry(const JobPtr& job);
 // Runs it here when no worker has begun it yet, and waits for the worker otherwise.

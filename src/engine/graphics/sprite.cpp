@@ -3,11 +3,17 @@
 #include "engine/base/log.h"
 
 namespace orchard {
+namespace {
+
+SpritePtr SpriteOf(std::string name, TexturePtr texture, float pixelsPerUnit) {
+  const Vec2 size = texture->Size() / pixelsPerUnit;
+  return std::make_shared<Sprite>(Sprite{.name = std::move(name), .texture = std::move(texture), .size = size});
+}
+
+}  // namespace
 
 SpritePtr MakeSprite(std::string name, Bitmap bitmap, float pixelsPerUnit) {
-  const auto texture = std::make_shared<Texture>(std::move(bitmap));
-  return std::make_shared<Sprite>(
-      Sprite{.name = std::move(name), .texture = texture, .size = texture->Size() / pixelsPerUnit});
+  return SpriteOf(std::move(name), std::make_shared<Texture>(std::move(bitmap)), pixelsPerUnit);
 }
 
 SpritePtr DecodeSprite(std::string name, std::string bytes, float pixelsPerUnit) {
@@ -16,9 +22,13 @@ SpritePtr DecodeSprite(std::string name, std::string bytes, float pixelsPerUnit)
     log::Warning("The picture \"{}\" cannot be read", name);
     return nullptr;
   }
-  const auto texture = std::make_shared<Texture>(*header, std::move(bytes), name);
-  return std::make_shared<Sprite>(
-      Sprite{.name = std::move(name), .texture = texture, .size = texture->Size() / pixelsPerUnit});
+  auto texture = std::make_shared<Texture>(*header, std::move(bytes), name);
+  return SpriteOf(std::move(name), std::move(texture), pixelsPerUnit);
+}
+
+SpritePtr DecodeSprite(std::string name, const PictureHeader& header, Texture::Reader read, float pixelsPerUnit) {
+  auto texture = std::make_shared<Texture>(header, std::move(read), name);
+  return SpriteOf(std::move(name), std::move(texture), pixelsPerUnit);
 }
 
 }  // namespace orchard

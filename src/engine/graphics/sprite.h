@@ -21,5 +21,7 @@ SpritePtr MakeSprite(std::string name, Bitmap bitmap, float pixelsPerUnit = 1);
 // worker
 // (`Texture::Ready`).
 SpritePtr DecodeSprite(std::string name, std::string bytes, float pixelsPerUnit = 1);
+// The same for a picture whose header is known and whose bytes the worker gets from `read`.
+SpritePtr DecodeSprite(std::string name, const PictureHeader& header, Texture::Reader read, float pixelsPerUnit = 1);
 
 }  // namespace orchard

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,8 @@ std::string EncodePng(const Bitmap& bitmap);
 
 enum class Filter { kSmooth, kPoint };
 
+struct DecodedPicture;
+
 // Needs no graphics context until it is drawn.
 class Texture {
  public:
@@ -48,6 +51,9 @@ class Texture {
   // A picture that a worker decodes from `bytes`. Its size is there at once; whatever needs its pixels or whether it is
   // opaque waits for them. A body that turns out broken draws nothing, with one log line that gives `name`.
   Texture(const PictureHeader& header, std::string bytes, std::string name, Filter filter = Filter::kSmooth);
+  // The same with bytes that the worker reads; none read counts as a broken body.
+  using Reader = std::function<std::optional<std::string>()>;
+  Texture(const PictureHeader& header, Reader read, std::string name, Filter filter = Filter::kSmooth);
   // A transparent render target of `size` units, kept at the display's pixel density.
   explicit Texture(Vec2 size, Filter filter = Filter::kSmooth);
   ~Texture();
@@ -61,6 +67,8 @@ class Texture {
   static int LiveCount();
 
  private:
+  Texture(const PictureHeader& header, DecodedPicture picture, std::string name, Filter filter);
+
   std::unique_ptr<Storage> storage_;
 };
 

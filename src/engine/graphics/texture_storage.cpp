@@ -10,10 +10,12 @@ namespace orchard {
 // What a worker makes of a picture's bytes; it is the worker's alone until its job is done.
 struct DecodedPicture {
   std::string bytes;
+  Texture::Reader read;          // for bytes that are not here yet
   std::optional<Bitmap> bitmap;  // absent when the body is broken
   bool opaque = false;
 
   void Decode() {
+    if (read) bytes = std::exchange(read, {})().value_or("");
     bitmap = DecodeBitmap(bytes);
     opaque = bitmap && bitmap->IsOpaque();
     bytes = {};
@@ -21,6 +23,12 @@ struct DecodedPicture {
 };
 
 namespace {
+
+// What a picture that dies before its upload leaves, for a worker to free.
+struct Pixels {
+  std::vector<uint8_t> rgba;
+  std::shared_ptr<DecodedPicture> decoded;
+};
 
 std::atomic<int> liveCount;
 std::atomic<uint64_t> lastId;
@@ -61,11 +69,17 @@ Texture::Texture(Bitmap bitmap, Filter filter)
 }
 
 Texture::Texture(const PictureHeader& header, std::string bytes, std::string name, Filter filter)
+    : Texture(header, DecodedPicture{.bytes = std::move(bytes)}, std::move(name), filter) {}
+
+Texture::Texture(const PictureHeader& header, Reader read, std::string name, Filter filter)
+    : Texture(header, DecodedPicture{.read = std::move(read)}, std::move(name), filter) {}
+
+Texture::Texture(const PictureHeader& header, DecodedPicture picture, std::string name, Filter filter)
     : Texture(Vec2{static_cast<float>(header.width), static_cast<float>(header.height)}, filter) {
   storage_->kind = Storage::Kind::kPicture;
   storage_->area = storage_->stale = {0, 0, header.width, header.height};
   storage_->opaque = header.opaque;
-  storage_->decoded = std::make_shared<DecodedPicture>(DecodedPicture{.bytes = std::move(bytes)});
+  storage_->decoded = std::make_shared<DecodedPicture>(std::move(picture));
   storage_->decoding = decoding::Start([picture = storage_->decoded] { picture->Decode(); });
   storage_->name = std::move(name);
 }
@@ -73,6 +87,9 @@ Texture::Texture(const PictureHeader& header, std::string bytes, std::string nam
 Texture::~Texture() {
   if (storage_->deviceName) abandoned.push_back(storage_->deviceName);
   --liveCount;
+  if (!storage_->bitmap.rgba.empty() || storage_->decoded) {
+    decoding::Free(std::make_shared<Pixels>(std::move(storage_->bitmap.rgba), std::move(storage_->decoded)));
+  }
 }
 
 Vec2 Texture::Size() const { return storage_->size; }

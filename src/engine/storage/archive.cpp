@@ -83,6 +83,14 @@ class FolderArchive final : public Archive {
     return bytes;
   }
 
+  Reader ReaderOf(const std::string& path) const override {
+    return [file = root_ + path] { return files::Read(file); };
+  }
+
+  std::optional<std::string> ReadStart(const std::string& path, size_t count) const override {
+    return files::ReadStart(root_ + path, count);
+  }
+
  private:
   std::string root_;  // ends with "/"
 };

@@ -1,6 +1,7 @@
 // A set of named files that assets are read from: a ZIP file or a folder.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,14 @@ class Archive {
 
   // Nothing, with one log line, when the file is damaged.
   virtual std::optional<std::string> Read(const std::string& path) const = 0;
+
+  // Reads the file on any thread, without a log line; null for an archive that only the main thread may read.
+  using Reader = std::function<std::optional<std::string>()>;
+  virtual Reader ReaderOf(const std::string& /*path*/) const { return nullptr; }
+  // At most the first `count` bytes of a file that has a reader.
+  virtual std::optional<std::string> ReadStart(const std::string& /*path*/, size_t /*count*/) const {
+    return std::nullopt;
+  }
 };
 
 using ArchivePtr = std::shared_ptr<const Archive>;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,8 @@ namespace orchard::files {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::atomic<uint64_t> folderChanges;
 
 std::optional<struct stat> StatusOfFile(const std::string& file) {
   struct stat status{};
@@ -68,10 +71,13 @@ std::optional<int64_t> ModifiedTime(const std::string& file) {
 
 std::optional<std::string> Read(const std::string& file) {
   const auto size = Size(file);
-  if (!size) return std::nullopt;
+  return size ? ReadStart(file, static_cast<size_t>(*size)) : std::nullopt;
+}
+
+std::optional<std::string> ReadStart(const std::string& file, size_t count) {
   const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rbe"), std::fclose);
   if (!stream) return std::nullopt;
-  std::string bytes(*size, '\0');
+  std::string bytes(count, '\0');
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), stream.get()));
   if (std::ferror(stream.get())) return std::nullopt;
   return bytes;
@@ -85,20 +91,25 @@ bool Write(const std::string& file, std::string_view bytes, Access access) {
 bool Move(const std::string& from, const std::string& to) {
   std::error_code error;
   fs::rename(from, to, error);
+  ++folderChanges;
   return Succeeded(error, "move", from);
 }
 
 bool CreateFolder(const std::string& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
+  ++folderChanges;
   return Succeeded(error, "create", folder);
 }
 
 bool Delete(const std::string& path) {
   std::error_code error;
   fs::remove_all(path, error);
+  ++folderChanges;
   return Succeeded(error, "delete", path);
 }
+
+uint64_t FolderChanges() { return folderChanges; }
 
 std::vector<std::string> List(const std::string& folder, Depth depth) {
   return Entries(folder, depth, fs::file_type::regular);

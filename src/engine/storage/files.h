@@ -20,12 +20,18 @@ std::optional<int64_t> Size(const std::string& file);
 std::optional<int64_t> ModifiedTime(const std::string& file);
 
 std::optional<std::string> Read(const std::string& file);
+// At most the first `count` bytes.
+std::optional<std::string> ReadStart(const std::string& file, size_t count);
 // Creates missing folders and replaces the file atomically: a crash leaves the old or the new bytes, whole.
 bool Write(const std::string& file, std::string_view bytes, Access access = Access::kShared);
 bool Move(const std::string& from, const std::string& to);
 bool CreateFolder(const std::string& folder);
 // Deletes a file, or a folder with all it holds. True when nothing of that name is left.
 bool Delete(const std::string& path);
+
+// Counts the calls above that may have made, moved or deleted a folder, so that a kept listing of folders can tell
+// whether the game changed them since.
+uint64_t FolderChanges();
 
 // Paths that begin with `folder`, sorted. A missing folder is empty.
 std::vector<std::string> List(const std::string& folder, Depth depth = Depth::kAll);
