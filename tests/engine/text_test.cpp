@@ -106,6 +106,25 @@ TEST_F(Labels, MoreGlyphsThanAPageHoldsLeaveOtherLabelsIntact) {
   EXPECT_TRUE(display::Capture().rgba == before.rgba);
 }
 
+TEST_F(Labels, LabelsShareShapingOnlyForTheSameFontAndOutliveItsCache) {
+  const auto same = [](const Mesh& a, const Mesh& b) {
+    return std::ranges::equal(a, b, [](const Vertex& x, const Vertex& y) {
+      return x.position == y.position && x.uv == y.uv && x.color == y.color;
+    });
+  };
+  Text& kept = AddLabel("Letters 手紙", 400);
+  const Mesh shown = kept.CurrentMesh();
+  Text& bold = AddLabel(kept.text, 400);
+  bold.font = Font::kSansBold;
+  EXPECT_FALSE(same(bold.CurrentMesh(), shown));
+  // Far more text than the shared shapings keep.
+  for (int i = 0; i < 400; ++i) {
+    AddLabel(std::string(40, static_cast<char>('a' + i % 26)) + std::to_string(i), 400).PreferredWidth();
+  }
+  EXPECT_TRUE(same(kept.CurrentMesh(), shown));
+  EXPECT_TRUE(same(AddLabel(kept.text, 400).CurrentMesh(), shown));
+}
+
 TEST_F(Labels, BadTextIsReportedOnce) {
   int lines = 0;
   log::SetListener([&](log::Level, std::string_view) { ++lines; });

@@ -1,6 +1,7 @@
 #include "ui/kit/kit.h"
 
 #include "drive/view.h"
+#include "engine/graphics/texture_storage.h"
 #include "engine/toolkit/focus.h"
 #include "support/scene_test.h"
 
@@ -63,6 +64,41 @@ class Kit : public SceneTest {
 
 MATCHER_P(LooksLike, colour, "") {
   return std::abs(arg.r - colour.r) + std::abs(arg.g - colour.g) + std::abs(arg.b - colour.b) < 0.03f;
+}
+
+// A rounded shape's picture is drawn from one half, or one quarter, and where it is wholly inside the shape or its
+// hole.
+TEST_F(Kit, RoundedPicturesAreEvenAndTheirShadowFallsBelow) {
+  const kit::Finish finishes[] = {{.radius = 23},
+                                  {.radius = kit::kRound},
+                                  {.radius = 9, .stroke = 2},
+                                  {.radius = 27, .shadow = true},
+                                  {.radius = 33, .stroke = 1.5f}};
+  for (const kit::Finish& finish : finishes) {
+    Image& face = kit::Shape(screen, "Face", at::Size(200, 122), kWhite, finish);
+    face.CurrentMesh();
+    const Bitmap& bitmap = face.sprite->texture->GetStorage().bitmap;
+    ASSERT_EQ(bitmap.rgba.size(), static_cast<size_t>(bitmap.width) * bitmap.height * 4);
+    const auto alpha = [&](int x, int y) { return bitmap.rgba[(static_cast<size_t>(y) * bitmap.width + x) * 4 + 3]; };
+    const int side = bitmap.width;
+    const int middle = side / 2;
+    int uneven = 0;
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        uneven += alpha(x, y) != alpha(side - 1 - x, y) || (!finish.shadow && alpha(x, y) != alpha(x, side - 1 - y));
+      }
+    }
+    EXPECT_EQ(uneven, 0) << finish.radius;
+    EXPECT_EQ(alpha(middle, middle), finish.stroke > 0 ? 0 : 255) << finish.radius;
+    // Just inside the top edge; the picture reaches a unit beyond the shape, or its shadow's 16.
+    const float reach = finish.shadow ? 16 : 1;
+    EXPECT_EQ(alpha(middle, static_cast<int>(2 * reach + finish.stroke)), 255) << finish.radius;
+    EXPECT_EQ(alpha(0, 0), 0) << finish.radius;
+    // Two units beyond the top edge and the bottom one.
+    const int above = static_cast<int>(2 * reach) - 4;
+    if (finish.shadow) EXPECT_GT(alpha(middle, side - 1 - above), alpha(middle, above) + 20);
+    Destroy(face.Owner());
+  }
 }
 
 TEST_F(Kit, ButtonsSoundThenActByPointerAndPad) {

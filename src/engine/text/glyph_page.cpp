@@ -26,12 +26,21 @@ FT_Library Library() {
   return library;
 }
 
-FT_Face FaceOf(Font font) {
+// Null when the font cannot be read or set at that size. Setting a size is work of its own, so it is done only when the
+// size changes.
+FT_Face FaceOf(Font font, int size) {
   static std::array<FT_Face, kFontCount> faces{};
+  static std::array<int, kFontCount> sizes = [] {
+    std::array<int, kFontCount> none{};
+    none.fill(-1);
+    return none;
+  }();
   FT_Face& face = faces[static_cast<size_t>(font)];
+  int& current = sizes[static_cast<size_t>(font)];
   const std::string_view bytes = TypefaceOf(font).bytes;
   if (!face) FT_New_Memory_Face(Library(), reinterpret_cast<const FT_Byte*>(bytes.data()), std::ssize(bytes), 0, &face);
-  return face;
+  if (face && current != size) current = FT_Set_Char_Size(face, 0, size, 72, 72) ? -1 : size;
+  return face && current == size ? face : nullptr;
 }
 
 void Widen(FT_Glyph& glyph, int radius) {
@@ -44,12 +53,11 @@ void Widen(FT_Glyph& glyph, int radius) {
 
 // Null when the font cannot draw it.
 Glyph Rasterise(const GlyphKey& key) {
-  FT_Face face = FaceOf(key.font);
+  FT_Face face = FaceOf(key.font, key.size);
   FT_Glyph glyph = nullptr;
   // Light hinting sharpens horizontal strokes and leaves the widths alone.
   const int hinting = key.font == Font::kIcons ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
-  if (!face || FT_Set_Char_Size(face, 0, key.size, 72, 72) ||
-      FT_Load_Glyph(face, key.glyph, hinting | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(face->glyph, &glyph)) {
+  if (!face || FT_Load_Glyph(face, key.glyph, hinting | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(face->glyph, &glyph)) {
     return {nullptr, FT_Done_Glyph};
   }
   if (key.outline > 0) Widen(glyph, key.outline);
@@ -61,6 +69,14 @@ Glyph Rasterise(const GlyphKey& key) {
 }
 
 }  // namespace
+
+size_t GlyphKeyHash::operator()(const GlyphKey& key) const {
+  size_t hash = static_cast<size_t>(key.font);
+  for (const int part : {static_cast<int>(key.glyph), key.size, key.shift, key.outline}) {
+    hash = hash * 0x9E3779B97F4A7C15 + static_cast<uint32_t>(part);
+  }
+  return hash ^ (hash >> 29);
+}
 
 GlyphPage::GlyphPage(int side) : side_(side), texture_(std::make_shared<Texture>(Vec2{1, 1} * side)) {
   Texture::Storage& storage = texture_->GetStorage();

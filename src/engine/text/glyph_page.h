@@ -1,9 +1,8 @@
 // A texture that glyphs are rasterised into as they are needed.
 #pragma once
 
-#include <compare>
-#include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/texture.h"
@@ -19,7 +18,11 @@ struct GlyphKey {
   int shift = 0;  // to the right, less than a pixel
   int outline = 0;
 
-  friend auto operator<=>(const GlyphKey&, const GlyphKey&) = default;
+  friend bool operator==(const GlyphKey&, const GlyphKey&) = default;
+};
+
+struct GlyphKeyHash {
+  size_t operator()(const GlyphKey& key) const;
 };
 
 struct GlyphPicture {
@@ -51,7 +54,7 @@ class GlyphPage {
   int side_;
   TexturePtr texture_;
   std::vector<Shelf> shelves_;
-  std::map<GlyphKey, GlyphPicture> pictures_;
+  std::unordered_map<GlyphKey, GlyphPicture, GlyphKeyHash> pictures_;
 };
 
 }  // namespace orchard::typography

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/graphics/density.h"
+#include "engine/text/shared_shaping.h"
 #include "engine/text/typesetting.h"
 
 namespace orchard {
@@ -42,8 +43,8 @@ struct Text::Cache {
   std::string source;
   Font font;
   bool markup;
-  typography::ShapedText shaped = typography::Shape(source, font, markup);
-  float unwrappedWidth = typography::BreakLines(shaped, 0).widest;
+  std::shared_ptr<const typography::Shaping> shaping = typography::SharedShape(source, font, markup);
+  const typography::ShapedText& Shaped() const { return shaping->shaped; }
   Memo<float, size_t> lineCount;
   Memo<typography::Frame, typography::Block> block;
   Memo<std::tuple<typography::Frame, float, float>, typography::GlyphQuads> quads;
@@ -51,7 +52,7 @@ struct Text::Cache {
   const typography::Block& BlockIn(const Rect& rect, const Text& label) {
     const typography::Frame frame{rect,        label.fontSize,      label.minFontSize, LinePitch(label),
                                   label.align, label.verticalAlign, label.wrap};
-    return block.Get(frame, [&] { return typography::Typeset(shaped, frame); });
+    return block.Get(frame, [&] { return typography::Typeset(Shaped(), frame); });
   }
 };
 
@@ -64,13 +65,13 @@ Text::Cache& Text::OwnCache() const {
   return *cache_;
 }
 
-float Text::PreferredWidth() const { return OwnCache().unwrappedWidth * fontSize; }
+float Text::PreferredWidth() const { return OwnCache().shaping->unwrappedWidth * fontSize; }
 
 float Text::PreferredHeight() const {
   Cache& cache = OwnCache();
   const float limit = wrap ? Owner().ActualSize().x / fontSize : 0;
   return LineHeight() *
-         cache.lineCount.Get(limit, [&] { return typography::BreakLines(cache.shaped, limit).lines.size(); });
+         cache.lineCount.Get(limit, [&] { return typography::BreakLines(cache.Shaped(), limit).lines.size(); });
 }
 
 float Text::LineHeight() const { return fontSize * LinePitch(*this); }
@@ -85,11 +86,11 @@ std::vector<int> Text::LineStarts() const {
 Rect Text::CaretRect(int index) const {
   Cache& cache = OwnCache();
   const typography::Block& block = cache.BlockIn(Owner().LocalRect(), *this);
-  index = std::clamp(index, 0, static_cast<int>(cache.shaped.size()));
+  index = std::clamp(index, 0, static_cast<int>(cache.Shaped().size()));
   const size_t row =
       std::ranges::upper_bound(block.lines, index, {}, &typography::Line::first) - block.lines.begin() - 1;
   Vec2 top = block.LineOrigin(row);
-  for (int i = block.lines[row].first; i < index; ++i) top.x += cache.shaped[i].advance * block.fontSize;
+  for (int i = block.lines[row].first; i < index; ++i) top.x += cache.Shaped()[i].advance * block.fontSize;
   return {top - Vec2{0, block.LineHeight()}, top};
 }
 
@@ -103,7 +104,7 @@ int Text::IndexAt(Vec2 point) const {
   const int last = row + 1 < block.lines.size() ? line.end - 1 : line.end;
   float x = block.LineOrigin(row).x;
   for (int i = line.first; i < last; ++i) {
-    const float advance = cache.shaped[i].advance * block.fontSize;
+    const float advance = cache.Shaped()[i].advance * block.fontSize;
     if (point.x < x + advance / 2) return i;
     x += advance;
   }
@@ -113,7 +114,7 @@ int Text::IndexAt(Vec2 point) const {
 bool Text::Overflows() const { return OwnCache().BlockIn(Owner().LocalRect(), *this).overflows; }
 
 bool Text::LacksGlyph() const {
-  return std::ranges::any_of(OwnCache().shaped,
+  return std::ranges::any_of(OwnCache().Shaped(),
                              [](const auto& shaped) { return shaped.glyph == typography::kMissingGlyph; });
 }
 
@@ -122,10 +123,14 @@ void Text::BuildMesh(const Rect& rect, Mesh& mesh) {
   Cache& cache = OwnCache();
   const typography::Block& block = cache.BlockIn(rect, *this);
   const auto& quads = cache.quads.Get({block.frame, render::meshDensity, outlineWidth}, [&] {
-    return typography::PlaceGlyphs(cache.shaped, block, render::meshDensity, outlineWidth);
+    return typography::PlaceGlyphs(cache.Shaped(), block, render::meshDensity, outlineWidth);
   });
-  for (int i = 0; i < std::ssize(quads.fills) && i != visibleCharacters; ++i) {
-    const std::optional<Color>& marked = cache.shaped[i].color;
+  const int shown =
+      visibleCharacters < 0 ? std::ssize(quads.fills) : std::min<int>(visibleCharacters, std::ssize(quads.fills));
+  mesh.reserve(mesh.size() + kQuad * shown);
+  for (int i = 0; i < shown; ++i) {
+    // Only markup colours characters, and the shaped text is left unread without it.
+    const std::optional<Color> marked = cache.markup ? cache.Shaped()[i].color : std::nullopt;
     AddQuad(mesh, quads.fills[i].where, quads.fills[i].uv, marked ? marked->WithAlpha(marked->a * color.a) : color);
   }
 }

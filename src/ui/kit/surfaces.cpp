@@ -42,34 +42,52 @@ SpritePtr DrawSlices(const Finish& finish) {
   std::vector<float> beyondX(side);
   for (int column = 0; column < side; ++column) beyondX[column] = beyond((column + 0.5f) / kPixelsPerUnit - half);
 
-  // A picture of whole pixels is the same on both sides of its middle, and its right half is copied from the left.
+  // A picture of whole pixels is the same on both sides of its middle, and its right half is copied from the left;
+  // without a shadow, so is its lower half from the upper.
   const bool mirrored = static_cast<float>(side) == 2 * half * kPixelsPerUnit;
   const int drawnColumns = mirrored ? (side + 1) / 2 : side;
+  const int drawnRows = mirrored && !finish.shadow ? (side + 1) / 2 : side;
+  const int middle = (side + 1) / 2;
 
   Bitmap bitmap{side, side, std::vector<uint8_t>(static_cast<size_t>(side) * side * 4)};
-  for (int row = 0; row < side; ++row) {
+  const auto pixelAt = [&](int row, int column) {
+    return &bitmap.rgba[(static_cast<size_t>(row) * side + column) * 4];
+  };
+  // Says whether the pixel lies wholly inside the shape, or for an outline wholly inside its hole.
+  const auto paint = [&](int row, int column, float beyondY, float shadowBeyondY) {
+    const float distance = Distance(beyondX[column], beyondY, finish.radius);
+    float cover = Clamp01(0.5f - distance * kPixelsPerUnit);
+    bool inside = !(finish.stroke > 0) && cover == 1;
+    if (finish.stroke > 0) {
+      const float hole = Clamp01(0.5f + (distance + finish.stroke) * kPixelsPerUnit);
+      cover *= hole;
+      inside = hole == 0 && !finish.shadow;
+    }
+    float alpha = cover;
+    if (finish.shadow) {
+      const float shadowDistance = Distance(beyondX[column], shadowBeyondY, finish.radius) + kShadowDrop;
+      const float nearness = Clamp01(1 - shadowDistance / kShadowReach);
+      alpha += (1 - cover) * kShadowStrength * nearness * nearness;
+    }
+    uint8_t* const pixel = pixelAt(row, column);
+    std::fill_n(pixel, 3, static_cast<uint8_t>(alpha > 0 ? 255 * cover / alpha : 255));
+    pixel[3] = static_cast<uint8_t>(std::lround(255 * alpha));
+    return inside;
+  };
+  for (int row = 0; row < drawnRows; ++row) {
     const float y = half - (row + 0.5f) / kPixelsPerUnit;
     const float beyondY = beyond(y);
     const float shadowBeyondY = beyond(y + kShadowDrop);
-    uint8_t* const rowStart = &bitmap.rgba[static_cast<size_t>(row) * side * 4];
-    for (int column = 0; column < drawnColumns; ++column) {
-      const float distance = Distance(beyondX[column], beyondY, finish.radius);
-      float cover = Clamp01(0.5f - distance * kPixelsPerUnit);
-      if (finish.stroke > 0) cover *= Clamp01(0.5f + (distance + finish.stroke) * kPixelsPerUnit);
-      float alpha = cover;
-      if (finish.shadow) {
-        const float shadowDistance = Distance(beyondX[column], shadowBeyondY, finish.radius) + kShadowDrop;
-        const float nearness = Clamp01(1 - shadowDistance / kShadowReach);
-        alpha += (1 - cover) * kShadowStrength * nearness * nearness;
-      }
-      uint8_t* const pixel = rowStart + static_cast<ptrdiff_t>(column) * 4;
-      std::fill_n(pixel, 3, static_cast<uint8_t>(alpha > 0 ? 255 * cover / alpha : 255));
-      pixel[3] = static_cast<uint8_t>(std::lround(255 * alpha));
+    int column = 0;
+    while (column < middle && !paint(row, column, beyondY, shadowBeyondY)) ++column;
+    // Towards the middle the distance never grows, so the pixels up to it are all like the one found inside.
+    for (int same = column + 1; same < middle; ++same) std::copy_n(pixelAt(row, column), 4, pixelAt(row, same));
+    for (column = middle; column < drawnColumns; ++column) paint(row, column, beyondY, shadowBeyondY);
+    for (column = drawnColumns; column < side; ++column) {
+      std::copy_n(pixelAt(row, side - 1 - column), 4, pixelAt(row, column));
     }
-    for (int column = drawnColumns; column < side; ++column)
-      std::copy_n(rowStart + static_cast<ptrdiff_t>(side - 1 - column) * 4, 4,
-                  rowStart + static_cast<ptrdiff_t>(column) * 4);
   }
+  for (int row = drawnRows; row < side; ++row) std::copy_n(pixelAt(side - 1 - row, 0), side * 4, pixelAt(row, 0));
   SpritePtr sprite = MakeSprite("Background", std::move(bitmap), kPixelsPerUnit);
   sprite->border = Insets::All(border);
   return sprite;
