@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/unicode.h"
+#include "engine/graphics/decoding.h"
 #include "engine/picture_scene.h"
 #include "engine/text/shaping.h"
 
@@ -89,6 +90,26 @@ TEST_F(Labels, GlyphsAreEquallyCrispAtAnyPositionAndLieOnTheirOutline) {
   label.outlineColor = kRed;
   EXPECT_EQ(PixelsOf(kWhite), solid);
   EXPECT_GT(PixelsOf(kRed), solid);
+}
+
+TEST_F(Labels, NewGlyphsHoldTheFrameUntilAWorkerHasDrawnThem) {
+  ASSERT_TRUE(display::Present());
+  const int before = PixelsOf(kWhite);
+  Text& label = AddLabel("Held letters", 400);
+  label.fontSize = 31;
+  {
+    const decoding::HoldBack hold;
+    EXPECT_FALSE(display::Present());
+  }
+  decoding::AwaitAll();
+  EXPECT_TRUE(display::Present());
+  const int drawn = PixelsOf(kWhite);
+  EXPECT_GT(drawn, before + 100);
+
+  // What must have the picture now draws them itself.
+  label.fontSize = 33;
+  const decoding::HoldBack hold;
+  EXPECT_GT(PixelsOf(kWhite), drawn);
 }
 
 TEST_F(Labels, MoreGlyphsThanAPageHoldsLeaveOtherLabelsIntact) {

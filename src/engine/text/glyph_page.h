@@ -2,32 +2,19 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/texture.h"
-#include "engine/text/font.h"
+#include "engine/text/glyph_drawing.h"
 
 namespace orchard::typography {
-
-// Sizes are in 64ths of a pixel.
-struct GlyphKey {
-  Font font;
-  uint32_t glyph;
-  int size;
-  int shift = 0;  // to the right, less than a pixel
-  int outline = 0;
-
-  friend bool operator==(const GlyphKey&, const GlyphKey&) = default;
-};
-
-struct GlyphKeyHash {
-  size_t operator()(const GlyphKey& key) const;
-};
 
 struct GlyphPicture {
   Rect pixels;  // from the glyph's origin
   Rect uv;
+  bool drawing = false;  // nothing yet: a worker is still drawing it, and the frame is held for it
 };
 
 // A full page is never changed or cleared: it lives on while labels use it, and a new one takes over.
@@ -38,6 +25,8 @@ class GlyphPage {
 
   explicit GlyphPage(int side);
 
+  // Starts drawing those that the page lacks, all in one job.
+  void Want(std::span<const GlyphKey> keys) const;
   // Absent when there is no room left.
   std::optional<GlyphPicture> Find(const GlyphKey& key);
   const TexturePtr& GetTexture() const { return texture_; }

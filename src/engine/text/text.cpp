@@ -30,6 +30,7 @@ class Memo {
     return value_;
   }
   const Value& Latest() const { return value_; }
+  void Forget() { key_.reset(); }
 
  private:
   std::optional<Key> key_;
@@ -125,6 +126,7 @@ void Text::BuildMesh(const Rect& rect, Mesh& mesh) {
   const auto& quads = cache.quads.Get({block.frame, render::meshDensity, outlineWidth}, [&] {
     return typography::PlaceGlyphs(cache.Shaped(), block, render::meshDensity, outlineWidth);
   });
+  if (quads.drawing) cache.quads.Forget();
   const int shown =
       visibleCharacters < 0 ? std::ssize(quads.fills) : std::min<int>(visibleCharacters, std::ssize(quads.fills));
   mesh.reserve(mesh.size() + kQuad * shown);

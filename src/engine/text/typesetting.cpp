@@ -20,11 +20,18 @@ float Share(Align align) { return align == Align::kStart ? 0 : align == Align::k
 
 int To64ths(float pixels) { return static_cast<int>(std::lround(pixels * 64)); }
 
+// A glyph to place, or a character without one.
+struct Wanted {
+  std::optional<GlyphKey> key;
+  Vec2 origin;
+};
+
 // Fills `quads` as far as the page has room; says whether it had enough.
 bool PlaceOnPage(const ShapedText& shaped, const Block& block, float density, float outlineWidth, GlyphPage& page,
                  GlyphQuads& quads) {
-  quads = {.texture = page.GetTexture()};
-  bool complete = true;
+  std::vector<Wanted> fills;
+  std::vector<Wanted> outlines;
+  std::vector<GlyphKey> keys;
   const float em = block.fontSize * density;
   for (size_t row = 0; row < block.lines.size(); ++row) {
     Vec2 pen = (block.LineOrigin(row) - Vec2{0, block.LineHeight() / 2}) * density;
@@ -34,20 +41,33 @@ bool PlaceOnPage(const ShapedText& shaped, const Block& block, float density, fl
       const float shifts = character.japanese || character.font == Font::kIcons ? 1 : kLatinShifts;
       const float x = std::round(exact.x * shifts) / shifts;
       const Vec2 origin{std::floor(x), std::round(exact.y)};
-      const auto quad = [&](float outline) {
-        std::optional picture = GlyphPicture{};
-        if (character.glyph) {
-          picture = page.Find({character.font, *character.glyph, To64ths(em), To64ths(x - origin.x), To64ths(outline)});
-        }
-        complete &= picture.has_value();
-        const auto [pixels, uv] = picture.value_or(GlyphPicture{});
-        return GlyphQuad{{(origin + pixels.min) / density, (origin + pixels.max) / density}, uv};
+      const auto want = [&](std::vector<Wanted>& into, float outline) {
+        std::optional<GlyphKey> key;
+        if (character.glyph)
+          key = {character.font, *character.glyph, To64ths(em), To64ths(x - origin.x), To64ths(outline)};
+        if (key) keys.push_back(*key);
+        into.push_back({key, origin});
       };
-      quads.fills.push_back(quad(0));
-      if (outlineWidth > 0) quads.outlines.push_back(quad(outlineWidth * density));
+      want(fills, 0);
+      if (outlineWidth > 0) want(outlines, outlineWidth * density);
       pen.x += character.advance * em;
     }
   }
+  page.Want(keys);
+
+  quads = {.texture = page.GetTexture()};
+  bool complete = true;
+  const auto place = [&](const Wanted& wanted) {
+    std::optional picture = GlyphPicture{};
+    if (wanted.key) picture = page.Find(*wanted.key);
+    complete &= picture.has_value();
+    const GlyphPicture found = picture.value_or(GlyphPicture{});
+    quads.drawing |= found.drawing;
+    return GlyphQuad{{(wanted.origin + found.pixels.min) / density, (wanted.origin + found.pixels.max) / density},
+                     found.uv};
+  };
+  for (const Wanted& fill : fills) quads.fills.push_back(place(fill));
+  for (const Wanted& outline : outlines) quads.outlines.push_back(place(outline));
   return complete;
 }
 

@@ -41,6 +41,8 @@ struct GlyphQuads {
   std::vector<GlyphQuad> fills;
   std::vector<GlyphQuad> outlines;
   TexturePtr texture;
+  // Some glyphs are still being drawn, so these are to be placed again.
+  bool drawing = false;
 };
 
 // The quads lie on a grid of `density` pixels a unit.
