@@ -39,6 +39,7 @@ std::shared_ptr<Asset> Bundle::Load(AssetType type, std::string_view name, Reade
   if (!entry->loaded && !entry->damaged) {
     entry->loaded = read(*entry);
     entry->damaged = !entry->loaded;
+    if (entry->loaded) loaded_.push_back(entry);
   }
   return std::static_pointer_cast<Asset>(entry->loaded);
 }
@@ -91,9 +92,10 @@ std::vector<std::string> Bundle::Names(AssetType type) const {
 }
 
 void Bundle::ReleaseUnused() {
-  for (auto& [key, entry] : entries_) {
-    if (key.first != AssetType::kAtlas && entry.loaded.use_count() == 1) entry.loaded.reset();
-  }
+  std::erase_if(loaded_, [](Entry* entry) {
+    if (entry->loaded.use_count() == 1) entry->loaded.reset();
+    return !entry->loaded;
+  });
 }
 
 void Bundle::Close(Assets assets) {
@@ -102,6 +104,7 @@ void Bundle::Close(Assets assets) {
     if (key.first == AssetType::kSprite) static_cast<Sprite*>(entry.loaded.get())->texture.reset();
     if (key.first == AssetType::kAtlas) static_cast<Atlas*>(entry.loaded.get())->Discard();
   }
+  loaded_.clear();
   entries_.clear();
   archive_.reset();
 }

@@ -26,6 +26,8 @@ class Bundle {
   static BundlePtr FromBytes(std::string name, std::string bytes);
 
   explicit Bundle(ArchivePtr archive);
+  Bundle(const Bundle&) = delete;
+  Bundle& operator=(const Bundle&) = delete;
 
   // Absent when the bundle is closed, has no such asset or, with one log line, holds a damaged one.
   SpritePtr FindSprite(std::string_view name);
@@ -66,6 +68,8 @@ class Bundle {
 
   ArchivePtr archive_;
   std::map<std::pair<AssetType, std::string>, Entry> entries_;
+  // The entries whose sprite or clip is loaded, so that releasing them need not walk them all.
+  std::vector<Entry*> loaded_;
 };
 
 }  // namespace orchard
