@@ -1,5 +1,7 @@
 #include "assets/files/encrypt_decrypt.h"
 
+#include <map>
+
 #include "core/settings.h"
 #include "engine/base/cipher.h"
 #include "engine/base/encoding.h"
@@ -10,6 +12,7 @@ namespace {
 
 constexpr int kIterations = 1000;
 constexpr int kBlockSize = 16;
+constexpr size_t kMostNamesKept = 1024;
 
 struct Secret {
   std::string key;
@@ -36,7 +39,12 @@ std::optional<std::string> Encrypt_Decrypt::Decryption(std::string_view src) {
 }
 
 std::string Encrypt_Decrypt::EncryptionString(std::string_view str) {
-  return ReplaceAll(encoding::ToBase64(Encryption(str.substr(str.rfind('/') + 1))), "/", "_");
+  // Bundles are looked up by these names several times a screen, and each costs a cipher's set-up; the names are few.
+  static std::map<std::string, std::string, std::less<>> known;
+  const std::string_view name = str.substr(str.rfind('/') + 1);
+  if (const auto found = known.find(name); found != known.end()) return found->second;
+  if (known.size() >= kMostNamesKept) known.clear();
+  return known[std::string(name)] = ReplaceAll(encoding::ToBase64(Encryption(name)), "/", "_");
 }
 
 std::optional<std::string> Encrypt_Decrypt::DecryptionString(std::string_view str) {
