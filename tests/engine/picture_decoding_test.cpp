@@ -1,6 +1,7 @@
-// Pictures decoded on the workers: the pixels that a picture decoded at once gives, nothing for a broken body, no
-// harm from dropping one early, and frames and routines that wait for them.
+// Pictures decoded or painted on the workers: the pixels that a picture made at once gives, nothing for a broken body,
+// no harm from dropping one early, and frames and routines that wait for them.
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/base/log.h"
@@ -44,19 +45,24 @@ bool ReadyWithinSeconds(const TexturePtr& texture) {
   return texture->Ready();
 }
 
-TEST_F(OffThread, APictureDecodedOnAWorkerOrWhenDrawnLooksAsOneDecodedAtOnce) {
+TEST_F(OffThread, APictureDecodedOrPaintedOnAWorkerOrWhenDrawnLooksAsOneMadeAtOnce) {
   AddBox(root, at::Fill(), kGreen);
   const Bitmap stripes = Stripes(64, 32);
   Image& shown = Show(MakeSprite("reference", stripes));
   const Bitmap expected = display::Capture();
-  for (const bool heldBack : {false, true}) {
-    std::optional<decoding::HoldBack> hold;
-    if (heldBack) hold.emplace();
-    shown.sprite = DecodeSprite("stripes", EncodePng(stripes));
-    ASSERT_TRUE(shown.sprite);
-    EXPECT_EQ(shown.sprite->size, (Vec2{64, 32}));
-    EXPECT_EQ(heldBack ? shown.sprite->texture->Ready() : ReadyWithinSeconds(shown.sprite->texture), !heldBack);
-    EXPECT_EQ(display::Capture().rgba, expected.rgba) << heldBack;
+  const std::function<SpritePtr()> makers[] = {
+      [&] { return DecodeSprite("stripes", EncodePng(stripes)); },
+      [&] { return PaintSprite("stripes", 64, 32, [] { return Stripes(64, 32); }); }};
+  for (const auto& make : makers) {
+    for (const bool heldBack : {false, true}) {
+      std::optional<decoding::HoldBack> hold;
+      if (heldBack) hold.emplace();
+      shown.sprite = make();
+      ASSERT_TRUE(shown.sprite);
+      EXPECT_EQ(shown.sprite->size, (Vec2{64, 32}));
+      EXPECT_EQ(heldBack ? shown.sprite->texture->Ready() : ReadyWithinSeconds(shown.sprite->texture), !heldBack);
+      EXPECT_EQ(display::Capture().rgba, expected.rgba) << heldBack;
+    }
   }
   EXPECT_TRUE(lines.empty());
 }
@@ -73,6 +79,11 @@ TEST_F(OffThread, ABrokenBodyDrawsNothingWithOneLogLine) {
 
   EXPECT_FALSE(DecodeSprite("letter", "\x89PNG\r\n\x1a\n but no header"));
   EXPECT_THAT(lines, ElementsAre(HasSubstr("torn"), HasSubstr("letter")));
+
+  // A painter that gives another size than it promised.
+  Show(PaintSprite("crooked", 64, 32, [] { return Stripes(32, 32); })).Owner().position = {0, 40};
+  EXPECT_THAT(ColorAt({-20, 40}), LooksLike(kGreen));
+  EXPECT_THAT(lines, ElementsAre(HasSubstr("torn"), HasSubstr("letter"), HasSubstr("crooked")));
 }
 
 TEST_F(OffThread, PicturesDroppedBeforeTheirDecodeLeaveNothing) {
@@ -94,15 +105,22 @@ TEST_F(OffThread, AFrameWaitsForItsPicturesWhileTheLastOneStaysShown) {
   AddBox(root, at::Fill(), kGreen);
   ASSERT_TRUE(display::Present());
   const Bitmap stripes = Stripes(64, 32);
-  {
-    const decoding::HoldBack hold;
-    Show(DecodeSprite("late", EncodePng(stripes)));
-    Step();
-    EXPECT_FALSE(display::Present());
+  const std::function<SpritePtr()> makers[] = {
+      [&] { return DecodeSprite("late", EncodePng(stripes)); },
+      [&] { return PaintSprite("painted", 64, 32, [] { return Stripes(64, 32); }); }};
+  for (const auto& make : makers) {
+    Image& late = Show(SpritePtr());
+    {
+      const decoding::HoldBack hold;
+      late.sprite = make();
+      Step();
+      EXPECT_FALSE(display::Present());
+    }
+    decoding::AwaitAll();
+    EXPECT_TRUE(display::Present());
+    EXPECT_THAT(ColorAt({-30, 14}), LooksLike(Color{0, 0.5f, 0.5f}));
+    Destroy(late.Owner());
   }
-  decoding::AwaitAll();
-  EXPECT_TRUE(display::Present());
-  EXPECT_THAT(ColorAt({-30, 14}), LooksLike(Color{0, 0.5f, 0.5f}));
 
   // Not for long: then the frame decodes what it lacks itself.
   const decoding::HoldBack hold;

@@ -1,6 +1,10 @@
 #include "ui/kit/kit.h"
 
+#include <chrono>
+#include <thread>
+
 #include "drive/view.h"
+#include "engine/graphics/decoding.h"
 #include "engine/graphics/texture_storage.h"
 #include "engine/toolkit/focus.h"
 #include "support/scene_test.h"
@@ -77,6 +81,7 @@ TEST_F(Kit, RoundedPicturesAreEvenAndTheirShadowFallsBelow) {
   for (const kit::Finish& finish : finishes) {
     Image& face = kit::Shape(screen, "Face", at::Size(200, 122), kWhite, finish);
     face.CurrentMesh();
+    render::AwaitDecoded(face.sprite->texture->GetStorage());
     const Bitmap& bitmap = face.sprite->texture->GetStorage().bitmap;
     ASSERT_EQ(bitmap.rgba.size(), static_cast<size_t>(bitmap.width) * bitmap.height * 4);
     const auto alpha = [&](int x, int y) { return bitmap.rgba[(static_cast<size_t>(y) * bitmap.width + x) * 4 + 3]; };
@@ -99,6 +104,40 @@ TEST_F(Kit, RoundedPicturesAreEvenAndTheirShadowFallsBelow) {
     if (finish.shadow) EXPECT_GT(alpha(middle, side - 1 - above), alpha(middle, above) + 20);
     Destroy(face.Owner());
   }
+}
+
+// A worker paints a rounded shape's picture byte for byte as the main thread always painted it, and so does a stepped
+// run at once: the digests are of pictures painted on the main thread.
+TEST_F(Kit, RoundedPicturesKeepTheirPixelsWhereverTheyArePainted) {
+  struct Case {
+    kit::Finish finish;
+    bool onAWorker;
+    uint64_t digest;
+  };
+  const Case cases[] = {{{.radius = 23}, true, 7289432219784457733u},
+                        {{.radius = kit::kRound}, false, 4194444378945148645u},
+                        {{.radius = 9, .stroke = 2}, true, 10229638171797582981u},
+                        {{.radius = 33, .stroke = 1.5f}, false, 16826189392707342853u},
+                        {{.radius = 27, .shadow = true}, true, 15467490439585171781u},
+                        {{.radius = 14, .shadow = true}, false, 10836165367186491749u},
+                        {{.radius = 12, .shadow = true, .stroke = 2}, true, 7172696134469128685u},
+                        {{.radius = 6, .shadow = true, .stroke = 1}, false, 8453889349096163717u}};
+  for (const Case& painted : cases) {
+    decoding::SetAtOnce(!painted.onAWorker);
+    Image& face = kit::Shape(screen, "Face", at::Size(200, 122), kWhite, painted.finish);
+    face.CurrentMesh();
+    const TexturePtr& texture = face.sprite->texture;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!texture->Ready() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(texture->Ready());
+    uint64_t digest = 14695981039346656037u;
+    for (const uint8_t byte : texture->GetStorage().bitmap.rgba) digest = (digest ^ byte) * 1099511628211u;
+    EXPECT_EQ(digest, painted.digest) << painted.finish.radius;
+    Destroy(face.Owner());
+  }
+  decoding::SetAtOnce(true);
 }
 
 TEST_F(Kit, ButtonsSoundThenActByPointerAndPad) {

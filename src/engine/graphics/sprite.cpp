@@ -31,4 +31,9 @@ SpritePtr DecodeSprite(std::string name, const PictureHeader& header, Texture::R
   return SpriteOf(std::move(name), std::move(texture), pixelsPerUnit);
 }
 
+SpritePtr PaintSprite(std::string name, int width, int height, Texture::Painter paint, float pixelsPerUnit) {
+  auto texture = std::make_shared<Texture>(width, height, std::move(paint), name);
+  return SpriteOf(std::move(name), std::move(texture), pixelsPerUnit);
+}
+
 }  // namespace orchard

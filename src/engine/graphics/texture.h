@@ -54,6 +54,9 @@ class Texture {
   // The same with bytes that the worker reads; none read counts as a broken body.
   using Reader = std::function<std::optional<std::string>()>;
   Texture(const PictureHeader& header, Reader read, std::string name, Filter filter = Filter::kSmooth);
+  // The same for a picture of `width` × `height` pixels that the worker paints; one of another size counts as broken.
+  using Painter = std::function<Bitmap()>;
+  Texture(int width, int height, Painter paint, std::string name, Filter filter = Filter::kSmooth);
   // A transparent render target of `size` units, kept at the display's pixel density.
   explicit Texture(Vec2 size, Filter filter = Filter::kSmooth);
   ~Texture();

@@ -11,12 +11,13 @@ namespace orchard {
 struct DecodedPicture {
   std::string bytes;
   Texture::Reader read;          // for bytes that are not here yet
+  Texture::Painter paint;        // for pixels made without any bytes
   std::optional<Bitmap> bitmap;  // absent when the body is broken
   bool opaque = false;
 
   void Decode() {
     if (read) bytes = std::exchange(read, {})().value_or("");
-    bitmap = DecodeBitmap(bytes);
+    bitmap = paint ? std::exchange(paint, {})() : DecodeBitmap(bytes);
     opaque = bitmap && bitmap->IsOpaque();
     bytes = {};
   }
@@ -40,7 +41,8 @@ void Adopt(Texture::Storage& texture) {
   texture.decoding.reset();
   texture.decoded.reset();
   const render::Box area = texture.area;
-  if (picture.bitmap && picture.bitmap->width == area.Width() && picture.bitmap->height == area.Height()) {
+  if (picture.bitmap && picture.bitmap->width == area.Width() && picture.bitmap->height == area.Height() &&
+      picture.bitmap->rgba.size() == static_cast<size_t>(area.Width()) * area.Height() * 4) {
     texture.bitmap = std::move(*picture.bitmap);
     texture.opaque = picture.opaque;
     return;
@@ -73,6 +75,9 @@ Texture::Texture(const PictureHeader& header, std::string bytes, std::string nam
 
 Texture::Texture(const PictureHeader& header, Reader read, std::string name, Filter filter)
     : Texture(header, DecodedPicture{.read = std::move(read)}, std::move(name), filter) {}
+
+Texture::Texture(int width, int height, Painter paint, std::string name, Filter filter)
+    : Texture({.width = width, .height = height}, DecodedPicture{.paint = std::move(paint)}, std::move(name), filter) {}
 
 Texture::Texture(const PictureHeader& header, DecodedPicture picture, std::string name, Filter filter)
     : Texture(Vec2{static_cast<float>(header.width), static_cast<float>(header.height)}, filter) {

@@ -31,12 +31,19 @@ float Distance(float beyondX, float beyondY, float radius) {
   return outside + std::min(std::max(beyondX, beyondY), 0.0f) - radius;
 }
 
-// White where the shape is and dark in its shadow, so that one sprite serves every colour.
-SpritePtr DrawSlices(const Finish& finish) {
-  const float border = std::max({finish.radius, finish.stroke, kShadowDrop}) + Reach(finish);
-  const float half = border + 1;
+// The edges that a sliced image keeps, in units.
+float BorderOf(const Finish& finish) { return std::max({finish.radius, finish.stroke, kShadowDrop}) + Reach(finish); }
+
+// Half of the picture's side, in units: the border and a unit of the middle.
+float HalfOf(const Finish& finish) { return BorderOf(finish) + 1; }
+
+int SideOf(const Finish& finish) { return static_cast<int>(2 * HalfOf(finish) * kPixelsPerUnit); }
+
+// White where the shape is and dark in its shadow, so that one picture serves every colour.
+Bitmap PaintSlices(const Finish& finish) {
+  const float half = HalfOf(finish);
   const float halfSide = half - Reach(finish);
-  const int side = static_cast<int>(2 * half * kPixelsPerUnit);
+  const int side = SideOf(finish);
   const auto beyond = [&](float offset) { return std::abs(offset) - halfSide + finish.radius; };
   // What depends on the column alone is worked out once for all rows.
   std::vector<float> beyondX(side);
@@ -88,8 +95,15 @@ SpritePtr DrawSlices(const Finish& finish) {
     }
   }
   for (int row = drawnRows; row < side; ++row) std::copy_n(pixelAt(side - 1 - row, 0), side * 4, pixelAt(row, 0));
-  SpritePtr sprite = MakeSprite("Background", std::move(bitmap), kPixelsPerUnit);
-  sprite->border = Insets::All(border);
+  return bitmap;
+}
+
+// Painted on a worker, as a picture from a file is decoded there: a shape's first showing would otherwise cost the
+// main thread up to a millisecond.
+SpritePtr DrawSlices(const Finish& finish) {
+  const int side = SideOf(finish);
+  SpritePtr sprite = PaintSprite("Background", side, side, [finish] { return PaintSlices(finish); }, kPixelsPerUnit);
+  sprite->border = Insets::All(BorderOf(finish));
   return sprite;
 }
 
