@@ -17,6 +17,7 @@
 #include "stage/layers/screen_motions.h"
 #include "stage/script/tag_line.h"
 #include "stage/timing.h"
+#include "ui/effects/eye_catch.h"
 
 namespace orchard {
 namespace {
@@ -112,6 +113,8 @@ Routine<> Stage::LowerCurtain() {
 
 Routine<> Stage::AiCatch() {
   const ScopedFlag deaf(PlayControls::inputDisable);
+  // Unseen for a while, its pictures may have given back their pixels; the sound waits with them.
+  co_await UntilDecoded(EyeCatchPictures(*aiCatchObj));
   co_await AudioManager::Instance().PlaySE("JUX_SE_No_74", kEyeCatchChannel);
   const Handle<Object> interlude = Instantiate(*aiCatchObj, *effectLayer);
   interlude->name = "AiCatch";

@@ -1,5 +1,7 @@
 // Pictures decoded or painted on the workers: the pixels that a picture made at once gives, nothing for a broken body,
-// no harm from dropping one early, and frames and routines that wait for them.
+// no harm from dropping one early, frames and routines that wait for them, and the pixels that unseen pictures give
+// back.
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -146,6 +148,45 @@ TEST_F(OffThread, TheWaitResumesOnceThePicturesAreDecoded) {
   decoding::AwaitAll();
   Step();
   EXPECT_TRUE(waiting.Done());
+}
+
+TEST_F(OffThread, ALargePictureUnseenForTenSecondsIsReadAgainWhenShown) {
+  struct Case {
+    int side;
+    bool shownAtOnce;
+    int askedEvery;  // frames, or 0
+    int reads;
+  };
+  const Case cases[] = {{512, false, 0, 2}, {512, true, 0, 1}, {512, false, 500, 1}, {256, false, 0, 1}};
+  AddBox(root, at::Fill(), kGreen);
+  for (const Case& test : cases) {
+    const Bitmap stripes = Stripes(test.side, test.side);
+    Image& image = Show(MakeSprite("reference", stripes));
+    const Bitmap expected = display::Capture();
+
+    const std::string png = EncodePng(stripes);
+    std::atomic<int> reads = 0;
+    const SpritePtr sprite = DecodeSprite("file", *ReadPictureHeader(png), [&] {
+      ++reads;
+      return std::optional(png);
+    });
+    ASSERT_TRUE(ReadyWithinSeconds(sprite->texture));
+    image.sprite = test.shownAtOnce ? sprite : nullptr;
+    display::Present();
+    image.sprite = nullptr;
+    for (int frame = 1; frame <= 601; ++frame) {
+      Step();
+      display::Present();
+      if (test.askedEvery && frame % test.askedEvery == 0) sprite->texture->Ready();
+    }
+    EXPECT_EQ(reads, 1) << test.side;
+    image.sprite = sprite;
+    EXPECT_EQ(display::Capture().rgba, expected.rgba) << test.side;
+    EXPECT_EQ(reads, test.reads) << test.side << test.shownAtOnce << test.askedEvery;
+    Destroy(image.Owner());
+    Step();
+  }
+  EXPECT_TRUE(lines.empty());
 }
 
 }  // namespace

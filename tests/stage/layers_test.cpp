@@ -2,6 +2,7 @@
 #include "core/play/read_flags.h"
 #include "engine/base/scoped_flag.h"
 #include "engine/graphics/decoding.h"
+#include "engine/graphics/sprite_animation.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "stage/layers/background.h"
@@ -245,6 +246,22 @@ TEST_F(Layers, TheEyeCatchRunsToItsEndWithInputOff) {
   stage.Restore({});
   EXPECT_FALSE(PlayControls::inputDisable);
   EXPECT_FALSE(FindObject("AiCatch"));
+}
+
+TEST_F(Layers, TheEyeCatchBeginsOnceItsPicturesAreDecoded) {
+  std::optional<decoding::HoldBack> hold(std::in_place);
+  auto& pieces = stage.aiCatchObj->Find("Picture")->Get<SpriteAnimationPlayer>()->animations.front().pieces;
+  pieces.front().sprite = DecodeSprite("sky", EncodePng({8, 8, std::vector<uint8_t>(256, 255)}));
+  const Task eyeCatch = stage.Start(stage.AiCatch());
+  game.Wait(30);
+  EXPECT_FALSE(FindObject("AiCatch"));
+  EXPECT_TRUE(PlayControls::inputDisable);
+  hold.reset();
+  int frames = 0;
+  for (; !FindObject("RenderCanvas/Effect/AiCatch") && frames < 30; ++frames) game.Wait();
+  EXPECT_LT(frames, 30);
+  EXPECT_GT(Finish(eyeCatch), 100);
+  EXPECT_FALSE(PlayControls::inputDisable);
 }
 
 TEST_F(Layers, EachSourceIsAskedForBothNamesBeforeTheNext) {

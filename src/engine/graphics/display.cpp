@@ -9,6 +9,7 @@
 #include "engine/graphics/list_builder.h"
 #include "engine/graphics/rasteriser.h"
 #include "engine/graphics/recorder.h"
+#include "engine/graphics/texture_storage.h"
 #include "engine/graphics/viewport.h"
 #include "engine/graphics/window.h"
 
@@ -155,6 +156,7 @@ Vec2 WorldToPixel(Vec2 world) { return WorldToWindow() * world; }
 
 bool Present() {
   if (!EnsureDevice()) return false;
+  ReleaseIdlePictures();
   if (HasWindow()) device->window.FollowFrame();
   UpdatePicture(true);
   if (std::exchange(windowIsCurrent, true)) {

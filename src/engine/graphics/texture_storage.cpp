@@ -3,6 +3,7 @@
 #include <atomic>
 #include <utility>
 
+#include "engine/base/frame_time.h"
 #include "engine/base/log.h"
 
 namespace orchard {
@@ -31,10 +32,32 @@ struct Pixels {
   std::shared_ptr<DecodedPicture> decoded;
 };
 
+// Ten seconds: the pictures shown on the road wait at most a fifth of a second between their decode and their upload.
+constexpr int64_t kIdleFrames = 600;
+
+// Smaller pictures cost little to keep, and each given back would hold up the frame that shows it again.
+bool WorthReleasing(const render::Box& area) {
+  constexpr size_t kLeastBytes = 1 << 20;
+  return static_cast<size_t>(area.Width()) * area.Height() * 4 >= kLeastBytes;
+}
+
 std::atomic<int> liveCount;
 std::atomic<uint64_t> lastId;
 // Textures in static variables still report here while the program ends.
 [[clang::no_destroy]] std::vector<unsigned> abandoned;
+// The pictures with a `reread`, until they are shown.
+[[clang::no_destroy]] std::vector<Texture::Storage*> unshown;
+
+void StartDecoding(Texture::Storage& texture, DecodedPicture picture) {
+  texture.decoded = std::make_shared<DecodedPicture>(std::move(picture));
+  texture.decoding = decoding::Start([picture = texture.decoded] { picture->Decode(); });
+}
+
+// Notes that something needs the pixels, and has them decoded again if they were given back.
+void Ask(Texture::Storage& texture) {
+  texture.askedAt = frame::Count();
+  if (std::exchange(texture.released, false)) StartDecoding(texture, DecodedPicture{.read = texture.reread});
+}
 
 void Adopt(Texture::Storage& texture) {
   DecodedPicture picture = std::move(*texture.decoded);
@@ -74,7 +97,11 @@ Texture::Texture(const PictureHeader& header, std::string bytes, std::string nam
     : Texture(header, DecodedPicture{.bytes = std::move(bytes)}, std::move(name), filter) {}
 
 Texture::Texture(const PictureHeader& header, Reader read, std::string name, Filter filter)
-    : Texture(header, DecodedPicture{.read = std::move(read)}, std::move(name), filter) {}
+    : Texture(header, DecodedPicture{.read = read}, std::move(name), filter) {
+  if (!WorthReleasing(storage_->area)) return;
+  storage_->reread = std::move(read);
+  unshown.push_back(storage_.get());
+}
 
 Texture::Texture(int width, int height, Painter paint, std::string name, Filter filter)
     : Texture({.width = width, .height = height}, DecodedPicture{.paint = std::move(paint)}, std::move(name), filter) {}
@@ -84,13 +111,14 @@ Texture::Texture(const PictureHeader& header, DecodedPicture picture, std::strin
   storage_->kind = Storage::Kind::kPicture;
   storage_->area = storage_->stale = {0, 0, header.width, header.height};
   storage_->opaque = header.opaque;
-  storage_->decoded = std::make_shared<DecodedPicture>(std::move(picture));
-  storage_->decoding = decoding::Start([picture = storage_->decoded] { picture->Decode(); });
   storage_->name = std::move(name);
+  storage_->askedAt = frame::Count();
+  StartDecoding(*storage_, std::move(picture));
 }
 
 Texture::~Texture() {
   if (storage_->deviceName) abandoned.push_back(storage_->deviceName);
+  if (storage_->reread) std::erase(unshown, storage_.get());
   --liveCount;
   if (!storage_->bitmap.rgba.empty() || storage_->decoded) {
     decoding::Free(std::make_shared<Pixels>(std::move(storage_->bitmap.rgba), std::move(storage_->decoded)));
@@ -104,6 +132,7 @@ bool Texture::Ready() const { return render::TakeDecoded(*storage_); }
 int Texture::LiveCount() { return liveCount; }
 
 bool render::TakeDecoded(Texture::Storage& texture) {
+  Ask(texture);
   if (!texture.decoding) return true;
   if (!decoding::IsDone(*texture.decoding)) {
     decoding::Hurry(texture.decoding);
@@ -114,11 +143,30 @@ bool render::TakeDecoded(Texture::Storage& texture) {
 }
 
 void render::AwaitDecoded(Texture::Storage& texture) {
+  Ask(texture);
   if (!texture.decoding) return;
   decoding::Await(*texture.decoding);
   Adopt(texture);
 }
 
 std::vector<unsigned> render::TakeAbandonedTextures() { return std::exchange(abandoned, {}); }
+
+void render::ReleaseIdlePictures() {
+  const int64_t now = frame::Count();
+  std::erase_if(unshown, [now](Texture::Storage* texture) {
+    // Shown, or left a clear pixel by a broken body: its file is not needed any more.
+    if (texture->deviceName || !WorthReleasing(texture->area)) {
+      texture->reread = {};
+      return true;
+    }
+    const bool busy = texture->decoding && !decoding::IsDone(*texture->decoding);
+    if (texture->released || busy || now - texture->askedAt < kIdleFrames) return false;
+    decoding::Free(std::make_shared<Pixels>(std::move(texture->bitmap.rgba), std::move(texture->decoded)));
+    texture->bitmap = {};
+    texture->decoding.reset();
+    texture->released = true;
+    return false;
+  });
+}
 
 }  // namespace orchard

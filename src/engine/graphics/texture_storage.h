@@ -25,6 +25,11 @@ struct Texture::Storage {
   decoding::JobPtr decoding;
   std::shared_ptr<DecodedPicture> decoded;
   std::string name;
+  // A large picture that a worker reads keeps its reader until it is shown, so that its pixels can be given back while
+  // nothing asks for them (`released`) and decoded again when something does; `askedAt` is the frame that last did.
+  Reader reread;
+  int64_t askedAt = 0;
+  bool released = false;
   // A glyph page's pixels: one byte each, bottom row first.
   std::vector<uint8_t> coverage;
   // What a target is to show; absent when it was drawn into directly.
@@ -50,6 +55,11 @@ void AwaitDecoded(Texture::Storage& texture);
 
 // Textures die at any time, with or without a context, so their device copies are deleted by the next drawing.
 std::vector<unsigned> TakeAbandonedTextures();
+
+// Gives back the pixels of the large pictures that were read and decoded by a worker but never shown, and that
+// nothing has asked for in the last ten seconds of frames. Pictures made in advance for a screen or an effect that
+// never comes would otherwise hold them for as long as they live. Once a frame, on the main thread.
+void ReleaseIdlePictures();
 
 }  // namespace render
 }  // namespace orchard

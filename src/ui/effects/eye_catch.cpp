@@ -67,4 +67,14 @@ Object& BuildEyeCatch(Object& parent) {
   return eyeCatch;
 }
 
+std::vector<TexturePtr> EyeCatchPictures(const Object& eyeCatch) {
+  std::vector<TexturePtr> pictures;
+  for (const SpriteAnimation& animation : eyeCatch.Find("Picture")->Get<SpriteAnimationPlayer>()->animations) {
+    for (const SpriteAnimation::Piece& piece : animation.pieces) {
+      if (piece.sprite) pictures.push_back(piece.sprite->texture);
+    }
+  }
+  return pictures;
+}
+
 }  // namespace orchard

@@ -1,6 +1,9 @@
 // The short interlude between two scenes of a story.
 #pragma once
 
+#include <vector>
+
+#include "engine/graphics/texture.h"
 #include "engine/scene/object.h"
 
 namespace orchard {
@@ -18,5 +21,7 @@ class AiCatch : public Component {
 
 // Plays as soon as it is active: build it under a hidden parent to have a template for `Instantiate`.
 Object& BuildEyeCatch(Object& parent);
+// The pictures that a built one shows, for waiting until they are decoded.
+std::vector<TexturePtr> EyeCatchPictures(const Object& eyeCatch);
 
 }  // namespace orchard
