@@ -103,6 +103,86 @@ TEST(Bundle, DamageReadsAsAbsentWithOneLogLine) {
   log::SetListener({});
 }
 
+// Noise does not compress, so its picture is larger than the part that the main thread reads for the header.
+std::string NoisePng() {
+  Bitmap noise{128, 64, std::vector<uint8_t>(128UL * 64 * 4)};
+  uint32_t state = 1;
+  for (uint8_t& byte : noise.rgba) byte = static_cast<uint8_t>((state = state * 1664525 + 1013904223) >> 24);
+  return EncodePng(noise);
+}
+
+// A bundle of one large picture and one sound, in memory or on disk, whose bytes `spoil` may change.
+class LargeBundledPicture : public testing::Test {
+ protected:
+  LargeBundledPicture() {
+    log::SetListener([this](log::Level, std::string_view line) { lines.emplace_back(line); });
+  }
+  ~LargeBundledPicture() override { log::SetListener({}); }
+
+  BundlePtr Open(bool onDisk, const std::function<void(std::string&)>& spoil = {}) {
+    std::string zip = test::Zip({{"noise.png", png}, {"door.wav", test::LevelWave(0.5f, 0.01f)}});
+    if (spoil) spoil(zip);
+    if (!onDisk) return Bundle::FromBytes("bg01", zip);
+    files::Write(folder / "bg01", zip);
+    return Bundle::Open(folder / "bg01");
+  }
+
+  // The decoded pixels, or the single clear one of a broken body.
+  static const Bitmap& PixelsOf(const SpritePtr& sprite) {
+    render::AwaitDecoded(sprite->texture->GetStorage());
+    return sprite->texture->GetStorage().bitmap;
+  }
+
+  const std::string png = NoisePng();
+  const ScratchFolder folder;
+  std::vector<std::string> lines;
+};
+
+TEST_F(LargeBundledPicture, IsReadByItsDecoderToTheSamePixelsEvenAfterTheBundleIsGone) {
+  ASSERT_GT(png.size(), 16u << 10);
+  for (const bool onDisk : {false, true}) {
+    SpritePtr sprite;
+    {
+      const decoding::HoldBack held;
+      sprite = Open(onDisk)->FindSprite("noise");
+      ASSERT_TRUE(sprite);
+      EXPECT_EQ(sprite->size, (Vec2{128, 64}));
+    }
+    EXPECT_EQ(PixelsOf(sprite).rgba, DecodeBitmap(png)->rgba) << onDisk;
+  }
+  EXPECT_THAT(lines, ElementsAre());
+}
+
+TEST_F(LargeBundledPicture, DamageIsFoundOnEitherThreadWithOneLogLine) {
+  const auto checksum = [this](std::string& zip) { ++zip[zip.find(png) + png.size() - 100]; };
+  // The file's local header claims a field that puts its bytes beyond the end of the bundle.
+  const auto header = [](std::string& zip) { zip.replace(zip.find("noise.png") - 2, 2, "\xFF\xFF"); };
+  const auto sound = [](std::string& zip) { ++zip[zip.find("data") + 100]; };
+  for (const bool onDisk : {false, true}) {
+    const SpritePtr late = Open(onDisk, checksum)->FindSprite("noise");
+    EXPECT_EQ(late->size, (Vec2{128, 64}));
+    EXPECT_EQ(PixelsOf(late).width, 1);
+    EXPECT_THAT(std::exchange(lines, {}), ElementsAre(HasSubstr("noise")));
+
+    EXPECT_FALSE(Open(onDisk, header)->FindSprite("noise"));
+    EXPECT_THAT(std::exchange(lines, {}), ElementsAre(HasSubstr("noise.png")));
+
+    EXPECT_FALSE(Open(onDisk, sound)->FindClip("door"));
+    EXPECT_THAT(std::exchange(lines, {}), ElementsAre(HasSubstr("door.wav")));
+  }
+}
+
+TEST_F(LargeBundledPicture, ReplacedOnDiskBeforeItsDecoderReadsItDrawsNothing) {
+  SpritePtr sprite;
+  {
+    const decoding::HoldBack held;
+    sprite = Open(true)->FindSprite("noise");
+    files::Write(folder / "bg01", test::Zip({{"noise.png", NoisePng() + "more"}}));
+  }
+  EXPECT_EQ(PixelsOf(sprite).width, 1);
+  EXPECT_THAT(lines, ElementsAre(HasSubstr("noise")));
+}
+
 class Resources : public testing::Test {
  protected:
   Resources() { folders::SetContent(content.Path()); }

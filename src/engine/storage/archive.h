@@ -19,13 +19,12 @@ class Archive {
   // Nothing, with one log line, when the file is damaged.
   virtual std::optional<std::string> Read(const std::string& path) const = 0;
 
-  // Reads the file on any thread, without a log line; null for an archive that only the main thread may read.
+  // Reads the file on any thread, without a log line, so that a worker can read what the main thread only asked for.
+  // Null when a ZIP file has no such file.
   using Reader = std::function<std::optional<std::string>()>;
-  virtual Reader ReaderOf(const std::string& /*path*/) const { return nullptr; }
-  // At most the first `count` bytes of a file that has a reader.
-  virtual std::optional<std::string> ReadStart(const std::string& /*path*/, size_t /*count*/) const {
-    return std::nullopt;
-  }
+  virtual Reader ReaderOf(const std::string& path) const = 0;
+  // At most the first `count` bytes, without a log line. A ZIP file checks them only when they are the whole file.
+  virtual std::optional<std::string> ReadStart(const std::string& path, size_t count) const = 0;
 };
 
 using ArchivePtr = std::shared_ptr<const Archive>;

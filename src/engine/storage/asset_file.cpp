@@ -32,8 +32,8 @@ std::optional<AssetFile> AssetFile::FromPath(std::string_view path) {
 std::string AssetFile::BareName() const { return name.substr(name.rfind('/') + 1); }
 
 SpritePtr AssetFile::ReadSprite(const Archive& archive) const {
-  // Where a worker can read the file, the main thread reads only as much as tells the picture's size: reading a large
-  // picture whole took up to a millisecond of a screen's first frame.
+  // The main thread reads only as much as tells the picture's size, and the worker that decodes it reads it whole:
+  // reading a large picture whole took up to a millisecond of a screen's first frame.
   constexpr size_t kHeaderBytes = 8 << 10;
   if (auto read = archive.ReaderOf(path)) {
     auto start = archive.ReadStart(path, kHeaderBytes);
