@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 
@@ -84,6 +86,10 @@ std::string BesideProgram(const char* file) {
 }  // namespace
 
 Options ApplyOptions(std::vector<std::string> arguments) {
+  // Without TZ, glibc looks at the time zone's file again at every conversion to local time, and opening a bundle
+  // converts the time of each of its files; named, the file is read once. This comes before any thread is started.
+  setenv("TZ", ":/etc/localtime", 0);
+  tzset();
   CLI::App app("Orchard Letters, a romance adventure.", "orchard");
   std::string dataDir;
   std::string size;
