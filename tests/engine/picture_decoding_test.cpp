@@ -151,13 +151,17 @@ TEST_F(OffThread, TheWaitResumesOnceThePicturesAreDecoded) {
 }
 
 TEST_F(OffThread, ALargePictureUnseenForTenSecondsIsReadAgainWhenShown) {
+  using enum Texture::FileLife;
   struct Case {
     int side;
     bool shownAtOnce;
     int askedEvery;  // frames, or 0
     int reads;
+    Texture::FileLife life = kLasting;
   };
-  const Case cases[] = {{512, false, 0, 2}, {512, true, 0, 1}, {512, false, 500, 1}, {256, false, 0, 1}};
+  // A file that may change by then, such as a bundle's, keeps its pixels.
+  const Case cases[] = {
+      {512, false, 0, 2}, {512, true, 0, 1}, {512, false, 500, 1}, {256, false, 0, 1}, {512, false, 0, 1, kMayChange}};
   AddBox(root, at::Fill(), kGreen);
   for (const Case& test : cases) {
     const Bitmap stripes = Stripes(test.side, test.side);
@@ -166,10 +170,13 @@ TEST_F(OffThread, ALargePictureUnseenForTenSecondsIsReadAgainWhenShown) {
 
     const std::string png = EncodePng(stripes);
     std::atomic<int> reads = 0;
-    const SpritePtr sprite = DecodeSprite("file", *ReadPictureHeader(png), [&] {
-      ++reads;
-      return std::optional(png);
-    });
+    const SpritePtr sprite = DecodeSprite(
+        "file", *ReadPictureHeader(png),
+        [&] {
+          ++reads;
+          return std::optional(png);
+        },
+        test.life);
     ASSERT_TRUE(ReadyWithinSeconds(sprite->texture));
     image.sprite = test.shownAtOnce ? sprite : nullptr;
     display::Present();

@@ -1,6 +1,6 @@
-// A few worker threads that decode pictures, so that the main thread only reads their headers, and free the pixels of
-// pictures that are gone. Nothing else runs on them, what they make is taken back on the main thread, and they end with
-// the program.
+// A few worker threads that read and decode pictures, so that the main thread only reads their headers, paint the
+// pictures that the game makes itself, draw glyphs, and free the pixels of pictures that are gone. Nothing else runs on
+// them, what they make is taken back on the main thread, and they end with the program.
 #pragma once
 
 #include <functional>

@@ -26,8 +26,9 @@ SpritePtr DecodeSprite(std::string name, std::string bytes, float pixelsPerUnit)
   return SpriteOf(std::move(name), std::move(texture), pixelsPerUnit);
 }
 
-SpritePtr DecodeSprite(std::string name, const PictureHeader& header, Texture::Reader read, float pixelsPerUnit) {
-  auto texture = std::make_shared<Texture>(header, std::move(read), name);
+SpritePtr DecodeSprite(std::string name, const PictureHeader& header, Texture::Reader read, Texture::FileLife life,
+                       float pixelsPerUnit) {
+  auto texture = std::make_shared<Texture>(header, std::move(read), life, name);
   return SpriteOf(std::move(name), std::move(texture), pixelsPerUnit);
 }
 

@@ -21,7 +21,8 @@ SpritePtr MakeSprite(std::string name, Bitmap bitmap, float pixelsPerUnit = 1);
 // worker (`Texture::Ready`).
 SpritePtr DecodeSprite(std::string name, std::string bytes, float pixelsPerUnit = 1);
 // The same for a picture whose header is known and whose bytes the worker gets from `read`.
-SpritePtr DecodeSprite(std::string name, const PictureHeader& header, Texture::Reader read, float pixelsPerUnit = 1);
+SpritePtr DecodeSprite(std::string name, const PictureHeader& header, Texture::Reader read, Texture::FileLife life,
+                       float pixelsPerUnit = 1);
 // A picture of `width` × `height` pixels that a worker paints with `paint`, which must touch nothing that the main
 // thread changes. Its size is there at once, as for a decoded one.
 SpritePtr PaintSprite(std::string name, int width, int height, Texture::Painter paint, float pixelsPerUnit = 1);

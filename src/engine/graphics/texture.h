@@ -51,9 +51,12 @@ class Texture {
   // A picture that a worker decodes from `bytes`. Its size is there at once; whatever needs its pixels or whether it is
   // opaque waits for them. A body that turns out broken draws nothing, with one log line that gives `name`.
   Texture(const PictureHeader& header, std::string bytes, std::string name, Filter filter = Filter::kSmooth);
-  // The same with bytes that the worker reads; none read counts as a broken body.
+  // The same with bytes that the worker reads; none read counts as a broken body. A reader of a file that stays as it
+  // is (`FileLife::kLasting`) may be read again: a large picture that is not shown then gives its pixels back while
+  // nothing asks for them.
   using Reader = std::function<std::optional<std::string>()>;
-  Texture(const PictureHeader& header, Reader read, std::string name, Filter filter = Filter::kSmooth);
+  enum class FileLife : uint8_t { kMayChange, kLasting };
+  Texture(const PictureHeader& header, Reader read, FileLife life, std::string name, Filter filter = Filter::kSmooth);
   // The same for a picture of `width` × `height` pixels that the worker paints; one of another size counts as broken.
   using Painter = std::function<Bitmap()>;
   Texture(int width, int height, Painter paint, std::string name, Filter filter = Filter::kSmooth);

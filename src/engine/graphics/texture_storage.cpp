@@ -96,9 +96,9 @@ Texture::Texture(Bitmap bitmap, Filter filter)
 Texture::Texture(const PictureHeader& header, std::string bytes, std::string name, Filter filter)
     : Texture(header, DecodedPicture{.bytes = std::move(bytes)}, std::move(name), filter) {}
 
-Texture::Texture(const PictureHeader& header, Reader read, std::string name, Filter filter)
+Texture::Texture(const PictureHeader& header, Reader read, FileLife life, std::string name, Filter filter)
     : Texture(header, DecodedPicture{.read = read}, std::move(name), filter) {
-  if (!WorthReleasing(storage_->area)) return;
+  if (life != FileLife::kLasting || !WorthReleasing(storage_->area)) return;
   storage_->reread = std::move(read);
   unshown.push_back(storage_.get());
 }

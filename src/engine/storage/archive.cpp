@@ -100,6 +100,8 @@ class ZipArchive final : public Archive {
     return bytes;
   }
 
+  bool FilesLast() const override { return false; }
+
   // The file must be the one that this archive found: a bundle replaced on disk meanwhile counts as damaged.
   Reader ReaderOf(const std::string& path) const override {
     const auto stat = StatOf(zip_.get(), path);
@@ -164,6 +166,8 @@ class FolderArchive final : public Archive {
   Reader ReaderOf(const std::string& path) const override {
     return [file = root_ + path] { return files::Read(file); };
   }
+
+  bool FilesLast() const override { return true; }
 
   std::optional<std::string> ReadStart(const std::string& path, size_t count) const override {
     return files::ReadStart(root_ + path, count);

@@ -25,6 +25,9 @@ class Archive {
   virtual Reader ReaderOf(const std::string& path) const = 0;
   // At most the first `count` bytes, without a log line. A ZIP file checks them only when they are the whole file.
   virtual std::optional<std::string> ReadStart(const std::string& path, size_t count) const = 0;
+  // Whether a reader still finds the same file later in the run: a folder's files are the game's own, while a bundle
+  // may be replaced or deleted by a download or a clearing of the cache.
+  virtual bool FilesLast() const = 0;
 };
 
 using ArchivePtr = std::shared_ptr<const Archive>;

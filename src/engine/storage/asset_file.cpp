@@ -39,7 +39,8 @@ SpritePtr AssetFile::ReadSprite(const Archive& archive) const {
     auto start = archive.ReadStart(path, kHeaderBytes);
     if (start && start->size() < kHeaderBytes) return DecodeSprite(BareName(), std::move(*start), pixelsPerUnit);
     if (const auto header = start ? ReadPictureHeader(*start) : std::nullopt) {
-      return DecodeSprite(BareName(), *header, std::move(read), pixelsPerUnit);
+      const auto life = archive.FilesLast() ? Texture::FileLife::kLasting : Texture::FileLife::kMayChange;
+      return DecodeSprite(BareName(), *header, std::move(read), life, pixelsPerUnit);
     }
   }
   auto bytes = archive.Read(path);

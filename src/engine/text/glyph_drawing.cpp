@@ -8,9 +8,11 @@
 #include <array>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/frame_time.h"
 #include "engine/graphics/decoding.h"
 #include "engine/graphics/list_builder.h"
 #include "engine/text/typeface.h"
@@ -18,8 +20,10 @@
 namespace orchard::typography {
 namespace {
 
-// Glyphs drawn but not taken are dropped once this many wait, in case their labels are gone.
+// Glyphs drawn but not taken for a second are dropped once this many wait, in case their labels are gone; the
+// glyphs of a label that is still held for them are taken within a frame or two.
 constexpr size_t kMostWaiting = 2048;
+constexpr int64_t kForgottenAfterFrames = 60;
 
 using Glyph = std::unique_ptr<FT_GlyphRec, decltype(&FT_Done_Glyph)>;
 
@@ -93,6 +97,7 @@ struct Batch {
 struct Waiting {
   std::shared_ptr<Batch> batch;
   size_t index;
+  int64_t since = frame::Count();
 };
 
 std::unordered_map<GlyphKey, Waiting, GlyphKeyHash>& Drawings() {
@@ -103,7 +108,10 @@ std::unordered_map<GlyphKey, Waiting, GlyphKeyHash>& Drawings() {
 void DropForgotten() {
   auto& drawings = Drawings();
   if (drawings.size() < kMostWaiting) return;
-  std::erase_if(drawings, [](const auto& entry) { return decoding::IsDone(*entry.second.batch->job); });
+  std::erase_if(drawings, [now = frame::Count()](const auto& entry) {
+    const Waiting& waiting = entry.second;
+    return now - waiting.since > kForgottenAfterFrames && decoding::IsDone(*waiting.batch->job);
+  });
 }
 
 }  // namespace
@@ -146,7 +154,8 @@ std::optional<DrawnGlyph> TakeDrawn(const GlyphKey& key) {
     StartDrawing(std::span(&key, 1));
     waiting = drawings.find(key);
   }
-  const auto [batch, index] = waiting->second;
+  const std::shared_ptr<Batch> batch = waiting->second.batch;
+  const size_t index = waiting->second.index;
   if (!decoding::IsDone(*batch->job)) {
     if (render::holding.allowed) {
       ++render::holding.undecoded;

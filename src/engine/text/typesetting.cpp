@@ -43,9 +43,10 @@ bool PlaceOnPage(const ShapedText& shaped, const Block& block, float density, fl
       const Vec2 origin{std::floor(x), std::round(exact.y)};
       const auto want = [&](std::vector<Wanted>& into, float outline) {
         std::optional<GlyphKey> key;
-        if (character.glyph)
+        if (character.glyph) {
           key = {character.font, *character.glyph, To64ths(em), To64ths(x - origin.x), To64ths(outline)};
-        if (key) keys.push_back(*key);
+          keys.push_back(*key);
+        }
         into.push_back({key, origin});
       };
       want(fills, 0);
