@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/kept_strings.h"
 #include "engine/base/unicode.h"
 
 namespace orchard {
@@ -45,6 +46,18 @@ TEST(Unicode, RepairsBrokenTextAndCounts) {
 TEST(Unicode, ConvertsCodePage932) {
   EXPECT_EQ(ToCodePage932("aあｱ🍎"), "a\x82\xA0\xB1?");
   EXPECT_EQ(FromCodePage932("a\x82\xA0\xB1\x82"), "aあｱ\uFFFD");
+}
+
+TEST(KeptStrings, WorkEachOutOnceAndForgetAllPastTheirBound) {
+  KeptStrings kept(2);
+  int made = 0;
+  const auto make = [&made] { return std::to_string(++made); };
+  EXPECT_EQ(kept.Get("a", make), "1");
+  EXPECT_EQ(kept.Get("b", make), "2");
+  EXPECT_EQ(kept.Get("a", make), "1");
+  EXPECT_EQ(kept.Get("c", make), "3");
+  EXPECT_EQ(kept.Get("c", make), "3");
+  EXPECT_EQ(kept.Get("a", make), "4");
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include "assets/files/encrypt_decrypt.h"
 
-#include <map>
-
 #include "core/settings.h"
 #include "engine/base/cipher.h"
 #include "engine/base/encoding.h"
+#include "engine/base/kept_strings.h"
 #include "engine/base/strings.h"
 
 namespace orchard {
@@ -12,7 +11,6 @@ namespace {
 
 constexpr int kIterations = 1000;
 constexpr int kBlockSize = 16;
-constexpr size_t kMostNamesKept = 1024;
 
 struct Secret {
   std::string key;
@@ -40,11 +38,9 @@ std::optional<std::string> Encrypt_Decrypt::Decryption(std::string_view src) {
 
 std::string Encrypt_Decrypt::EncryptionString(std::string_view str) {
   // Bundles are looked up by these names several times a screen, and each costs a cipher's set-up; the names are few.
-  static std::map<std::string, std::string, std::less<>> known;
+  static KeptStrings known(1024);
   const std::string_view name = str.substr(str.rfind('/') + 1);
-  if (const auto found = known.find(name); found != known.end()) return found->second;
-  if (known.size() >= kMostNamesKept) known.clear();
-  return known[std::string(name)] = ReplaceAll(encoding::ToBase64(Encryption(name)), "/", "_");
+  return known.Get(name, [name] { return ReplaceAll(encoding::ToBase64(Encryption(name)), "/", "_"); });
 }
 
 std::optional<std::string> Encrypt_Decrypt::DecryptionString(std::string_view str) {

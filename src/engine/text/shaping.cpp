@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/base/kept_strings.h"
 #include "engine/base/log.h"
 #include "engine/base/unicode.h"
 #include "engine/text/markup.h"
@@ -146,15 +147,14 @@ std::string IconText(std::string_view name) {
     return characters;
   }();
   // Finding the ligature costs a tenth of a millisecond, and the game asks for few names, many times over.
-  constexpr size_t kMostIconNames = 512;
-  static std::map<std::string, std::string, std::less<>> known;
-  if (const auto found = known.find(name); found != known.end()) return found->second;
-  if (known.size() >= kMostIconNames) known.clear();
-  const auto buffer = typography::ShapeRun(ToUtf32(name), Font::kIcons, false, true);
-  unsigned count = 0;
-  const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);
-  const auto found = count == 1 ? characterOfGlyph.find(glyphs->codepoint) : characterOfGlyph.end();
-  return known[std::string(name)] = found == characterOfGlyph.end() ? "" : ToUtf8(found->second);
+  static KeptStrings known(512);
+  return known.Get(name, [&]() -> std::string {
+    const auto buffer = typography::ShapeRun(ToUtf32(name), Font::kIcons, false, true);
+    unsigned count = 0;
+    const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const auto found = count == 1 ? characterOfGlyph.find(glyphs->codepoint) : characterOfGlyph.end();
+    return found == characterOfGlyph.end() ? "" : ToUtf8(found->second);
+  });
 }
 
 }  // namespace orchard
