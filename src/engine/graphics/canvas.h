@@ -16,6 +16,8 @@ class Canvas final : public Component {
   // Drawn across the whole window, where everything else is clipped to the frame.
   bool beyondFrame = false;
 
+  Drawing DrawingRole() const override { return Drawing::kCanvas; }
+
  protected:
   void OnEnable() override { OnLateUpdate(); }
   void OnLateUpdate() override;
@@ -28,10 +30,15 @@ class GroupAlpha final : public Component {
   bool blocksPointer = true;
   // False disables the subtree's controls.
   bool interactable = true;
+
+  Drawing DrawingRole() const override { return Drawing::kGroupAlpha; }
 };
 
 // Clips drawing and pointing below it to the object's upright bounds.
-class Mask final : public Component {};
+class Mask final : public Component {
+ public:
+  Drawing DrawingRole() const override { return Drawing::kMask; }
+};
 
 // Draws the rectangle of one object, with its subtree and nothing else, into a texture instead of onto the display. The
 // recorder films it, so its calls are written there.

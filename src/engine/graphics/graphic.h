@@ -44,6 +44,7 @@ class Graphic : public Component {
   // Adds what modifiers must not see, just before drawing.
   virtual void FinishMesh(Mesh& /*mesh*/) {}
   virtual TexturePtr MainTexture() const { return nullptr; }
+  Drawing DrawingRole() const final { return Drawing::kGraphic; }
 };
 
 // The pictures that the graphics in and below `root` show, leaving out hidden objects, for waiting until they are

@@ -39,11 +39,18 @@ bool IsUprightQuad(std::span<const DrawVertex> quad) {
 void AddVisibleTriangles(std::vector<DrawVertex>& vertices, const Mesh& mesh, const Affine& toPixels, Color color) {
   size_t end = vertices.size();
   vertices.resize(end + mesh.size() - mesh.size() % 3);
+  // A mesh's vertices mostly share their colour, whose bytes are worked out once for a run of them.
+  Color lastColor = mesh.empty() ? kClear : mesh.front().color;
+  std::array<uint8_t, 4> lastBytes = Premultiplied(lastColor * color);
   for (size_t first = 0; first + 3 <= mesh.size(); first += 3) {
     const std::span triangle(&vertices[end], 3);
     for (size_t i = 0; i < 3; ++i) {
       const Vertex& vertex = mesh[first + i];
-      triangle[i] = {toPixels * vertex.position, vertex.uv, Premultiplied(vertex.color * color)};
+      if (vertex.color != lastColor) {
+        lastColor = vertex.color;
+        lastBytes = Premultiplied(lastColor * color);
+      }
+      triangle[i] = {toPixels * vertex.position, vertex.uv, lastBytes};
     }
     const bool clear = std::ranges::all_of(triangle, [](const DrawVertex& vertex) { return vertex.color[3] == 0; });
     if (!clear && triangle[0].position != triangle[1].position) end += 3;

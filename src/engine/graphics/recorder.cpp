@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
-#include <unordered_map>
 
 #include "engine/graphics/damage.h"
 #include "engine/graphics/density.h"
@@ -21,20 +19,7 @@ constexpr float kMeshReach = 400;
 
 std::vector<Handle<Camera>> cameras;
 
-enum class Role { kNone, kGraphic, kGroupAlpha, kMask, kCanvas };
-
-// Remembered by type, because failing casts would be most of the walk's cost.
-Role RoleOf(const Component& component) {
-  static std::unordered_map<const std::type_info*, Role> roles;
-  const auto [entry, isNew] = roles.try_emplace(&typeid(component), Role::kNone);
-  if (isNew) {
-    if (dynamic_cast<const Graphic*>(&component)) entry->second = Role::kGraphic;
-    if (dynamic_cast<const GroupAlpha*>(&component)) entry->second = Role::kGroupAlpha;
-    if (dynamic_cast<const Mask*>(&component)) entry->second = Role::kMask;
-    if (dynamic_cast<const Canvas*>(&component)) entry->second = Role::kCanvas;
-  }
-  return entry->second;
-}
+using Role = Component::Drawing;
 
 // What an object hands down to its graphics and children.
 struct Setting {
@@ -50,6 +35,10 @@ struct PlacedGraphic {
   Graphic* graphic;
   Setting setting;
 };
+
+// The graphics of the walks under way, in drawing order, kept for their room. A camera's walk, which runs in the middle
+// of another, adds its own after the other's and takes them off again.
+std::vector<PlacedGraphic> collected;
 
 // Scales go in steps, so that a zooming label does not need new glyphs for every frame.
 float SteppedScale(float scale) {
@@ -102,12 +91,20 @@ class Pass {
     const Rect rect = root.LocalRect();
     if (!root.IsActive() || rect.Empty()) return list;
     const Affine toPixels = Mapping(rect, frame);
-    std::vector<PlacedGraphic> graphics;
-    graphics.reserve(placedBefore_);
-    Collect(root, {rect, toPixels, frame, frame}, list.area, graphics);
-    placedBefore_ = graphics.size();
+    const size_t first = collected.size();
+    const struct TakeOff {
+      size_t first;
+      ~TakeOff() { collected.resize(first); }
+    } takeOff{first};
+    bool inOrder = true;
+    Collect(root, {rect, toPixels, frame, frame}, list.area, first, inOrder);
+    // Equal orders keep the order of the tree.
+    const auto orderOf = [](const PlacedGraphic& graphic) { return graphic.setting.order; };
+    if (!inOrder)
+      std::ranges::stable_sort(collected.begin() + static_cast<ptrdiff_t>(first), collected.end(), {}, orderOf);
+    const size_t end = collected.size();
     Mesh mesh;
-    for (const PlacedGraphic& placed : graphics) Add(list, placed, toPixels.yAxis.y, mesh);
+    for (size_t i = first; i < end; ++i) Add(list, PlacedGraphic(collected[i]), toPixels.yAxis.y, mesh);
     DropCovered(list, frame);
     return list;
   }
@@ -133,7 +130,7 @@ class Pass {
   static void ApplyGroups(const Object& object, const Box& area, Setting& setting) {
     bool masked = false;
     for (const auto& component : object.Components()) {
-      const Role role = component->IsEnabled() ? RoleOf(*component) : Role::kNone;
+      const Role role = component->IsEnabled() ? component->DrawingRole() : Role::kNone;
       masked |= role == Role::kMask;
       if (role == Role::kGroupAlpha) setting.alpha *= Clamp01(static_cast<const GroupAlpha&>(*component).alpha);
       if (role != Role::kCanvas) continue;
@@ -152,22 +149,22 @@ class Pass {
            !Rect{bounds.min - reach, bounds.max + reach}.Intersection(setting.clip.ToRect()).Empty();
   }
 
-  void Collect(const Object& object, Setting setting, const Box& area, std::vector<PlacedGraphic>& graphics) const {
+  void Collect(const Object& object, Setting setting, const Box& area, size_t first, bool& inOrder) const {
     ApplyGroups(object, area, setting);
     if (setting.alpha <= 0) return;
     for (const auto& component : object.Components()) {
-      if (!component->IsEnabled() || RoleOf(*component) != Role::kGraphic) continue;
+      if (!component->IsEnabled() || component->DrawingRole() != Role::kGraphic) continue;
       auto& graphic = static_cast<Graphic&>(*component);
       if (!MayShow(graphic, setting)) continue;
-      const auto orderOf = [](const PlacedGraphic& placed) { return placed.setting.order; };
-      graphics.insert(std::ranges::upper_bound(graphics, setting.order, {}, orderOf), {&graphic, setting});
+      inOrder &= collected.size() == first || collected.back().setting.order <= setting.order;
+      collected.push_back({&graphic, setting});
     }
     for (const auto& child : object.ChildList()) {
       if (!child->IsActive() || std::ranges::count(diverted_, child.get())) continue;
       Setting inner = setting;
       inner.rect = child->LocalRect(setting.rect);
       inner.toPixels = setting.toPixels * child->ToParent(setting.rect);
-      Collect(*child, inner, area, graphics);
+      Collect(*child, inner, area, first, inOrder);
     }
   }
 
@@ -192,8 +189,7 @@ class Pass {
     AddItem(list, mesh, toPixels, std::move(paint), placed.setting.clip);
   }
 
-  inline static size_t placedBefore_ = 0;  // by the last walk, to make room for as many at once
-  std::vector<const Object*> diverted_;    // the canvases that cameras draw
+  std::vector<const Object*> diverted_;  // the canvases that cameras draw
   std::vector<const Camera*> recorded_;
   std::vector<TexturePtr> underWay_;
 };

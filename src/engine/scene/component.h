@@ -1,6 +1,7 @@
 // A behaviour attached to an object, with its life-cycle hooks and its routines.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/routine/routine.h"
@@ -31,6 +32,11 @@ class Component : public Referable {
   }
   // A routine that calls this runs on to its next wait.
   void StopRoutines();
+
+  // What drawing makes of it. The recorder asks this of every component in every frame, where finding out by casts
+  // would be most of its walk.
+  enum class Drawing : uint8_t { kNone, kGraphic, kGroupAlpha, kMask, kCanvas };
+  virtual Drawing DrawingRole() const { return Drawing::kNone; }
 
  protected:
   // At the object's first activation, when its whole tree is built.

@@ -32,18 +32,39 @@ class HitSearch {
     bool outsideFrame = false;
   };
 
+  // The first running one of each, found in one look at the components: a search walks every object.
+  struct Groups {
+    const GroupAlpha* group = nullptr;
+    const Canvas* canvas = nullptr;
+    bool masks = false;
+  };
+
+  static Groups GroupsOf(const Object& object) {
+    using enum Component::Drawing;
+    Groups groups;
+    for (const auto& component : object.Components()) {
+      if (!component->IsRunning()) continue;
+      const Component::Drawing role = component->DrawingRole();
+      if (role == kGroupAlpha && !groups.group) groups.group = static_cast<const GroupAlpha*>(component.get());
+      if (role == kCanvas && !groups.canvas) groups.canvas = static_cast<const Canvas*>(component.get());
+      groups.masks |= role == kMask;
+    }
+    return groups;
+  }
+
   void Visit(Object& object, Inherited at) {
-    if (const auto* group = Running<GroupAlpha>(object); group && !group->blocksPointer) return;
+    const Groups groups = GroupsOf(object);
+    if (groups.group && !groups.group->blocksPointer) return;
     at.toWorld = at.toWorld * object.ToParent(at.rect);
     at.rect = object.LocalRect(at.rect);
-    if (const auto* canvas = Running<Canvas>(object)) {
+    if (const Canvas* canvas = groups.canvas) {
       at.order = canvas->sortOrder.value_or(at.order);
       at.masked &= !canvas->sortOrder;
       at.outsideFrame &= !canvas->beyondFrame;
     }
     const bool inBounds = at.toWorld.Bounds(at.rect).Contains(point_);
     if (inBounds) Consider(object, at);
-    at.masked |= !inBounds && Running<Mask>(object);
+    at.masked |= !inBounds && groups.masks;
     for (const auto& child : object.ChildList()) {
       if (child->IsActive()) Visit(*child, at);
     }
