@@ -1,6 +1,9 @@
+#include <filesystem>
+
 #include "core/play/read_flags.h"
 #include "core/qarv_main_system.h"
 #include "engine/base/frame_time.h"
+#include "engine/storage/folders.h"
 #include "play_test.h"
 #include "scenario/movie/movie.h"
 #include "ui/hand_over/return_points.h"
@@ -192,6 +195,20 @@ TEST_F(Interpreting, AChangedMacroFileCountsAtOnce) {
   ReadUntil(game, "old");
   WriteScript("macro.txt", "[macro name=m]\nnew\n[endmacro]\n");
   EXPECT_THAT(ReadScenario(game), ElementsAre("old", "new"));
+}
+
+// A table written long ago is not read again in every frame, yet a new one of the same time is noticed by its size.
+TEST_F(Interpreting, AnOldMacroFileIsReadAgainOnceItChanges) {
+  const auto writeOld = [](std::string_view body) {
+    WriteScript("macro.txt", fmt::format("[macro name=m]\n{}\n[endmacro]\n", body));
+    const std::string path = folders::Data() + "/macro.txt";
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+  };
+  writeOld("old");
+  Play("[m]\n[m]\n");
+  ReadUntil(game, "old");
+  writeOld("newer");
+  EXPECT_THAT(ReadScenario(game), ElementsAre("old", "newer"));
 }
 
 TEST_F(Interpreting, EachKindOfPlayEndsWhereItBelongs) {

@@ -1,6 +1,7 @@
 #include "scenario/script/macros.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <utility>
 
@@ -52,17 +53,38 @@ std::string BodyOf(const Bodies& bodies, std::string_view macro) {
   return entry == bodies.end() ? "" : entry->second;
 }
 
+// Where the table was read from. A file is read again once any of these differ, and also while its time is too recent
+// to trust: a second write within the same tick of the file system's clock would leave the time as it was.
+struct Source {
+  std::optional<std::string> path;  // absent for the built-in table, which does not change
+  std::optional<int64_t> size;
+  std::optional<int64_t> modified;
+  friend bool operator==(const Source&, const Source&) = default;
+};
+
+constexpr int64_t kSettledSeconds = 2;
+
+bool IsSettled(const Source& source) {
+  const int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return !source.path || (source.modified && *source.modified < now - kSettledSeconds);
+}
+
+// Looked for once a frame while a script plays: a downloaded or edited table counts at once.
 const Bodies& CurrentBodies() {
   static int64_t checkedInFrame = -1;
-  static std::string parsedText;
+  static std::optional<Source> read;
   static Bodies bodies;
   if (std::exchange(checkedInFrame, frame::Count()) == frame::Count()) return bodies;
-  const auto path = FileSearch::FindFile("macro.txt");
-  std::string text = (path ? files::Read(*path) : resources::Text("macro")).value_or("");
-  if (text != parsedText) {
-    bodies = ReadBodies(SanitizeUtf8(text));
-    parsedText = std::move(text);
+  Source source{FileSearch::FindFile("macro.txt")};
+  if (source.path) {
+    source.size = files::Size(*source.path);
+    source.modified = files::ModifiedTime(*source.path);
   }
+  if (read == source && IsSettled(source)) return bodies;
+  const std::string text = (source.path ? files::Read(*source.path) : resources::Text("macro")).value_or("");
+  bodies = ReadBodies(SanitizeUtf8(text));
+  read = std::move(source);
   return bodies;
 }
 
