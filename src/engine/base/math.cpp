@@ -5,8 +5,6 @@
 
 namespace orchard {
 
-float Vec2::Length() const { return std::sqrt(x * x + y * y); }  // std::hypot guards against overflow, slowly
-
 Rect Rect::Intersection(const Rect& other) const {
   return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
           {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};

@@ -1,6 +1,7 @@
 // Points, rectangles, colours and plane transforms. Everything is 32-bit, and y points up.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace orchard {
@@ -25,7 +26,8 @@ struct Vec2 {
   constexpr Vec2& operator-=(Vec2 other) { return *this = *this - other; }
   constexpr float& operator[](int axis) { return axis == 0 ? x : y; }
   constexpr float operator[](int axis) const { return axis == 0 ? x : y; }
-  float Length() const;
+  // std::hypot would guard against overflow, slowly.
+  float Length() const { return std::sqrt(x * x + y * y); }
 };
 
 constexpr Vec2 Lerp(Vec2 from, Vec2 to, float share) { return from + (to - from) * share; }

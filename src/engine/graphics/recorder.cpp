@@ -43,7 +43,14 @@ std::vector<PlacedGraphic> collected;
 // Scales go in steps, so that a zooming label does not need new glyphs for every frame.
 float SteppedScale(float scale) {
   constexpr float kStepsPerDoubling = 4;
-  return std::exp2(std::round(std::log2(std::clamp(scale, 0.25f, 8.0f)) * kStepsPerDoubling) / kStepsPerDoubling);
+  // Nearly every graphic has the scale of the one before.
+  static float lastScale = 1;
+  static float lastStep = 1;
+  if (scale != lastScale) {
+    lastScale = scale;
+    lastStep = std::exp2(std::round(std::log2(std::clamp(scale, 0.25f, 8.0f)) * kStepsPerDoubling) / kStepsPerDoubling);
+  }
+  return lastStep;
 }
 
 // Glyphs are crisp only where their texels meet the pixels one to one.
