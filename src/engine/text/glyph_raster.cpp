@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "engine/text/typeface.h"
 
@@ -34,9 +35,13 @@ FT_Face FaceOf(Font font, std::string_view bytes, int size) {
     none.fill(-1);
     return none;
   }();
+  // A font that cannot be read is tried once; the launch has logged it as missing.
+  static std::array<bool, kFontCount> tried{};
   FT_Face& face = faces[static_cast<size_t>(font)];
   int& current = sizes[static_cast<size_t>(font)];
-  if (!face) FT_New_Memory_Face(Library(), reinterpret_cast<const FT_Byte*>(bytes.data()), std::ssize(bytes), 0, &face);
+  if (!face && !std::exchange(tried[static_cast<size_t>(font)], true)) {
+    FT_New_Memory_Face(Library(), reinterpret_cast<const FT_Byte*>(bytes.data()), std::ssize(bytes), 0, &face);
+  }
   if (face && current != size) current = FT_Set_Char_Size(face, 0, size, 72, 72) ? -1 : size;
   return face && current == size ? face : nullptr;
 }
