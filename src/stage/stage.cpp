@@ -55,7 +55,7 @@ void RestoreCharacters(Characters& characters, const StagePicture& picture) {
 
 }  // namespace
 
-Routine<> Stage::BGFunc(std::string tmp) { return background->BGFunc(tmp, stages.FilesNamedIn(tmp)); }
+Routine<> Stage::BGFunc(std::string tmp) { return background->BGFunc(tmp, tables->stages.FilesNamedIn(tmp)); }
 Routine<> Stage::EVFunc(std::string tmp) { return overlays->EVFunc(std::move(tmp)); }
 Routine<> Stage::EFFunc(std::string tmp) { return overlays->EFFunc(std::move(tmp)); }
 Routine<> Stage::CutInFunc(std::string tmp) { return overlays->CutInFunc(std::move(tmp)); }

@@ -6,6 +6,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/signal.h"
+#include "stage/script/stage_tables.h"
 #include "stage/stage_picture.h"
 #include "ui/transitions/transition.h"
 
@@ -42,8 +43,9 @@ class Stage : public Component {
   // Stops every routine of the stage and shows `picture` at once.
   void Restore(const StagePicture& picture);
 
-  Cast cast = Cast::Load();
-  StageList stages = StageList::Load();
+  // Held, so that what the scenario works out while the stage stands shares its tables.
+  std::shared_ptr<const StageTables> tables = StageTables::Shared();
+  Cast cast = tables->cast;
   // The time of the last transition block; at 0 a change of look does not fade.
   int beginEndTransTime = -1;
 

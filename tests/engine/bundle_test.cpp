@@ -12,6 +12,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/texture_storage.h"
 #include "engine/sound_samples.h"
+#include "engine/storage/archive.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/resources.h"
@@ -109,6 +110,60 @@ std::string NoisePng() {
   uint32_t state = 1;
   for (uint8_t& byte : noise.rgba) byte = static_cast<uint8_t>((state = state * 1664525 + 1013904223) >> 24);
   return EncodePng(noise);
+}
+
+// Files in memory that last as a folder's do or may change as a bundle's may, counting the reads of their starts.
+class CountingArchive final : public Archive {
+ public:
+  CountingArchive(bool lasting, test::ZipFiles files) : lasting_(lasting), files_(std::move(files)) {}
+
+  std::vector<std::string> Paths() const override {
+    std::vector<std::string> paths;
+    for (const auto& [path, bytes] : files_) paths.push_back(path);
+    return paths;
+  }
+  std::optional<std::string> Read(const std::string& path) const override { return files_.at(path); }
+  Reader ReaderOf(const std::string& path) const override {
+    return [bytes = files_.at(path)] { return bytes; };
+  }
+  std::optional<std::string> ReadStart(const std::string& path, size_t count) const override {
+    ++starts;
+    return files_.at(path).substr(0, count);
+  }
+  bool FilesLast() const override { return lasting_; }
+
+  mutable int starts = 0;
+
+ private:
+  bool lasting_;
+  test::ZipFiles files_;
+};
+
+TEST(Bundle, AReleasedPictureWhoseFileLastsComesBackWithoutReadingItsHeaderAgain) {
+  for (const bool lasting : {true, false}) {
+    const auto archive = std::make_shared<CountingArchive>(
+        lasting, test::ZipFiles{{"small.png", test::Png(3)}, {"noise.png", NoisePng()}});
+    Bundle bundle(archive);
+    for (const char* name : {"small", "noise"}) {
+      std::weak_ptr<Sprite> dropped;
+      Bitmap pixels;
+      {
+        const SpritePtr first = bundle.FindSprite(name);
+        render::AwaitDecoded(first->texture->GetStorage());
+        pixels = first->texture->GetStorage().bitmap;
+        dropped = first;
+      }
+      bundle.ReleaseUnused();
+      ASSERT_TRUE(dropped.expired());
+
+      const SpritePtr again = bundle.FindSprite(name);
+      ASSERT_TRUE(again) << name;
+      EXPECT_EQ(again->size.x, pixels.width) << name;
+      render::AwaitDecoded(again->texture->GetStorage());
+      EXPECT_EQ(again->texture->GetStorage().bitmap.rgba, pixels.rgba) << name;
+    }
+    EXPECT_EQ(archive->starts, lasting ? 2 : 4) << "lasting " << lasting;
+  }
 }
 
 // A bundle of one large picture and one sound, in memory or on disk, whose bytes `spoil` may change.

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "stage/characters/template_cache.h"
 #include "stage/faces/face_setting.h"
 #include "stage/script/cast.h"
 #include "stage/script/character_words.h"
 #include "stage/script/stage_table.h"
+#include "stage/script/stage_tables.h"
+#include "support/scratch_folder.h"
 
 namespace orchard {
 namespace {
@@ -45,6 +49,44 @@ TEST(CastTable, LooksSelectFilesAndIndicesOutlastAReload) {
   EXPECT_EQ(FaceFileFor("a1.object", ""), "a1_face.object");
   EXPECT_EQ(TemplateTypeOf("x/common_typeB.any"), CharaTemplateType::CommonTypeB);
   EXPECT_EQ(TemplateTypeOf("Common_TypeB.object"), CharaTemplateType::Designated);
+}
+
+// A place and a character as the built-in tables give them, in a content folder of the test's own.
+class BuiltInTables : public testing::Test {
+ protected:
+  BuiltInTables() { folders::SetContent(content.Path()); }
+  ~BuiltInTables() override { folders::SetContent(before); }
+
+  static void Write(const std::string& place, const std::string& character) {
+    files::Write(folders::Resources() + "/Json/stage.json",
+                 R"({"stagedata": [{"stageName": ")" + place + R"(", "fileName": "bg_)" + place + R"("}]})");
+    files::Write(folders::Resources() + "/chara/chara_info.txt",
+                 "charaname\t" + character + "\ndress\td\tr\tf=\"x\"\n");
+  }
+  static std::string FirstPlace() { return StageTables::Shared()->stages.stagedata.at(0).stageName; }
+  static bool InCast(const std::string& character) { return StageTables::Shared()->cast.CharaDic.contains(character); }
+
+  const std::string before = folders::Content();
+  const ScratchFolder content;
+};
+
+TEST_F(BuiltInTables, AreSharedWhileHeldAndReadAgainOnceLetGo) {
+  Write("森", "Ren");
+  {
+    const auto held = StageTables::Shared();
+    Write("海", "Ren");
+    EXPECT_EQ(StageTables::Shared(), held);
+    EXPECT_EQ(FirstPlace(), "森");
+  }
+  EXPECT_EQ(FirstPlace(), "海");
+  EXPECT_TRUE(InCast("Ren"));
+
+  const ScratchFolder other;
+  folders::SetContent(other.Path());
+  Write("川", "Theo");
+  EXPECT_EQ(FirstPlace(), "川");
+  EXPECT_TRUE(InCast("Theo"));
+  EXPECT_FALSE(InCast("Ren"));
 }
 
 TEST(CharacterWords, PositionsAndTimesOfDay) {

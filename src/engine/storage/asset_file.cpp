@@ -32,16 +32,25 @@ std::optional<AssetFile> AssetFile::FromPath(std::string_view path) {
 std::string AssetFile::BareName() const { return name.substr(name.rfind('/') + 1); }
 
 SpritePtr AssetFile::ReadSprite(const Archive& archive) const {
+  std::optional<PictureHeader> header;
+  return ReadSprite(archive, header);
+}
+
+SpritePtr AssetFile::ReadSprite(const Archive& archive, std::optional<PictureHeader>& header) const {
   // The main thread reads only as much as tells the picture's size, and the worker that decodes it reads it whole:
   // reading a large picture whole took up to a millisecond of a screen's first frame.
   constexpr size_t kHeaderBytes = 8 << 10;
   if (auto read = archive.ReaderOf(path)) {
-    auto start = archive.ReadStart(path, kHeaderBytes);
-    if (start && start->size() < kHeaderBytes) return DecodeSprite(BareName(), std::move(*start), pixelsPerUnit);
-    if (const auto header = start ? ReadPictureHeader(*start) : std::nullopt) {
-      const auto life = archive.FilesLast() ? Texture::FileLife::kLasting : Texture::FileLife::kMayChange;
+    const auto life = archive.FilesLast() ? Texture::FileLife::kLasting : Texture::FileLife::kMayChange;
+    // A screen built again finds its released built-in pictures again; opening each for its header had been most of
+    // their time.
+    if (header && life == Texture::FileLife::kLasting) {
       return DecodeSprite(BareName(), *header, std::move(read), life, pixelsPerUnit);
     }
+    auto start = archive.ReadStart(path, kHeaderBytes);
+    header = start ? ReadPictureHeader(*start) : std::nullopt;
+    if (start && start->size() < kHeaderBytes) return DecodeSprite(BareName(), std::move(*start), pixelsPerUnit);
+    if (header) return DecodeSprite(BareName(), *header, std::move(read), life, pixelsPerUnit);
   }
   auto bytes = archive.Read(path);
   return bytes ? DecodeSprite(BareName(), std::move(*bytes), pixelsPerUnit) : nullptr;

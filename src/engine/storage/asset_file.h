@@ -24,6 +24,9 @@ struct AssetFile {
 
   std::string BareName() const;  // without folders
   SpritePtr ReadSprite(const Archive& archive) const;
+  // The same, keeping the picture's header in `header`. Once it is known, a file that lasts (`Archive::FilesLast`) is
+  // not read again on this thread: its decoder reads it whole.
+  SpritePtr ReadSprite(const Archive& archive, std::optional<PictureHeader>& header) const;
 };
 
 }  // namespace orchard

@@ -46,7 +46,7 @@ std::shared_ptr<Asset> Bundle::Load(AssetType type, std::string_view name, Reade
 
 SpritePtr Bundle::FindSprite(std::string_view name) {
   return Load<Sprite>(AssetType::kSprite, name,
-                      [this](const Entry& entry) { return entry.file.ReadSprite(*archive_); });
+                      [this](Entry& entry) { return entry.file.ReadSprite(*archive_, entry.pictureHeader); });
 }
 
 ClipPtr Bundle::FindClip(std::string_view name) {

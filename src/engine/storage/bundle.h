@@ -57,6 +57,8 @@ class Bundle {
     bool damaged = false;
     // Kept when the clip is released, so that finding it again needs no decoder.
     std::optional<ClipLength> clipLength;
+    // Kept when the sprite is released, so that finding it again need not open its file.
+    std::optional<PictureHeader> pictureHeader;
   };
 
   Entry& Add(AssetFile file);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "stage/script/stage_tables.h"
 #include "stage/stage_picture.h"
 
 namespace orchard {
@@ -29,10 +30,6 @@ class StageRecord {
   void NoteCharacters(const std::string& line);
 
  private:
-  struct Tables {
-    Cast cast = Cast::Load();
-    StageList stages = StageList::Load();
-  };
   struct Spot {
     int x = 0;
     int y = 0;
@@ -44,7 +41,7 @@ class StageRecord {
   void Reorder(const std::string& name, const std::string& line);
   bool IsOnStage(const std::string& name) const;
 
-  std::shared_ptr<const Tables> tables_ = std::make_shared<Tables>();
+  std::shared_ptr<const StageTables> tables_ = StageTables::Shared();
   // The position last given, where that is not where the character stands: an entry without one is at the centre.
   std::map<std::string, Spot> given_;
 };
