@@ -43,7 +43,7 @@ class Stage : public Component {
   // Stops every routine of the stage and shows `picture` at once.
   void Restore(const StagePicture& picture);
 
-  // Held, so that what the scenario works out while the stage stands shares its tables.
+  // Shared with the record of what it shows, which the scenario's screen builds in the same frame.
   std::shared_ptr<const StageTables> tables = StageTables::Shared();
   Cast cast = tables->cast;
   // The time of the last transition block; at 0 a change of look does not fade.

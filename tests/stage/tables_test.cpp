@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/frame_time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "stage/characters/template_cache.h"
@@ -70,7 +71,7 @@ class BuiltInTables : public testing::Test {
   const ScratchFolder content;
 };
 
-TEST_F(BuiltInTables, AreSharedWhileHeldAndReadAgainOnceLetGo) {
+TEST_F(BuiltInTables, AreSharedWhileHeldInTheirFrameAndReadAgainAfter) {
   Write("森", "Ren");
   {
     const auto held = StageTables::Shared();
@@ -80,6 +81,14 @@ TEST_F(BuiltInTables, AreSharedWhileHeldAndReadAgainOnceLetGo) {
   }
   EXPECT_EQ(FirstPlace(), "海");
   EXPECT_TRUE(InCast("Ren"));
+
+  {
+    // The quick-save slot keeps the record of a scenario; the next one, in a later frame, reads its own places.
+    const auto kept = StageTables::Shared();
+    frame::Advance(frame::kFixedStep);
+    Write("湖", "Ren");
+    EXPECT_EQ(FirstPlace(), "湖");
+  }
 
   const ScratchFolder other;
   folders::SetContent(other.Path());

@@ -12,9 +12,9 @@ struct StageTables {
   Cast cast;
   StageList stages;
 
-  // The tables that something still holds, else the places read afresh, so that a table downloaded meanwhile shows in
-  // the next scenario while the parts of one scenario agree. The cast comes from built-in files, which stay as they
-  // are, and is read once for each folder of them.
+  // The tables read in this frame that something still holds, else the places read afresh: the stage and the record of
+  // what it shows, built together, agree, and a table downloaded meanwhile shows in the next scenario. The cast comes
+  // from built-in files, which stay as they are, and is read once for each folder of them.
   static std::shared_ptr<const StageTables> Shared();
 };
 
