@@ -197,7 +197,8 @@ TEST_F(Interpreting, AChangedMacroFileCountsAtOnce) {
   EXPECT_THAT(ReadScenario(game), ElementsAre("old", "new"));
 }
 
-// A table written long ago is not read again in every frame, yet a new one of the same time is noticed by its size.
+// A table long settled and then replaced by one of the same time, as two writes within a second leave it, is noticed
+// by its size.
 TEST_F(Interpreting, AnOldMacroFileIsReadAgainOnceItChanges) {
   const auto writeOld = [](std::string_view body) {
     WriteScript("macro.txt", fmt::format("[macro name=m]\n{}\n[endmacro]\n", body));

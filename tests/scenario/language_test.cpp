@@ -2,10 +2,14 @@
 
 #include "core/play/bit_flags.h"
 #include "core/player_names.h"
+#include "engine/base/frame_time.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "scenario/choices/choice_set.h"
 #include "scenario/script/macros.h"
 #include "scenario/script/script.h"
 #include "stage/script/tag_line.h"
+#include "support/scratch_folder.h"
 
 namespace orchard {
 namespace {
@@ -63,6 +67,30 @@ TEST(ScriptLanguage, TheFirstDefinitionOfAMacroWins) {
   EXPECT_EQ(ParseMacro("a", file), "one\n\n");
   EXPECT_EQ(ParseMacro("b", file), "open\n");
   EXPECT_EQ(ParseMacro("c", file), "");
+}
+
+// Folders of the test's own, the data folder without a table of macros.
+class MacroFolders : public testing::Test {
+ protected:
+  MacroFolders() { folders::SetData(data.Path()); }
+  ~MacroFolders() override {
+    folders::SetContent(contentBefore);
+    folders::SetData(dataBefore);
+  }
+
+  const std::string contentBefore = folders::Content();
+  const std::string dataBefore = folders::Data();
+  const ScratchFolder data;
+};
+
+TEST_F(MacroFolders, TheBuiltInMacrosAreThoseOfTheContentFolder) {
+  const ScratchFolder first, second;
+  for (const auto& [folder, body] : {std::pair{&first, "one"}, {&second, "two"}}) {
+    folders::SetContent(folder->Path());
+    files::Write(folders::Resources() + "/macro.txt", "[macro name=m]\n" + std::string(body) + "\n[endmacro]\n");
+    frame::Advance(frame::kFixedStep);
+    EXPECT_EQ(ParseMacro("m"), std::string(body) + "\n");
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/base/strings.h"
 #include "engine/base/unicode.h"
 #include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "engine/storage/resources.h"
 #include "stage/script/tag_line.h"
 
@@ -56,7 +57,9 @@ std::string BodyOf(const Bodies& bodies, std::string_view macro) {
 // Where the table was read from. A file is read again once any of these differ, and also while its time is too recent
 // to trust: a second write within the same tick of the file system's clock would leave the time as it was.
 struct Source {
-  std::optional<std::string> path;  // absent for the built-in table, which does not change
+  // Absent for the built-in table, which changes only with the folder of built-in files.
+  std::optional<std::string> path;
+  std::string resources = folders::Resources();
   std::optional<int64_t> size;
   std::optional<int64_t> modified;
   friend bool operator==(const Source&, const Source&) = default;
