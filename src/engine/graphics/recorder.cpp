@@ -107,10 +107,12 @@ class Pass {
     Collect(root, {rect, toPixels, frame, frame}, list.area, first, inOrder);
     // Equal orders keep the order of the tree.
     const auto orderOf = [](const PlacedGraphic& graphic) { return graphic.setting.order; };
-    if (!inOrder)
+    if (!inOrder) {
       std::ranges::stable_sort(collected.begin() + static_cast<ptrdiff_t>(first), collected.end(), {}, orderOf);
+    }
     const size_t end = collected.size();
     Mesh mesh;
+    // A copy: a camera's walk, which adding a graphic may start, can move the list.
     for (size_t i = first; i < end; ++i) Add(list, PlacedGraphic(collected[i]), toPixels.yAxis.y, mesh);
     DropCovered(list, frame);
     return list;
