@@ -4,6 +4,7 @@
 #include "core/play/play_request.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
+#include "drive/view.h"
 #include "engine/base/clock.h"
 #include "engine/scene/screens.h"
 #include "support/game_test.h"
@@ -123,6 +124,27 @@ TEST_F(Bars, HintsAndBalloonsFollowWhatThePlayerHas) {
 
   game.Tap("Footer/Menu");
   EXPECT_FALSE(game.Sees("Header/BuyHint") || game.Sees("Footer/NextAdvert"));
+}
+
+TEST_F(Bars, TheBuyGemsBalloonLeavesTheHomeShortcutsFree) {
+  StartAtHome();
+  QARVMainSystem::StoryGaugeSet(0);
+  for (int view = 0; view < QARVMainSystem::FREE_WATCH_DAY_MAX; ++view) QARVMainSystem::UpdateWatchRecoveryTime_FREE();
+  for (const int language : {Config::kJapanese, Config::kEnglish, Config::kGerman, Config::kFrench}) {
+    Config::SetLanguageType(language);
+    screens::Load("MyPage");
+    game.Wait(2);
+    const Rect balloon = view::VisibleRect(game.Find("Header/BuyHint"));
+    ASSERT_FALSE(balloon.Empty());
+    for (Object* control : view::Tappable()) {
+      if (control->IsWithin(game.Find("Header"))) continue;
+      std::vector<Object*> parts = control->Descendants();
+      parts.push_back(control);
+      for (const Object* part : parts) {
+        EXPECT_TRUE(balloon.Intersection(view::VisibleRect(*part)).Empty()) << part->Path() << " in " << language;
+      }
+    }
+  }
 }
 
 TEST_F(Bars, TheEventButtonOffersTheJoinedEvent) {

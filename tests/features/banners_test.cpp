@@ -1,4 +1,5 @@
 #include "core/qarv_main_system.h"
+#include "engine/base/strings.h"
 #include "engine/scene/screens.h"
 #include "features/banners/banner_manager.h"
 #include "platform/local/stand_ins.h"
@@ -48,6 +49,22 @@ TEST_F(Banners, TurnByArrowSwipeAndTimeAndLeadWhereTheyShow) {
   EXPECT_EQ(bannerJumpID, "gacha_blossom");
   EXPECT_EQ(bannerJumpCharaID, "chara_03");
   game.UntilScreen("Gacha");
+}
+
+TEST_F(Banners, AShortSwipePastTheCarouselsReachTurnsItAndAWaveringTapOpensIt) {
+  StartAtHome();
+  const auto& carousel = *game.Find("Banners").Get<ScrollSpriteChange>();
+  const Vec2 centre = game.CentreOf("Banners");
+  for (const float reach : {11.f, 14.f}) {
+    const int next = (carousel.spritesNo + 1) % static_cast<int>(carousel.sprites.size());
+    game.Drag(centre, centre - Vec2{reach, 0});
+    game.Wait(40);
+    EXPECT_EQ(carousel.spritesNo, next) << reach;
+    EXPECT_EQ(screens::ActiveName(), "MyPage") << reach;
+  }
+  const std::string target = Split(carousel.changeScenes[carousel.spritesNo], '/').front();
+  game.Drag(centre, centre - Vec2{static_cast<float>(carousel.changeDiff), 0});
+  game.UntilScreen(target);
 }
 
 TEST_F(Banners, ALinkOpensItsWholeAddressAndAnEmptyCarouselIsHidden) {

@@ -60,7 +60,7 @@ void BuildGems(Object& status, HeaderManager& manager) {
   sale.fontSize = 16;
   manager.IAPSaleIcon = sale.Owner().Parent();
   manager.iapEffect =
-      kit::Balloon(shop, "BuyHint", kBuyGems, at::TopRight(0, 96, 300, 48), {0.91f, 1}).Owner().Parent();
+      kit::Balloon(shop, "BuyHint", kBuyGems, at::BottomRight(200, -30, 300, 44), {1, 0.5f}).Owner().Parent();
   manager.iapEffect->SetActive(false);
 }
 

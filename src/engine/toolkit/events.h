@@ -40,9 +40,13 @@ class ControlListener {
   ~ControlListener() = default;
 };
 
+// How far, in world units, a press moves before it becomes a drag, unless a listener under it asks for less.
+inline constexpr float kDragThreshold = 14;
+
 // A press that became a drag does not click.
 class DragListener {
  public:
+  virtual float DragThreshold() const { return kDragThreshold; }
   // A drag that starts along an axis (0 is horizontal) which a listener declines goes to an ancestor that takes it.
   virtual bool TakesDrag(int /*axis*/) const { return true; }
   virtual void OnBeginDrag(const PointerEvent&) {}

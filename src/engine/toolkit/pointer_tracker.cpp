@@ -10,8 +10,6 @@
 namespace orchard {
 namespace {
 
-constexpr float kDragThreshold = 14;
-
 bool TakesDrag(const Object& object, int axis) {
   return std::ranges::all_of(object.Components(), [&](const auto& component) {
     const auto* listener = dynamic_cast<const DragListener*>(component.get());
@@ -26,6 +24,19 @@ Object* DragTarget(Object& grabbed, Vec2 way) {
     if (TakesDrag(*target, axis)) return target;
   }
   return nearest;
+}
+
+// The least of the thresholds of the listeners that the press could drag.
+float DragThresholdAt(Object* grabbed) {
+  float threshold = kDragThreshold;
+  for (Object* target = NearestWith<DragListener>(grabbed); target;
+       target = NearestWith<DragListener>(target->Parent())) {
+    for (const auto& component : target->Components()) {
+      const auto* listener = dynamic_cast<const DragListener*>(component.get());
+      if (listener && component->IsRunning()) threshold = std::min(threshold, listener->DragThreshold());
+    }
+  }
+  return threshold;
 }
 
 bool TakesFocus(const Object* object) {
@@ -60,7 +71,7 @@ void PointerTracker::Cancel() {
 }
 
 void PointerTracker::Move() {
-  if (grabbed_ && (event_.position - event_.pressPosition).Length() > kDragThreshold) BeginDrag();
+  if (grabbed_ && (event_.position - event_.pressPosition).Length() > DragThresholdAt(grabbed_.Get())) BeginDrag();
   if (dragged_) {
     Send(*dragged_, &DragListener::OnDrag, event_);
   } else {

@@ -41,6 +41,8 @@ class ScrollSpriteChange : public Component, public DragListener {
   void SpriteChangeButton(int add);
   void Click();
 
+  // A swipe that turns the carousel is never taken for a tap.
+  float DragThreshold() const override { return static_cast<float>(changeDiff); }
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent&) override { changed = false; }
 
