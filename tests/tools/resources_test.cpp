@@ -20,6 +20,7 @@ class Resources : public ToolsTest {
     for (const auto& request : Sent("DownloadResources")) names.push_back(request.Field("filename").value());
     return names;
   }
+  std::string Outcome() const { return game.TextOf("outcome"); }
   static std::optional<std::string> Local(const std::string& name) { return files::Read(folders::Data() + "/" + name); }
 
   ScratchFolder work;
@@ -29,17 +30,21 @@ TEST_F(Resources, SyncFetchesOnlyWhatChanged) {
   for (const char* name : {"a.txt", "b.txt"}) files::Write(work / name, "first");
   Upload(work.Path());
   EXPECT_EQ(Sent("UpLoadFile")[1].fields, (server::Fields{{"file", "first"}, {"filename", "b.txt"}}));
+  EXPECT_EQ(Outcome(), "Uploaded 2 · Failed 0");
   EXPECT_THAT(Sync(), ElementsAre("a.txt", "b.txt", "scenario/greeting.txt"));
   EXPECT_TRUE(Local("greeting.txt"));
+  EXPECT_EQ(Outcome(), "Fetched 3 · Skipped 0 · Failed 0");
 
   Sync();
   EXPECT_THAT(server.RequestNames(), ElementsAre(PathOf("GetResourcesCreateTime")));
+  EXPECT_EQ(Outcome(), "Nothing changed since the last sync");
 
   for (const std::string name : {"a.txt", "b.txt"}) {
     files::Write(work / name, "second");
     Upload(work / name);
     EXPECT_THAT(Sync(), ElementsAre(name));
     EXPECT_EQ(Local(name), "second");
+    EXPECT_EQ(Outcome(), "Fetched 1 · Skipped 2 · Failed 0");
   }
 }
 
@@ -50,6 +55,9 @@ TEST_F(Resources, AFailedSyncStoresNothingAndIsMadeUpFor) {
     Sync();
     for (const char* file : {"greeting.txt", "GetResourcesCreateTime.dat", "GetResourcesDate.dat"})
       EXPECT_FALSE(Local(file)) << endpoint;
+    EXPECT_EQ(Outcome(), endpoint == std::string_view("DownloadResources")
+                             ? "Fetched 0 · Skipped 0 · Failed 1"
+                             : "The server did not send its list of files");
   }
   EXPECT_THAT(Sync(), ElementsAre("scenario/greeting.txt"));
 }
@@ -60,6 +68,17 @@ TEST_F(Resources, HostileNamesStayInTheDataFolderAndSpareTheGamesFiles) {
   server.Inject(PathOf("DownloadResources"), Fault::Answer(200, "bytes"), server::kAlways);
   EXPECT_THAT(Sync(), ElementsAre("../../out.txt"));
   EXPECT_EQ(Local("out.txt"), "bytes");
+  EXPECT_EQ(Outcome(), "Fetched 1 · Skipped 5 · Failed 0");
+}
+
+TEST_F(Resources, AnUploadThatFailsSaysSo) {
+  files::Write(work / "a.txt", "a");
+  server.Inject(PathOf("UpLoadFile"), Fault::Answer(500));
+  Upload(work / "a.txt");
+  EXPECT_EQ(Outcome(), "Uploaded 0 · Failed 1");
+  Upload(work / "gone.txt");
+  EXPECT_EQ(Outcome(), "gone.txt cannot be read, so nothing was uploaded");
+  EXPECT_EQ(Sent("UpLoadFile").size(), 1);
 }
 
 TEST_F(Resources, ATransferShowsItsProgressAndExcludesOthers) {
@@ -72,6 +91,7 @@ TEST_F(Resources, ATransferShowsItsProgressAndExcludesOthers) {
   game.Until([&] { return game.TextOf("progress") == "100%"; });
   EXPECT_EQ(game.TextOf("filenametext"), "a.txt");
   EXPECT_EQ(game.TextOf("num"), "1 / 2");
+  EXPECT_FALSE(game.Sees("outcome"));
   game.TapAt(game.CentreOf("UploadCard/Upload"));
   game.Until([&] { return !Sent("UpLoadFile").empty(); });
   server.ClearFaults();

@@ -46,6 +46,7 @@ void BuildResources(Object& screen) {
   resources.filenametext = HiddenLabel(well, "filenametext", at::Fill(20, 0, 300, 0), kText);
   resources.num = HiddenLabel(well, "num", at::MiddleRight(130, 160, 56), kText.Right());
   resources.progress = HiddenLabel(well, "progress", at::MiddleRight(20, 100, 56), kBold.In(kit::kBlossom).Right());
+  resources.outcome = HiddenLabel(well, "outcome", at::Fill(20, 0, 20, 0), kText);
 }
 
 }  // namespace orchard::tools

@@ -1,5 +1,6 @@
 #include "tools/resources/resources_up_load.h"
 
+#include "core/language.h"
 #include "engine/base/log.h"
 #include "engine/base/scoped_flag.h"
 #include "engine/base/strings.h"
@@ -9,12 +10,32 @@
 #include "tools/resources/synced_files.h"
 
 namespace orchard::tools {
+namespace {
+
+constexpr Caption kUploaded{"送信", "Uploaded", "Hochgeladen", "Envoyés"};
+constexpr Caption kFetched{"取得", "Fetched", "Geholt", "Récupérés"};
+constexpr Caption kSkipped{"スキップ", "Skipped", "Übersprungen", "Ignorés"};
+constexpr Caption kFailed{"失敗", "Failed", "Fehlgeschlagen", "Échecs"};
+constexpr Caption kUnreadable{"読み込めないため、何も送信していません", "cannot be read, so nothing was uploaded",
+                              "ist nicht lesbar, daher wurde nichts hochgeladen",
+                              "est illisible, rien n’a donc été envoyé"};
+constexpr Caption kUpToDate{"前回の同期から変更はありません", "Nothing changed since the last sync",
+                            "Seit dem letzten Abgleich hat sich nichts geändert",
+                            "Rien n’a changé depuis la dernière synchronisation"};
+constexpr Caption kNoList{"サーバーからファイルの一覧を受け取れませんでした",
+                          "The server did not send its list of files", "Der Server hat keine Dateiliste geschickt",
+                          "Le serveur n’a pas envoyé sa liste de fichiers"};
+
+std::string Count(const Caption& caption, size_t count) { return caption.Now() + " " + std::to_string(count); }
+
+}  // namespace
 
 // Holds the busy flag and shows the emptied labels, until the operation ends in whatever way.
 class ResourcesUpLoad::Busy {
  public:
   explicit Busy(ResourcesUpLoad& owner)
       : labels_{owner.filenametext, owner.progress, owner.num}, flag_(owner.isProcessing) {
+    if (owner.outcome) owner.outcome->Owner().SetActive(false);
     Show(true);
   }
   ~Busy() { Show(false); }
@@ -38,7 +59,10 @@ void ResourcesUpLoad::PushPath(const std::string& path) {
   std::vector<std::string> contents;
   for (const std::string& file : folder ? files::List(path) : std::vector{path}) {
     auto bytes = files::Read(file);
-    if (!bytes) return log::Warning("\"{}\" cannot be read, so nothing is uploaded", file);
+    if (!bytes) {
+      Tell(FileName(file) + " " + kUnreadable.Now());
+      return log::Warning("\"{}\" cannot be read, so nothing is uploaded", file);
+    }
     names.push_back(FileName(file));
     contents.push_back(std::move(*bytes));
   }
@@ -49,46 +73,59 @@ void ResourcesUpLoad::PushPath(const std::string& path) {
 Routine<> ResourcesUpLoad::PushDataProcessing(std::string filename, std::string data) {
   if (isProcessing) co_return;
   const Busy busy(*this);
-  co_await Upload(std::move(filename), std::move(data));
+  const bool sent = co_await Upload(std::move(filename), std::move(data));
+  Tell(Count(kUploaded, sent ? 1 : 0) + " · " + Count(kFailed, sent ? 0 : 1));
 }
 
 Routine<> ResourcesUpLoad::PushMultiDataProcessing(std::vector<std::string> filenames,
                                                    std::vector<std::string> dataList) {
   if (isProcessing) co_return;
   const Busy busy(*this);
+  Tally tally;
   for (size_t i = 0; i < dataList.size(); ++i) {
     ShowCount(i, dataList.size());
-    co_await Upload(filenames.at(i), std::move(dataList[i]));
+    ++(co_await Upload(filenames.at(i), std::move(dataList[i])) ? tally.done : tally.failed);
   }
+  Tell(Count(kUploaded, tally.done) + " · " + Count(kFailed, tally.failed));
 }
 
-Routine<> ResourcesUpLoad::Upload(std::string filename, std::string data) {
+Routine<bool> ResourcesUpLoad::Upload(std::string filename, std::string data) {
   const std::vector<FormPart> parts{{"file", std::move(data), filename, "file"}, {"filename", filename}};
-  co_await Transfer(filename, authoring::PostParts("UpLoadFile", parts), &HttpTransfer::UploadProgress);
+  const auto answer =
+      co_await Transfer(filename, authoring::PostParts("UpLoadFile", parts), &HttpTransfer::UploadProgress);
+  co_return answer.has_value();
 }
 
 Routine<> ResourcesUpLoad::Test() {
   if (isProcessing) co_return;
   const Busy busy(*this);
   const auto stamp = co_await authoring::Ask(authoring::Get("GetResourcesCreateTime"));
-  if (!stamp || synced::HasStamp(*stamp)) co_return;
+  if (!stamp) co_return Tell(kNoList.Now());
+  if (synced::HasStamp(*stamp)) co_return Tell(kUpToDate.Now());
   const auto namesAnswer = co_await authoring::Ask(authoring::Get("GetResourcesFileName"));
   const auto datesAnswer = co_await authoring::Ask(authoring::Get("GetResourcesDate"));
   const auto names = ReadRecord<std::vector<std::string>>(namesAnswer.value_or(""));
   const auto dates = Json::Parse(datesAnswer.value_or(""));
-  if (!names || !dates || !dates->IsObject()) co_return log::Warning("The server did not tell its resources");
-  if (co_await Download(synced::ChangedNames(*names, *dates))) synced::StoreStamps(*stamp, *datesAnswer);
+  if (!names || !dates || !dates->IsObject()) {
+    Tell(kNoList.Now());
+    co_return log::Warning("The server did not tell its resources");
+  }
+  const std::vector<std::string> changed = synced::ChangedNames(*names, *dates);
+  const Tally tally = co_await Download(changed);
+  if (tally.failed == 0) synced::StoreStamps(*stamp, *datesAnswer);
+  Tell(Count(kFetched, tally.done) + " · " + Count(kSkipped, names->size() - changed.size()) + " · " +
+       Count(kFailed, tally.failed));
 }
 
-Routine<bool> ResourcesUpLoad::Download(std::vector<std::string> names) {
-  bool complete = true;
+Routine<ResourcesUpLoad::Tally> ResourcesUpLoad::Download(std::vector<std::string> names) {
+  Tally tally;
   for (size_t i = 0; i < names.size(); ++i) {
     ShowCount(i, names.size());
     const auto bytes = co_await Transfer(names[i], authoring::Post("DownloadResources", {{"filename", names[i]}}),
                                          &HttpTransfer::Progress);
-    if (!bytes || !synced::Store(names[i], *bytes)) complete = false;
+    ++(bytes && synced::Store(names[i], *bytes) ? tally.done : tally.failed);
   }
-  co_return complete;
+  co_return tally;
 }
 
 Routine<authoring::Answer> ResourcesUpLoad::Transfer(std::string filename, HttpRequest request,
@@ -104,6 +141,12 @@ Routine<authoring::Answer> ResourcesUpLoad::Transfer(std::string filename, HttpR
 
 void ResourcesUpLoad::ShowCount(size_t index, size_t count) const {
   num->text = fmt::format("{} / {}", index + 1, count);
+}
+
+void ResourcesUpLoad::Tell(const std::string& line) const {
+  if (!outcome) return;
+  outcome->text = line;
+  outcome->Owner().SetActive(true);
 }
 
 }  // namespace orchard::tools

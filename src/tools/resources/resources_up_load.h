@@ -12,6 +12,8 @@ class ResourcesUpLoad : public Component {
   Handle<Text> filenametext;
   Handle<Text> progress;
   Handle<Text> num;
+  // What the last transfer came to, until the next one starts.
+  Handle<Text> outcome;
   bool isProcessing = false;
 
   // Uploads a local file, or every file in a folder.
@@ -26,11 +28,17 @@ class ResourcesUpLoad : public Component {
  private:
   class Busy;
 
-  Routine<> Upload(std::string filename, std::string data);
-  Routine<bool> Download(std::vector<std::string> names);
+  struct Tally {
+    size_t done = 0;
+    size_t failed = 0;
+  };
+
+  Routine<bool> Upload(std::string filename, std::string data);
+  Routine<Tally> Download(std::vector<std::string> names);
   Routine<std::optional<std::string>> Transfer(std::string filename, HttpRequest request,
                                                float (HttpTransfer::*share)() const);
   void ShowCount(size_t index, size_t count) const;
+  void Tell(const std::string& line) const;
 };
 
 }  // namespace orchard::tools
