@@ -136,6 +136,8 @@ bool ReviewRecoveryCheck() {
 
 TimeSpan ReviewRecoveryTimeGet() { return Stored(keys::kReviewRecovery) - clock::LocalNow(); }
 
+bool HasReviewRecoveryTime() { return prefs::HasKey(PartKey(keys::kReviewRecovery, "year")); }
+
 bool IsReviewDue() {
   const int launches = prefs::GetInt(keys::kNumberOfActivationsToReviewDisplay);
   if (prefs::GetInt(keys::kReviewDisplayed) == 0) return launches > kLaunchesBeforeFirstReview;

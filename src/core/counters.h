@@ -48,6 +48,8 @@ void UpdateReviewRecoveryTime(int adddays, bool isUpdateOtherThanTimeSetting);
 // It was shown, and its time has come again.
 bool ReviewRecoveryCheck();
 TimeSpan ReviewRecoveryTimeGet();
+// Whether a time for the prompt's return was ever stored; until then that time reads as the year 1.
+bool HasReviewRecoveryTime();
 // Asked when a scenario has taken the last story ticket.
 bool IsReviewDue();
 

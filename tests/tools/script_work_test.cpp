@@ -68,6 +68,7 @@ TEST_F(ScriptWork, ARefusedScenarioLeavesTheTitleUsable) {
 TEST_F(ScriptWork, TheNormalGameStartsWithTheTestValuesAndWithoutTheToolsFlags) {
   PrepareReturningPlayer(server);
   TapEach({"ScriptWorkTitle"});
+  EXPECT_EQ(ValueOf("DaysPassed"), "122");
   PlayRequest::BoolDic = {{PlayRequest::kScriptWorkFlag, true}};
   Choose("Gauge", 2);
   EXPECT_EQ(QARVMainSystem::storyGauge, 2);
@@ -81,6 +82,9 @@ TEST_F(ScriptWork, TheNormalGameStartsWithTheTestValuesAndWithoutTheToolsFlags) 
   EXPECT_NEAR(QARVMainSystem::ReviewRecoveryTimeGet().TotalDays(), 22, 0.01);
   EXPECT_FALSE(PlayRequest::Flag(PlayRequest::kScriptWorkFlag));
   EXPECT_TRUE(PlayRequest::Flag(PlayRequest::kNormalPlayFlag));
+  screens::Load("ScriptWorkTitle");
+  game.UntilScreen("ScriptWorkTitle");
+  EXPECT_EQ(ValueOf("DaysPassed"), "100");
 }
 
 }  // namespace

@@ -40,7 +40,10 @@ Routine<bool> EnsureAccount() {
 }  // namespace
 
 void ScriptWorkTitle::OnCreate() {
-  const int daysLeft = static_cast<int>(std::ceil(QARVMainSystem::ReviewRecoveryTimeGet().TotalDays()));
+  // A device that never set the prompt's time is at the start of the wait.
+  const int daysLeft = QARVMainSystem::HasReviewRecoveryTime()
+                           ? static_cast<int>(std::ceil(QARVMainSystem::ReviewRecoveryTimeGet().TotalDays()))
+                           : 0;
   reviewDebug_Activation_InputField->SetValue(std::to_string(prefs::GetInt(keys::kNumberOfActivationsToReviewDisplay)));
   reviewDebug_NextDisplay_InputField->SetValue(std::to_string(QARVMainSystem::kDaysBetweenReviews - daysLeft));
   accessText->text = "サーバーにアクセスしています";
