@@ -3,6 +3,7 @@
 #include "assets/pictures/get_texture2d_or_sprite.h"
 #include "drive/real_window.h"
 #include "engine/base/cipher.h"
+#include "engine/base/strings.h"
 #include "engine/base/unicode.h"
 #include "engine/graphics/display.h"
 #include "engine/storage/folders.h"
@@ -205,6 +206,25 @@ TEST_F(RecordEditors, AListThatCannotBeReadWholeShowsNoRows) {
     server.Inject(PathOf(endpoint), fault);
     TapEach({"ItemList"});
     EXPECT_EQ(RowCount(), 0) << endpoint;
+    TapEach({"Back"});
+  }
+}
+
+// Numbers, so that the number fields keep them too.
+TEST_F(RecordEditors, WhatEveryFieldHoldsIsSaved) {
+  const std::pair<const char*, const char*> editors[] = {
+      {"ShopList", "ShopRegistration"}, {"CommentList", "CommentRegistration"}, {"ItemList", "ItemRegistration"}};
+  for (const auto& [list, kind] : editors) {
+    TapEach({list, "New"});
+    std::vector<std::string> typed;
+    for (const Object* field : screens::Loaded(screens::ActiveName())->Descendants()) {
+      if (!field->IsActive() || !field->Get<InputField>()) continue;
+      typed.push_back(std::to_string(7001 + typed.size()));
+      Fill(field->name, typed.back());
+    }
+    TapEach({"Save"});
+    const std::string saved = LastUpload(std::string("UpLoad") + kind);
+    for (const std::string& number : typed) EXPECT_TRUE(Contains(saved, number)) << kind << " " << number;
     TapEach({"Back"});
   }
 }

@@ -115,12 +115,14 @@ void BuildShopEditor(Object& screen) {
 void BuildCommentEditor(Object& screen) {
   auto& editor = screen.Add<CommentDataCreateManager>();
   CommentData& comment = editor.record;
-  const FormSheet sheet = BuildFrame(editor, kCommentTitle, "backdrop/room", kWideForm);
-  sheet.Line("inputfield_text_ja", word::japanese, comment.text_ja, {416, Row(0), 792});
-  sheet.Line("inputfield_text_en", word::english, comment.text_en, {kPad, Row(1) + 12, 376});
-  sheet.Line("inputfield_text_fr", word::french, comment.text_fr, {416, Row(1) + 12, 388});
-  sheet.Line("inputfield_text_de", word::german, comment.text_de, {820, Row(1) + 12, 388});
-  BuildImageCard(editor, sheet);
+  const FormSheet sheet = BuildFrame(editor, kCommentTitle, "backdrop/room", at::Top(0, Row(5) + 12));
+  int row = 1;
+  for (const auto& [name, language, text] : {std::tuple{"inputfield_text_ja", word::japanese, &comment.text_ja},
+                                             {"inputfield_text_en", word::english, &comment.text_en},
+                                             {"inputfield_text_fr", word::french, &comment.text_fr},
+                                             {"inputfield_text_de", word::german, &comment.text_de}}) {
+    sheet.Line(name, language, *text, {kPad, Row(row++), kRoom.x - 2 * kPad});
+  }
 }
 
 void BuildItemEditor(Object& screen) {

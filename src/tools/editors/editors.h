@@ -9,7 +9,8 @@ namespace orchard::tools {
 using CreateEventManager = EditorOf<EventRegistrationData, kEvents>;
 using CreateEventRoot_Manager = EditorOf<EventRoot_RegistrationData, kRoutes>;
 using CreateShopManager = EditorOf<ShopRegistrationData, kShopEntries, IllustratedEditor>;
-using CommentDataCreateManager = EditorOf<CommentData, kComments, IllustratedEditor>;
+// A comment has no picture, so its editor has no preview.
+using CommentDataCreateManager = EditorOf<CommentData, kComments>;
 
 class ItemManager : public EditorOf<ItemRegistrationData, kItems, IllustratedEditor> {
  public:
