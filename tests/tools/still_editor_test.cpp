@@ -65,5 +65,28 @@ TEST_F(StillEditor, AFileThatCouldNotBeLoadedIsNotOverwritten) {
   EXPECT_EQ(LastUpload("UpLoadStillRegistration"), R"({"data":[]})");
 }
 
+TEST_F(StillEditor, AnotherFileReplacesChangedRowsOnlyWhenTheAuthorSaysSo) {
+  Choose("dropdown_RegistrationFile", 1);
+  EXPECT_TRUE(Rows().empty());
+  Choose("dropdown_RegistrationFile", 0);
+  Fill("stillFileName", "cg_changed");
+  Choose("dropdown_RegistrationFile", 2);
+  EXPECT_TRUE(game.Sees("DropRows"));
+  EXPECT_TRUE(game.SeesText("file 3"));
+  const size_t loads = Sent("GetStillRegistrationData").size();
+  TapEach({"DropRows/Keep"});
+  EXPECT_EQ(game.Find("dropdown_RegistrationFile").Get<DropDown>()->Index(), 0);
+  EXPECT_EQ(Rows().front(), "スチル１cg_changed");
+  EXPECT_EQ(Sent("GetStillRegistrationData").size(), loads);
+
+  Choose("dropdown_RegistrationFile", 2);
+  TapEach({"DropRows/Drop"});
+  EXPECT_TRUE(Rows().empty());
+  TapEach({"Add", "Save"});
+  Choose("dropdown_RegistrationFile", 0);
+  EXPECT_FALSE(game.Sees("DropRows"));
+  EXPECT_EQ(Rows().front(), "スチル１cg_ren");
+}
+
 }  // namespace
 }  // namespace orchard::tools

@@ -1,5 +1,6 @@
 #include "tools/stills/create_still_manager.h"
 
+#include "core/language.h"
 #include "engine/base/log.h"
 #include "engine/base/scoped_flag.h"
 #include "engine/base/strings.h"
@@ -17,6 +18,12 @@ std::optional<StillRegistrationData> ReadStills(std::string_view answer) {
   return json && json->Find("data") ? FromJson<StillRegistrationData>(*json) : std::nullopt;
 }
 
+constexpr Caption kDropRows{
+    "表示中の行には未登録の変更があります。ファイル[to]を読み込むと失われます。",
+    "The rows shown have changes that are not registered. Loading file [to] drops them.",
+    "Die angezeigten Zeilen haben nicht gespeicherte Änderungen. Wenn du Datei [to] lädst, gehen sie verloren.",
+    "Les lignes affichées ont des modifications non enregistrées. Charger le fichier [to] les efface."};
+
 }  // namespace
 
 void CreateStillRegistration::DeleteThisObject() {
@@ -31,6 +38,40 @@ void CreateStillRegistration::ChangeInsertPos(InputField& inputField) {
   stillManager->ChangeInsertStillRegistration(stillRegistrationNo, std::max(*position, 1) - 1);
   inputField.SetValue("");
 }
+
+void CreateStillManager::OnStart() {
+  kept_ = WriteRecord(Rows());
+  GetStillRegistrationData();
+}
+
+void CreateStillManager::ChooseRegistrationFile() {
+  // The rows shown are already those of this file.
+  if (FileNumber() == loadedNumber_) return;
+  if (!HasUnsavedRows()) return GetStillRegistrationData();
+  dropRowsText->text = ReplaceAll(kDropRows.Now(), "[to]", FileNumber());
+  dropRowsPopUp->SetActive(true);
+}
+
+void CreateStillManager::DropRowsAndLoad() {
+  dropRowsPopUp->SetActive(false);
+  GetStillRegistrationData();
+}
+
+void CreateStillManager::KeepRows() {
+  dropRowsPopUp->SetActive(false);
+  if (const auto number = ParseInt(loadedNumber_)) dropdown_RegistrationFile->SetIndex(*number - 1);
+}
+
+StillRegistrationData CreateStillManager::Rows() const {
+  StillRegistrationData stills;
+  for (const auto& row : stillRegistrationList) {
+    row->form.Read();
+    stills.data.push_back(row->still);
+  }
+  return stills;
+}
+
+bool CreateStillManager::HasUnsavedRows() const { return WriteRecord(Rows()) != kept_; }
 
 Routine<> CreateStillManager::Load() {
   if (isProcessing) co_return;
@@ -47,17 +88,14 @@ Routine<> CreateStillManager::Load() {
     row.still = still;
     row.form.Show();
   }
+  kept_ = WriteRecord(Rows());
 }
 
 Routine<> CreateStillManager::Save() {
   if (isProcessing) co_return;
   const ScopedFlag processing(isProcessing);
-  StillRegistrationData stills;
-  for (const auto& row : stillRegistrationList) {
-    row->form.Read();
-    stills.data.push_back(row->still);
-  }
-  co_await authoring::Ask(authoring::UploadRequest(kStills, FileNumber(), WriteRecord(stills)));
+  std::string stills = WriteRecord(Rows());
+  if (co_await authoring::Ask(authoring::UploadRequest(kStills, FileNumber(), stills))) kept_ = std::move(stills);
 }
 
 CreateStillRegistration& CreateStillManager::AddStillRegistration(int insertPos) {

@@ -33,12 +33,20 @@ class CreateStillManager : public Component {
   Handle<DropDown> dropdown_RegistrationFile;
   // Can be pressed only while the rows are those of the chosen file, so that a failed load never leads to its loss.
   Handle<Button> saveButton;
+  // Asks before another file replaces rows that were changed since they were loaded or registered.
+  Handle<Object> dropRowsPopUp;
+  Handle<Text> dropRowsText;
   std::vector<Handle<CreateStillRegistration>> stillRegistrationList;
   bool isProcessing = false;
 
   // The rows stay as they are when the answer is neither a file of stills nor null.
   void GetStillRegistrationData() { Start(Load()); }
   void PushStillRegistration() { Start(Save()); }
+  // The file's drop-down changed.
+  void ChooseRegistrationFile();
+  void DropRowsAndLoad();
+  // Goes back to the file that the rows belong to.
+  void KeepRows();
 
   // Positions count from 0; one outside the list means its nearer end.
   CreateStillRegistration& AddStillRegistration() { return AddStillRegistration(Content->ChildCount()); }
@@ -49,13 +57,17 @@ class CreateStillManager : public Component {
   void InitStillRegistration();
 
  private:
-  void OnStart() override { GetStillRegistrationData(); }
+  void OnStart() override;
   void OnUpdate() override { saveButton->interactable = loadedNumber_ == FileNumber(); }
   std::string FileNumber() const { return std::to_string(dropdown_RegistrationFile->Index() + 1); }
   Routine<> Load();
   Routine<> Save();
+  StillRegistrationData Rows() const;
+  bool HasUnsavedRows() const;
 
   std::string loadedNumber_;
+  // The rows as they were last loaded or registered.
+  std::string kept_;
 };
 
 }  // namespace orchard::tools
