@@ -57,7 +57,7 @@ TEST_F(Resources, AFailedSyncStoresNothingAndIsMadeUpFor) {
       EXPECT_FALSE(Local(file)) << endpoint;
     EXPECT_EQ(Outcome(), endpoint == std::string_view("DownloadResources")
                              ? "Fetched 0 · Skipped 0 · Failed 1"
-                             : "The server did not send its list of files");
+                             : "The server did not say which files it holds");
   }
   EXPECT_THAT(Sync(), ElementsAre("scenario/greeting.txt"));
 }

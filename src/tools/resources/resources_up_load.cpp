@@ -22,9 +22,9 @@ constexpr Caption kUnreadable{"読み込めないため、何も送信してい�
 constexpr Caption kUpToDate{"前回の同期から変更はありません", "Nothing changed since the last sync",
                             "Seit dem letzten Abgleich hat sich nichts geändert",
                             "Rien n’a changé depuis la dernière synchronisation"};
-constexpr Caption kNoList{"サーバーからファイルの一覧を受け取れませんでした",
-                          "The server did not send its list of files", "Der Server hat keine Dateiliste geschickt",
-                          "Le serveur n’a pas envoyé sa liste de fichiers"};
+constexpr Caption kNoList{
+    "サーバーからファイルの情報を受け取れませんでした", "The server did not say which files it holds",
+    "Der Server hat nicht mitgeteilt, welche Dateien er hat", "Le serveur n’a pas indiqué quels fichiers il contient"};
 
 std::string Count(const Caption& caption, size_t count) { return caption.Now() + " " + std::to_string(count); }
 
