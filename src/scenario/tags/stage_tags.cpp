@@ -19,7 +19,8 @@ int Milliseconds(const std::string& line, std::string_view search) {
 
 // How long a character takes to slide in or out; 0 when it does not slide.
 int SlideTime(const std::string& line) {
-  return !HasSlideWord(line) ? 0 : Contains(line, "遅") ? 800 : Contains(line, "速") ? 200 : 500;
+  if (!HasSlideWord(line)) return 0;
+  return SlideMilliseconds(Contains(line, "遅") ? Pace::kSlow : Contains(line, "速") ? Pace::kFast : Pace::kNormal);
 }
 
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.

@@ -16,7 +16,6 @@ constexpr float kRiseFadeMilliseconds = 300;
 constexpr std::pair<std::string_view, int> kShakes[] = {{"ガクガク", 3}, {"ガクガク大", 5}};
 
 // The tables below are indexed by `Pace`, and their times are milliseconds.
-constexpr float kSlideTimes[] = {500, 200, 800};
 
 struct RiseEntry {
   std::string_view word;
@@ -70,7 +69,7 @@ std::optional<Tag> ReadTag(const Cast& cast, const std::string& line) {
 
 float FadeFrames(float milliseconds) { return milliseconds > 0 ? FramesIn(milliseconds) : 1; }
 
-float SlideTime(Pace pace) { return kSlideTimes[static_cast<int>(pace)]; }
+float SlideTime(Pace pace) { return static_cast<float>(SlideMilliseconds(pace)); }
 
 std::vector<Passage> EntriesOf(const Tag& tag, Vec2 place) {
   std::vector<Passage> entries;

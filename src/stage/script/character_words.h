@@ -15,6 +15,9 @@ std::optional<int> CheckAndGetBustPosition(std::string_view tmp, int stageWidth 
 
 enum class Pace { kNormal, kFast, kSlow };
 
+// How long a slide in or out takes at that pace.
+constexpr int SlideMilliseconds(Pace pace) { return pace == Pace::kFast ? 200 : pace == Pace::kSlow ? 800 : 500; }
+
 // How `word` stands in the line: bare, or followed by "速" or "遅". Of several forms the later in that order wins.
 std::optional<Pace> PaceOf(std::string_view line, std::string_view word);
 
