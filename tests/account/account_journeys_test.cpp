@@ -157,13 +157,24 @@ TEST_F(Account, MovesToASecondDeviceAndTheFirstIsTold) {
   game.UntilText(TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
 }
 
-TEST_F(Account, ADeviceWhoseAccountMovedStillReachesTheTitle) {
-  PrepareReturningPlayer(server);
+TEST_F(Account, ADeviceWhoseAccountMovedReachesTheTitleAndMayBeginAgain) {
+  const auto moved = PrepareReturningPlayer(server);
   server.Inject("user/status", server::Fault::Answer(401, R"({"errors":"auth error"})"), server::kAlways);
   game.Launch();
   Acknowledge(TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
   game.UntilScreen("Top");
+  game.Tap("Dialog/No");
+  EXPECT_EQ(prefs::GetString(keys::kUserToken), moved.token);
   game.Tap("Links/Transfer");
+  game.Tap("TransferPanel/Close");
+
+  game.Tap("Start");
+  Acknowledge(TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
+  server.ClearFaults();
+  game.Tap("Dialog/Yes");
+  game.UntilScreen("Main");
+  EXPECT_THAT(server.Requests("user/register"), SizeIs(1));
+  EXPECT_NE(prefs::GetString(keys::kUserToken), moved.token);
 }
 
 TEST_F(Account, ATokenThatTheServerNeverGaveIsKeptUntilThePlayerAgreesToBeginAgain) {
