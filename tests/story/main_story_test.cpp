@@ -158,7 +158,7 @@ TEST_F(MainStory, TheEndingChoiceHeedsNeitherAnotherStorysEndingsNorOldPoints) {
 }
 
 // The last chapter's gain is not told on the way to the endings; an ending that gains nothing tells nothing.
-TEST_F(MainStory, AnEndingThatGainsNothingOpensTheStoryWithoutAGain) {
+TEST_F(MainStory, AfterAnEndingHomeMarksItsPresentAndTheStoryTellsNoGainOfNothing) {
   StartAtHome([](AccountEditor& player) { player.AdvanceTo("ren_2_2").SetPoints(kRen, 20, 20); });
   Go("ReadOn", "Story");
   game.Tap("Chapter/Start");
@@ -171,6 +171,7 @@ TEST_F(MainStory, AnEndingThatGainsNothingOpensTheStoryWithoutAGain) {
   game.UntilScreen("MyPage");
   ASSERT_EQ(QARVMainSystem::nowAffection, QARVMainSystem::beforeAffection);
   walk.PutAwayPopUps();
+  EXPECT_TRUE(game.Sees("Presents/PresentBadge"));
   if (game.Sees("StressCheckRecovery")) game.Tap("StressCheckRecovery/Close");
   Go("Footer/Story", "Story");
   game.Wait(30);
