@@ -131,6 +131,7 @@ TEST_F(MainStory, TheMissionHoldsUntilTheTrustIsThereAndIsClearedOnce) {
   account.SetPoints(kRen, 0, 20);
   Go("Footer/Home", "MyPage");
   Go("ReadOn", "MissionClear");
+  EXPECT_EQ(game.TextOf("Header/Plates"), "Story");
   Go("Announcement/Close", "Story");
   EXPECT_EQ(game.TextOf("Chapter/Trust"), "20");
   Go("Footer/Home", "MyPage");
