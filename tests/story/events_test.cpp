@@ -222,6 +222,21 @@ TEST_F(Events, AnEndingWaitsForItsPoints) {
   EXPECT_FALSE(game.Sees("Page/MiniGame"));
 }
 
+TEST_F(Events, AnEndingThatTheRouteDoesNotLeadToOffersNothing) {
+  StartOnRoute([](AccountEditor& player) { player.AdvanceToEndings(kRenRoute).SetPoints(kRenRoute, 0, 0); });
+  Go("Continue", "EventEndRoute");
+  EXPECT_TRUE(game.CanTap("Happy/Refill"));
+  for (auto& entry : QARVMainSystem::eventStatus->scenarioStatus) {
+    std::erase_if(entry.nextScenarios, [](const auto& next) { return next.stage == 100; });
+  }
+  game.Wait(2);
+  EXPECT_FALSE(game.Sees("Happy/Read") || game.Sees("Happy/Refill") || game.Sees("Page/MiniGame"));
+  EXPECT_EQ(game.TextOf("Happy/Required"), "");
+  Go("Normal/Read", "Main");
+  EXPECT_THAT(server.Requests("event/scenario/start").back().Field("scenarioID").value_or(""),
+              testing::EndsWith("normal"));
+}
+
 TEST_F(Events, TheSharedEndingListPagesByKind) {
   StartOnRoute([](AccountEditor& player) { player.AdvanceToEndings(kRenRoute); });
   screens::Register({"EndingList", [](Object& screen) {
