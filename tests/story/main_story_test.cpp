@@ -256,6 +256,8 @@ TEST_F(MainStory, AProfileChoosesARouteAndComesBackFromItsSynopsis) {
   game.Tap("Residents/Noel");
   game.Tap("Card/Route");
   game.Tap("Dialog/Yes");
+  game.UntilText("You chose Noel’s route.");
+  game.Tap("Dialog/Close");
   game.UntilVisible("Followed");
   EXPECT_EQ(prefs::GetInt(keys::kSelectCharaNumber), 5);
 
