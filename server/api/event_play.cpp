@@ -27,6 +27,7 @@ Json RewardRecord(const Call& call, const Event& event, const Reward& reward) {
   const Time rest = RestTime(call, event, reward);
   const char* pending = rest > 0 ? "open" : "failed";
   return {{"rewardID", reward.id},
+          {"rewardTitle", call.Say(Get(call.catalogue.presents, reward.present).title)},
           {"imagePath", reward.picture},
           {"rewardType", reward.withinDays > 0 ? "early" : "clear"},
           {"requiredStoryID", reward.route},

@@ -59,6 +59,7 @@ struct Call {
     const bool unknown = outcome == Outcome::kUnknownToken;
     if ((unknown || outcome == Outcome::kAuthError) && prefs::HasKey(keys::kUserToken)) {
       StoredAccount::isUnknownToServer = unknown;
+      StoredAccount::hasMovedAway = !unknown;
       co_await TellThatAccountIsGone(unknown ? kAccountUnknown.Now()
                                              : TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
       co_return kLeftToCaller;

@@ -10,7 +10,7 @@ using namespace QARVMainSystem;
 
 void Store(const std::string& token, std::optional<int> userID, const std::string& transferCode) {
   userToken = token;
-  isUnknownToServer = false;
+  isUnknownToServer = hasMovedAway = false;
   prefs::SetString(keys::kUserToken, token);
   prefs::SetString(keys::kTransferCode, transferCode);
   if (userID) prefs::SetInt(keys::kUserId, *userID);

@@ -142,28 +142,47 @@ TEST_F(Account, ThePasswordIsCheckedStoredOnlyAsAHashAndGuardsTheCode) {
 }
 
 TEST_F(Account, MovesToASecondDeviceAndTheFirstIsTold) {
-  const auto account = StartAtHome([](auto& player) { player.SetGems(4321).SetPassword(kPassword); });
+  const auto account = StartAtHome([this](auto& player) {
+    const auto now = (game.TrueUtc() - DateTime::UnixEpoch()).TotalMilliseconds() / 1000;
+    player.SetGems(4321).SetPassword(kPassword).GivePresent("daily_hearts").Edit([now](server::Account& moving) {
+      moving.presents.back().receivedAt = moving.presents.back().sentAt = now;
+      moving.loginPresent = moving.presents.back();
+      moving.loginDay = 1;
+    });
+  });
   const ScratchFolder second;
   ASSERT_EQ(Drive(second.Path(), "until screen PrivacyPolicy\n").status, 0);
   server.NewestAccount().FinishOpening();
+  // The day's bonus went to the first device, so the second goes home without one.
   const DriveResult moved =
       Drive(second.Path(), "until screen Top\ntap Links/Transfer\ntap TransferPanel/Code\ntype " +
                                account.transferCode + "\ntap TransferPanel/Password\ntype " + kPassword +
                                "\ntap TakeOver\ntap Dialog/Close\nwait 60\ntap Start\ntap Dialog/Yes\n"
-                               "until screen LoginBonus\nload Menu\nuntil text 4321\n");
+                               "until screen MyPage\nload Menu\nuntil text 4321\n");
   ASSERT_EQ(moved.status, 0) << moved.output;
 
   game.Tap("Footer/Gacha");
   game.UntilText(TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
 }
 
-TEST_F(Account, ADeviceWhoseAccountMovedStillReachesTheTitle) {
-  PrepareReturningPlayer(server);
+TEST_F(Account, ADeviceWhoseAccountMovedReachesTheTitleAndMayBeginAgain) {
+  const auto moved = PrepareReturningPlayer(server);
   server.Inject("user/status", server::Fault::Answer(401, R"({"errors":"auth error"})"), server::kAlways);
   game.Launch();
   Acknowledge(TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
   game.UntilScreen("Top");
+  game.Tap("Dialog/No");
+  EXPECT_EQ(prefs::GetString(keys::kUserToken), moved.token);
   game.Tap("Links/Transfer");
+  game.Tap("TransferPanel/Close");
+
+  game.Tap("Start");
+  Acknowledge(TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
+  server.ClearFaults();
+  game.Tap("Dialog/Yes");
+  game.UntilScreen("Main");
+  EXPECT_THAT(server.Requests("user/register"), SizeIs(1));
+  EXPECT_NE(prefs::GetString(keys::kUserToken), moved.token);
 }
 
 TEST_F(Account, ATokenThatTheServerNeverGaveIsKeptUntilThePlayerAgreesToBeginAgain) {

@@ -52,16 +52,19 @@ TEST_F(GemShop, BoughtGemsWaitInThePresentBoxUntilReceived) {
   game.Tap("SystemSheet/Accept");
   CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
   EXPECT_FALSE(game.Sees("SystemSheet"));
-  EXPECT_THAT(server.RequestNames(), ElementsAre("user/present/add", "storeitem/log/add", "storeitem/get"));
+  EXPECT_THAT(server.RequestNames(),
+              ElementsAre("user/present/add", "storeitem/log/add", "storeitem/get", "user/present/get"));
   EXPECT_EQ(Local().store.UnconfirmedCount(), 0);
   const platform::AttributionEvent event = Local().attribution.events.back();
   EXPECT_EQ(std::tie(event.token, event.revenue, event.currency), std::tuple(settings.purchaseToken, 3.99, "USD"));
   ExpectBalances(0, 0);
 
   game.Tap("GemShop/Close");
+  EXPECT_TRUE(game.Sees("Presents/PresentBadge"));
   game.Tap("Presents");
   game.Tap("PresentBox/Receive");
   ExpectBalances(50, 0);
+  EXPECT_FALSE(game.Sees("Presents/PresentBadge"));
 }
 
 TEST_F(GemShop, ALimitedSaleLeavesWithItsMarkOnceBought) {

@@ -59,6 +59,7 @@ TEST_F(StressCheck, FromTheConsentToTheHistory) {
   game.UntilText("ハートを30個");
   game.Tap("Dialog/Close");
   EXPECT_EQ(account.State().hearts, 30);
+  EXPECT_EQ(game.TextOf("Header/Hearts"), "30");
   const std::string comments = game.TextOf("Report/Comments");
   EXPECT_EQ(std::ranges::count(comments, '\n'), 5);
 

@@ -142,22 +142,48 @@ TEST_F(Events, AJoinWhosePrologueDoesNotStartCannotBePaidTwice) {
   Go("EventPopUp/Continue", "EventRoute");
 }
 
-TEST_F(Events, TheHomeWordsEachRewardAndBearsHavingNone) {
+TEST_F(Events, EachRewardSaysWhatItIsAndWhatEarnsItAndTheLineAboveHowItStands) {
   server.Inject("event/reward/status", Fault::Answer(200, R"({"restTime": 3600, "rewardResults": [
-      {"rewardStatus": "open"}, {"rewardStatus": "cleard"}, {"rewardStatus": "failed"}, {"remainTime": 90000}],
-      "readResults": [{"status": false}, {"thumbnail": "a.png;b.png", "status": true}]})"));
+      {"rewardStatus": "open", "rewardTitle": "Lantern", "requiredStoryID": "event_lantern_ren",
+       "requiredRouteType": "happy", "rewardType": "early"},
+      {"rewardStatus": "cleard"}, {"rewardStatus": "failed"}, {"remainTime": 90000}],
+      "readResults": [{"status": false}, {"eventStoryID": "event_lantern_ren", "thumbnail": "a.png;b.png",
+      "status": true}]})"));
   server.Inject("event/reward/status", Fault::Answer(200, "{}"));
   StartOnRoute([](AccountEditor& player) { player.JoinEvent("event_lantern"); });
   std::vector<std::string> captions;
-  for (Object* cell : game.Find("RewardList/Content").Children())
-    captions.push_back(cell->Get<ThumnailScript>()->text->text);
+  std::vector<bool> cleared;
+  for (Object* cell : game.Find("RewardList/Content").Children()) {
+    const auto* card = cell->Get<ThumnailScript>();
+    captions.push_back(card->text->text);
+    cleared.push_back(card->clearIcon->Owner().IsActiveSelf());
+  }
+  EXPECT_THAT(captions, testing::ElementsAre("Lantern\nRen · happy ending · early bonus", "", "", "",
+                                             "Ren’s story, in the album\nread the route to its end"));
+  EXPECT_THAT(cleared, testing::ElementsAre(false, true, false, false, true));
   const std::string acquired = TextOf(Etc().alreadyAcquired);
-  EXPECT_THAT(captions, testing::ElementsAre("", acquired, TextOf(Etc().timeout), TimeLeftText(90'000), acquired));
-  EXPECT_EQ(game.TextOf("Card/Item"), TimeLeftText(3600));
+  std::vector<std::string> states{game.TextOf("Card/Item")};
+  while (game.CanTap("RewardList/Next")) {
+    game.Tap("RewardList/Next");
+    game.Wait(40);
+    states.push_back(game.TextOf("Card/Item"));
+  }
+  EXPECT_THAT(states, testing::ElementsAre(TimeLeftText(3600), acquired, TextOf(Etc().timeout), TimeLeftText(90'000),
+                                           acquired));
 
   Go("Data", "EventData");
   Go("TitleBar/Back", "EventMain");
   EXPECT_EQ(game.TextOf("Card/Item"), "");
+}
+
+TEST_F(Events, TheLocalServerNamesEachRewardAndEachRouteIsNamed) {
+  StartOnRoute([](AccountEditor& player) { player.JoinEvent("event_lantern"); });
+  EXPECT_EQ(game.Find("RewardList/Content").Children().front()->Get<ThumnailScript>()->text->text,
+            "Keepsake lantern\nRen · happy ending");
+  screens::Load("EventRoute");
+  game.UntilScreen("EventRoute");
+  game.Wait(2);
+  EXPECT_EQ(game.TextOf("Routes/Caption"), "Ren");
 }
 
 TEST_F(Events, AnEndingWithoutPresentsLeadsToTheAlbumOrOnlySaysSo) {
@@ -220,6 +246,21 @@ TEST_F(Events, AnEndingWaitsForItsPoints) {
   game.Wait(2);
   EXPECT_TRUE(game.CanTap("Happy/Read"));
   EXPECT_FALSE(game.Sees("Page/MiniGame"));
+}
+
+TEST_F(Events, AnEndingThatTheRouteDoesNotLeadToOffersNothing) {
+  StartOnRoute([](AccountEditor& player) { player.AdvanceToEndings(kRenRoute).SetPoints(kRenRoute, 0, 0); });
+  Go("Continue", "EventEndRoute");
+  EXPECT_TRUE(game.CanTap("Happy/Refill"));
+  for (auto& entry : QARVMainSystem::eventStatus->scenarioStatus) {
+    std::erase_if(entry.nextScenarios, [](const auto& next) { return next.stage == 100; });
+  }
+  game.Wait(2);
+  EXPECT_FALSE(game.Sees("Happy/Read") || game.Sees("Happy/Refill") || game.Sees("Page/MiniGame"));
+  EXPECT_EQ(game.TextOf("Happy/Required"), "");
+  Go("Normal/Read", "Main");
+  EXPECT_THAT(server.Requests("event/scenario/start").back().Field("scenarioID").value_or(""),
+              testing::EndsWith("normal"));
 }
 
 TEST_F(Events, TheSharedEndingListPagesByKind) {

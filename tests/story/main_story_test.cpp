@@ -2,6 +2,7 @@
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
 #include "drive/reader.h"
+#include "drive/road_walk.h"
 #include "engine/scene/screens.h"
 #include "engine/storage/preferences.h"
 #include "story/main/story_manager.h"
@@ -130,6 +131,7 @@ TEST_F(MainStory, TheMissionHoldsUntilTheTrustIsThereAndIsClearedOnce) {
   account.SetPoints(kRen, 0, 20);
   Go("Footer/Home", "MyPage");
   Go("ReadOn", "MissionClear");
+  EXPECT_EQ(game.TextOf("Header/Plates"), "Story");
   Go("Announcement/Close", "Story");
   EXPECT_EQ(game.TextOf("Chapter/Trust"), "20");
   Go("Footer/Home", "MyPage");
@@ -156,6 +158,27 @@ TEST_F(MainStory, TheEndingChoiceHeedsNeitherAnotherStorysEndingsNorOldPoints) {
   EXPECT_EQ(QARVMainSystem::scenarioStart->routeChoice, 1);
 }
 
+// The last chapter's gain is not told on the way to the endings; an ending that gains nothing tells nothing.
+TEST_F(MainStory, AfterAnEndingHomeMarksItsPresentAndTheStoryTellsNoGainOfNothing) {
+  StartAtHome([](AccountEditor& player) { player.AdvanceTo("ren_2_2").SetPoints(kRen, 20, 20); });
+  Go("ReadOn", "Story");
+  game.Tap("Chapter/Start");
+  ReadScenario(game);
+  game.UntilScreen("StorySelectEnd");
+  RoadWalk walk(game);
+  walk.PutAwayPopUps();
+  Go("Normal/Read", "Main");
+  ReadScenario(game);
+  game.UntilScreen("MyPage");
+  ASSERT_EQ(QARVMainSystem::nowAffection, QARVMainSystem::beforeAffection);
+  walk.PutAwayPopUps();
+  EXPECT_TRUE(game.Sees("Presents/PresentBadge"));
+  if (game.Sees("StressCheckRecovery")) game.Tap("StressCheckRecovery/Close");
+  Go("Footer/Story", "Story");
+  game.Wait(30);
+  EXPECT_FALSE(game.Sees("Gain"));
+}
+
 TEST_F(MainStory, AFinishedStoryAsksBeforeItBeginsAgain) {
   StartAtHome().FinishStory(kRen);
   Go("Footer/Menu", "Menu");
@@ -175,6 +198,8 @@ TEST_F(MainStory, SkippingThePrologueStopsWhenTheServerDoesNotMoveOn) {
   EXPECT_TRUE(game.Sees("marguerite"));
   server.Inject("user/scenario/finish", Fault::Answer(200, "{}"));
   game.Tap("Skip");
+  game.UntilText("The prologue could not be skipped: the server did not move on to the next scene.");
+  game.Tap("Dialog/OK");
   EXPECT_THAT(server.Requests("user/scenario/finish"), SizeIs(1));
   EXPECT_EQ(screens::ActiveName(), "Story");
 
@@ -231,6 +256,8 @@ TEST_F(MainStory, AProfileChoosesARouteAndComesBackFromItsSynopsis) {
   game.Tap("Residents/Noel");
   game.Tap("Card/Route");
   game.Tap("Dialog/Yes");
+  game.UntilText("You chose Noel’s route.");
+  game.Tap("Dialog/Close");
   game.UntilVisible("Followed");
   EXPECT_EQ(prefs::GetInt(keys::kSelectCharaNumber), 5);
 

@@ -271,6 +271,9 @@ TEST_F(StoryAlbum, ATipOpensInADialogAndAnEmptyTabSaysSo) {
   game.Tap("Dialog/Close");
   game.Tap("Characters/Noel");
   EXPECT_EQ(game.TextOf("Empty"), "No techniques yet");
+  game.Tap("Kinds/Events");
+  game.Wait();
+  EXPECT_EQ(game.TextOf("Empty"), "Nothing here yet");
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ const std::vector<PagePlate>& PagePlates() {
       {"selectchara", {"SelectCharacter"}, {"ストーリー選択", "Choose a story", "Story wählen", "Choisir une histoire"},
        &Etc::youCanChangeTheStoryYouEantToProceed},
       {"shop", {"Shop"}, {"ダイヤショップ", "Gem shop", "Diamantenladen", "Boutique"}},
-      {"story", {"Story", "StorySelectRoute", "StoryMission", "StoryMissionAffection", "StorySelectEnd"},
+      // The mission's announcements lie over a story page, which they do not rename.
+      {"story", {"Story", "StorySelectRoute", "StoryMission", "StoryMissionAffection", "StorySelectEnd",
+                 "MissionOccurrence", "MissionClear"},
        {"ストーリー", "Story", "Geschichte", "Histoire"},
        &Etc::pleaseReadThroughTheStoryAStoryTicketIsNecessaryToProceed},
       {"languageselect", {"LanguageSelect"}, {"言語設定", "Language", "Sprache", "Langue"},
@@ -58,7 +60,7 @@ const std::vector<PagePlate>& PagePlates() {
        &Etc::tapToReadTheDetailedDescriptionOfEachFunction, kNameOnly},
       {"eventendselect", {"EventEndRoute"}, {"エンディング選択", "Choose an ending", "Ende wählen", "Choisir une fin"},
        &Etc::letsChooseWhichEndingToProceed},
-      {"mission", {"MissionOccurrence", "MissionClear"}, {"ミッション", "Mission", "Mission", "Mission"}},
+      {"mission", {}, {"ミッション", "Mission", "Mission", "Mission"}},
       {"storymissionaffection", {"EventAffection"}, {"好感度", "Affection", "Zuneigung", "Affection"}},
       {"tech", {"Tech"}, {"テクニック", "Techniques", "Techniken", "Techniques"}},
   };

@@ -25,7 +25,7 @@ constexpr Caption kBeginAgain{
     "Mit einem neuen Konto von vorn beginnen?\nDer Spielstand auf diesem Gerät geht verloren.",
     "Recommencer avec un nouveau compte ?\nLa partie de cet appareil sera perdue."};
 
-// It asks first, because the token may still be good for another server.
+// It asks first: the token may still be good for another server, and a moved account may come back by a take-over.
 Routine<> OfferNewAccount() {
   if (!co_await MyDialog::shared->ShowDialogYESNO(kBeginAgain.Now())) co_return;
   StoredAccount::Forget();
@@ -40,7 +40,7 @@ Routine<> OfferNewAccount() {
 
 void TopManager::OnStart() {
   SetInputEnabled(true);
-  if (StoredAccount::isUnknownToServer) Start(OfferNewAccount());
+  if (StoredAccount::isUnknownToServer || StoredAccount::hasMovedAway) Start(OfferNewAccount());
 }
 
 void TopManager::ContactButton() { MailerRequest::OpenMailer(); }

@@ -40,7 +40,11 @@ Chain EnterHome() {
 
   CheckLoginBonusTime();
   if (!isLoginBonus && !isLoginBonusDebug) co_return Onward::Load();
-  if (!co_await Fetch({"user/loginbonus/get"}) || !co_await ClaimLoginBonus(OK_RETRY)) co_return Onward::Failed();
+  if (!co_await Fetch({"user/loginbonus/get"})) co_return Onward::Failed();
+  const int asked = loginBonusGet->currentDay.value_or(0) + 1;
+  if (!co_await ClaimLoginBonus(OK_RETRY)) co_return Onward::Failed();
+  // The server grants one bonus a day to the account, not to the device: one that came by a take-over may have had it.
+  if (loginBonusGet->currentDay.value_or(0) < asked) co_return Onward::Load();
   ChangeSceneAsync::returnSceneName.push_back("MyPage");
   co_return Onward::Load("LoginBonus");
 }

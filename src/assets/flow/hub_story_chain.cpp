@@ -66,7 +66,8 @@ Chain ContinueStory(std::vector<NextScenarios> next) {
   if (next.empty() && isPrologue) co_return AfterOpeningStory();
   if (next.empty()) {
     isEndPOPShow = true;
-    co_return Onward::Load("MyPage");
+    // The last stage's present waits in the box, whose mark the home screen shows.
+    co_return Onward::LoadIf(co_await Fetch({"user/present/get"}), "MyPage");
   }
   if (!isReviewDisplay && !adBlockCheck->adBlock) co_await ScheduleInterstitial(next.front().stage.value_or(0));
   if (next.size() > 1) co_return Onward::Load("StorySelectEnd");

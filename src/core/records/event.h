@@ -213,13 +213,15 @@ struct EventEndGet {
 
 struct EventStatusRewardResult {
   MaybeText rewardID;
+  MaybeText rewardTitle;  // what the reward is, in the player's language
   MaybeText imagePath;
   MaybeText rewardType;
   MaybeText requiredStoryID;
   MaybeText requiredRouteType;
   MaybeText rewardStatus;
   std::optional<int> remainTime;
-  ORCHARD_RECORD(rewardID, imagePath, rewardType, requiredStoryID, requiredRouteType, rewardStatus, remainTime)
+  ORCHARD_RECORD(rewardID, rewardTitle, imagePath, rewardType, requiredStoryID, requiredRouteType, rewardStatus,
+                 remainTime)
 };
 
 struct EventStatusReadResult {

@@ -10,8 +10,10 @@
 #include "core/store/purchaser.h"
 #include "core/system_text_manager.h"
 #include "economy/common/item_art.h"
+#include "economy/common/receiving.h"
 #include "economy/gem_shop/notice_guard.h"
 #include "economy/gem_shop/offers.h"
+#include "economy/presents/mail_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/scoped_flag.h"
 #include "engine/base/strings.h"
@@ -118,6 +120,8 @@ Routine<> PurchaseManager::GetItemRoutine(platform::Product product) {
   if (grant != Grant::kGranted) co_return;
   platform::GetAttribution().Track({settings.purchaseToken, product.price, product.currency, product.transactionID});
   if (!(co_await MyWebRequest::Post("storeitem/get", OK_RETRY, std::nullopt, false)).answered) co_return;
+  // The gems wait in the present box, whose mark is on the screen under the shop.
+  if (co_await RefreshPresents()) MailManager::isChackSurprisedMark = true;
   const InputResume resume;
   co_await MyDialog::shared->ShowDialogOK(TextOf(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox));
   InitPerchaceItemList();

@@ -1,5 +1,6 @@
 #include "features/stress_check/stress_check_main.h"
 
+#include "core/answers.h"
 #include "core/config.h"
 #include "core/input_pause.h"
 #include "core/my_web_request.h"
@@ -74,7 +75,11 @@ Routine<> StressCheckMain::Finish() {
   for (const auto& section : kSections) body.*section.second = std::vector<int>();
   for (const Step& step : steps_) (body.*step.answers).push_back(step.answer);
   const auto scored = co_await MyWebRequest::Post("user/check/finish", OK_RETRY, {}, true, {}, WriteRecord(body));
-  if (scored.answered) changeSceneAsync->LoadSceneAsync("StressCheckResult");
+  if (!scored.answered) co_return;
+  // The hearts that the check earned are counted on the server; the header shows them with the result.
+  const bool earned = QARVMainSystem::checkFinish && QARVMainSystem::checkFinish->addPoint.value_or(0) > 0;
+  if (earned) co_await MyWebRequest::Post("user/status", OK_RETRY);
+  changeSceneAsync->LoadSceneAsync("StressCheckResult");
 }
 
 }  // namespace orchard

@@ -4,6 +4,8 @@
 #include "core/system_text_manager.h"
 #include "engine/base/date_time.h"
 #include "engine/base/strings.h"
+#include "story/common/banner_jump.h"
+#include "story/common/residents.h"
 
 namespace orchard {
 namespace {
@@ -15,7 +17,51 @@ std::string Filled(const SystemLanguage& entry, int seconds) {
   return ReplaceAll(text, "[minutes]", std::to_string(span.Minutes()));
 }
 
+constexpr Caption kHappyEnding{"ハッピーエンド", "happy ending", "Happy End", "fin heureuse"};
+constexpr Caption kNormalEnding{"ノーマルエンド", "normal ending", "normales Ende", "fin normale"};
+constexpr Caption kEarly{"早期達成", "early bonus", "Frühbonus", "bonus précoce"};
+constexpr Caption kReadToTheEnd{"ルートを最後まで読む", "read the route to its end", "Route bis zum Ende lesen",
+                                "lire la route jusqu’au bout"};
+constexpr Caption kAlbumStory{"{name}の物語（アルバム）", "{name}’s story, in the album",
+                              "Die Geschichte von {name} im Album", "L’histoire de {name}, dans l’album"};
+constexpr Caption kRouteStory{"ルートの物語（アルバム）", "The route’s story, in the album",
+                              "Die Geschichte der Route im Album", "L’histoire de la route, dans l’album"};
+constexpr Caption kBetween{"・", " · ", " · ", " · "};
+
 }  // namespace
+
+std::string RouteNames(const QARVMainSystem::EventStatusScenarioStatus& route) {
+  std::vector<std::string> names;
+  for (const std::string& id : route.characterIDs) {
+    const std::optional<int> number = CharacterNumberOf(id);
+    if (number && *number > 0) names.push_back(ResidentOf(*number).name.Now());
+  }
+  return Join(names, " & ");
+}
+
+std::string RouteNames(const std::string& eventStoryID) {
+  if (!QARVMainSystem::eventStatus) return "";
+  for (const auto& route : QARVMainSystem::eventStatus->scenarioStatus) {
+    if (route.eventStoryID == eventStoryID) return RouteNames(route);
+  }
+  return "";
+}
+
+std::string RewardConditionText(const QARVMainSystem::EventStatusRewardResult& reward) {
+  std::vector<std::string> parts;
+  if (std::string names = RouteNames(reward.requiredStoryID); !names.empty()) parts.push_back(std::move(names));
+  if (reward.requiredRouteType == "happy") parts.push_back(kHappyEnding.Now());
+  if (reward.requiredRouteType == "normal") parts.push_back(kNormalEnding.Now());
+  if (reward.rewardType == "early") parts.push_back(kEarly.Now());
+  return Join(parts, kBetween.Now());
+}
+
+std::string ReadRewardTitle(const std::string& eventStoryID) {
+  const std::string names = RouteNames(eventStoryID);
+  return names.empty() ? kRouteStory.Now() : ReplaceFirst(kAlbumStory.Now(), "{name}", names);
+}
+
+std::string ReadRewardConditionText() { return kReadToTheEnd.Now(); }
 
 std::string DurationText(int seconds) {
   return Filled(TimeSpan::FromSeconds(seconds).Days() > 0 ? Etc().daysHours : Etc().hoursMinutes, seconds);

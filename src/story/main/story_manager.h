@@ -85,7 +85,9 @@ class StoryManager : public Component {
   Routine<> InitPOP();
   Routine<> POPUPCheck();
   Routine<> PrologueSkipRoutine();
-  Routine<bool> FinishCommonStory();
+  // Given up when a request was: the request road has told the player why.
+  enum class Skip { kDone, kStuck, kGivenUp };
+  Routine<Skip> FinishCommonStory();
 
   int prevGauge = -1;
   std::string happyScenarioID;

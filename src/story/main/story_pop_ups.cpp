@@ -25,6 +25,14 @@ constexpr const char* kPrologueNotice =
     "後で読みたい場合は「SKIP」ボタンをタップしてください。\n"
     "プロローグは「ストーリーアルバム」から、いつでも読み返すことができます。";
 
+constexpr Caption kPrologueStuck{
+    "サーバーが次のお話へ進まないため、プロローグをスキップできませんでした。\n時間をおいて、もう一度お試しください。",
+    "The prologue could not be skipped: the server did not move on to the next scene.\nPlease try again later.",
+    "Der Prolog ließ sich nicht überspringen: Der Server ging nicht zur nächsten Szene weiter.\n"
+    "Bitte versuche es später noch einmal.",
+    "Impossible de passer le prologue : le serveur n’est pas passé à la scène suivante.\n"
+    "Veuillez réessayer plus tard."};
+
 // Empty when none is left.
 std::string NextCommonScenario() {
   const auto* status = QARVMainSystem::GetUserStatusScenarioStatus(steps::kCommonStory);
@@ -46,7 +54,11 @@ Routine<> StoryManager::InitPOP() {
 Routine<> StoryManager::POPUPCheck() {
   const ScopedFlag running(isPOPUPCheck);
   co_await ShowDueTip();
-  if (std::exchange(QARVMainSystem::isShowAffectionPOP, false)) instantiateIncreasedAffection = OpenGainPopUp();
+  // The flag outlives a gain that was not told on the way to the endings; the values are the last scenario's.
+  const bool gained = QARVMainSystem::nowAffection != QARVMainSystem::beforeAffection;
+  if (std::exchange(QARVMainSystem::isShowAffectionPOP, false) && gained) {
+    instantiateIncreasedAffection = OpenGainPopUp();
+  }
   if (!std::exchange(QARVMainSystem::isReviewDisplay, false)) co_return;
 
   co_await Until([this] { return !instantiateIncreasedAffection; });
@@ -58,24 +70,28 @@ Routine<> StoryManager::POPUPCheck() {
 }
 
 Routine<> StoryManager::PrologueSkipRoutine() {
-  if (!co_await FinishCommonStory()) co_return;
+  const Skip skip = co_await FinishCommonStory();
+  if (skip == Skip::kStuck) co_await MyDialog::shared->ShowDialogOK(kPrologueStuck.Now());
+  if (skip != Skip::kDone) co_return;
   StoreSelectedCharacter(1);
   SwitcherOf(Owner()).LoadSceneAsync("SelectCharacter");
 }
 
-Routine<bool> StoryManager::FinishCommonStory() {
+Routine<StoryManager::Skip> StoryManager::FinishCommonStory() {
   const InputPause pause;
   for (std::string next = NextCommonScenario(); !next.empty();) {
     const Form form{{"scenarioID", next}, {"route", kNormalRoute}};
-    if (!(co_await MyWebRequest::Post("user/scenario/finish", OK_RETRY, form.WithLang())).answered) co_return false;
+    if (!(co_await MyWebRequest::Post("user/scenario/finish", OK_RETRY, form.WithLang())).answered) {
+      co_return Skip::kGivenUp;
+    }
     co_await MyWebRequest::Post("user/status", OK_RETRY);
     const std::string finished = std::exchange(next, NextCommonScenario());
     if (next == finished) {
       log::Warning("The prologue cannot be skipped: {} is still the next scenario", next);
-      co_return false;
+      co_return Skip::kStuck;
     }
   }
-  co_return true;
+  co_return Skip::kDone;
 }
 
 }  // namespace orchard

@@ -6,6 +6,7 @@
 #include "story/albums/character_tab.h"
 #include "story/common/album_tabs.h"
 #include "story/common/residents.h"
+#include "ui/kit/captions.h"
 
 namespace orchard {
 namespace {
@@ -60,7 +61,7 @@ void ScenarioAlbunManager::OnUpdate() {
   returnHierarchyButton->Owner().SetActive(hierarchyList_tmp.size() >= 2);
   unReadOnlyMark->SetActive(isUnReadOnly);
   noHaveText->Owner().Parent()->SetActive(list->IsEmpty());
-  if (list->IsEmpty() && tab1No == kTechniques) noHaveText->text = kNoTechniques.Now();
+  if (list->IsEmpty()) noHaveText->text = (tab1No == kTechniques ? kNoTechniques : caption::nothingYet).Now();
 }
 
 void ScenarioAlbunManager::TabIconUpdate() {

@@ -53,10 +53,11 @@ void EventEndRoute::OnUpdate() {
 void EventEndRoute::UpdateButton() {
   for (const auto& [stage, controls] : {std::pair(kHappyStage, &happy), std::pair(kNormalStage, &normal)}) {
     const auto following = NextScenariosOf(stage);
-    if (following.empty()) continue;
-    controls->needPointText->text = RequiredPointsText(following.back());
-    const bool isShort = following.back().route1RequiredMissionPoint > GetEventCurrentMissionPoint();
-    controls->decideButton->SetActive(!isShort);
+    // An ending that the route does not lead to offers nothing to read and nothing to gain.
+    const bool offered = !following.empty();
+    controls->needPointText->text = offered ? RequiredPointsText(following.back()) : "";
+    const bool isShort = offered && following.back().route1RequiredMissionPoint > GetEventCurrentMissionPoint();
+    controls->decideButton->SetActive(offered && !isShort);
     for (const auto& button : controls->gainButtons) button->SetActive(isShort);
   }
 }
@@ -81,7 +82,7 @@ void EventEndRoute::DecideEnd() {
 
 void EventEndRoute::Decide(int stage) {
   const auto following = NextScenariosOf(stage);
-  Start(DecideRoutine(following.empty() ? "" : following.back().eventScenarioID.c_str()));
+  if (!following.empty()) Start(DecideRoutine(following.back().eventScenarioID));
 }
 
 Routine<> EventEndRoute::DecideRoutine(std::string scenarioID) {

@@ -27,6 +27,11 @@ std::string RewardStateText(const EventStatusRewardResult& reward, std::optional
   return seconds ? TimeLeftText(*seconds) : "";
 }
 
+// What a reward is over what earns it, leaving out what is not known.
+std::string CardText(const std::string& what, const std::string& earnedBy) {
+  return what.empty() || earnedBy.empty() ? what + earnedBy : what + "\n" + earnedBy;
+}
+
 bool NeedsMissionPoints(const EventNextScenario& next) {
   return next.route1RequiredMissionPoint != 0 || next.route2RequiredMissionPoint != 0;
 }
@@ -44,19 +49,39 @@ void EventMain::OnStart() {
 
 void EventMain::OnUpdate() { limitTimeText->text = DurationText(GetEventCurrentRestTime()); }
 
+// Each card says what the reward is and what earns it; the line above the cards tells how it stands.
 void EventMain::CreateItemList() {
   const EventRewardStatus status = eventRewardStatus.value_or(EventRewardStatus());
-  for (const EventStatusRewardResult& reward : status.rewardResults) {
-    carousel->Add(FileStem(reward.imagePath)).SetText(RewardStateText(reward));
+  rewardResultList = status.rewardResults;
+  readResultList.clear();
+  for (const EventStatusRewardResult& reward : rewardResultList) {
+    ThumnailScript& cell = carousel->Add(FileStem(reward.imagePath));
+    cell.SetText(CardText(reward.rewardTitle, RewardConditionText(reward)));
+    if (reward.rewardStatus == "cleard") cell.SetClearIcon();
   }
   for (const EventStatusReadResult& read : status.readResults) {
     if (read.thumbnail.IsAbsent()) continue;
-    carousel->Add(FirstPictureName(read.thumbnail))
-        .SetText(read.status ? TextOf(Etc().alreadyAcquired) : TimeLeftText(GetEventCurrentRestTime()));
+    readResultList.push_back(read);
+    ThumnailScript& cell = carousel->Add(FirstPictureName(read.thumbnail));
+    cell.SetText(CardText(ReadRewardTitle(read.eventStoryID), ReadRewardConditionText()));
+    if (read.status) cell.SetClearIcon();
   }
+  carousel->onPage.Connect([this](int page) { SetItemText(page); });
   carousel->Show(0);
-  itemText->text =
-      status.rewardResults.empty() ? "" : RewardStateText(status.rewardResults[0], status.restTime.value_or(0));
+  SetItemText(0);
+}
+
+void EventMain::SetItemText(int page) {
+  const auto index = static_cast<size_t>(std::max(page, 0));
+  const int restTime = eventRewardStatus ? eventRewardStatus->restTime.value_or(0) : 0;
+  if (index < rewardResultList.size()) {
+    itemText->text = RewardStateText(rewardResultList[index], restTime);
+  } else if (index - rewardResultList.size() < readResultList.size()) {
+    const bool read = readResultList[index - rewardResultList.size()].status;
+    itemText->text = read ? TextOf(Etc().alreadyAcquired) : TimeLeftText(GetEventCurrentRestTime());
+  } else {
+    itemText->text = "";
+  }
 }
 
 void EventMain::ALBUM() {

@@ -1,6 +1,7 @@
 // The joined event's home: what comes next, the time left, the rewards, and the way into the next scenario.
 #pragma once
 
+#include "core/records/event.h"
 #include "engine/text/text.h"
 #include "story/events/picture_carousel.h"
 
@@ -11,7 +12,7 @@ class EventMain : public Component {
   Handle<Text> headLineText;
   Handle<Text> limitText;
   Handle<Text> limitTimeText;
-  // The state of the first reward.
+  // The state of the reward in view: its time left, or whether it was earned or missed.
   Handle<Text> itemText;
   Handle<PictureCarousel> carousel;
   // Shown when a following scenario needs mission points.
@@ -25,8 +26,13 @@ class EventMain : public Component {
   void OnUpdate() override;
 
   void CreateItemList();
+  void SetItemText(int page);
   Routine<> NextScenarioRoutine();
   void EnterStartedScenario();
+
+  // In the order of the carousel's pages: the rewards first, then the routes' stories.
+  std::vector<QARVMainSystem::EventStatusRewardResult> rewardResultList;
+  std::vector<QARVMainSystem::EventStatusReadResult> readResultList;
 };
 
 }  // namespace orchard

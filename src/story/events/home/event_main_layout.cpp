@@ -25,7 +25,12 @@ ThumnailScript& BuildRewardCell(Object& content) {
   kit::Shape(cell.Owner(), "Plate", at::Fill(40, 0, 40, 0), kit::kPetal.WithAlpha(0.6f));
   cell.thumnail = kit::Picture(cell.Owner(), "Picture", SpritePtr(), at::MiddleLeft(56, 184, 80));
   cell.thumnail->cornerRadius = 12;
-  cell.text = kit::Label(cell.Owner(), "Caption", "", at::Fill(256, 0, 56, 0), kit::kStrong.Sized(24));
+  cell.text = kit::Label(cell.Owner(), "Caption", "", at::Fill(248, 0, 52, 0), kit::kStrong.Sized(22));
+  // Earned already.
+  cell.clearIcon =
+      kit::Shape(cell.Owner(), "Cleared", at::TopLeft(212, 6, 40, 40), kit::kLeaf, {.radius = kit::kRound});
+  kit::Icon(cell.clearIcon->Owner(), "Icon", "done", at::Size(26, 26), kWhite);
+  cell.clearIcon->Owner().SetActive(false);
   return cell;
 }
 

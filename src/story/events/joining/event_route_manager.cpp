@@ -55,7 +55,8 @@ void EventRouteManager::SetEventRouteList(int charaNo) {
   scenarioStatusList = StoryRoutes();
   std::erase_if(scenarioStatusList, [&](const auto& route) { return !isAll && !BelongsTo(route, charaNo); });
   carousel->Clear();
-  for (const EventRouteStatus& route : scenarioStatusList) carousel->Add(FileStem(route.imagePath));
+  for (const EventRouteStatus& route : scenarioStatusList)
+    carousel->Add(FileStem(route.imagePath)).SetText(RouteNames(route));
   decideButton->interactable = !scenarioStatusList.empty();
   carousel->Show(0);
 }

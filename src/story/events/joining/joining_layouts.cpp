@@ -48,7 +48,7 @@ void BuildEventRoute(Object& screen) {
   Object& card = LetterCard(page, "Choice", at::Top(272, 616, kit::kMargin));
   Ribbon(card, kRouteQuestion, kit::kBlossom, 480);
   routes.tabManager = kit::CharacterTabs(card, "Tabs", {}, at::Top(56, 104, 16));
-  routes.carousel = AddPictureCarousel(card, "Routes", at::Top(176, 328));
+  routes.carousel = AddPictureCarousel(card, "Routes", at::Top(176, 328), 56);
   routes.progressText = AddFact(card, "Progress", kProgressEmblem, kProgressCaption, 512);
   routes.progress = routes.progressText->Owner().Parent();
 
