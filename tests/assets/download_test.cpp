@@ -224,6 +224,20 @@ TEST_F(Download, TriesBackOffAndThePlayerIsToldWithinHalfAMinute) {
   ExpectUnfinished("bg01");
 }
 
+TEST_F(Download, ASilentServerIsToldWithinHalfAMinuteToo) {
+  DownloadAssrts::pacing = {};
+  server.Inject("assets/bg01_android", Fault::Stall(), server::kAlways);
+  OpenQuestion();
+  Accept();
+  game.Until([&] { return !server.Requests("assets/bg01_android").empty(); });
+  const double asked = frame::RealSeconds();
+  game.UntilVisible("TryAgain/Yes");
+  EXPECT_EQ(game.TextOf("TryAgain/Text"), "The server cannot be reached.\nPlease check the connection and try again.");
+  EXPECT_LE(frame::RealSeconds() - asked, 30);
+  EXPECT_EQ(server.Requests("assets/bg01_android").size(), 2);
+  server.ClearFaults();
+}
+
 TEST_F(Download, AFullDiskIsToldBeforeAnythingIsFetched) {
   const SmallDisk disk(64 << 10);
   if (!disk.error.empty()) GTEST_SKIP() << "needs a small file system of its own: " << disk.error;

@@ -1,5 +1,6 @@
 #include "assets/download/download_assrts.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "assets/download/download_sizes.h"
@@ -28,6 +29,8 @@ using QARVMainSystem::Assets;
 namespace {
 
 constexpr size_t kParallelDownloads = 10;
+// Once a file has failed for long enough, a try that has stood still for this long is not waited for any more.
+constexpr float kStallPastTheTime = 1;
 
 std::string TimestampKey() { return keys::Timestamp(Config::LanguageCode()); }
 
@@ -141,7 +144,7 @@ Routine<> DownloadAssrts::GetAssetsAsync(size_t no) {
     co_await RealSeconds(window.WaitBefore(frame::RealSeconds(), pacing));
     const double started = frame::RealSeconds();
     window.Note(started);
-    const Trouble failure = co_await TryOnce(no);
+    const Trouble failure = co_await TryOnce(no, failingSince < 0 ? INFINITY : failingSince + pacing.giveUpAfter);
     if (failure == Trouble::kNone) break;
 
     if (failingSince < 0) failingSince = started;
@@ -162,7 +165,7 @@ Routine<> DownloadAssrts::GetAssetsAsync(size_t no) {
   ++endCount;
 }
 
-Routine<Trouble> DownloadAssrts::TryOnce(size_t no) {
+Routine<Trouble> DownloadAssrts::TryOnce(size_t no, double timeUp) {
   const Assets& asset = assets[no];
   const std::string file = CacheFileOf(asset.assetID);
   const std::string passing = PassingFileOf(file);
@@ -170,7 +173,8 @@ Routine<Trouble> DownloadAssrts::TryOnce(size_t no) {
   for (float stalled = 0; !transfer.Done(); co_await NextFrame()) {
     const int64_t before = std::exchange(downloaded_bytes[no], transfer.DownloadedBytes());
     stalled = downloaded_bytes[no] > before ? 0 : stalled + frame::Delta();
-    if (stalled >= pacing.stallSeconds || downloaded_bytes[no] > asset.fileSize) transfer.Abort();
+    const bool late = stalled >= kStallPastTheTime && frame::RealSeconds() >= timeUp;
+    if (stalled >= pacing.stallSeconds || late || downloaded_bytes[no] > asset.fileSize) transfer.Abort();
   }
   const HttpResponse& response = transfer.Response();
   const std::optional<int64_t> size = response.Ok() ? files::Size(passing) : std::nullopt;

@@ -30,8 +30,9 @@ class DownloadAssrts : public ProgressScreen {
   Routine<Trouble> StartGetObjectRoutine(std::vector<size_t> missing);
   // Tries until the file is whole, the server refuses it, or it has failed for long enough.
   Routine<> GetAssetsAsync(size_t no);
-  // One request. The file is stored under its cache name only when it is as long as the list says.
-  Routine<Trouble> TryOnce(size_t no);
+  // One request. The file is stored under its cache name only when it is as long as the list says. After `timeUp`, a
+  // request that stands still is given up at once.
+  Routine<Trouble> TryOnce(size_t no, double timeUp);
   int64_t BytesMissing() const;
   void ShowProgress();
 
