@@ -12,13 +12,23 @@
 
 namespace orchard::server {
 
+namespace {
+
+std::string WithoutFinalSlashes(std::string url) {
+  while (url.ends_with('/')) url.pop_back();
+  return url;
+}
+
+}  // namespace
+
 struct LocalServer::State {
   explicit State(const ServerOptions& options)
       : service(options.contentFolder, options.dataFolder, options.seed),
         authoring(options.contentFolder, options.dataFolder),
         prototype(options.seed),
         traffic(options.keepRequests, options.requestLog),
-        port(options.port) {}
+        port(options.port),
+        publicUrl(WithoutFinalSlashes(options.publicUrl)) {}
 
   Route RouteFor(const Request& request) {
     const std::scoped_lock lock(mutex);
@@ -33,6 +43,7 @@ struct LocalServer::State {
   PrototypeService prototype;
   Traffic traffic;
   std::atomic<int> port;
+  const std::string publicUrl;
   std::mutex mutex;
   std::vector<std::pair<std::string, Route>> routes;
   std::optional<Listener> listener;
@@ -43,7 +54,11 @@ std::string BuiltContentFolder() {
 }
 
 LocalServer::LocalServer(const ServerOptions& options) : state_(std::make_unique<State>(options)) {
-  Mount("/api/", [this](const Request& request) { return state_->service.AnswerCall(request, Origin()); });
+  const std::string& publicUrl = state_->publicUrl;
+  if (!publicUrl.empty() && !publicUrl.starts_with("http://") && !publicUrl.starts_with("https://")) {
+    throw std::runtime_error("the public address is no http or https address: " + publicUrl);
+  }
+  Mount("/api/", [this](const Request& request) { return state_->service.AnswerCall(request, FilesOrigin(request)); });
   Mount("/assets/", [this](const Request& request) { return state_->service.AnswerDownload(request); });
   Mount(AuthoringService::kPrefix, [this](const Request& request) { return state_->authoring.Answer(request); });
   Mount(PrototypeService::kPrefix, [this](const Request& request) { return state_->prototype.Answer(request); });
@@ -68,6 +83,11 @@ void LocalServer::Start() {
 
 std::string LocalServer::Origin() const { return "http://127.0.0.1:" + std::to_string(state_->port); }
 std::string LocalServer::BaseUrl() const { return Origin() + "/api/"; }
+
+std::string LocalServer::FilesOrigin(const Request& request) const {
+  if (!state_->publicUrl.empty()) return state_->publicUrl;
+  return request.origin.empty() ? Origin() : request.origin;
+}
 
 void LocalServer::Mount(std::string prefix, Route route) {
   const std::scoped_lock lock(state_->mutex);

@@ -21,6 +21,9 @@ struct ServerOptions {
   std::string requestLog;  // empty: none
   bool keepRequests = true;
   unsigned seed = 1;  // of gacha draws and mini games
+  // What the addresses of the downloadable files begin with ("https://example.org/game"). Empty: the scheme and host
+  // that each client called.
+  std::string publicUrl;
 };
 
 // A `pattern` is a request's name, such as "user/status" or "assets/bg01_android"; a final "*" matches any rest.
@@ -63,6 +66,8 @@ class LocalServer {
   const Catalogue& GetCatalogue() const;
 
  private:
+  std::string FilesOrigin(const Request& request) const;
+
   struct State;
   std::unique_ptr<State> state_;
 };

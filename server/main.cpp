@@ -41,6 +41,9 @@ int main(int argc, char** argv) try {
   app.add_option("--data-dir", options.dataFolder, "Folder of the accounts");
   app.add_option("--content", options.contentFolder, "Folder of the built content");
   app.add_option("--log-requests", options.requestLog, "File that gets one line per request, secrets masked");
+  app.add_option("--public-url", options.publicUrl,
+                 "What the addresses of the downloadable files begin with, such as https://example.org behind a TLS "
+                 "front; by default the scheme and host that each client called");
   CLI11_PARSE(app, argc, argv);
   Serve(options);
 } catch (const std::exception& error) {

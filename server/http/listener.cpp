@@ -61,7 +61,9 @@ Request HeadOf(const httplib::Request& http) {
   return {.method = http.method,
           .path = http.path,
           .token = http.get_header_value("X-USER-TOKEN"),
-          .contentType = http.get_header_value("Content-Type")};
+          .contentType = http.get_header_value("Content-Type"),
+          .origin = CalledOrigin(http.get_header_value("X-Forwarded-Proto"), http.get_header_value("X-Forwarded-Host"),
+                                 http.get_header_value("Host"))};
 }
 
 bool ReadParts(const httplib::ContentReader& reader, Request& request) {

@@ -35,7 +35,28 @@ std::string_view TakeUntil(std::string_view& text, char separator) {
   return piece;
 }
 
+// A name or an address, with a port: nothing that could end the host or start a path.
+bool IsHost(std::string_view host) {
+  return !host.empty() && std::ranges::all_of(host, [](unsigned char c) {
+    return std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+  });
+}
+
+// A front that several others passed the request through lists them all; the first was called by the client.
+std::string_view FirstOf(std::string_view list) {
+  std::string_view first = list.substr(0, list.find(','));
+  while (first.starts_with(' ')) first.remove_prefix(1);
+  while (first.ends_with(' ')) first.remove_suffix(1);
+  return first;
+}
+
 }  // namespace
+
+std::string CalledOrigin(std::string_view forwardedScheme, std::string_view forwardedHost, std::string_view host) {
+  const std::string_view scheme = FirstOf(forwardedScheme) == "https" ? "https" : "http";
+  const std::string_view called = FirstOf(forwardedHost).empty() ? host : FirstOf(forwardedHost);
+  return IsHost(called) ? std::string(scheme) + "://" + std::string(called) : "";
+}
 
 std::string_view Request::Name() const {
   std::string_view name = path;

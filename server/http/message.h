@@ -25,6 +25,9 @@ struct Request {
   std::string path;   // as sent: "/api/user/status"
   std::string token;  // the "X-USER-TOKEN" header
   std::string contentType;
+  // The scheme and host that the client called, from the headers of the request and of a front that passed it on
+  // ("https://example.org"); empty when they name no host.
+  std::string origin;
   std::string body;  // empty for a multipart form, whose parts are the fields
   Fields fields;
   std::vector<Attachment> attachments;
@@ -45,6 +48,9 @@ struct Response {
 using Route = std::function<Response(const Request&)>;
 
 Response ErrorResponse(int status, const std::string& errors, std::optional<int> hour = std::nullopt);
+
+// From the "X-Forwarded-Proto", "X-Forwarded-Host" and "Host" headers; empty when no usable host is named.
+std::string CalledOrigin(std::string_view forwardedScheme, std::string_view forwardedHost, std::string_view host);
 
 Fields ParseForm(std::string_view body);
 // Percent-encodes everything but letters, digits and "-._~".

@@ -1,15 +1,19 @@
 #include <fmt/core.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
-#include <csignal>
+#include <cerrno>
+#include <cstring>
 
 #include "assets/download/asset_cache.h"
 #include "assets/download/download_assrts.h"
 #include "assets/download/download_sizes.h"
 #include "assets/flow_world.h"
 #include "assets/streaming_host.h"
+#include "engine/base/frame_time.h"
 #include "engine/frame_loop.h"
 #include "engine/net/http.h"
+#include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
 #include "ui/motion/gauge_mask_script.h"
 
@@ -17,6 +21,25 @@ namespace orchard {
 namespace {
 
 using server::Fault;
+
+// A file system of its own, of so many bytes, in the place of the cache folder.
+struct SmallDisk {
+  explicit SmallDisk(int64_t bytes) {
+    files::CreateFolder(CacheFolder());
+    if (mount("tmpfs", CacheFolder().c_str(), "tmpfs", 0, Size(bytes).c_str()) != 0) error = std::strerror(errno);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  ~SmallDisk() {
+    if (error.empty()) umount2(CacheFolder().c_str(), MNT_DETACH);
+  }
+  void Resize(int64_t bytes) const {
+    ASSERT_EQ(mount("tmpfs", CacheFolder().c_str(), "tmpfs", MS_REMOUNT, Size(bytes).c_str()), 0)
+        << std::strerror(errno);
+  }
+  static std::string Size(int64_t bytes) { return fmt::format("size={},mode=0755", bytes); }
+
+  std::string error;  // why there is none
+};
 
 TEST(DownloadSizes, AreWrittenInTheUnitOfTheTotal) {
   EXPECT_EQ(SizeQuestion(1'500'000), "Download size：1.43 MB");
@@ -31,20 +54,39 @@ class Download : public FlowTest {
   Download() {
     files::Delete(CacheFolder());
     prefs::DeleteKey(kKey);
+    DownloadAssrts::pacing = {.firstPause = 0.25f, .longestPause = 1, .giveUpAfter = 2};
   }
-  void Offer(const Lines& addresses, int64_t fileSize = 4) {
+  ~Download() override { DownloadAssrts::pacing = {}; }
+
+  void Offer(const Lines& addresses, int64_t fileSize = 4, const char* timestamp = "2026-01-01 00:00:00") {
     std::string list;
     for (size_t i = 0; i < addresses.size(); ++i) {
       list += fmt::format(R"({}{{"assetID":"file{}","fileURL":"{}","fileSize":{}}})", i ? "," : "", i, addresses[i],
                           fileSize);
     }
-    server.Inject("asset/get", Fault::Answer(200, R"({"timestamp":"2026-01-01 00:00:00","assets":[)" + list + "]}"));
+    server.Inject("asset/get",
+                  Fault::Answer(200, fmt::format(R"({{"timestamp":"{}","assets":[{}]}})", timestamp, list)));
   }
   void OpenQuestion() {
     LaunchToTitle();
+    Ask();
+  }
+  void Ask() {
     screens::Load("DownloadAssets");
     game.UntilVisible("Dialog/Yes");
     game.Wait(30);
+  }
+  // From the title, on to a download that does not end well.
+  void ExpectToldAfterTrying(const std::string& says) {
+    Ask();
+    Accept();
+    game.UntilVisible("TryAgain/Yes");
+    EXPECT_EQ(game.TextOf("TryAgain/Text"), says);
+  }
+  static int64_t Total() {
+    int64_t total = 0;
+    for (const auto& asset : QARVMainSystem::assetGet->assets) total += asset.fileSize;
+    return total;
   }
   // From here on frames pass while requests run.
   void Accept() {
@@ -114,30 +156,122 @@ TEST_F(Download, NoQuits) {
   ExpectUnfinished("bgm01");
 }
 
-TEST_F(Download, RefusedAndCutShortFilesAreTriedAgainAfterAPause) {
-  server.Inject("assets/bgm01_android", Fault::DropAfter(), server::kAlways);
-  server.Inject("assets/bg01_android", Fault::Answer(503), server::kAlways);
+// Each ends in a dialog that says why, and the first visit after the fault has gone completes the download.
+TEST_F(Download, AFaultEndsInADialogThatSaysWhyAndTheNextVisitCompletes) {
+  constexpr const char* kRefused = "The server refused to send a file.\nPlease try again later.";
+  constexpr const char* kUnreachable = "The server cannot be reached.\nPlease check the connection and try again.";
+  const std::tuple<const char*, Fault, const char*> cases[] = {
+      {"withheld", Fault::Answer(404), kRefused},
+      {"forbidden", Fault::Answer(403, "<html>no</html>"), kRefused},
+      {"a proxy's page", Fault::Answer(502, "<html><body>Bad Gateway</body></html>"), kUnreachable},
+      {"cut short", Fault::DropAfter(), kUnreachable},
+      {"shorter than listed", Fault::Garble(), kUnreachable},
+  };
+  LaunchToTitle();
+  for (const auto& [what, fault, says] : cases) {
+    SCOPED_TRACE(what);
+    server.Inject("assets/bg01_android", fault, server::kAlways);
+    ExpectToldAfterTrying(says);
+    ExpectUnfinished("bg01");
+    EXPECT_EQ(server.Requests("assets/bg01_android").size() == 1, std::string(says) == kRefused);
+    game.Tap("TryAgain/No");
+    game.UntilScreen("Top");
+    server.ClearFaults();
+    server.ClearRequests();
+  }
+  screens::Load("DownloadAssets");
+  game.Tap("Dialog/Yes");
+  ExpectComplete();
+  // What was whole before is kept.
+  EXPECT_EQ(server.Requests("assets/*").size(), 1);
+}
+
+TEST_F(Download, AFileLongerOrShorterThanListedIsNotKept) {
+  server.Mount("/files/", [](const server::Request&) { return server::Response{.body = "data"}; });
+  for (const int listed : {3, 5}) {
+    SCOPED_TRACE(listed);
+    Offer({server.Origin() + "/files/one"}, listed);
+    if (listed == 3) LaunchToTitle();
+    ExpectToldAfterTrying("The server cannot be reached.\nPlease check the connection and try again.");
+    ExpectUnfinished("file0");
+    game.Tap("TryAgain/No");
+    game.UntilScreen("Top");
+    server.ClearFaults();
+  }
+}
+
+TEST_F(Download, TriesBackOffAndThePlayerIsToldWithinHalfAMinute) {
+  DownloadAssrts::pacing = {};
+  server.Inject("assets/bg01_android", Fault::Answer(502), server::kAlways);
   OpenQuestion();
-  game.TapAt(game.CentreOf("Dialog/Yes"));
-  game.Wait(200);
-  ExpectUnfinished("bgm01");
+  Accept();
+  // When each request for the file left, and when the dialog came, in seconds from the first.
+  std::vector<double> asked;
+  double told = 0;
+  for (const double end = frame::RealSeconds() + 80; frame::RealSeconds() < end; game.Wait()) {
+    if (server.Requests("assets/bg01_android").size() > asked.size()) asked.push_back(frame::RealSeconds());
+    if (game.CanTap("TryAgain/Yes")) {
+      if (told == 0) told = frame::RealSeconds() - asked.front();
+      game.TapAt(game.CentreOf("TryAgain/Yes"));
+    }
+  }
+  ASSERT_GE(asked.size(), 6);
+  for (size_t i = 1; i < 5; ++i) EXPECT_NEAR(asked[i] - asked[i - 1], 1 << (i - 1), 0.2) << i;
+  EXPECT_GT(told, 20);
+  EXPECT_LE(told, 30);
+  // Seen a frame late or early.
+  for (size_t i = 12; i < asked.size(); ++i) EXPECT_GE(asked[i] - asked[i - 12], 60 - 0.05) << i;
   ExpectUnfinished("bg01");
-  EXPECT_THAT(server.Requests("assets/bg01_android").size(), testing::AllOf(testing::Ge(2), testing::Le(4)));
+}
+
+TEST_F(Download, ASilentServerIsToldWithinHalfAMinuteToo) {
+  DownloadAssrts::pacing = {};
+  server.Inject("assets/bg01_android", Fault::Stall(), server::kAlways);
+  OpenQuestion();
+  Accept();
+  game.Until([&] { return !server.Requests("assets/bg01_android").empty(); });
+  const double asked = frame::RealSeconds();
+  game.UntilVisible("TryAgain/Yes");
+  EXPECT_EQ(game.TextOf("TryAgain/Text"), "The server cannot be reached.\nPlease check the connection and try again.");
+  EXPECT_LE(frame::RealSeconds() - asked, 30);
+  EXPECT_EQ(server.Requests("assets/bg01_android").size(), 2);
   server.ClearFaults();
+}
+
+TEST_F(Download, AFullDiskIsToldBeforeAnythingIsFetched) {
+  const SmallDisk disk(64 << 10);
+  if (!disk.error.empty()) GTEST_SKIP() << "needs a small file system of its own: " << disk.error;
+  OpenQuestion();
+  const int64_t total = Total();
+  game.Tap("Dialog/Yes");
+  game.UntilVisible("TryAgain/Yes");
+  EXPECT_EQ(game.TextOf("TryAgain/Text"),
+            fmt::format("There is not enough free space.\nThe download needs {},\nand {} is free.\nPlease make room "
+                        "and try again.",
+                        SizeText(total), SizeText(*files::FreeSpace(CacheFolder()))));
+  EXPECT_EQ(server.Requests("assets/*").size(), 0);
+
+  disk.Resize(64 << 20);
+  game.Tap("TryAgain/Yes");
   ExpectComplete();
 }
 
-TEST_F(Download, AFullDiskKeepsItTryingUntilThereIsRoom) {
+TEST_F(Download, ADiskThatFillsUpOnTheWayIsToldToo) {
+  const SmallDisk disk(24 << 20);
+  if (!disk.error.empty()) GTEST_SKIP() << "needs a small file system of its own: " << disk.error;
+  server.Inject("assets/bgm01_android", Fault::Stall());
   OpenQuestion();
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit room{};
-  getrlimit(RLIMIT_FSIZE, &room);
-  const rlimit full{500'000, room.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &full);
-  game.TapAt(game.CentreOf("Dialog/Yes"));
-  game.Wait(120);
-  setrlimit(RLIMIT_FSIZE, &room);
+  Accept();
+  game.Until([&] { return !server.Requests("assets/bgm01_android").empty(); });
+  const std::string filler = CacheFolder() + "/filler";
+  files::Write(filler, std::string(*files::FreeSpace(CacheFolder()) - 4096, 'x'));
+  server.ClearFaults();
+  game.UntilVisible("TryAgain/Yes");
+  EXPECT_THAT(game.TextOf("TryAgain/Text"), testing::StartsWith("There is not enough free space."));
   ExpectUnfinished("bgm01");
+
+  files::Delete(filler);
+  game.Tap("TryAgain/Yes");
   ExpectComplete();
 }
 
@@ -192,6 +326,7 @@ TEST_F(Download, ARunKilledHalfwayThroughAFileLeavesNothingThatLooksWhole) {
 }
 
 TEST_F(Download, TenRunAtOnceAndASilentOneIsAskedForAgain) {
+  DownloadAssrts::pacing = {};
   server.Mount("/files/", [](const server::Request&) { return server::Response{.body = "data"}; });
   server.Inject("files/*", Fault::Stall(), 10);
   Offer(Lines(12, server.Origin() + "/files/one"));
@@ -205,6 +340,37 @@ TEST_F(Download, TenRunAtOnceAndASilentOneIsAskedForAgain) {
   server.ClearFaults();
   ExpectComplete();
   EXPECT_GT(server.Requests("files/*").size(), 12);
+}
+
+TEST_F(Download, AFileOfAnEarlierListIsFetchedAgainHoweverWholeItLooks) {
+  server.Mount("/files/", [](const server::Request&) { return server::Response{.body = "data"}; });
+  Offer({server.Origin() + "/files/one"});
+  OpenQuestion();
+  game.Tap("Dialog/Yes");
+  ExpectComplete();
+  Offer({server.Origin() + "/files/one"}, 4, "2026-02-01 00:00:00");
+  Ask();
+  game.Tap("Dialog/Yes");
+  ExpectComplete();
+  EXPECT_EQ(server.Requests("files/*").size(), 2);
+}
+
+TEST_F(Download, ADamagedBundleIsDeletedAndFetchedAgainByTheNextDownload) {
+  OpenQuestion();
+  game.Tap("Dialog/Yes");
+  ExpectComplete();
+  const std::string music = CacheFileOf("bgm01_android");
+  files::Write(music, "not a bundle");
+  screens::Load("DownloadAssets");
+  game.Wait();
+  game.UntilScreen("MyPage");
+  EXPECT_FALSE(files::Exists(music));
+  for (const char* key : keys::kTimestamps) EXPECT_FALSE(prefs::HasKey(key)) << key;
+
+  Ask();
+  game.Tap("Dialog/Yes");
+  ExpectComplete();
+  EXPECT_NE(Bundle::Open(music), nullptr);
 }
 
 TEST_F(Download, ALocalAddressIsNeverRead) {

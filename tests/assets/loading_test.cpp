@@ -80,13 +80,17 @@ TEST_F(LoadingSequence, AMovedAccountStillReachesTheTitle) {
   game.UntilScreen("Top");
 }
 
-TEST_F(LoadingSequence, CorruptCachedBundlesDoNotHangIt) {
+TEST_F(LoadingSequence, CorruptCachedBundlesDoNotHangItAndAreDownloadedAgain) {
   for (const std::string& file : files::List(CacheFolder())) {
     if (file != CacheFileOf("assetbundlelist")) files::Write(file, "PK not a bundle");
   }
   files::Write(CacheFileOf("spriteatlas_en"), "PK not a bundle");
-  LaunchToHome();
-  EXPECT_FALSE(MyAssetBundleManager::GetAssetBundleVOICE("ID1_com001"));
+  LaunchToTitle();
+  screens::Load("DownloadAssets");
+  game.Tap("Dialog/Yes");
+  game.UntilScreen("MyPage");
+  EXPECT_TRUE(MyAssetBundleManager::GetAssetBundleVOICE("ID1_com001"));
+  EXPECT_FALSE(files::Exists(CacheFileOf("spriteatlas_en")));
 }
 
 TEST_F(LoadingSequence, APurchaseIsConfirmedOnlyAfterItsPresentArrived) {

@@ -31,7 +31,9 @@ Client::~Client() = default;
 
 Reply Client::Try(const std::string& endpoint, const std::string& body) {
   const char* type = body.starts_with('{') ? "application/json" : "application/x-www-form-urlencoded";
-  return ReplyOf(http_->Post("/api/" + endpoint, {{"X-USER-TOKEN", token}}, body, type));
+  httplib::Headers sent = {{"X-USER-TOKEN", token}};
+  sent.insert(headers.begin(), headers.end());
+  return ReplyOf(http_->Post("/api/" + endpoint, sent, body, type));
 }
 
 Json Client::Post(const std::string& endpoint, const std::string& body) {

@@ -36,6 +36,8 @@ class Client {
   Reply Get(const std::string& path);
 
   std::string token;
+  // Sent with every call, as a front before the server would add them.
+  std::vector<std::pair<std::string, std::string>> headers;
 
  private:
   std::unique_ptr<httplib::Client> http_;

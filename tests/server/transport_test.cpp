@@ -37,6 +37,29 @@ TEST_F(Transport, AssetsAreListedPerLanguageAndOnlyWhenNew) {
   }
 }
 
+TEST_F(Transport, FilesAreOfferedAtTheAddressThatTheClientCalled) {
+  const auto firstAddress = [&](const std::vector<std::pair<std::string, std::string>>& headers) {
+    client.headers = headers;
+    const std::string url = Post("asset/get", "lang=ja")["assets"][0]["fileURL"];
+    return url.substr(0, url.find("/assets/"));
+  };
+  EXPECT_EQ(firstAddress({}), server.Origin());
+  EXPECT_EQ(firstAddress({{"X-Forwarded-Proto", "https"}, {"Host", "example.org"}}), "https://example.org");
+  EXPECT_EQ(firstAddress({{"X-Forwarded-Proto", "https, http"}, {"X-Forwarded-Host", "play.example.org:8443"}}),
+            "https://play.example.org:8443");
+  EXPECT_EQ(firstAddress({{"X-Forwarded-Proto", "gopher"}, {"Host", "[::1]:8471"}}), "http://[::1]:8471");
+  for (const char* host : {"example.org/evil?", "example.org@other", "a b", ""}) {
+    EXPECT_EQ(firstAddress({{"Host", host}}), server.Origin()) << host;
+  }
+
+  LocalServer behindFront({.contentFolder = ORCHARD_SERVER_FIXTURE, .publicUrl = "https://example.org/game/"});
+  Client front(behindFront.Origin(), behindFront.CreateAccount().token);
+  const std::string url = front.Post("asset/get", "lang=ja")["assets"][0]["fileURL"];
+  EXPECT_TRUE(url.starts_with("https://example.org/game/assets/")) << url;
+  EXPECT_THROW(LocalServer({.contentFolder = ORCHARD_SERVER_FIXTURE, .publicUrl = "ftp://example.org"}),
+               std::runtime_error);
+}
+
 TEST_F(Transport, RequestsAreRecordedAsSent) {
   Post("time/get", "b=1&a+=x%3Dy&b=1&c=");
   server.Mount("/editor/", [](const Request& request) { return Response{.body = request.method}; });

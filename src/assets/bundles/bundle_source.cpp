@@ -1,5 +1,6 @@
 #include "assets/bundles/bundle_source.h"
 
+#include "assets/download/asset_cache.h"
 #include "assets/files/encrypt_decrypt.h"
 #include "assets/files/file_search.h"
 #include "engine/storage/files.h"
@@ -25,6 +26,11 @@ std::optional<BundleFile> ShippedBundle(const std::string& name, const std::stri
   return path ? std::optional(BundleFile{name, *path + suffix}) : std::nullopt;
 }
 
-BundlePtr OpenBundle(const std::optional<BundleFile>& file) { return file ? Bundle::Open(file->path) : nullptr; }
+BundlePtr OpenBundle(const std::optional<BundleFile>& file) {
+  if (!file) return nullptr;
+  BundlePtr bundle = Bundle::Open(file->path);
+  if (!bundle) ForgetDamagedDownload(file->path);
+  return bundle;
+}
 
 }  // namespace orchard

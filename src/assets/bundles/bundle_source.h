@@ -19,7 +19,7 @@ std::optional<BundleFile> FindCachedBundle(const std::string& name);
 std::optional<BundleFile> FindBundle(const std::string& name, const std::string& shippedSuffix);
 std::optional<BundleFile> ShippedBundle(const std::string& name, const std::string& suffix);
 
-// Null when there is no file or it is damaged.
+// Null when there is no file or it is damaged. A damaged download is deleted, to be downloaded again.
 BundlePtr OpenBundle(const std::optional<BundleFile>& file);
 
 }  // namespace orchard

@@ -1,8 +1,8 @@
 #include "assets/download/download_assrts.h"
 
+#include <cmath>
 #include <numeric>
 
-#include "assets/download/asset_cache.h"
 #include "assets/download/download_sizes.h"
 #include "assets/files/s3_manager.h"
 #include "assets/flow/steps.h"
@@ -17,6 +17,7 @@
 #include "engine/net/http.h"
 #include "engine/net/url.h"
 #include "engine/scene/screens.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/text.h"
 #include "ui/motion/gauge_mask_script.h"
@@ -28,8 +29,8 @@ using QARVMainSystem::Assets;
 namespace {
 
 constexpr size_t kParallelDownloads = 10;
-constexpr float kStallSeconds = 20;
-constexpr float kSecondsBetweenAttempts = 1;
+// Once a file has failed for long enough, a try that has stood still for this long is not waited for any more.
+constexpr float kStallPastTheTime = 1;
 
 std::string TimestampKey() { return keys::Timestamp(Config::LanguageCode()); }
 
@@ -47,6 +48,8 @@ bool IsRefused(const Assets& asset) {
   log::Error("The asset \"{}\" is skipped: its address is no web address", std::string(asset.assetID));
   return true;
 }
+
+int64_t FreeSpace() { return files::FreeSpace(CacheFolder()).value_or(INT64_MAX); }
 
 }  // namespace
 
@@ -80,9 +83,9 @@ Routine<> DownloadAssrts::APIAccess() {
 }
 
 Routine<> DownloadAssrts::DownloadList(QARVMainSystem::AssetGet list) {
-  std::vector<Assets> queue = list.assets;
-  const bool whole = std::erase_if(queue, IsRefused) == 0;
-  for (const Assets& asset : queue) fileSize_total += asset.fileSize;
+  assets = list.assets;
+  const bool whole = std::erase_if(assets, IsRefused) == 0;
+  for (const Assets& asset : assets) fileSize_total += asset.fileSize;
 
   downloadLayer->SetActive(true);
   if (!co_await MyDialog::shared->ShowDialogYESNO(SizeQuestion(fileSize_total), "Download file", MyDialog::POPSIZE::SS,
@@ -90,40 +93,113 @@ Routine<> DownloadAssrts::DownloadList(QARVMainSystem::AssetGet list) {
     co_return RequestQuit();
   }
   loadingLayer->SetActive(true);
-  co_await StartGetObjectRoutine(std::move(queue));
+  record.emplace(Config::LanguageCode() + " " + list.timestamp);
+  requestWindows.assign(assets.size(), {});
+  downloaded_bytes.assign(assets.size(), 0);
+  while (true) {
+    std::vector<size_t> missing;
+    for (size_t no = 0; no < assets.size(); ++no) {
+      if (record->HasWhole(CacheFileOf(assets[no].assetID), assets[no].fileSize)) {
+        downloaded_bytes[no] = assets[no].fileSize;
+      } else {
+        missing.push_back(no);
+      }
+    }
+    ShowProgress();
+    // Said at once, before a byte is fetched.
+    const Trouble stopped =
+        FreeSpace() < BytesMissing() ? Trouble::kNoSpace : co_await StartGetObjectRoutine(std::move(missing));
+    if (stopped == Trouble::kNone) break;
+    if (!co_await MyDialog::shared->ShowDialogRETRY(TroubleText(stopped, BytesMissing(), FreeSpace()),
+                                                    TroubleTitle())) {
+      screens::LoadAsync("Top");
+      co_return;
+    }
+  }
+  record->Finish();
   // With the old timestamp, the next visit is offered what was skipped again.
   if (whole) prefs::SetString(TimestampKey(), list.timestamp);
   prefs::Save();
   screens::LoadAsync("Loading");
 }
 
-Routine<> DownloadAssrts::StartGetObjectRoutine(std::vector<Assets> queue) {
-  downloaded_bytes.assign(queue.size(), 0);
-  for (size_t next = 0; endCount < queue.size(); co_await NextFrame()) {
-    if (next < queue.size() && next - endCount < kParallelDownloads) {
-      Start(GetAssetsAsync(queue[next].fileURL, CacheFileOf(queue[next].assetID), next));
-      ++next;
-    }
+Routine<Trouble> DownloadAssrts::StartGetObjectRoutine(std::vector<size_t> missing) {
+  endCount = 0;
+  givingUp = false;
+  trouble = Trouble::kNone;
+  size_t next = 0;
+  for (; endCount < next || (next < missing.size() && !givingUp); co_await NextFrame()) {
+    if (next < missing.size() && next - endCount < kParallelDownloads && !givingUp)
+      Start(GetAssetsAsync(missing[next++]));
     ShowProgress();
   }
   ShowProgress();
+  co_return trouble;
 }
 
-Routine<> DownloadAssrts::GetAssetsAsync(std::string url, std::string file, size_t no) {
-  while (true) {
-    HttpTransfer transfer = http::Send(HttpRequest::Download(url, file));
-    for (float stalled = 0; !transfer.Done(); co_await NextFrame()) {
-      const int64_t before = std::exchange(downloaded_bytes[no], transfer.DownloadedBytes());
-      stalled = downloaded_bytes[no] > before ? 0 : stalled + frame::Delta();
-      if (stalled >= kStallSeconds) transfer.Abort();
+Routine<> DownloadAssrts::GetAssetsAsync(size_t no) {
+  RequestWindow& window = requestWindows[no];
+  double failingSince = -1;
+  for (int failures = 1;; ++failures) {
+    co_await RealSeconds(window.WaitBefore(frame::RealSeconds(), pacing));
+    const double started = frame::RealSeconds();
+    window.Note(started);
+    const Trouble failure = co_await TryOnce(no, failingSince < 0 ? INFINITY : failingSince + pacing.giveUpAfter);
+    if (failure == Trouble::kNone) break;
+
+    if (failingSince < 0) failingSince = started;
+    const float failing = static_cast<float>(frame::RealSeconds() - failingSince);
+    if (failure != Trouble::kRefused && failing >= pacing.giveUpAfter) givingUp = true;
+    if (failure == Trouble::kRefused || givingUp) {
+      trouble = std::max(trouble, failure);
+      break;
     }
-    const HttpResponse& response = transfer.Response();
-    downloaded_bytes[no] = response.Ok() ? transfer.DownloadedBytes() : 0;
-    if (response.Ok()) break;
-    log::Warning("Download {} failed with status {} and is tried again. {}", no + 1, response.status, response.error);
-    co_await RealSeconds(kSecondsBetweenAttempts);
+    // The last try comes when the time is up, so that the player hears of the first failure within that time.
+    const double resume = frame::RealSeconds() + std::min(PauseAfter(failures, pacing), pacing.giveUpAfter - failing);
+    co_await Until([this, resume] { return givingUp || frame::RealSeconds() >= resume; });
+    if (givingUp) {
+      trouble = std::max(trouble, failure);
+      break;
+    }
   }
   ++endCount;
+}
+
+Routine<Trouble> DownloadAssrts::TryOnce(size_t no, double timeUp) {
+  const Assets& asset = assets[no];
+  const std::string file = CacheFileOf(asset.assetID);
+  const std::string passing = PassingFileOf(file);
+  HttpTransfer transfer = http::Send(HttpRequest::Download(asset.fileURL, passing));
+  for (float stalled = 0; !transfer.Done(); co_await NextFrame()) {
+    const int64_t before = std::exchange(downloaded_bytes[no], transfer.DownloadedBytes());
+    stalled = downloaded_bytes[no] > before ? 0 : stalled + frame::Delta();
+    const bool late = stalled >= kStallPastTheTime && frame::RealSeconds() >= timeUp;
+    if (stalled >= pacing.stallSeconds || late || downloaded_bytes[no] > asset.fileSize) transfer.Abort();
+  }
+  const HttpResponse& response = transfer.Response();
+  const std::optional<int64_t> size = response.Ok() ? files::Size(passing) : std::nullopt;
+  if (size == asset.fileSize && files::Move(passing, file)) {
+    downloaded_bytes[no] = asset.fileSize;
+    record->Add(file);
+    co_return Trouble::kNone;
+  }
+  downloaded_bytes[no] = 0;
+  files::Delete(passing);
+  if (size) {
+    log::Warning("Download {} brought {} bytes instead of {}", no + 1, *size, int64_t{asset.fileSize});
+  } else {
+    log::Warning("Download {} failed with status {}. {}", no + 1, response.status, response.error);
+  }
+  if (response.status >= 400 && response.status < 500) co_return Trouble::kRefused;
+  co_return FreeSpace() < asset.fileSize ? Trouble::kNoSpace : Trouble::kNoConnection;
+}
+
+int64_t DownloadAssrts::BytesMissing() const {
+  int64_t missing = 0;
+  for (size_t no = 0; no < assets.size(); ++no) {
+    if (downloaded_bytes[no] < assets[no].fileSize) missing += assets[no].fileSize;
+  }
+  return missing;
 }
 
 void DownloadAssrts::ShowProgress() {

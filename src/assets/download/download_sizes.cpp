@@ -18,7 +18,9 @@ std::string InUnitOf(int64_t total, int64_t bytes) {
 
 }  // namespace
 
-std::string SizeQuestion(int64_t total) { return "Download size：" + InUnitOf(total, total); }
+std::string SizeText(int64_t bytes) { return InUnitOf(bytes, bytes); }
+
+std::string SizeQuestion(int64_t total) { return "Download size：" + SizeText(total); }
 
 std::string ProgressLine(int64_t received, int64_t total) {
   const int64_t percent = total > 0 ? received * 100 / total : 0;

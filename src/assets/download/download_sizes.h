@@ -6,6 +6,8 @@
 
 namespace orchard {
 
+// "1.43 MB", in the largest unit of which there is a whole one.
+std::string SizeText(int64_t bytes);
 // "Download size：1.43 MB", in the largest unit of which there is a whole one.
 std::string SizeQuestion(int64_t total);
 // "45% 12.34 MB / 27.40 MB", both in the total's unit.

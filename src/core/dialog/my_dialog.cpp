@@ -56,6 +56,10 @@ Routine<bool> MyDialog::ShowDialogSURENO(std::string text, std::string titleText
   return Decision(Panel::kSureNo, {std::move(text), std::move(titleText), lettering});
 }
 
+Routine<bool> MyDialog::ShowDialogRETRY(std::string text, std::string titleText) {
+  return Decision(Panel::kRetry, {std::move(text), std::move(titleText)});
+}
+
 Routine<> MyDialog::ShowDialogOK(std::string text) { co_await Decision(Panel::kOk, {std::move(text)}); }
 
 Routine<> MyDialog::ShowDialogCLOSE(std::string text, std::string titleText, POPSIZE popsize) {

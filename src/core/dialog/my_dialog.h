@@ -28,6 +28,8 @@ class MyDialog : public Component {
                                 Lettering lettering = kDefaultLettering);
   Routine<bool> ShowDialogSURENO(std::string text, std::string titleText = "", POPSIZE popsize = POPSIZE::M,
                                  Lettering lettering = kDefaultLettering);
+  // True to try again, false to go back to the title.
+  Routine<bool> ShowDialogRETRY(std::string text, std::string titleText);
   Routine<> ShowDialogOK(std::string text);
   Routine<> ShowDialogCLOSE(std::string text, std::string titleText = "", POPSIZE popsize = POPSIZE::M);
   // The wait notice stays up until it is hidden.
@@ -48,6 +50,7 @@ class MyDialog : public Component {
     kYesNoLarge,
     kOk,
     kSureNo,
+    kRetry,
     kClose,
     kCloseSmall,
     kCloseLarge,

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -67,6 +68,12 @@ std::optional<int64_t> Size(const std::string& file) {
 std::optional<int64_t> ModifiedTime(const std::string& file) {
   const auto status = StatusOfFile(file);
   return status ? std::optional<int64_t>(status->st_mtime) : std::nullopt;
+}
+
+std::optional<int64_t> FreeSpace(const std::string& folder) {
+  struct statvfs system{};
+  if (statvfs(folder.c_str(), &system) != 0) return std::nullopt;
+  return static_cast<int64_t>(system.f_bavail) * static_cast<int64_t>(system.f_frsize);
 }
 
 std::optional<std::string> Read(const std::string& file) {

@@ -18,6 +18,8 @@ bool FolderExists(const std::string& folder);
 std::optional<int64_t> Size(const std::string& file);
 // Seconds since 1970, UTC.
 std::optional<int64_t> ModifiedTime(const std::string& file);
+// The bytes that the game may still write on the file system that holds `folder`.
+std::optional<int64_t> FreeSpace(const std::string& folder);
 
 std::optional<std::string> Read(const std::string& file);
 // At most the first `count` bytes.

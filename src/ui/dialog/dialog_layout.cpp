@@ -10,6 +10,8 @@ namespace orchard {
 namespace {
 
 constexpr Caption kSure{"もちろん", "Sure", "Gern", "Bien sûr"};
+constexpr Caption kTryAgain{"もう一度", "Try again", "Noch einmal", "Réessayer"};
+constexpr Caption kToTitle{"タイトルへ", "To the title", "Zum Titel", "Vers le titre"};
 constexpr Caption kAdvertFollows{"このあと短い広告が流れます。", "A short advert follows.",
                                  "Es folgt eine kurze Werbung.", "Une courte publicité va suivre."};
 
@@ -27,6 +29,7 @@ class DialogPanels : public MyDialog {
     AddChoices(Add(Panel::kYesNoSmall, "YesNoSmall", kSmall), caption::yes);
     AddChoices(Add(Panel::kYesNoLarge, "YesNoLarge", kLarge), caption::yes);
     AddChoices(Add(Panel::kSureNo, "SureNo", kSmall), kSure);
+    AddChoices(Add(Panel::kRetry, "TryAgain", kNormal), kTryAgain, kToTitle);
     kit::PrimaryButton(Add(Panel::kOk, "Message", kSmall), "OK", caption::ok, [this] { DecideOK(); });
     AddClose(Add(Panel::kClose, "Notice", kNormal));
     AddClose(Add(Panel::kCloseSmall, "NoticeSmall", kSmall));
@@ -60,8 +63,8 @@ class DialogPanels : public MyDialog {
     return frame.footer;
   }
 
-  void AddChoices(Object& row, const Caption& consent) {
-    kit::SecondaryButton(row, "No", caption::no, [this] { DecideYESNO(false); }, kit::kButtonSize,
+  void AddChoices(Object& row, const Caption& consent, const Caption& refusal = caption::no) {
+    kit::SecondaryButton(row, "No", refusal, [this] { DecideYESNO(false); }, kit::kButtonSize,
                          {.sound = kit::Sound::kCancel});
     kit::PrimaryButton(row, "Yes", consent, [this] { DecideYESNO(true); });
   }

@@ -1,0 +1,65 @@
+#include "assets/download/download_tries.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/download/download_sizes.h"
+#include "core/language.h"
+
+namespace orchard {
+namespace {
+
+constexpr double kMinute = 60;
+
+constexpr Caption kStopped{"ダウンロードが止まりました", "The download has stopped", "Der Download ist unterbrochen",
+                           "Le téléchargement s’est arrêté"};
+// Each takes the needed and the free space.
+constexpr Caption kNoSpace{
+    "空き容量が足りません。\nダウンロードには{}が必要で、\n空きは{}"
+    "です。\n空きを作ってから、\nもう一度お試しください。",
+    "There is not enough free space.\nThe download needs {},\nand {} is free.\nPlease make room and try again.",
+    "Es ist nicht genug Speicher frei.\nDer Download braucht {},\nfrei sind nur {}.\nBitte schaffe Platz und versuche "
+    "es noch einmal.",
+    "L’espace libre ne suffit pas.\nLe téléchargement demande {},\net {} sont libres.\nFaites de la place, puis "
+    "réessayez."};
+constexpr Caption kRefused{"サーバーがファイルの送信を断りました。\n時間をおいて、もう一度お試しください。",
+                           "The server refused to send a file.\nPlease try again later.",
+                           "Der Server verweigert eine Datei.\nBitte versuche es später noch einmal.",
+                           "Le serveur refuse d’envoyer un fichier.\nVeuillez réessayer plus tard."};
+constexpr Caption kNoConnection{
+    "サーバーにつながりません。\n通信できる場所で、もう一度お試しください。",
+    "The server cannot be reached.\nPlease check the connection and try again.",
+    "Der Server ist nicht erreichbar.\nBitte prüfe die Verbindung und versuche es noch einmal.",
+    "Impossible de joindre le serveur.\nVérifiez la connexion, puis réessayez."};
+
+}  // namespace
+
+float PauseAfter(int failures, const DownloadPacing& pacing) {
+  const float doubled = pacing.firstPause * std::exp2(static_cast<float>(std::min(failures, 31) - 1));
+  return std::min(doubled, pacing.longestPause);
+}
+
+float RequestWindow::WaitBefore(double now, const DownloadPacing& pacing) const {
+  if (pacing.requestsPerMinute <= 0 || std::ssize(times_) < pacing.requestsPerMinute) return 0;
+  const double oldest = times_[times_.size() - static_cast<size_t>(pacing.requestsPerMinute)];
+  return static_cast<float>(std::max(oldest + kMinute - now, 0.0));
+}
+
+void RequestWindow::Note(double now) {
+  times_.push_back(now);
+  while (times_.front() <= now - kMinute) times_.pop_front();
+}
+
+std::string TroubleTitle() { return kStopped.Now(); }
+
+std::string TroubleText(Trouble trouble, int64_t needed, int64_t free) {
+  switch (trouble) {
+    case Trouble::kNoSpace: return fmt::format(fmt::runtime(kNoSpace.Now()), SizeText(needed), SizeText(free));
+    case Trouble::kRefused: return kRefused.Now();
+    default: return kNoConnection.Now();
+  }
+}
+
+}  // namespace orchard
