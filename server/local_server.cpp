@@ -18,7 +18,8 @@ struct LocalServer::State {
         authoring(options.contentFolder, options.dataFolder),
         prototype(options.seed),
         traffic(options.keepRequests, options.requestLog),
-        port(options.port) {}
+        port(options.port),
+        idleSeconds(options.idleSeconds) {}
 
   Route RouteFor(const Request& request) {
     const std::scoped_lock lock(mutex);
@@ -33,6 +34,7 @@ struct LocalServer::State {
   PrototypeService prototype;
   Traffic traffic;
   std::atomic<int> port;
+  const int idleSeconds;
   std::mutex mutex;
   std::vector<std::pair<std::string, Route>> routes;
   std::optional<Listener> listener;
@@ -45,7 +47,13 @@ std::string BuiltContentFolder() {
 LocalServer::LocalServer(const ServerOptions& options) : state_(std::make_unique<State>(options)) {
   Mount("/api/", [this](const Request& request) { return state_->service.AnswerCall(request, Origin()); });
   Mount("/assets/", [this](const Request& request) { return state_->service.AnswerDownload(request); });
-  Mount(AuthoringService::kPrefix, [this](const Request& request) { return state_->authoring.Answer(request); });
+  // A page in a browser may send to the loopback address too; it names itself in "Origin", and must not write here.
+  Mount(AuthoringService::kPrefix, [this](const Request& request) {
+    if (!request.origin.empty() && request.origin != Origin() && request.origin != LocalhostOrigin()) {
+      return ErrorResponse(403, "foreign origin");
+    }
+    return state_->authoring.Answer(request);
+  });
   Mount(PrototypeService::kPrefix, [this](const Request& request) { return state_->prototype.Answer(request); });
   Start();
 }
@@ -62,11 +70,12 @@ void LocalServer::Start() {
   state_->traffic.SetOpen(true);
   state_->listener.emplace(state_->port, [&state = *state_](const Request& request) {
     return state.traffic.Pass(request, state.RouteFor(request));
-  });
+  }, state_->idleSeconds);
   state_->port = state_->listener->Port();
 }
 
 std::string LocalServer::Origin() const { return "http://127.0.0.1:" + std::to_string(state_->port); }
+std::string LocalServer::LocalhostOrigin() const { return "http://localhost:" + std::to_string(state_->port); }
 std::string LocalServer::BaseUrl() const { return Origin() + "/api/"; }
 
 void LocalServer::Mount(std::string prefix, Route route) {

@@ -21,6 +21,7 @@ struct ServerOptions {
   std::string requestLog;  // empty: none
   bool keepRequests = true;
   unsigned seed = 1;  // of gacha draws and mini games
+  int idleSeconds = 30;  // before a silent or half-sent connection is closed
 };
 
 // A `pattern` is a request's name, such as "user/status" or "assets/bg01_android"; a final "*" matches any rest.
@@ -63,6 +64,8 @@ class LocalServer {
   const Catalogue& GetCatalogue() const;
 
  private:
+  std::string LocalhostOrigin() const;
+
   struct State;
   std::unique_ptr<State> state_;
 };

@@ -24,6 +24,10 @@ struct Request {
   std::string method;
   std::string path;   // as sent: "/api/user/status"
   std::string token;  // the "X-USER-TOKEN" header
+  // The "X-REQUEST-KEY" header: one for each of the player's actions, the same in every retry of it.
+  std::string requestKey;
+  // The "Origin" header that a browser adds to a page's request; empty when absent.
+  std::string origin;
   std::string contentType;
   std::string body;  // empty for a multipart form, whose parts are the fields
   Fields fields;

@@ -15,7 +15,11 @@ Routine<bool> AddPresentOnce(std::string transactionID, std::string presentID) {
   const std::string note = keys::GrantedPurchase(transactionID);
   if (!transactionID.empty() && prefs::HasKey(note)) co_return true;
   const Form form{{"presentID", presentID}};
-  if (!(co_await MyWebRequest::Post("user/present/add", OK_RETRY, form.WithLang())).answered) co_return false;
+  // The store delivers the purchase again after a restart, so its transaction is the one action of every attempt.
+  std::optional<std::string> key;
+  if (!transactionID.empty()) key = "purchase-" + transactionID;
+  const auto added = co_await MyWebRequest::Post("user/present/add", OK_RETRY, form.WithLang(), true, {}, {}, key);
+  if (!added.answered) co_return false;
   prefs::SetInt(note, 1);
   prefs::SaveNow();
   co_return true;
