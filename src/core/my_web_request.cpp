@@ -137,7 +137,7 @@ Routine<Result> Post(std::string url, ErrorDialogType errorDialogType, std::opti
   const std::string address = settings.apiURL + url;
   HttpRequest request = postJson ? HttpRequest::PostBody(address, *postJson, "application/json")
                                  : HttpRequest::PostForm(address, form.value_or(Form().WithLang()));
-  if (ActsOnce(url)) request = request.WithHeader("X-REQUEST-KEY", requestKey.value_or(random::Guid()));
+  if (requestKey || ActsOnce(url)) request = request.WithHeader("X-REQUEST-KEY", requestKey.value_or(random::Guid()));
   Call call{url, errorDialogType, std::move(request), eventSystemActiveChange, std::move(dialogText)};
   while (true) {
     if (const auto result = co_await call.Attempt()) co_return *result;
