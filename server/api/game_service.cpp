@@ -31,7 +31,7 @@ Response GameService::AnswerCall(const Request& request, const std::string& orig
     }
     const Account stored = endpoint->access == Access::Account ? accounts.WithToken(request.token) : Account{};
     Account account = stored;
-    account.previousTransferCode.clear();  // the new device has its token, so the take-over is complete
+    account.previousTransferCodeHash.clear();  // the new device has its token, so the take-over is complete
     Call call{{catalogue, account, now}, request, accounts, assets_, origin, random_};
     call.language = LanguageOf(request.Field("lang").value_or(""));
     response.body = endpoint->handler(call).dump();
