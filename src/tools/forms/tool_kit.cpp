@@ -1,11 +1,28 @@
 #include "tools/forms/tool_kit.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/screens.h"
 
 namespace orchard::tools {
 namespace {
 
 constexpr float kBarHeight = 80;
+
+constexpr Caption kFailed{"「{}」に失敗しました。画面はそのままです。", "The request “{}” failed; nothing here has changed.",
+                          "Die Anfrage „{}“ ist fehlgeschlagen; hier hat sich nichts geändert.",
+                          "La requête « {} » a échoué ; rien n’a changé ici."};
+
+std::string failedRequest;
+
+class FailureLine : public Component {
+ public:
+  void OnUpdate() override {
+    Text& line = *Owner().Get<Text>();
+    const std::string text = failedRequest.empty() ? "" : fmt::format(fmt::runtime(kFailed.Now()), failedRequest);
+    if (line.text != text) line.text = text;
+  }
+};
 
 Button& Compact(Button& button) {
   Text& label = kit::LabelOf(button);
@@ -21,6 +38,9 @@ Button& Compact(Button& button) {
 
 }  // namespace
 
+void TellFailure(std::string_view request) { failedRequest = request; }
+void ClearFailure() { failedRequest.clear(); }
+
 ToolPageParts ToolPage(Object& screen, const kit::Words& title, std::string_view backdrop, kit::Action back) {
   kit::Backdrop(screen, backdrop, 0.2f);
   Object& room = screen.AddChild("Page", at::Fill(kPad, kBarHeight + kPad, kPad, kPad));
@@ -35,6 +55,7 @@ ToolPageParts ToolPage(Object& screen, const kit::Words& title, std::string_view
   kit::Label(bar, "Title", title, at::MiddleLeft(96, 480, 64), kit::kHeading.Sized(32));
   Object& actions = kit::Row(bar, "Actions", at::MiddleRight(kPad, 680, 56), 12);
   actions.Get<RowLayout>()->along = Align::kEnd;
+  kit::Label(screen, "Failure", "", at::Bottom(0, kPad), kSmall.In(kit::kBlossom)).Owner().Add<FailureLine>();
   return {room, actions};
 }
 
