@@ -15,11 +15,15 @@ constexpr Caption kFailed{"「{}」に失敗しました。画面はそのまま
 
 std::string failedRequest;
 
+// Shows its strip, the first child, while a request has failed.
 class FailureLine : public Component {
  public:
   void OnUpdate() override {
-    Text& line = *Owner().Get<Text>();
-    const std::string text = failedRequest.empty() ? "" : fmt::format(fmt::runtime(kFailed.Now()), failedRequest);
+    Object& strip = Owner().Child(0);
+    strip.SetActive(!failedRequest.empty());
+    if (failedRequest.empty()) return;
+    Text& line = *strip.Find("Text")->Get<Text>();
+    const std::string text = fmt::format(fmt::runtime(kFailed.Now()), failedRequest);
     if (line.text != text) line.text = text;
   }
 };
@@ -55,7 +59,11 @@ ToolPageParts ToolPage(Object& screen, const kit::Words& title, std::string_view
   kit::Label(bar, "Title", title, at::MiddleLeft(96, 480, 64), kit::kHeading.Sized(32));
   Object& actions = kit::Row(bar, "Actions", at::MiddleRight(kPad, 680, 56), 12);
   actions.Get<RowLayout>()->along = Align::kEnd;
-  kit::Label(screen, "Failure", "", at::Bottom(0, kPad), kSmall.In(kit::kBlossom)).Owner().Add<FailureLine>();
+  Object& failure = screen.AddChild("Failure", at::BottomCentre(4, 1040, 40));
+  Object& strip = kit::Shape(failure, "Strip", at::Fill(), kit::kPaper, {.radius = 20, .shadow = true}).Owner();
+  kit::Label(strip, "Text", "", at::Fill(20, 0, 20, 0), kSmall.In(kit::kBlossom).Centred());
+  strip.SetActive(false);
+  failure.Add<FailureLine>();
   return {room, actions};
 }
 
