@@ -68,9 +68,10 @@ void LocalServer::Stop() {
 void LocalServer::Start() {
   if (state_->listener) return;
   state_->traffic.SetOpen(true);
-  state_->listener.emplace(state_->port, [&state = *state_](const Request& request) {
-    return state.traffic.Pass(request, state.RouteFor(request));
-  }, state_->idleSeconds);
+  state_->listener.emplace(
+      state_->port,
+      [&state = *state_](const Request& request) { return state.traffic.Pass(request, state.RouteFor(request)); },
+      state_->idleSeconds);
   state_->port = state_->listener->Port();
 }
 

@@ -20,7 +20,7 @@ struct ServerOptions {
   int port = 0;            // 0: a free one
   std::string requestLog;  // empty: none
   bool keepRequests = true;
-  unsigned seed = 1;  // of gacha draws and mini games
+  unsigned seed = 1;     // of gacha draws and mini games
   int idleSeconds = 30;  // before a silent or half-sent connection is closed
 };
 

@@ -13,8 +13,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, lastScenario, storyPoi
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Present, id, gift, sentAt, receivedAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CheckResult, id, category, answers, resumeCount, takenAt, hearts, memo)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, createdAt, platform, firstName, lastName, birthday,
-                                                transferCodeHash, previousTransferCodeHash, passwordHash, transferredAt, gems,
-                                                hearts, fragments, adBlock, progress, lastStory, readRoutes,
+                                                transferCodeHash, previousTransferCodeHash, passwordHash, transferredAt,
+                                                gems, hearts, fragments, adBlock, progress, lastStory, readRoutes,
                                                 ownedSideStories, readSideStories, heardVoices, joinedEvent, joinedAt,
                                                 playedEvents, presents, lastPresentID, givenOnce, storePurchases,
                                                 tradedItems, prizes, loginDay, loginPresent, checks, checkCounts,
@@ -54,9 +54,9 @@ AccountStore::AccountStore(const std::string& folder) : database_(DatabaseFile(f
 // Earlier versions kept the codes themselves.
 void AccountStore::HashCodesKeptInTheClear() {
   while (true) {
-    const Database::Row row = database_.Run(
-        "SELECT state, code, coalesce(previous_code, '') FROM accounts WHERE length(code) <> ? LIMIT 1",
-        {static_cast<std::int64_t>(HashCode("").size())});
+    const Database::Row row =
+        database_.Run("SELECT state, code, coalesce(previous_code, '') FROM accounts WHERE length(code) <> ? LIMIT 1",
+                      {static_cast<std::int64_t>(HashCode("").size())});
     std::optional<Account> account = Decode(row);
     if (!account) return;
     account->transferCodeHash = HashCode(row[1]);
@@ -74,8 +74,9 @@ Account AccountStore::Create(Time now) {
 }
 
 void AccountStore::Save(const Account& account) {
-  database_.Run("UPDATE accounts SET code = ?, previous_code = NULLIF(?, ''), state = ? WHERE id = ?",
-                {account.transferCodeHash, account.previousTransferCodeHash, nlohmann::json(account).dump(), account.id});
+  database_.Run(
+      "UPDATE accounts SET code = ?, previous_code = NULLIF(?, ''), state = ? WHERE id = ?",
+      {account.transferCodeHash, account.previousTransferCodeHash, nlohmann::json(account).dump(), account.id});
 }
 
 Account AccountStore::WithToken(const std::string& token) {

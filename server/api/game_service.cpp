@@ -20,9 +20,8 @@ Response GameService::AnswerCall(const Request& request, const std::string& orig
 
   Response response;
   // A repeat of an action that was answered gets the same answer, and the action is not done again.
-  const std::string key = request.requestKey.empty()
-                              ? ""
-                              : request.token + '\n' + std::string(request.Name()) + '\n' + request.requestKey;
+  const std::string key =
+      request.requestKey.empty() ? "" : request.token + '\n' + std::string(request.Name()) + '\n' + request.requestKey;
   Transact([&](AccountStore& accounts, Time now) {
     std::erase_if(keptAnswers_, [&](const auto& kept) { return kept.second.at + kDay <= now; });
     if (const auto kept = keptAnswers_.find(key); !key.empty() && kept != keptAnswers_.end()) {

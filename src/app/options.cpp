@@ -84,7 +84,8 @@ void DeclareSettings(CLI::App& app) {
   seconds("--silence-time-limit", settings.silenceTimeLimit, "Seconds that a request waits for a byte");
   app.add_option("--ca-file", settings.caFile, "Authorities trusted besides the system's")
       ->group("Settings (see settings.ini)")
-      ->check(CLI::ExistingFile | CLI::Validator(Expect("empty", [](const std::string& text) { return text.empty(); })));
+      ->check(CLI::ExistingFile |
+              CLI::Validator(Expect("empty", [](const std::string& text) { return text.empty(); })));
 }
 
 std::string BesideProgram(const char* file) {

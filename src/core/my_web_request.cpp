@@ -71,8 +71,7 @@ struct Call {
     const bool unknown = outcome == Outcome::kUnknownToken;
     if ((unknown || outcome == Outcome::kAuthError) && prefs::HasKey(keys::kUserToken)) {
       StoredAccount::isUnknownToServer = unknown;
-      co_await TellPlainly(unknown ? kAccountUnknown.Now()
-                                             : TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
+      co_await TellPlainly(unknown ? kAccountUnknown.Now() : TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
       co_return kLeftToCaller;
     }
     co_return co_await MeetError();

@@ -1,12 +1,12 @@
 // From an empty data folder to Ren's happy ending, by taps alone.
 #include "core/qarv_main_system.h"
+#include "core/settings.h"
 #include "core/system_text_manager.h"
+#include "drive/reader.h"
 #include "drive/road_walk.h"
 #include "drive/view.h"
-#include "engine/scene/screens.h"
-#include "core/settings.h"
-#include "drive/reader.h"
 #include "engine/net/http.h"
+#include "engine/scene/screens.h"
 #include "support/game_test.h"
 #include "support/tls_front.h"
 

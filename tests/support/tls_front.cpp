@@ -37,8 +37,9 @@ struct TlsFront::Server {
       for (const char* name : kPassedHeaders) {
         if (in.has_header(name)) headers.emplace(name, in.get_header_value(name));
       }
-      const auto answer = in.method == "GET" ? client.Get(in.path, headers)
-                                             : client.Post(in.path, headers, in.body, in.get_header_value("Content-Type"));
+      const auto answer = in.method == "GET"
+                              ? client.Get(in.path, headers)
+                              : client.Post(in.path, headers, in.body, in.get_header_value("Content-Type"));
       if (!answer) {
         out.status = 502;
         return;

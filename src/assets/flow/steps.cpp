@@ -41,7 +41,8 @@ Step SendReport(std::string url, Form form) {
 Step SendKeptReports() {
   while (!keptReports.empty()) {
     const KeptReport report = keptReports.front();
-    const auto sent = co_await MyWebRequest::Post(report.url, OK_RETRY, report.form.WithLang(), true, {}, {}, report.key);
+    const auto sent =
+        co_await MyWebRequest::Post(report.url, OK_RETRY, report.form.WithLang(), true, {}, {}, report.key);
     if (!sent.answered) co_return false;
     std::erase_if(keptReports, [&](const KeptReport& kept) { return kept.key == report.key; });
   }

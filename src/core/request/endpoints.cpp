@@ -112,8 +112,8 @@ Outcome ClassifyError(const HttpResponse& response, std::string_view url) {
 
 bool ActsOnce(std::string_view url) {
   static constexpr std::string_view kActing[] = {
-      "event/start",     "shopitem/buy",          "transfer/do",       "user/check/finish", "user/gacha/play",
-      "user/minigame/play", "user/present/add", "user/randomgame/play", "user/register",  "user/stamina/add",
+      "event/start",        "shopitem/buy",     "transfer/do",          "user/check/finish", "user/gacha/play",
+      "user/minigame/play", "user/present/add", "user/randomgame/play", "user/register",     "user/stamina/add",
   };
   return std::ranges::find(kActing, url) != std::end(kActing);
 }

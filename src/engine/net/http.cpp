@@ -132,8 +132,8 @@ class HttpTransfer::State {
     Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.silentSeconds));
     if ((authorities_ = authorities)) {
-      curl_blob blob{.data = const_cast<char*>(authorities_->data()), .len = authorities_->size(),
-                     .flags = CURL_BLOB_NOCOPY};
+      curl_blob blob{
+          .data = const_cast<char*>(authorities_->data()), .len = authorities_->size(), .flags = CURL_BLOB_NOCOPY};
       Set(CURLOPT_CAINFO_BLOB, &blob);
     }
     headers_ = curl_slist_append(headers_, "Expect:");

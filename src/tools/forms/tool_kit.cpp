@@ -9,7 +9,8 @@ namespace {
 
 constexpr float kBarHeight = 80;
 
-constexpr Caption kFailed{"「{}」に失敗しました。画面はそのままです。", "The request “{}” failed; nothing here has changed.",
+constexpr Caption kFailed{"「{}」に失敗しました。画面はそのままです。",
+                          "The request “{}” failed; nothing here has changed.",
                           "Die Anfrage „{}“ ist fehlgeschlagen; hier hat sich nichts geändert.",
                           "La requête « {} » a échoué ; rien n’a changé ici."};
 
