@@ -143,6 +143,10 @@ TEST_F(RequestRoad, TheServersOwnAnswersFitTheirRecords) {
   EXPECT_TRUE(Receive("unknown/path", "not even JSON").answered);
 }
 
+Routine<> KeepResult(Routine<MyWebRequest::Result> call, std::optional<MyWebRequest::Result>* result) {
+  *result = co_await std::move(call);
+}
+
 // Real time passes here, as it does for the transfers.
 bool WaitInRealTime(Driver& game, const std::function<bool()>& done, std::chrono::seconds patience) {
   const auto deadline = std::chrono::steady_clock::now() + patience;
@@ -158,7 +162,7 @@ TEST_F(RequestRoad, ASilentServerIsALostConnectionOnceItsTimeLimitPasses) {
   http::Configure({.connectSeconds = 1, .silentSeconds = 1});
   server.Inject("user/status", Fault::Stall());
   std::optional<Result> result;
-  caller.Start([&]() -> Routine<> { result = co_await Post("user/status", OK_RETRY); }());
+  caller.Start(KeepResult(Post("user/status", OK_RETRY), &result));
   ASSERT_TRUE(WaitInRealTime(game, [&] { return dialog.GetShowDialog(); }, std::chrono::seconds(10)));
   EXPECT_THAT(dialog.texts, ElementsAre(TextOf(Etc().networkConnectionIsRequiredForGameProgress)));
   EXPECT_TRUE(InputGate::IsOpen());
@@ -209,7 +213,7 @@ TEST_F(RequestRoad, AnHttpsFrontIsTrustedOnlyWithItsAuthority) {
   const TlsFront front(server.Origin());
   settings.apiURL = front.Origin() + "/api/";
   std::optional<Result> result;
-  caller.Start([&]() -> Routine<> { result = co_await Post("user/status", OK); }());
+  caller.Start(KeepResult(Post("user/status", OK), &result));
   ASSERT_TRUE(WaitInRealTime(game, [&] { return dialog.GetShowDialog(); }, std::chrono::seconds(20)));
   EXPECT_THAT(dialog.texts, ElementsAre(TextOf(Etc().networkConnectionIsRequiredForGameProgress) +
                                         "\nThe server’s certificate is not trusted."));

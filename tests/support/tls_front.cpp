@@ -13,7 +13,6 @@ constexpr const char* kPassedHeaders[] = {"X-USER-TOKEN", "X-REQUEST-KEY", "Cont
 
 void MakeCertificates(const ScratchFolder& folder) {
   const std::string in = "cd '" + folder.Path() + "' && ";
-  const std::string quiet = " >/dev/null 2>&1";
   const std::string steps[] = {
       "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=Orchard-Test-Authority -keyout authority.key "
       "-out authority.pem",
@@ -22,7 +21,10 @@ void MakeCertificates(const ScratchFolder& folder) {
       "-CAkey authority.key -CAcreateserial -days 2 -extfile names.ext -out server.pem",
   };
   for (const std::string& step : steps) {
-    if (std::system((in + step + quiet).c_str()) != 0) throw std::runtime_error("openssl failed: " + step);
+    std::string command = in;
+    command += step;
+    command += " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl failed: " + step);
   }
 }
 

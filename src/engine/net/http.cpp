@@ -131,7 +131,8 @@ class HttpTransfer::State {
     Set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.connectSeconds));
     Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.silentSeconds));
-    if ((authorities_ = authorities)) {
+    authorities_ = authorities;
+    if (authorities_) {
       curl_blob blob{
           .data = const_cast<char*>(authorities_->data()), .len = authorities_->size(), .flags = CURL_BLOB_NOCOPY};
       Set(CURLOPT_CAINFO_BLOB, &blob);
