@@ -28,7 +28,8 @@ struct LocalServer::State {
         prototype(options.seed),
         traffic(options.keepRequests, options.requestLog),
         port(options.port),
-        publicUrl(WithoutFinalSlashes(options.publicUrl)) {}
+        publicUrl(WithoutFinalSlashes(options.publicUrl)),
+        idleSeconds(options.idleSeconds) {}
 
   Route RouteFor(const Request& request) {
     const std::scoped_lock lock(mutex);
@@ -44,6 +45,7 @@ struct LocalServer::State {
   Traffic traffic;
   std::atomic<int> port;
   const std::string publicUrl;
+  const int idleSeconds;
   std::mutex mutex;
   std::vector<std::pair<std::string, Route>> routes;
   std::optional<Listener> listener;
@@ -60,7 +62,13 @@ LocalServer::LocalServer(const ServerOptions& options) : state_(std::make_unique
   }
   Mount("/api/", [this](const Request& request) { return state_->service.AnswerCall(request, FilesOrigin(request)); });
   Mount("/assets/", [this](const Request& request) { return state_->service.AnswerDownload(request); });
-  Mount(AuthoringService::kPrefix, [this](const Request& request) { return state_->authoring.Answer(request); });
+  // A page in a browser may send to the loopback address too; it names itself in "Origin", and must not write here.
+  Mount(AuthoringService::kPrefix, [this](const Request& request) {
+    if (!request.origin.empty() && request.origin != Origin() && request.origin != LocalhostOrigin()) {
+      return ErrorResponse(403, "foreign origin");
+    }
+    return state_->authoring.Answer(request);
+  });
   Mount(PrototypeService::kPrefix, [this](const Request& request) { return state_->prototype.Answer(request); });
   Start();
 }
@@ -75,18 +83,20 @@ void LocalServer::Stop() {
 void LocalServer::Start() {
   if (state_->listener) return;
   state_->traffic.SetOpen(true);
-  state_->listener.emplace(state_->port, [&state = *state_](const Request& request) {
-    return state.traffic.Pass(request, state.RouteFor(request));
-  });
+  state_->listener.emplace(
+      state_->port,
+      [&state = *state_](const Request& request) { return state.traffic.Pass(request, state.RouteFor(request)); },
+      state_->idleSeconds);
   state_->port = state_->listener->Port();
 }
 
 std::string LocalServer::Origin() const { return "http://127.0.0.1:" + std::to_string(state_->port); }
+std::string LocalServer::LocalhostOrigin() const { return "http://localhost:" + std::to_string(state_->port); }
 std::string LocalServer::BaseUrl() const { return Origin() + "/api/"; }
 
 std::string LocalServer::FilesOrigin(const Request& request) const {
   if (!state_->publicUrl.empty()) return state_->publicUrl;
-  return request.origin.empty() ? Origin() : request.origin;
+  return request.calledOrigin.empty() ? Origin() : request.calledOrigin;
 }
 
 void LocalServer::Mount(std::string prefix, Route route) {

@@ -20,7 +20,8 @@ struct ServerOptions {
   int port = 0;            // 0: a free one
   std::string requestLog;  // empty: none
   bool keepRequests = true;
-  unsigned seed = 1;  // of gacha draws and mini games
+  unsigned seed = 1;     // of gacha draws and mini games
+  int idleSeconds = 30;  // before a silent or half-sent connection is closed
   // What the addresses of the downloadable files begin with ("https://example.org/game"). Empty: the scheme and host
   // that each client called.
   std::string publicUrl;
@@ -67,6 +68,7 @@ class LocalServer {
 
  private:
   std::string FilesOrigin(const Request& request) const;
+  std::string LocalhostOrigin() const;
 
   struct State;
   std::unique_ptr<State> state_;

@@ -60,8 +60,10 @@ struct Account {
   std::string lastName;
   std::string birthday;
 
+  // Only the code that this process issued; the store keeps its salted hash, like a password's.
   std::string transferCode;
-  std::string previousTransferCode;  // works until the new device has been heard from
+  std::string transferCodeHash;
+  std::string previousTransferCodeHash;  // works until the new device has been heard from
   std::string passwordHash;
   Time transferredAt = 0;
 

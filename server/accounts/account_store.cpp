@@ -13,8 +13,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, lastScenario, storyPoi
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Present, id, gift, sentAt, receivedAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CheckResult, id, category, answers, resumeCount, takenAt, hearts, memo)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, createdAt, platform, firstName, lastName, birthday,
-                                                transferCode, previousTransferCode, passwordHash, transferredAt, gems,
-                                                hearts, fragments, adBlock, progress, lastStory, readRoutes,
+                                                transferCodeHash, previousTransferCodeHash, passwordHash, transferredAt,
+                                                gems, hearts, fragments, adBlock, progress, lastStory, readRoutes,
                                                 ownedSideStories, readSideStories, heardVoices, joinedEvent, joinedAt,
                                                 playedEvents, presents, lastPresentID, givenOnce, storePurchases,
                                                 tradedItems, prizes, loginDay, loginPresent, checks, checkCounts,
@@ -44,19 +44,39 @@ AccountStore::AccountStore(const std::string& folder) : database_(DatabaseFile(f
   database_.Run(
       "CREATE TABLE IF NOT EXISTS tokens "
       "(hash TEXT PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts, moved INTEGER NOT NULL DEFAULT 0)");
+  database_.Run("CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
+  database_.Run("INSERT OR IGNORE INTO secrets VALUES ('code salt', ?)", {NewSalt()});
+  codeSalt_ = database_.Run("SELECT value FROM secrets WHERE name = 'code salt'").front();
+  HashCodesKeptInTheClear();
   transaction.Commit();
+}
+
+// Earlier versions kept the codes themselves.
+void AccountStore::HashCodesKeptInTheClear() {
+  while (true) {
+    const Database::Row row =
+        database_.Run("SELECT state, code, coalesce(previous_code, '') FROM accounts WHERE length(code) <> ? LIMIT 1",
+                      {static_cast<std::int64_t>(HashCode("").size())});
+    std::optional<Account> account = Decode(row);
+    if (!account) return;
+    account->transferCodeHash = HashCode(row[1]);
+    account->previousTransferCodeHash = row[2].empty() ? "" : HashCode(row[2]);
+    Save(*account);
+  }
 }
 
 Account AccountStore::Create(Time now) {
   const int id = std::stoi(database_.Run("INSERT INTO accounts DEFAULT VALUES RETURNING id").front());
-  const Account account{.id = id, .createdAt = now, .transferCode = NewTransferCode()};
+  Account account{.id = id, .createdAt = now, .transferCode = NewTransferCode()};
+  account.transferCodeHash = HashCode(account.transferCode);
   Save(account);
   return account;
 }
 
 void AccountStore::Save(const Account& account) {
-  database_.Run("UPDATE accounts SET code = ?, previous_code = NULLIF(?, ''), state = ? WHERE id = ?",
-                {account.transferCode, account.previousTransferCode, nlohmann::json(account).dump(), account.id});
+  database_.Run(
+      "UPDATE accounts SET code = ?, previous_code = NULLIF(?, ''), state = ? WHERE id = ?",
+      {account.transferCodeHash, account.previousTransferCodeHash, nlohmann::json(account).dump(), account.id});
 }
 
 Account AccountStore::WithToken(const std::string& token) {
@@ -69,7 +89,12 @@ Account AccountStore::WithToken(const std::string& token) {
 }
 
 std::optional<Account> AccountStore::WithTransferCode(const std::string& code) {
-  return Decode(database_.Run("SELECT state FROM accounts WHERE code = ?1 OR previous_code = ?1", {code}));
+  if (code.empty()) return std::nullopt;
+  return Decode(database_.Run("SELECT state FROM accounts WHERE code = ?1 OR previous_code = ?1", {HashCode(code)}));
+}
+
+std::string AccountStore::HashCode(const std::string& transferCode) const {
+  return HashTransferCode(transferCode, codeSalt_);
 }
 
 std::optional<Account> AccountStore::WithID(int id) {

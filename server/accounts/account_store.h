@@ -24,11 +24,16 @@ class AccountStore {
   std::optional<Account> WithID(int id);
   std::optional<Account> Newest();
 
+  std::string HashCode(const std::string& transferCode) const;
+
   // Marks the account's earlier tokens as moved.
   std::string IssueToken(const Account& account);
 
  private:
+  void HashCodesKeptInTheClear();
+
   Database database_;
+  std::string codeSalt_;
 };
 
 }  // namespace orchard::server

@@ -17,6 +17,8 @@ constexpr std::size_t kTokenLength = 40;
 constexpr std::size_t kCodeLength = 10;
 constexpr std::size_t kSaltLength = 26;
 constexpr int kPasswordRounds = 100'000;
+// A code is looked up at every take-over and made at every registration; it is long and random, unlike a password.
+constexpr int kCodeRounds = 10'000;
 
 using Digest = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
 
@@ -32,10 +34,10 @@ std::string RandomText(std::size_t length) {
   return text;
 }
 
-std::string HashWithSalt(const std::string& password, const std::string& salt) {
+std::string HashWithSalt(const std::string& password, const std::string& salt, int rounds = kPasswordRounds) {
   Digest digest;
   if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), Bytes(salt), static_cast<int>(salt.size()),
-                        kPasswordRounds, EVP_sha256(), digest.size(), digest.data()) != 1) {
+                        rounds, EVP_sha256(), digest.size(), digest.data()) != 1) {
     throw std::runtime_error("cannot hash the password");
   }
   return salt + Hex(digest);
@@ -51,6 +53,12 @@ std::string HashToken(const std::string& token) {
   SHA256(Bytes(token), token.size(), digest.data());
   return Hex(digest);
 }
+
+std::string HashTransferCode(const std::string& code, const std::string& salt) {
+  return HashWithSalt(code, salt, kCodeRounds).substr(salt.size());
+}
+
+std::string NewSalt() { return RandomText(kSaltLength); }
 
 std::string HashPassword(const std::string& password) { return HashWithSalt(password, RandomText(kSaltLength)); }
 

@@ -13,5 +13,8 @@ std::string HashToken(const std::string& token);
 // Salted and slow.
 std::string HashPassword(const std::string& password);
 bool PasswordMatches(const std::string& password, const std::string& hash);
+// The same for every code with one `salt`, so that a code can be looked up by its hash.
+std::string HashTransferCode(const std::string& code, const std::string& salt);
+std::string NewSalt();
 
 }  // namespace orchard::server

@@ -60,10 +60,12 @@ Json TransferDo(Call& call) {
     throw Refusal(Status::Forbidden, "wrong code or password");
   }
   // With the previous code the last answer was lost, and refusing the repeat would lose the account.
-  if (code != account->previousTransferCode) RefuseEarlyTransfer(*account, call.now);
+  const std::string hash = call.accounts.HashCode(code);
+  if (hash != account->previousTransferCodeHash) RefuseEarlyTransfer(*account, call.now);
   call.account = *account;
-  call.account.previousTransferCode = code;
+  call.account.previousTransferCodeHash = hash;
   call.account.transferCode = NewTransferCode();
+  call.account.transferCodeHash = call.accounts.HashCode(call.account.transferCode);
   call.account.transferredAt = call.now;
   return HandOverToDevice(call);
 }

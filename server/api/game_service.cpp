@@ -19,14 +19,23 @@ Response GameService::AnswerCall(const Request& request, const std::string& orig
   if (request.body.size() > kLargestCall) return ErrorResponse(413, "oversized body");
 
   Response response;
+  // A repeat of an action that was answered gets the same answer, and the action is not done again.
+  const std::string key =
+      request.requestKey.empty() ? "" : request.token + '\n' + std::string(request.Name()) + '\n' + request.requestKey;
   Transact([&](AccountStore& accounts, Time now) {
+    std::erase_if(keptAnswers_, [&](const auto& kept) { return kept.second.at + kDay <= now; });
+    if (const auto kept = keptAnswers_.find(key); !key.empty() && kept != keptAnswers_.end()) {
+      response = kept->second.response;
+      return;
+    }
     const Account stored = endpoint->access == Access::Account ? accounts.WithToken(request.token) : Account{};
     Account account = stored;
-    account.previousTransferCode.clear();  // the new device has its token, so the take-over is complete
+    account.previousTransferCodeHash.clear();  // the new device has its token, so the take-over is complete
     Call call{{catalogue, account, now}, request, accounts, assets_, origin, random_};
     call.language = LanguageOf(request.Field("lang").value_or(""));
     response.body = endpoint->handler(call).dump();
     if (account != stored) accounts.Save(account);
+    if (!key.empty()) keptAnswers_[key] = {response, now};
   });
   return response;
 } catch (const Refusal& refusal) {

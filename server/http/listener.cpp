@@ -61,9 +61,11 @@ Request HeadOf(const httplib::Request& http) {
   return {.method = http.method,
           .path = http.path,
           .token = http.get_header_value("X-USER-TOKEN"),
+          .requestKey = http.get_header_value("X-REQUEST-KEY"),
+          .origin = http.get_header_value("Origin"),
           .contentType = http.get_header_value("Content-Type"),
-          .origin = CalledOrigin(http.get_header_value("X-Forwarded-Proto"), http.get_header_value("X-Forwarded-Host"),
-                                 http.get_header_value("Host"))};
+          .calledOrigin = CalledOrigin(http.get_header_value("X-Forwarded-Proto"),
+                                       http.get_header_value("X-Forwarded-Host"), http.get_header_value("Host"))};
 }
 
 bool ReadParts(const httplib::ContentReader& reader, Request& request) {
@@ -105,8 +107,8 @@ void Send(Response response, httplib::Response& http) {
 
 class Listener::Http : public httplib::Server {
  public:
-  Http(int wantedPort, Route route) : route_(std::move(route)) {
-    Configure();
+  Http(int wantedPort, Route route, int idleSeconds) : route_(std::move(route)) {
+    Configure(idleSeconds);
     port = wantedPort == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, wantedPort) ? wantedPort : -1;
     if (port < 0) throw std::runtime_error("cannot listen on port " + std::to_string(wantedPort));
     ::listen(svr_sock_, SOMAXCONN);  // the library's backlog is shorter than the game's ten downloads
@@ -127,11 +129,13 @@ class Listener::Http : public httplib::Server {
   int port = 0;
 
  private:
-  void Configure() {
+  void Configure(int idleSeconds) {
     new_task_queue = [] { return std::make_unique<ThreadPerConnection>().release(); };
     set_tcp_nodelay(true);
-    set_read_timeout(std::chrono::hours(1));
-    set_write_timeout(std::chrono::hours(1));
+    // A connection that sends nothing, or stops halfway through a request, holds a thread until then.
+    set_keep_alive_timeout(idleSeconds);
+    set_read_timeout(std::chrono::seconds(idleSeconds));
+    set_write_timeout(std::chrono::seconds(idleSeconds));
     set_payload_max_length(kLargestBody);
     // The library's default would let a second server share the port.
     set_socket_options([](socket_t socket) {
@@ -179,7 +183,8 @@ class Listener::Http : public httplib::Server {
   std::thread acceptor_;
 };
 
-Listener::Listener(int port, Route route) : http_(std::make_unique<Http>(port, std::move(route))) {}
+Listener::Listener(int port, Route route, int idleSeconds)
+    : http_(std::make_unique<Http>(port, std::move(route), idleSeconds)) {}
 Listener::~Listener() = default;
 
 int Listener::Port() const { return http_->port; }

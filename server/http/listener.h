@@ -9,8 +9,9 @@ namespace orchard::server {
 
 class Listener {
  public:
-  // Port 0 picks a free one. Throws when the port is taken. The route runs on one thread per connection.
-  Listener(int port, Route route);
+  // Port 0 picks a free one. Throws when the port is taken. The route runs on one thread per connection. A connection
+  // that sends nothing, or no more of its request, for `idleSeconds` is closed.
+  Listener(int port, Route route, int idleSeconds = 30);
   // Breaks every open connection and waits for the routes under way.
   ~Listener();
 

@@ -24,10 +24,13 @@ struct Request {
   std::string method;
   std::string path;   // as sent: "/api/user/status"
   std::string token;  // the "X-USER-TOKEN" header
-  std::string contentType;
+  // The "X-REQUEST-KEY" header: one for each of the player's actions, the same in every retry of it.
+  std::string requestKey;
+  // The "Origin" header that a browser adds to a page's request; empty when absent.
+  std::string origin;
   // The scheme and host that the client called, from the headers of the request and of a front that passed it on
   // ("https://example.org"); empty when they name no host.
-  std::string origin;
+  std::string calledOrigin;
   std::string body;  // empty for a multipart form, whose parts are the fields
   Fields fields;
   std::vector<Attachment> attachments;

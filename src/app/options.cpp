@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/net/http.h"
 #include "engine/storage/folders.h"
 
 namespace orchard {
@@ -76,6 +77,15 @@ void DeclareSettings(CLI::App& app) {
   add("--item-cipher-key", settings.itemCipherKey, "The key of the item editor's decoder")->check(oneBlock);
   add("--item-cipher-iv", settings.itemCipherIV, "The vector of the item editor's decoder")->check(oneBlock);
   add("--prototype-cipher-key", settings.prototypeCipherKey, "The prototype client's key and vector")->check(oneBlock);
+  const auto seconds = [&](const char* name, int& value, const char* help) {
+    app.add_option(name, value, help)->group("Settings (see settings.ini)")->check(CLI::Range(1, 600));
+  };
+  seconds("--connect-time-limit", settings.connectTimeLimit, "Seconds that a request waits for a connection");
+  seconds("--silence-time-limit", settings.silenceTimeLimit, "Seconds that a request waits for a byte");
+  app.add_option("--ca-file", settings.caFile, "Authorities trusted besides the system's")
+      ->group("Settings (see settings.ini)")
+      ->check(CLI::ExistingFile |
+              CLI::Validator(Expect("empty", [](const std::string& text) { return text.empty(); })));
 }
 
 std::string BesideProgram(const char* file) {
@@ -129,6 +139,10 @@ Options ApplyOptions(std::vector<std::string> arguments) {
     return {.exitCode = 2};
   }
   log::SetLevel(*log::ParseLevel(level));
+  HttpLimits limits{.connectSeconds = settings.connectTimeLimit, .silentSeconds = settings.silenceTimeLimit};
+  if (!settings.caFile.empty()) limits.authorityFiles.push_back(settings.caFile);
+  if (const char* more = std::getenv("SSL_CERT_FILE"); more && *more) limits.authorityFiles.emplace_back(more);
+  http::Configure(std::move(limits));
   if (!dataDir.empty()) folders::SetHome(dataDir);
   return {.windowSize = ParseSize(size)};
 }

@@ -10,6 +10,7 @@
 #include "core/stored_account.h"
 #include "core/system_text_manager.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 
 namespace orchard {
 
@@ -25,6 +26,14 @@ namespace {
 constexpr Caption kAccountUnknown{
     "この端末のアカウントが\nサーバーに見つかりません。", "The server does not know this device’s account.",
     "Der Server kennt das Konto dieses Geräts nicht.", "Le serveur ne connaît pas le compte de cet appareil."};
+
+constexpr Caption kUntrusted{"サーバーの証明書を信頼できません。", "The server’s certificate is not trusted.",
+                             "Dem Zertifikat des Servers wird nicht vertraut.",
+                             "Le certificat du serveur n’est pas reconnu."};
+constexpr Caption kTryLater{"ただいま処理できませんでした。\nしばらくしてからもう一度お試しください。",
+                            "That did not work just now.\nPlease try again later.",
+                            "Das hat gerade nicht geklappt.\nBitte versuche es später noch einmal.",
+                            "Cela n’a pas abouti.\nVeuillez réessayer plus tard."};
 
 constexpr float kSecondsBeforeSilentResend = 0.5f;
 constexpr Result kAnswered{.ok = true, .answered = true};
@@ -45,23 +54,25 @@ struct Call {
     const HttpTransfer transfer = http::Send(request.WithHeader("X-USER-TOKEN", QARVMainSystem::userToken));
     co_await transfer;
     if (transfer.Response().IsNetworkError()) {
-      log::Warning("\"{}\" did not reach the server: {}", url, transfer.Response().error);
-      co_await (type == NONE ? PauseBriefly() : Tell());
+      const bool untrusted = transfer.Response().untrusted;
+      log::Warning("\"{}\" did not reach the server{}: {}", url, untrusted ? " (its certificate is not trusted)" : "",
+                   transfer.Response().error);
+      co_await (type == NONE ? PauseBriefly() : Tell(untrusted ? kUntrusted.Now() : ""));
       co_return kSendAgain;
     }
     const Outcome outcome = CheckRequestErrorAndSwitchAPIFunc(transfer.Response(), url);
     if (outcome == Outcome::kAnswered) co_return kAnswered;
     if (outcome == Outcome::kTakeOverTooSoon) co_return kLeftToCaller;
     if (outcome == Outcome::kUnusable) {
-      if (type == YESNO || type == OK || type == OK_RETRY) co_await Tell();
+      // The server has acted, so the connection is not to blame, and sending again would act twice.
+      if (type == YESNO || type == OK || type == OK_RETRY) co_await TellInstead(kTryLater.Now());
       co_return kGivenUp;
     }
     const bool unknown = outcome == Outcome::kUnknownToken;
     if ((unknown || outcome == Outcome::kAuthError) && prefs::HasKey(keys::kUserToken)) {
       StoredAccount::isUnknownToServer = unknown;
       StoredAccount::hasMovedAway = !unknown;
-      co_await TellThatAccountIsGone(unknown ? kAccountUnknown.Now()
-                                             : TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
+      co_await TellPlainly(unknown ? kAccountUnknown.Now() : TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
       co_return kLeftToCaller;
     }
     co_return co_await MeetError();
@@ -79,9 +90,19 @@ struct Call {
     co_return kGivenUp;
   }
 
-  Routine<> Tell() {
+  // `why` is one more line under the text.
+  Routine<> Tell(std::string why = "") {
     const InputResume resume;
-    co_await MyDialog::shared->ShowDialogOK(PrepareDialog(Etc().networkConnectionIsRequiredForGameProgress));
+    std::string text = PrepareDialog(Etc().networkConnectionIsRequiredForGameProgress);
+    if (!why.empty()) text += "\n" + why;
+    co_await MyDialog::shared->ShowDialogOK(std::move(text));
+  }
+
+  // A text of its own, which leaves the call's text unchosen.
+  Routine<> TellInstead(std::string text) {
+    const InputResume resume;
+    if (switchesInput) SetInputEnabled(true);
+    co_await MyDialog::shared->ShowDialogOK(std::move(text));
   }
 
   Routine<bool> AskToRetry() {
@@ -97,7 +118,8 @@ struct Call {
     return *dialogText;
   }
 
-  static Routine<> TellThatAccountIsGone(std::string text) {
+  // Gives input back whatever the call says, and shows a text of its own.
+  static Routine<> TellPlainly(std::string text) {
     const InputResume resume;
     SetInputEnabled(true);
     co_await MyDialog::shared->ShowDialogOK(std::move(text));
@@ -110,11 +132,12 @@ struct Call {
 
 Routine<Result> Post(std::string url, ErrorDialogType errorDialogType, std::optional<Form> form,
                      bool eventSystemActiveChange, std::optional<std::string> dialogText,
-                     std::optional<std::string> postJson) {
+                     std::optional<std::string> postJson, std::optional<std::string> requestKey) {
   QARVMainSystem::apiError.reset();
   const std::string address = settings.apiURL + url;
   HttpRequest request = postJson ? HttpRequest::PostBody(address, *postJson, "application/json")
                                  : HttpRequest::PostForm(address, form.value_or(Form().WithLang()));
+  if (requestKey || ActsOnce(url)) request = request.WithHeader("X-REQUEST-KEY", requestKey.value_or(random::Guid()));
   Call call{url, errorDialogType, std::move(request), eventSystemActiveChange, std::move(dialogText)};
   while (true) {
     if (const auto result = co_await call.Attempt()) co_return *result;

@@ -42,9 +42,12 @@ struct Result {
 
 // Without a form, "lang" alone is sent; `postJson` is sent in the form's place. With `eventSystemActiveChange`, input
 // is switched off for every attempt and stays off after a success. `dialogText` replaces the standard error texts.
+// A call to an endpoint that grants, charges or creates sends the header "X-REQUEST-KEY", the same in all its
+// attempts, so that the server acts once: `requestKey` when given (for an action that is kept and sent again in a
+// later call), else one made for the call. A call with `requestKey` sends it to any endpoint.
 Routine<Result> Post(std::string url, ErrorDialogType errorDialogType, std::optional<Form> form = {},
                      bool eventSystemActiveChange = true, std::optional<std::string> dialogText = {},
-                     std::optional<std::string> postJson = {});
+                     std::optional<std::string> postJson = {}, std::optional<std::string> requestKey = {});
 
 }  // namespace MyWebRequest
 

@@ -26,6 +26,10 @@ struct Settings {
   std::string itemCipherKey;
   std::string itemCipherIV;
   std::string prototypeCipherKey;
+  // Seconds.
+  int connectTimeLimit = 10;
+  int silenceTimeLimit = 20;
+  std::string caFile;
   // Start on the index of the authoring tools instead of in the game.
   bool tools = false;
 };

@@ -37,6 +37,9 @@ TEST(Options, ABadOneGetsOneLineThatNamesIt) {
       {{"--token-name-input", "name0"}, "six lower-case"},
       {{"--support-address", "support.example"}, "--support-address"},
       {{"--support-address", "@example"}, "mail address"},
+      {{"--ca-file", folder / "no-authority.pem"}, "--ca-file"},
+      {{"--silence-time-limit", "0"}, "--silence-time-limit"},
+      {{"--connect-time-limit", "soon"}, "--connect-time-limit"},
   };
   for (const auto& [arguments, named] : cases) {
     testing::internal::CaptureStderr();

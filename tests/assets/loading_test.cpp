@@ -3,6 +3,7 @@
 #include "assets/flow_world.h"
 #include "assets/pictures/sprite_atlas_manager.h"
 #include "core/play/play_request.h"
+#include "core/system_text_manager.h"
 #include "engine/graphics/image.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
@@ -111,14 +112,22 @@ TEST_F(LoadingSequence, APurchaseIsConfirmedOnlyAfterItsPresentArrived) {
   EXPECT_EQ(account.State().presents.size(), 1);
 }
 
-TEST_F(LoadingSequence, AStoreThatIsNotReadyIsTriedAgainAfterANotice) {
+TEST_F(LoadingSequence, AStoreThatCannotStartIsNamedOnceAndItsPurchaseWaitsForTheGemShop) {
   platform::Local().store.failInitialization = true;
   LaunchToTitle();
+  LeaveUnconfirmed("orchard.gems10");
   screens::Load("Loading");
   game.UntilVisible("Dialog/OK");
-  platform::Local().store.failInitialization = false;
+  EXPECT_TRUE(game.SeesText(TextOf(Etc().couldNotInitializeStoreInformation)));
   game.Tap("Dialog/OK");
   game.UntilScreen("MyPage");
+  EXPECT_TRUE(account.State().presents.empty());
+
+  platform::Local().store.failInitialization = false;
+  game.Tap("Header/Shop");
+  game.Until([&] { return platform::Local().store.UnconfirmedCount() == 0; }, "the purchase to be confirmed");
+  EXPECT_EQ(account.State().presents.size(), 1);
+  game.UntilVisible("GemShop/gems_10");
 }
 
 }  // namespace

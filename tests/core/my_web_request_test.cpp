@@ -1,6 +1,12 @@
 #include "core/answer_queries.h"
 #include "core/config.h"
 #include "core/road_test.h"
+#include "core/settings.h"
+#include "engine/net/http.h"
+#include "support/tls_front.h"
+
+#include <chrono>
+#include <thread>
 
 namespace orchard {
 namespace {
@@ -135,6 +141,89 @@ TEST_F(RequestRoad, TheServersOwnAnswersFitTheirRecords) {
     EXPECT_TRUE(Finish(Post(path, NONE)).answered) << path;
   }
   EXPECT_TRUE(Receive("unknown/path", "not even JSON").answered);
+}
+
+Routine<> KeepResult(Routine<MyWebRequest::Result> call, std::optional<MyWebRequest::Result>* result) {
+  *result = co_await std::move(call);
+}
+
+// Real time passes here, as it does for the transfers.
+bool WaitInRealTime(Driver& game, const std::function<bool()>& done, std::chrono::seconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    game.Wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+TEST_F(RequestRoad, ASilentServerIsALostConnectionOnceItsTimeLimitPasses) {
+  http::Configure({.connectSeconds = 1, .silentSeconds = 1});
+  server.Inject("user/status", Fault::Stall());
+  std::optional<Result> result;
+  caller.Start(KeepResult(Post("user/status", OK_RETRY), &result));
+  ASSERT_TRUE(WaitInRealTime(game, [&] { return dialog.GetShowDialog(); }, std::chrono::seconds(10)));
+  EXPECT_THAT(dialog.texts, ElementsAre(TextOf(Etc().networkConnectionIsRequiredForGameProgress)));
+  EXPECT_TRUE(InputGate::IsOpen());
+  dialog.DecideYESNO(true);
+  ASSERT_TRUE(WaitInRealTime(game, [&] { return result.has_value(); }, std::chrono::seconds(10)));
+  EXPECT_TRUE(result->answered);
+  EXPECT_EQ(server.Requests("user/status").size(), 2);
+  server.ClearFaults();
+}
+
+TEST_F(RequestRoad, AnActionCarriesOneKeyThroughItsRetriesAndActsOnce) {
+  server.Inject("user/present/add", Fault::DropAfter(), 5);
+  EXPECT_TRUE(Finish(Post("user/present/add", OK_RETRY, Form{{"presentID", "event_gems"}})).answered);
+  EXPECT_EQ(account.State().presents.size(), 1);
+  const auto sent = server.Requests("user/present/add");
+  ASSERT_EQ(sent.size(), 6);
+  EXPECT_FALSE(sent[0].requestKey.empty());
+  for (const auto& request : sent) EXPECT_EQ(request.requestKey, sent[0].requestKey);
+
+  // A stored action sends its own key again after a restart; a new action is a new key.
+  for (int run = 0; run < 2; ++run) {
+    Finish(Post("user/present/add", OK, Form{{"presentID", "event_gems"}}, true, {}, {}, "purchase-7"));
+  }
+  EXPECT_EQ(account.State().presents.size(), 2);
+  Finish(Post("user/present/add", OK, Form{{"presentID", "event_gems"}}));
+  EXPECT_EQ(account.State().presents.size(), 3);
+  EXPECT_TRUE(server.Requests("user/status").empty());
+  Finish(Post("user/status", OK));
+  EXPECT_TRUE(server.Requests("user/status")[0].requestKey.empty());
+}
+
+TEST_F(RequestRoad, CutAnswersToARegistrationMakeOneAccount) {
+  const int before = server.NewestAccount().id;
+  server.Inject("user/register", Fault::DropAfter(), 2);
+  EXPECT_TRUE(Finish(Post("user/register", OK_RETRY, Form{{"deviceID", "device"}, {"platform", "android"}})).answered);
+  EXPECT_EQ(server.NewestAccount().id, before + 1);
+}
+
+TEST_F(RequestRoad, AnUnreadableSuccessAsksToTryAgainLater) {
+  server.Inject("user/status", Fault::Garble());
+  EXPECT_FALSE(Finish(Post("user/status", OK)).ok);
+  ASSERT_EQ(dialog.texts.size(), 1);
+  EXPECT_NE(dialog.texts[0], TextOf(Etc().networkConnectionIsRequiredForGameProgress));
+  EXPECT_THAT(dialog.texts[0], testing::HasSubstr("try again later"));
+}
+
+TEST_F(RequestRoad, AnHttpsFrontIsTrustedOnlyWithItsAuthority) {
+  const TlsFront front(server.Origin());
+  settings.apiURL = front.Origin() + "/api/";
+  std::optional<Result> result;
+  caller.Start(KeepResult(Post("user/status", OK), &result));
+  ASSERT_TRUE(WaitInRealTime(game, [&] { return dialog.GetShowDialog(); }, std::chrono::seconds(20)));
+  EXPECT_THAT(dialog.texts, ElementsAre(TextOf(Etc().networkConnectionIsRequiredForGameProgress) +
+                                        "\nThe server’s certificate is not trusted."));
+  EXPECT_TRUE(Logged("not trusted"));
+
+  http::Configure({.authorityFiles = {front.AuthorityFile()}});
+  dialog.DecideYESNO(true);
+  ASSERT_TRUE(WaitInRealTime(game, [&] { return result.has_value(); }, std::chrono::seconds(20)));
+  EXPECT_TRUE(result->answered);
+  EXPECT_EQ(dialog.texts.size(), 1);
 }
 
 }  // namespace

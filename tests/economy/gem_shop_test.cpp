@@ -127,13 +127,25 @@ TEST_F(GemShop, AGrantOutlastsAServerErrorAndAnUnreachableStore) {
   EXPECT_EQ(account->State().presents.size(), 1);
 }
 
+TEST_F(GemShop, AnyNumberOfCutAnswersToTheGrantGiveOnePresent) {
+  Start(0);
+  server.Inject("user/present/add", Fault::DropAfter(), 5);
+  OpenGemShop();
+  Buy("gems_10");
+  for (int cut = 0; cut < 5; ++cut) CloseDialog(Etc().networkConnectionIsRequiredForGameProgress);
+  CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
+  EXPECT_EQ(server.Requests("user/present/add").size(), 6);
+  EXPECT_EQ(account->State().presents.size(), 1);
+}
+
 // The gems have arrived, but nothing is reported or refreshed without the log entry's answer.
 TEST_F(GemShop, AnUnreadableLogAnswerEndsThePurchaseWithoutItsReport) {
   Start(0);
   server.Inject("storeitem/log/add", Fault::Garble());
   OpenGemShop();
   Buy("gems_10");
-  CloseDialog(Etc().networkConnectionIsRequiredForGameProgress);
+  game.UntilText("Please try again later.");
+  game.Tap("Dialog/OK");
   game.Until([&] { return !game.SeesText(TextOf(Etc().connecting)); }, "the wait notice to go");
   game.Wait(60);
   EXPECT_FALSE(game.Sees("Dialog/OK"));
@@ -199,8 +211,8 @@ const Interruption kInterruptions[] = {
     {"BeforePaying", "until visible SystemSheet\n", 0},
     {"GrantNotSent", kPay, 10, "user/present/add"},
     {"GrantRefused", kPay, 10, "user/present/add", Fault::Answer(500)},
-    // The server cannot tell a grant whose answer was lost from a new one.
-    {"GrantAnswerLost", kPay, 20, "user/present/add", Fault::DropAfter()},
+    // The grant after the restart carries the purchase's request key, and the server answers it without acting.
+    {"GrantAnswerLost", kPay, 10, "user/present/add", Fault::DropAfter()},
     {"BeforeConfirming", "until visible SystemSheet\nstore offline\ntap SystemSheet/Accept\n", 10},
     {"LogNotSent", kPay, 10, "storeitem/log/add"},
     {"LogAnswerLost", kPay, 10, "storeitem/log/add", Fault::DropAfter()},

@@ -1,10 +1,14 @@
 // From an empty data folder to Ren's happy ending, by taps alone.
 #include "core/qarv_main_system.h"
+#include "core/settings.h"
 #include "core/system_text_manager.h"
+#include "drive/reader.h"
 #include "drive/road_walk.h"
 #include "drive/view.h"
+#include "engine/net/http.h"
 #include "engine/scene/screens.h"
 #include "support/game_test.h"
+#include "support/tls_front.h"
 
 namespace orchard {
 namespace {
@@ -92,6 +96,20 @@ TEST_F(MainRoad, APrologueThatComesBeforeTheDownloadEndsOnTheTitle) {
   Arrive("Top");
   game.Tap("Start");
   Go("Dialog/Yes", "ChangeName");
+}
+
+TEST_F(MainRoad, PlaysThroughAnHttpsFrontWhoseAuthorityIsGivenInTheSettings) {
+  const TlsFront front(server.Origin());
+  settings.apiURL = front.Origin() + "/api/";
+  http::Configure({.authorityFiles = {front.AuthorityFile()}});
+  StartAtHome();
+  game.Tap("ReadOn");
+  game.UntilScreen("Story");
+  game.Tap("Chapter/Start");
+  ReadScenario(game);
+  game.UntilScreen("Story");
+  EXPECT_EQ(QARVMainSystem::scenarioStart->scenarioID, "ren_1_2");
+  EXPECT_THAT(server.Requests("user/scenario/finish"), testing::SizeIs(1));
 }
 
 }  // namespace

@@ -1,4 +1,12 @@
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
 #include <future>
+#include <sstream>
 #include <thread>
 
 #include "client.h"
@@ -97,6 +105,93 @@ TEST_F(Transport, AStalledRequestActsWhenReleasedButNotWhenTheServerStops) {
   EXPECT_EQ(StatusOf("user/status"), 0);
   server.Start();
   EXPECT_EQ(Post("user/status")["coin"], 1);
+}
+
+TEST_F(Transport, ARepeatedRequestKeyGetsTheFirstAnswerForADay) {
+  account.SetGems(9);
+  httplib::Client device(server.Origin());
+  const auto refill = [&](const std::string& key, const std::string& token) {
+    httplib::Headers headers{{"X-USER-TOKEN", token}};
+    if (!key.empty()) headers.emplace("X-REQUEST-KEY", key);
+    const auto reply = device.Post("/api/user/stamina/add", headers, "usePoint=1", "application/x-www-form-urlencoded");
+    return reply ? reply->body : "";
+  };
+  const std::string first = refill("k1", account.token);
+  EXPECT_EQ(refill("k1", account.token), first);
+  EXPECT_EQ(account.State().gems, 8);
+  refill("k2", account.token);
+  refill("", account.token);
+  EXPECT_EQ(account.State().gems, 6);
+  // Another player's key is another action, and a refusal is not kept.
+  AccountEditor other = server.CreateAccount();
+  EXPECT_THAT(refill("k1", other.token), testing::HasSubstr("errors"));
+  other.SetGems(1);
+  EXPECT_EQ(refill("k1", other.token).find("errors"), std::string::npos);
+  EXPECT_EQ(other.State().gems, 0);
+
+  server.AdvanceClock(kDay);
+  refill("k1", account.token);
+  EXPECT_EQ(account.State().gems, 5);
+}
+
+TEST_F(Transport, TheAuthoringServerRefusesAPageFromElsewhere) {
+  httplib::Client browser(server.Origin());
+  const auto status = [&](const std::string& origin) {
+    httplib::Headers headers;
+    if (!origin.empty()) headers.emplace("Origin", origin);
+    const auto reply = browser.Post("/authoring/save.php", headers, "filename=x", "application/x-www-form-urlencoded");
+    return reply ? reply->status : 0;
+  };
+  EXPECT_EQ(status("http://evil.example"), 403);
+  EXPECT_EQ(status("null"), 403);
+  EXPECT_NE(status(server.Origin()), 403);
+  EXPECT_NE(status(""), 403);
+}
+
+// Seconds until the server closes a connection that sent `bytes` and then nothing.
+double SecondsUntilClosed(int port, const std::string& bytes) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return -1;
+  const auto start = std::chrono::steady_clock::now();
+  if (!bytes.empty()) send(socket, bytes.data(), bytes.size(), 0);
+  char answer[512];
+  while (recv(socket, answer, sizeof answer, 0) > 0) {
+  }
+  close(socket);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST(TransportLimits, AnIdleOrHalfSentConnectionIsClosed) {
+  LocalServer server({.contentFolder = ORCHARD_SERVER_FIXTURE, .idleSeconds = 1});
+  const int port = std::stoi(server.Origin().substr(server.Origin().rfind(':') + 1));
+  for (const std::string bytes : {"", "POST /api/time/get HTTP/1.1\r\nHost: x\r\nContent-Length: 10\r\n\r\nab",
+                                  "POST /api/time/get HTTP/1.1\r\nHo"}) {
+    const double seconds = SecondsUntilClosed(port, bytes);
+    EXPECT_GT(seconds, 0.5) << bytes;
+    EXPECT_LT(seconds, 5) << bytes;
+  }
+}
+
+TEST(TransportLimits, TransferCodesAreStoredAsSaltedHashes) {
+  ScratchFolder data;
+  std::string code;
+  {
+    LocalServer server({.contentFolder = ORCHARD_SERVER_FIXTURE, .dataFolder = data.path});
+    Client device(server.Origin());
+    const Json registered = device.Post("user/register", "deviceID=abc&platform=android");
+    code = registered["transferCode"];
+    device.token = registered["userToken"];
+    device.Post("transfer/password/save", "password=apple123");
+  }
+  std::ostringstream stored;
+  stored << std::ifstream(data.path + "/accounts.sqlite", std::ios::binary).rdbuf();
+  EXPECT_EQ(stored.str().find(code), std::string::npos);
+
+  LocalServer again({.contentFolder = ORCHARD_SERVER_FIXTURE, .dataFolder = data.path});
+  Client other(again.Origin());
+  EXPECT_EQ(other.Try("transfer/do", "transferCode=" + code + "&password=apple123&platform=android").status, 200);
 }
 
 }  // namespace

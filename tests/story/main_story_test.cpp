@@ -208,6 +208,28 @@ TEST_F(MainStory, SkippingThePrologueStopsWhenTheServerDoesNotMoveOn) {
   EXPECT_EQ(prefs::GetInt(keys::kSelectCharaNumber), 1);
 }
 
+TEST_F(MainStory, AFinishedScenarioIsReportedAgainAfterAGarbledAnswer) {
+  const AccountEditor account = StartAtHome();
+  Go("ReadOn", "Story");
+  // The server does not act, and its answer cannot be read.
+  server.Inject("user/scenario/finish", Fault::Answer(200, R"({"nextScenarios":[)"));
+  game.Tap("Chapter/Start");
+  ReadScenario(game);
+  game.UntilVisible("Dialog/OK");
+  EXPECT_TRUE(game.SeesText("Please try again later."));
+  game.Tap("Dialog/OK");
+  game.UntilScreen("Top");
+  EXPECT_EQ(account.ProgressIn(kRen).lastScenario, "");
+
+  game.Tap("Start");
+  game.UntilScreen("MyPage");
+  const auto reports = server.Requests("user/scenario/finish");
+  ASSERT_THAT(reports, SizeIs(2));
+  EXPECT_EQ(reports[0].body, reports[1].body);
+  EXPECT_EQ(reports[0].requestKey, reports[1].requestKey);
+  EXPECT_EQ(account.ProgressIn(kRen).lastScenario, "ren_1_1");
+}
+
 TEST_F(MainStory, OneImageCanStandInForTheRowOfCharacters) {
   StartAtHome();
   Handle<Image> image;

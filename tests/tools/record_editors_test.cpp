@@ -6,6 +6,7 @@
 #include "engine/base/strings.h"
 #include "engine/base/unicode.h"
 #include "engine/graphics/display.h"
+#include "engine/net/http.h"
 #include "engine/storage/folders.h"
 #include "tools/editors/editors.h"
 #include "tools_test.h"
@@ -144,6 +145,21 @@ TEST_F(RecordEditors, AFailedSaveKeepsTheFormAndTheRetryMakesOneRecord) {
   TapEach({"Save"});
   EXPECT_EQ(LastRecord("UpLoadEventRegistration")["id"], Json("7"));
   EXPECT_EQ(RowCount(), 2);
+}
+
+TEST_F(RecordEditors, ASilentServerLeavesTheListUsableWithALineAndTheWayBack) {
+  http::Configure({.connectSeconds = 1, .silentSeconds = 1});
+  Launch();
+  server.Inject(PathOf("GetEventRegistrationList"), Fault::Stall());
+  TapEach({"EventList"});
+  EXPECT_EQ(RowCount(), 0);
+  EXPECT_EQ(game.TextOf("Failure"), "The request “GetEventRegistrationList.php” failed; nothing here has changed.");
+  server.ClearFaults();
+  TapEach({"Back", "EventList"});
+  EXPECT_EQ(game.TextOf("Failure"), "");
+  EXPECT_EQ(RowCount(), 1);
+  TapEach({"Back"});
+  EXPECT_EQ(screens::ActiveName(), "Tools");
 }
 
 TEST_F(RecordEditors, EditorsMakeTheWindowTheirSizeAndTheStillsLeaveIt) {

@@ -90,7 +90,8 @@ Chain StoryChain(bool scenarioEnded) {
     co_return co_await PrefetchStory(OK_RETRY);
   }
 
-  if (!co_await Report("user/scenario/finish", std::exchange(scenarioFinish_Post, {}))) co_return Onward::Failed();
+  const ScenarioFinish_Post report = std::exchange(scenarioFinish_Post, {});
+  if (!co_await Report("user/scenario/finish", report)) co_return Onward::Failed();
   TakeTickets(*scenarioStart);
   TrackTutorialEnd(*scenarioStart);
   isShowMentalTips |= scenarioFinish->tips.has_value();

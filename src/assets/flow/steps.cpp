@@ -9,6 +9,7 @@
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
 #include "engine/base/clock.h"
+#include "engine/base/random.h"
 #include "engine/storage/preferences.h"
 
 namespace orchard::steps {
@@ -22,7 +23,31 @@ const NextScenarios* NextOfPrologue() {
   return status && !status->nextScenarios.empty() ? &status->nextScenarios.front() : nullptr;
 }
 
+struct KeptReport {
+  std::string url;
+  Form form;
+  std::string key;
+};
+
+std::vector<KeptReport> keptReports;
+
+Step SendReport(std::string url, Form form) {
+  keptReports.push_back({std::move(url), std::move(form), random::Guid()});
+  co_return co_await SendKeptReports();
+}
+
 }  // namespace
+
+Step SendKeptReports() {
+  while (!keptReports.empty()) {
+    const KeptReport report = keptReports.front();
+    const auto sent =
+        co_await MyWebRequest::Post(report.url, OK_RETRY, report.form.WithLang(), true, {}, {}, report.key);
+    if (!sent.answered) co_return false;
+    std::erase_if(keptReports, [&](const KeptReport& kept) { return kept.key == report.key; });
+  }
+  co_return true;
+}
 
 Step Send(std::string url, Form form, Errors errors) {
   co_return (co_await MyWebRequest::Post(url, errors, form.WithLang())).answered;
@@ -54,11 +79,11 @@ Step Report(std::string url, ScenarioFinish_Post report) {
   Form form{{"scenarioID", report.scenarioID}};
   if (report.choice) form.Add("choice", *report.choice);
   form.Add("route", report.route.value_or(1));
-  return Send(url, form);
+  return SendReport(std::move(url), std::move(form));
 }
 
 Step FinishSideStory(std::string sideStoryID) {
-  co_return sideStoryID.empty() || co_await Send("user/sidestory/finish", {{"sideStoryID", sideStoryID}});
+  co_return sideStoryID.empty() || co_await SendReport("user/sidestory/finish", {{"sideStoryID", sideStoryID}});
 }
 
 bool IsDigestDue() {

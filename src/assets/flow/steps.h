@@ -25,10 +25,13 @@ Routine<Version> CheckVersion();
 
 // Stories.
 Step StartScenario(std::string scenarioID, Errors errors = OK_RETRY);
-// Reports a played scenario of a main story or an event.
+// Reports a played scenario of a main story or an event. A report is kept until the server has answered it, and each
+// later report, and each run of the hub, sends the kept ones first, with the request key of their first attempt.
 Step Report(std::string url, QARVMainSystem::ScenarioFinish_Post report);
-// Without an id there is nothing to report.
+// Without an id there is nothing to report. Kept as a report is.
 Step FinishSideStory(std::string sideStoryID);
+// True when none is left.
+Step SendKeptReports();
 bool IsDigestDue();
 // Prepares "Main" to play the opening digest and then go to `returnScene`.
 Step StartDigest(std::string returnScene);

@@ -17,7 +17,8 @@ Chain Decide(std::string destination, bool scenarioEnded) {
   if (std::exchange(Stopover::isChangeSceneAsyncResetReturnScene, true)) ChangeSceneAsync::ResetReturnScene();
   MyAssetBundleManager::LoadedDataCacheClear();
   if (destination == "MyPage") co_await ApplicationManager::Instance().TimeCheckRoutine();
-  if (co_await steps::CheckVersion() != steps::Version::kAccepted || !co_await steps::Fetch({"user/adblock/check"})) {
+  if (co_await steps::CheckVersion() != steps::Version::kAccepted || !co_await steps::SendKeptReports() ||
+      !co_await steps::Fetch({"user/adblock/check"})) {
     co_return Onward::Failed();
   }
   const Onward onward = co_await hub::ChainOf(destination, scenarioEnded);

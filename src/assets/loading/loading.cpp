@@ -32,21 +32,22 @@ bool TakePrivacyPolicyTurn() {
   return true;
 }
 
-Routine<> WaitForStore() {
+// A store that cannot be reached is named once, and the game goes on without it; the gem shop starts it again and
+// grants what it delivers then.
+Routine<bool> WaitForStore() {
   Purchaser& store = Purchaser::Instance();
-  while (!store.IsInitialized()) {
-    store.Initialize();
-    SetInputEnabled(true);
-    for (int frame = 0; frame <= kStorePatienceFrames && !store.IsInitialized(); ++frame) co_await NextFrame();
-    if (!store.IsInitialized()) {
-      co_await MyDialog::shared->ShowDialogOK(TextOf(Etc().couldNotInitializeStoreInformation));
-    }
-  }
+  if (store.IsInitialized()) co_return true;
+  store.Initialize();
+  SetInputEnabled(true);
+  for (int frame = 0; frame <= kStorePatienceFrames && !store.IsInitialized(); ++frame) co_await NextFrame();
+  if (store.IsInitialized()) co_return true;
+  co_await MyDialog::shared->ShowDialogOK(TextOf(Etc().couldNotInitializeStoreInformation));
+  co_return false;
 }
 
 // What the store delivered while the game was closed.
 Step GrantPendingPurchases() {
-  co_await WaitForStore();
+  if (!co_await WaitForStore()) co_return true;
   for (const platform::Product& product : Purchaser::Instance().GetPendingProducts()) {
     if (co_await GrantPurchase(product) == Grant::kFailed) co_return false;
   }

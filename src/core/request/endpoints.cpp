@@ -1,5 +1,7 @@
 #include "core/request/endpoints.h"
 
+#include <algorithm>
+
 #include "core/request/answer_effects.h"
 #include "core/store/product_list.h"
 #include "engine/base/log.h"
@@ -107,6 +109,14 @@ Outcome ClassifyError(const HttpResponse& response, std::string_view url) {
 }
 
 }  // namespace
+
+bool ActsOnce(std::string_view url) {
+  static constexpr std::string_view kActing[] = {
+      "event/start",        "shopitem/buy",     "transfer/do",          "user/check/finish", "user/gacha/play",
+      "user/minigame/play", "user/present/add", "user/randomgame/play", "user/register",     "user/stamina/add",
+  };
+  return std::ranges::find(kActing, url) != std::end(kActing);
+}
 
 Outcome CheckRequestErrorAndSwitchAPIFunc(const HttpResponse& response, std::string_view url) {
   if (response.IsHttpError()) {

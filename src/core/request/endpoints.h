@@ -16,6 +16,9 @@ enum class Outcome {
   kTakeOverTooSoon,  // `apiError` tells the hours to wait
 };
 
+// Whether the endpoint grants, charges or creates, so that a repeat must carry the first attempt's request key.
+bool ActsOnce(std::string_view url);
+
 // For an attempt that reached the server. Keeps an error's body in `apiError`, and runs a success's handler.
 Outcome CheckRequestErrorAndSwitchAPIFunc(const HttpResponse& response, std::string_view url);
 

@@ -11,11 +11,15 @@ namespace orchard {
 namespace {
 
 // An answered request is noted on the device, so that a run which ends before the confirmation does not repeat it.
-Routine<bool> AddPresentOnce(std::string transactionID, std::string presentID) {
+Routine<bool> AddPresentOnce(std::string transactionID, std::string presentID, bool restored) {
   const std::string note = keys::GrantedPurchase(transactionID);
   if (!transactionID.empty() && prefs::HasKey(note)) co_return true;
   const Form form{{"presentID", presentID}};
-  if (!(co_await MyWebRequest::Post("user/present/add", OK_RETRY, form.WithLang())).answered) co_return false;
+  // The store delivers the purchase again after a restart, so its transaction is the one action of every attempt.
+  std::optional<std::string> key;
+  if (!transactionID.empty() && !restored) key = "purchase-" + transactionID;
+  const auto added = co_await MyWebRequest::Post("user/present/add", OK_RETRY, form.WithLang(), true, {}, {}, key);
+  if (!added.answered) co_return false;
   prefs::SetInt(note, 1);
   prefs::SaveNow();
   co_return true;
@@ -35,7 +39,7 @@ std::string GetPresentIDFromProductID(const platform::Product& product) {
   return listed ? listed->ItemId : "";
 }
 
-Routine<Grant> GrantPurchase(platform::Product product) {
+Routine<Grant> GrantPurchase(platform::Product product, bool restored) {
   const std::string& id = product.definition.id;
   const std::string presentID = GetPresentIDFromProductID(product);
   if (presentID.empty()) {
@@ -48,7 +52,7 @@ Routine<Grant> GrantPurchase(platform::Product product) {
     co_return Grant::kAlreadyOwned;
   }
 
-  if (!co_await AddPresentOnce(product.transactionID, presentID)) co_return Grant::kFailed;
+  if (!co_await AddPresentOnce(product.transactionID, presentID, restored)) co_return Grant::kFailed;
   co_await Confirm(product);
   // The server expects the blank after "amount". The present has arrived whatever becomes of this entry, but what
   // follows it waits for its answer.

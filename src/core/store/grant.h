@@ -21,7 +21,8 @@ std::string GetPresentIDFromProductID(const platform::Product& product);
 
 // Posts "user/present/add", confirms the purchase to the store once that was answered (waiting while the store cannot
 // be reached), then posts "storeitem/log/add". It shows nothing, and leaves the input gate to its caller, who goes on
-// to report or refresh only after `kGranted`.
-Routine<Grant> GrantPurchase(platform::Product product);
+// to report or refresh only after `kGranted`. A delivered purchase is granted once however often it is sent; a
+// `restored` one is an action of its own.
+Routine<Grant> GrantPurchase(platform::Product product, bool restored = false);
 
 }  // namespace orchard

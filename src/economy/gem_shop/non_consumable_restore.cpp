@@ -22,7 +22,7 @@ Routine<bool> GrantRestored(Product product) {
   // A second restore may have queued it again while it was being granted.
   const std::vector<Product> pending = Purchaser::Instance().GetPendingProducts();
   if (!QARVMainSystem::FindBy(pending, &Product::transactionID, product.transactionID)) co_return true;
-  const Grant grant = co_await GrantPurchase(product);
+  const Grant grant = co_await GrantPurchase(product, true);
   if (grant == Grant::kGranted && product.definition.type == platform::ProductType::kNonConsumable) {
     co_return co_await RefreshStoreItems();
   }

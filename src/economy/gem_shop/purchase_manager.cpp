@@ -60,6 +60,20 @@ Routine<std::optional<platform::Product>> Buy(std::string productID) {
 void PurchaseManager::OnEnable() {
   TextUpdate();
   InitPerchaceItemList();
+  if (!Purchaser::Instance().IsInitialized()) Start(StartStoreAndGrantPending());
+}
+
+// The store could not be reached before: what it delivers once it starts was bought and waits for its present.
+Routine<> PurchaseManager::StartStoreAndGrantPending() {
+  Purchaser& store = Purchaser::Instance();
+  store.Initialize();
+  co_await Until([&] { return store.State() != Purchaser::InitializeState::Initializing; });
+  if (!store.IsInitialized()) co_return;
+  const InputPause pause;
+  for (const platform::Product& product : store.GetPendingProducts()) {
+    if (co_await GrantPurchase(product) == Grant::kFailed) break;
+  }
+  InitPerchaceItemList();
 }
 
 void PurchaseManager::TextUpdate() {

@@ -54,6 +54,7 @@ class PurchaseManager : public Component {
   void TextUpdate();
   void AddRow(const PurchaseItemData& item);
   Routine<> PurchaseGemRoutine(std::string productID);
+  Routine<> StartStoreAndGrantPending();
   Routine<> PurchaseFailedRoutine();
   Routine<> GetItemRoutine(platform::Product product);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/net/url.h"
 #include "engine/storage/files.h"
 
@@ -14,6 +15,32 @@ constexpr std::string_view kFileScheme = "file://";
 constexpr long kLargestBuffer = 512L * 1024;
 
 int pendingTransfers = 0;
+HttpLimits limits;
+// The system's authorities and the added ones, as one bundle; empty when none are added.
+std::shared_ptr<const std::string> authorities;
+
+std::shared_ptr<const std::string> ReadAuthorities() {
+  if (limits.authorityFiles.empty()) return nullptr;
+  std::string bundle;
+  CURL* probe = curl_easy_init();
+  const char* systemBundle = nullptr;
+  curl_easy_getinfo(probe, CURLINFO_CAINFO, &systemBundle);
+  for (const char* path : {systemBundle, "/etc/ssl/certs/ca-certificates.crt"}) {
+    if (const auto bytes = path ? files::Read(path) : std::nullopt) {
+      bundle += *bytes;
+      break;
+    }
+  }
+  curl_easy_cleanup(probe);
+  for (const std::string& file : limits.authorityFiles) {
+    if (const auto bytes = files::Read(file)) {
+      bundle += "\n" + *bytes;
+    } else {
+      log::Warning("The authorities in \"{}\" cannot be read", file);
+    }
+  }
+  return std::make_shared<const std::string>(std::move(bundle));
+}
 
 // Never released: transfers held by other statics may end after this file's would have.
 CURLM* Client() {
@@ -65,6 +92,7 @@ class HttpTransfer::State {
     long status = 0;
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     if (code == CURLE_OK) return Finish(static_cast<int>(status), "");
+    response_.untrusted = code == CURLE_PEER_FAILED_VERIFICATION;
     Finish(0, detail_[0] ? detail_ : curl_easy_strerror(code));
   }
 
@@ -100,6 +128,15 @@ class HttpTransfer::State {
     // A redirect would hand the headers, and so the user's token, to another host.
     Set(CURLOPT_FOLLOWLOCATION, request_.headers.empty() ? 1L : 0L);
     Set(CURLOPT_MAXREDIRS, 10L);
+    Set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.connectSeconds));
+    Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.silentSeconds));
+    authorities_ = authorities;
+    if (authorities_) {
+      curl_blob blob{
+          .data = const_cast<char*>(authorities_->data()), .len = authorities_->size(), .flags = CURL_BLOB_NOCOPY};
+      Set(CURLOPT_CAINFO_BLOB, &blob);
+    }
     headers_ = curl_slist_append(headers_, "Expect:");
     for (const auto& header : request_.headers) headers_ = curl_slist_append(headers_, HeaderLine(header).c_str());
     Set(CURLOPT_HTTPHEADER, headers_);
@@ -140,6 +177,8 @@ class HttpTransfer::State {
   int64_t received_ = 0;
   CURL* handle_ = nullptr;
   curl_slist* headers_ = nullptr;
+  // Outlives the handle that reads it, even when the settings change.
+  std::shared_ptr<const std::string> authorities_;
   char detail_[CURL_ERROR_SIZE] = {};
 };
 
@@ -159,6 +198,11 @@ void HttpTransfer::Abort() {
 }
 
 namespace http {
+
+void Configure(HttpLimits wanted) {
+  limits = std::move(wanted);
+  authorities = ReadAuthorities();
+}
 
 HttpTransfer Send(HttpRequest request) { return HttpTransfer(std::move(request)); }
 

@@ -1,4 +1,5 @@
-// The HTTP client. Certificates are verified, paths are sent as given, and "file://" reads a local path.
+// The HTTP client. Certificates are verified, paths are sent as given, and "file://" reads a local path. A request that
+// gets no connection, or no byte for a while, ends with a network error (see `http::Configure`).
 //
 //   const HttpTransfer transfer = http::Send(HttpRequest::Get(url));
 //   co_await transfer;
@@ -43,6 +44,16 @@ struct HttpResponse {
   std::string body;
   // Why no whole answer arrived, or could be stored.
   std::string error;
+  // The server's certificate was refused; `error` says why.
+  bool untrusted = false;
+};
+
+struct HttpLimits {
+  int connectSeconds = 10;
+  // Without a byte in either direction.
+  int silentSeconds = 20;
+  // Bundles of authorities trusted besides the system's; a missing one is logged and skipped.
+  std::vector<std::string> authorityFiles;
 };
 
 // One request under way. Destroying it aborts the request.
@@ -70,6 +81,9 @@ class HttpTransfer {
 };
 
 namespace http {
+
+// Applies to the requests sent after it.
+void Configure(HttpLimits limits);
 
 [[nodiscard]] HttpTransfer Send(HttpRequest request);
 HttpResponse SendBlocking(HttpRequest request);

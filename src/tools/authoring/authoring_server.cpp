@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/storage/record.h"
+#include "tools/forms/tool_kit.h"
 
 namespace orchard::tools::authoring {
 namespace {
@@ -50,8 +51,10 @@ Answer AnswerOf(const HttpResponse& response, std::string_view subject) {
   if (!response.Ok()) {
     log::Warning("{} failed: {}", subject,
                  response.IsNetworkError() ? response.error : fmt::format("status {}", response.status));
+    TellFailure(subject);
     return std::nullopt;
   }
+  ClearFailure();
   log::Debug("{}: status {}", subject, response.status);
   return response.body;
 }

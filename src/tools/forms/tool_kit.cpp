@@ -1,11 +1,33 @@
 #include "tools/forms/tool_kit.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/screens.h"
 
 namespace orchard::tools {
 namespace {
 
 constexpr float kBarHeight = 80;
+
+constexpr Caption kFailed{"「{}」に失敗しました。画面はそのままです。",
+                          "The request “{}” failed; nothing here has changed.",
+                          "Die Anfrage „{}“ ist fehlgeschlagen; hier hat sich nichts geändert.",
+                          "La requête « {} » a échoué ; rien n’a changé ici."};
+
+std::string failedRequest;
+
+// Shows its strip, the first child, while a request has failed.
+class FailureLine : public Component {
+ public:
+  void OnUpdate() override {
+    Object& strip = Owner().Child(0);
+    strip.SetActive(!failedRequest.empty());
+    if (failedRequest.empty()) return;
+    Text& line = *strip.Find("Text")->Get<Text>();
+    const std::string text = fmt::format(fmt::runtime(kFailed.Now()), failedRequest);
+    if (line.text != text) line.text = text;
+  }
+};
 
 Button& Compact(Button& button) {
   Text& label = kit::LabelOf(button);
@@ -21,6 +43,9 @@ Button& Compact(Button& button) {
 
 }  // namespace
 
+void TellFailure(std::string_view request) { failedRequest = request; }
+void ClearFailure() { failedRequest.clear(); }
+
 ToolPageParts ToolPage(Object& screen, const kit::Words& title, std::string_view backdrop, kit::Action back) {
   kit::Backdrop(screen, backdrop, 0.2f);
   Object& room = screen.AddChild("Page", at::Fill(kPad, kBarHeight + kPad, kPad, kPad));
@@ -35,6 +60,11 @@ ToolPageParts ToolPage(Object& screen, const kit::Words& title, std::string_view
   kit::Label(bar, "Title", title, at::MiddleLeft(96, 480, 64), kit::kHeading.Sized(32));
   Object& actions = kit::Row(bar, "Actions", at::MiddleRight(kPad, 680, 56), 12);
   actions.Get<RowLayout>()->along = Align::kEnd;
+  Object& failure = screen.AddChild("Failure", at::BottomCentre(4, 1040, 40));
+  Object& strip = kit::Shape(failure, "Strip", at::Fill(), kit::kPaper, {.radius = 20, .shadow = true}).Owner();
+  kit::Label(strip, "Text", "", at::Fill(20, 0, 20, 0), kSmall.In(kit::kBlossom).Centred());
+  strip.SetActive(false);
+  failure.Add<FailureLine>();
   return {room, actions};
 }
 

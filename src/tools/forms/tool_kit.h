@@ -26,6 +26,10 @@ struct ToolPageParts {
   Object& actions;
 };
 
+// The line at the foot of every tool page names the last request that failed, until one is answered again.
+void TellFailure(std::string_view request);
+void ClearFailure();
+
 // Without `back` there is no "Back" button.
 ToolPageParts ToolPage(Object& screen, const kit::Words& title, std::string_view backdrop, kit::Action back);
 kit::Action Opens(std::string screen);

@@ -1,0 +1,78 @@
+#include "support/tls_front.h"
+
+#include <httplib.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+namespace orchard {
+namespace {
+
+constexpr const char* kPassedHeaders[] = {"X-USER-TOKEN", "X-REQUEST-KEY", "Content-Type", "Origin"};
+
+void MakeCertificates(const ScratchFolder& folder) {
+  const std::string in = "cd '" + folder.Path() + "' && ";
+  const std::string steps[] = {
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=Orchard-Test-Authority -keyout authority.key "
+      "-out authority.pem",
+      "openssl req -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -keyout server.key -out server.csr",
+      "printf 'subjectAltName=IP:127.0.0.1\\n' > names.ext && openssl x509 -req -in server.csr -CA authority.pem "
+      "-CAkey authority.key -CAcreateserial -days 2 -extfile names.ext -out server.pem",
+  };
+  for (const std::string& step : steps) {
+    std::string command = in;
+    command += step;
+    command += " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl failed: " + step);
+  }
+}
+
+}  // namespace
+
+struct TlsFront::Server {
+  Server(const ScratchFolder& folder, std::string behind)
+      : https((folder / "server.pem").c_str(), (folder / "server.key").c_str()), origin(std::move(behind)) {
+    const auto pass = [this](const httplib::Request& in, httplib::Response& out) {
+      httplib::Client client(origin);
+      httplib::Headers headers;
+      for (const char* name : kPassedHeaders) {
+        if (in.has_header(name)) headers.emplace(name, in.get_header_value(name));
+      }
+      const auto answer = in.method == "GET"
+                              ? client.Get(in.path, headers)
+                              : client.Post(in.path, headers, in.body, in.get_header_value("Content-Type"));
+      if (!answer) {
+        out.status = 502;
+        return;
+      }
+      out.status = answer->status;
+      out.set_content(answer->body, answer->get_header_value("Content-Type"));
+    };
+    https.Get(".*", pass);
+    https.Post(".*", pass);
+    port = https.bind_to_any_port("127.0.0.1");
+    if (port <= 0) throw std::runtime_error("the front cannot listen");
+    thread = std::thread([this] { https.listen_after_bind(); });
+  }
+  ~Server() {
+    https.stop();
+    thread.join();
+  }
+
+  httplib::SSLServer https;
+  std::string origin;
+  int port = 0;
+  std::thread thread;
+};
+
+TlsFront::TlsFront(const std::string& origin) {
+  MakeCertificates(folder_);
+  server_ = std::make_unique<Server>(folder_, origin);
+}
+
+TlsFront::~TlsFront() = default;
+
+std::string TlsFront::Origin() const { return "https://127.0.0.1:" + std::to_string(server_->port); }
+
+}  // namespace orchard
