@@ -28,6 +28,7 @@ struct Request {
   std::string requestKey;
   // The "Origin" header that a browser adds to a page's request; empty when absent.
   std::string origin;
+  std::string contentType;
   // The scheme and host that the client called, from the headers of the request and of a front that passed it on
   // ("https://example.org"); empty when they name no host.
   std::string calledOrigin;
