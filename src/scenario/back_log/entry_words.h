@@ -3,7 +3,7 @@
 
 #include "core/language.h"
 #include "core/play/play_history.h"
-#include "ui/dialog/meaning.h"
+#include "core/translation.h"
 
 namespace orchard {
 
@@ -12,7 +12,7 @@ constexpr const char* kJumpEntry = "選択肢スキップ";
 constexpr const char* kRewindEntry = "巻き戻し";
 
 inline std::string ShownText(const BackLogEntry& entry) {
-  return entry.place.line >= 0 ? entry.text : WithMeaning(entry.text);
+  return entry.place.line >= 0 ? entry.text : Translated(entry.text);
 }
 
 // The entry keeps the name as the game gives it; the player reads it in their own language.

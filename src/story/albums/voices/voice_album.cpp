@@ -5,7 +5,7 @@
 #include "core/my_web_request.h"
 #include "engine/base/strings.h"
 #include "story/albums/character_tab.h"
-#include "ui/dialog/meaning.h"
+#include "core/translation.h"
 #include "ui/utilities/visibility.h"
 
 namespace orchard {
@@ -33,7 +33,7 @@ void VoiceAlbum::OnStart() {
 
 void VoiceAlbum::OnUpdate() {
   if (std::exchange(tab1No, TAB1->tabNo) != TAB1->tabNo) InitVoiceList();
-  commingSoonText->text = tab1No == 3 || tab1No == 5 ? WithMeaning(kComingSoon) : "";
+  commingSoonText->text = tab1No == 3 || tab1No == 5 ? Translated(kComingSoon) : "";
   commingSoonText->Owner().Parent()->SetActive(!commingSoonText->text.empty());
 }
 

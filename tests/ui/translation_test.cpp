@@ -1,4 +1,4 @@
-#include "ui/dialog/meaning.h"
+#include "core/translation.h"
 
 #include <regex>
 #include <set>
@@ -19,7 +19,7 @@ using Row = std::map<std::string, std::string>;
 
 std::vector<Row> TableRows() {
   using Table = std::map<std::string, std::vector<Row>>;
-  return ReadRecord<Table>(resources::Text("Json/Meanings").value()).value().at("lines");
+  return ReadRecord<Table>(resources::Text("Json/Translations").value()).value().at("lines");
 }
 
 // In UTF-8, kana and kanji begin with these bytes.
@@ -40,11 +40,11 @@ std::vector<std::string> FixedLinesIn(std::string source) {
   return lines;
 }
 
-using Meanings = SceneTest;
+using Translations = SceneTest;
 
-TEST_F(Meanings, EveryFixedTextOfAFileThatShowsDialogsHasOne) {
-  // These stand beside dialogs, not in them.
-  std::set<std::string> known{"[キャラ名]", "年", "月", "日", "個", "ダイヤ", "所持ダイヤ："};
+TEST_F(Translations, EveryFixedTextOfAFileThatShowsDialogsOrLooksUpTextsHasOne) {
+  // These stand beside dialogs, not in them, or carry their own translations.
+  std::set<std::string> known{"[キャラ名]", "あなたの選択", "年", "月", "日", "個", "ダイヤ", "所持ダイヤ："};
   for (const Row& row : TableRows()) {
     for (const std::string& piece : Split(row.at("ja"), "{}")) known.insert(piece);
     for (const char* language : {"en", "de", "fr"}) {
@@ -55,27 +55,46 @@ TEST_F(Meanings, EveryFixedTextOfAFileThatShowsDialogsHasOne) {
   size_t found = 0;
   for (const std::string& file : files::List(ORCHARD_SOURCES)) {
     const std::string source = files::Read(file).value();
-    if (!Contains(source, "ShowDialog")) continue;
+    if (!Contains(source, "ShowDialog") && !Contains(source, "Translated(")) continue;
     for (const std::string& line : FixedLinesIn(source)) {
-      EXPECT_TRUE(known.contains(line)) << file << ": add to content/resources/Json/Meanings.json: " << line;
+      EXPECT_TRUE(known.contains(line)) << file << ": add to content/resources/Json/Translations.json: " << line;
       ++found;
     }
   }
   EXPECT_GT(found, 0u);
 }
 
-TEST_F(Meanings, LinesAreExplainedOneByOneWithWhatWasInserted) {
-  Config::languageType = Config::kEnglish;
-  const std::pair<const char*, const char*> cases[] = {
-      {"設定を変更します。\nよろしいですか？", "The settings will be changed.\nIs that all right?"},
-      {"名前は『Ada』でよろしいですか？", "Is your name “Ada”?"},
-      {"Renでよろしいですか？", "Follow the story of Ren?"},
-      {"名前は『", ""},
-      {"Send the letter?", ""}};
-  for (const auto& [text, meaning] : cases) EXPECT_EQ(MeaningOf(text), meaning);
+TEST_F(Translations, LinesReadInTheLanguageWithWhatWasInsertedAndJapaneseStaysAsItIs) {
+  struct Case {
+    int language;
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {Config::kEnglish, "設定を変更します。\nよろしいですか？", "The settings will be changed.\nIs that all right?"},
+      {Config::kEnglish, "名前は『Ada』でよろしいですか？", "Is your name “Ada”?"},
+      {Config::kFrench, "ストレスチェックの実施によりハートを20個獲得しました", "Cœurs gagnés grâce à ce bilan\u00A0: 20"},
+      {Config::kGerman, "名前は『", "名前は『"},
+      {Config::kEnglish, "Send the letter?", "Send the letter?"},
+      {Config::kEnglish, "Linden　Kaspar", "Linden Kaspar"},
+      {Config::kGerman, "？？？\nDownload size：3 MB。Weiter、bitte", "???\nDownload size: 3 MB. Weiter, bitte"},
+      {Config::kJapanese, "設定を変更します。\nよろしいですか？", "設定を変更します。\nよろしいですか？"},
+      {Config::kJapanese, "？？？", "？？？"}};
+  for (const Case& c : cases) {
+    Config::languageType = c.language;
+    EXPECT_EQ(Translated(c.text), c.shown) << c.text;
+  }
 }
 
-TEST_F(Meanings, TheDialogKeepsItsTextAndGrowsForTheMeaningExceptInJapanese) {
+TEST_F(Translations, NamesPutTheGivenNameFirstOutsideJapanese) {
+  Config::languageType = Config::kJapanese;
+  EXPECT_EQ(FullName("Linden", "Kaspar", "　"), "Linden　Kaspar");
+  Config::languageType = Config::kGerman;
+  EXPECT_EQ(FullName("Linden", "Kaspar", "　"), "Kaspar Linden");
+  EXPECT_EQ(FullName("", "Kaspar"), "Kaspar");
+}
+
+TEST_F(Translations, TheDialogShowsTheTranslationInPlaceAndGrowsForIt) {
   const std::string text =
       "Renでよろしいですか？\n※すでに進行中のストーリーがある場合、ルートを変更しても信頼度・ポイントはリセットされませ"
       "ん";
@@ -85,11 +104,11 @@ TEST_F(Meanings, TheDialogKeepsItsTextAndGrowsForTheMeaningExceptInJapanese) {
     const Task task = dialog.Start(dialog.ShowDialogCLOSE(text, "ルート選択", MyDialog::POPSIZE::SS));
     game.UntilVisible("Dialog/Close");
     game.Wait(10);
-    EXPECT_EQ(game.TextOf("NoticeSmall/Text"), text);
-    EXPECT_EQ(game.SeesText("Routenwahl") && game.SeesText("Geschichte von Ren"), language == Config::kGerman);
-    EXPECT_EQ(game.Sees("Meaning"), language == Config::kGerman);
-    const Object& label = game.Find("NoticeSmall/Text");
-    EXPECT_GE(label.ActualSize().y, label.Get<Text>()->PreferredHeight());
+    const bool german = language == Config::kGerman;
+    EXPECT_EQ(game.TextOf("NoticeSmall/Text") == text, !german);
+    EXPECT_EQ(game.SeesText("Routenwahl") && game.SeesText("Geschichte von Ren"), german);
+    EXPECT_EQ(game.SeesText("ルート選択"), !german);
+    EXPECT_THAT(view::TextFaults(), testing::IsEmpty());
     game.Tap("Dialog/Close");
     game.Until([&] { return task.Done(); });
   }
