@@ -15,7 +15,7 @@
 namespace orchard {
 namespace {
 
-// Stands for an inserted name or number, at most once in a line.
+// Stands for an inserted name or number; the translation has as many, in the same order.
 constexpr std::string_view kWildcard = "{}";
 
 struct Line {
@@ -33,22 +33,42 @@ const std::vector<Line>& Lines() {
   return table.lines;
 }
 
-// What the wildcard stands for, if the text fits the pattern.
-std::optional<std::string_view> Match(std::string_view pattern, std::string_view text) {
-  const size_t gap = pattern.find(kWildcard);
-  if (gap == std::string_view::npos) return pattern == text ? std::optional<std::string_view>("") : std::nullopt;
-  const std::string_view tail = pattern.substr(gap + kWildcard.size());
-  if (text.size() < pattern.size() - kWildcard.size() || !text.starts_with(pattern.substr(0, gap)) ||
-      !text.substr(gap).ends_with(tail)) {
+// What the wildcards stand for, if the text fits the pattern. Each one takes the least that lets the rest fit.
+std::optional<std::vector<std::string_view>> Match(std::string_view pattern, std::string_view text) {
+  const std::vector<std::string> pieces = Split(pattern, kWildcard);
+  if (pieces.size() == 1) {
+    return text == pattern ? std::optional(std::vector<std::string_view>()) : std::nullopt;
+  }
+  const std::string_view last = pieces.back();
+  if (!text.starts_with(pieces.front()) || text.size() < pieces.front().size() + last.size() || !text.ends_with(last)) {
     return std::nullopt;
   }
-  return text.substr(gap, text.size() - gap - tail.size());
+  std::vector<std::string_view> inserted;
+  std::string_view rest = text.substr(pieces.front().size(), text.size() - pieces.front().size() - last.size());
+  for (size_t i = 1; i + 1 < pieces.size(); ++i) {
+    const size_t at = rest.find(pieces[i]);
+    if (at == std::string_view::npos) return std::nullopt;
+    inserted.push_back(rest.substr(0, at));
+    rest.remove_prefix(at + pieces[i].size());
+  }
+  inserted.push_back(rest);
+  return inserted;
 }
 
 std::string TranslatedLine(std::string_view text) {
   for (const Line& line : Lines()) {
     const Caption translation{line.ja.c_str(), line.en.c_str(), line.de.c_str(), line.fr.c_str()};
-    if (const auto inserted = Match(line.ja, text)) return ReplaceFirst(translation.Now(), kWildcard, *inserted);
+    const auto inserted = Match(line.ja, text);
+    if (!inserted) continue;
+    std::string shown = translation.Now();
+    size_t from = 0;
+    for (const std::string_view piece : *inserted) {
+      const size_t at = shown.find(kWildcard, from);
+      if (at == std::string::npos) break;
+      shown.replace(at, kWildcard.size(), piece);
+      from = at + piece.size();
+    }
+    return shown;
   }
   return std::string(text);
 }
@@ -100,6 +120,17 @@ std::string Translated(std::string_view text) {
     start = end + 1;
   }
   return HalfWidth(shown);
+}
+
+std::string ShownDateTime(const DateTime& time) {
+  constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  switch (Config::languageType) {
+    case Config::kEnglish: return fmt::format("{} {}", kMonths[time.Month() - 1], time.Format("d, yyyy, HH:mm"));
+    case Config::kGerman: return time.Format("dd.MM.yyyy, HH:mm");
+    case Config::kFrench: return time.Format("dd/MM/yyyy HH:mm");
+    default: return time.Format();
+  }
 }
 
 std::string FullName(std::string_view family, std::string_view given, std::string_view japaneseGap) {

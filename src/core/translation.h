@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/date_time.h"
+
 namespace orchard {
 
 // In Japanese, the text as it stands. Otherwise each line reads in the player's language, the name or number that fills
@@ -14,5 +16,7 @@ std::string Translated(std::string_view text);
 std::string HalfWidth(std::string_view text);
 // Family name first in Japanese, with `japaneseGap` between; given name first and a space in the other languages.
 std::string FullName(std::string_view family, std::string_view given, std::string_view japaneseGap = " ");
+// A date and time as the player's language writes them, to the minute; Japanese keeps "yyyy-MM-dd HH:mm:ss".
+std::string ShownDateTime(const DateTime& time);
 
 }  // namespace orchard

@@ -77,8 +77,13 @@ bool HasJapaneseScript(std::string_view text) {
   return false;
 }
 
-// What the player typed is theirs to write in any script.
-bool Typed(const Object& object) {
+// Japanese in every language: what the player typed, the kana keys of the kana name and the name they make, and the
+// Japanese row of the language list, which names the language in itself.
+bool JapaneseEverywhere(const Object& object) {
+  constexpr std::string_view kPlaces[] = {"KanaName/Page/Heads/", "KanaName/Page/Name/", "KanaName/Page/Candidates/",
+                                          "Languages/Japanese/"};
+  const std::string path = object.Path();
+  if (std::ranges::any_of(kPlaces, [&](std::string_view place) { return Contains(path, place); })) return true;
   for (const Object* above = &object; above; above = above->Parent()) {
     if (above->Get<InputField>()) return true;
   }
@@ -141,14 +146,15 @@ std::vector<Object*> Tappable() {
   return found;
 }
 
-std::vector<std::string> TextFaults() {
+std::vector<std::string> TextFaults(bool anyScript) {
   std::vector<std::string> faults;
   for (const Object* object : ActiveObjects()) {
     const Text* label = WordsOn(*object);
     if (!label || label->text.empty()) continue;
     if (label->Overflows()) faults.push_back(fmt::format("{} overflows: {}", object->Path(), label->text));
     if (label->LacksGlyph()) faults.push_back(fmt::format("{} lacks a glyph: {}", object->Path(), label->text));
-    if (Config::languageType != Config::kJapanese && HasJapaneseScript(label->text) && !Typed(*object)) {
+    if (!anyScript && Config::languageType != Config::kJapanese && HasJapaneseScript(label->text) &&
+        !JapaneseEverywhere(*object)) {
       faults.push_back(fmt::format("{} is in Japanese: {}", object->Path(), label->text));
     }
   }

@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
   for (const tour::Stop& stop : stops) {
     std::string name(stop.name);
     std::ranges::replace(name, '/', '-');
+    std::ranges::replace(name, ' ', '-');
     try {
       tour::BringUp(game, stop);
       if (!stop.wayOut.empty()) game.Wait(kFadeFrames);  // and whatever pops in after the screen

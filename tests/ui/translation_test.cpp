@@ -43,13 +43,13 @@ std::vector<std::string> FixedLinesIn(std::string source) {
 using Translations = SceneTest;
 
 TEST_F(Translations, EveryFixedTextOfAFileThatShowsDialogsOrLooksUpTextsHasOne) {
-  // These stand beside dialogs, not in them, or carry their own translations.
-  std::set<std::string> known{"[キャラ名]", "あなたの選択", "年", "月", "日", "個", "ダイヤ", "所持ダイヤ："};
+  // Pieces that a row holds, and these, which stand beside dialogs or carry their own translations.
+  std::set<std::string> known{"[キャラ名]", "あなたの選択"};
   for (const Row& row : TableRows()) {
     for (const std::string& piece : Split(row.at("ja"), "{}")) known.insert(piece);
     for (const char* language : {"en", "de", "fr"}) {
       EXPECT_FALSE(row.at(language).empty() || IsJapanese(row.at(language))) << row.at("ja");
-      EXPECT_EQ(Contains(row.at(language), "{}"), Contains(row.at("ja"), "{}")) << row.at("ja");
+      EXPECT_EQ(Split(row.at(language), "{}").size(), Split(row.at("ja"), "{}").size()) << row.at("ja");
     }
   }
   size_t found = 0;
@@ -57,7 +57,11 @@ TEST_F(Translations, EveryFixedTextOfAFileThatShowsDialogsOrLooksUpTextsHasOne) 
     const std::string source = files::Read(file).value();
     if (!Contains(source, "ShowDialog") && !Contains(source, "Translated(")) continue;
     for (const std::string& line : FixedLinesIn(source)) {
-      EXPECT_TRUE(known.contains(line)) << file << ": add to content/resources/Json/Translations.json: " << line;
+      static const std::regex kField(R"(\{[^}]*\})");
+      Config::languageType = Config::kEnglish;
+      const bool translated = !IsJapanese(Translated(std::regex_replace(line, kField, "{}")));
+      EXPECT_TRUE(known.contains(line) || translated)
+          << file << ": add to content/resources/Json/Translations.json: " << line;
       ++found;
     }
   }
@@ -76,8 +80,10 @@ TEST_F(Translations, LinesReadInTheLanguageWithWhatWasInsertedAndJapaneseStaysAs
       {Config::kFrench, "ストレスチェックの実施によりハートを20個獲得しました", "Cœurs gagnés grâce à ce bilan\u00A0: 20"},
       {Config::kGerman, "名前は『", "名前は『"},
       {Config::kEnglish, "Send the letter?", "Send the letter?"},
+      {Config::kGerman, "03 時間 07 分", "03 Std. 07 Min."},
+      {Config::kEnglish, "未登録", "Not entered"},
       {Config::kEnglish, "Linden　Kaspar", "Linden Kaspar"},
-      {Config::kGerman, "？？？\nDownload size：3 MB。Weiter、bitte", "???\nDownload size: 3 MB. Weiter, bitte"},
+      {Config::kGerman, "？？？\nGröße：3 MB。Weiter、bitte", "???\nGröße: 3 MB. Weiter, bitte"},
       {Config::kJapanese, "設定を変更します。\nよろしいですか？", "設定を変更します。\nよろしいですか？"},
       {Config::kJapanese, "？？？", "？？？"}};
   for (const Case& c : cases) {
