@@ -77,7 +77,8 @@ TEST_F(Translations, LinesReadInTheLanguageWithWhatWasInsertedAndJapaneseStaysAs
   const Case cases[] = {
       {Config::kEnglish, "設定を変更します。\nよろしいですか？", "The settings will be changed.\nIs that all right?"},
       {Config::kEnglish, "名前は『Ada』でよろしいですか？", "Is your name “Ada”?"},
-      {Config::kFrench, "ストレスチェックの実施によりハートを20個獲得しました", "Cœurs gagnés grâce à ce bilan\u00A0: 20"},
+      {Config::kFrench, "ストレスチェックの実施によりハートを20個獲得しました",
+       "Cœurs gagnés grâce à ce bilan\u00A0: 20"},
       {Config::kGerman, "名前は『", "名前は『"},
       {Config::kEnglish, "Send the letter?", "Send the letter?"},
       {Config::kGerman, "03 時間 07 分", "03 Std. 07 Min."},
@@ -92,12 +93,19 @@ TEST_F(Translations, LinesReadInTheLanguageWithWhatWasInsertedAndJapaneseStaysAs
   }
 }
 
-TEST_F(Translations, NamesPutTheGivenNameFirstOutsideJapanese) {
+TEST_F(Translations, NamesAndDatesFollowTheLanguage) {
+  const DateTime time(2026, 12, 8, 7, 5, 9);
   Config::languageType = Config::kJapanese;
   EXPECT_EQ(FullName("Linden", "Kaspar", "　"), "Linden　Kaspar");
+  EXPECT_EQ(ShownDateTime(time), "2026-12-08 07:05:09");
   Config::languageType = Config::kGerman;
   EXPECT_EQ(FullName("Linden", "Kaspar", "　"), "Kaspar Linden");
   EXPECT_EQ(FullName("", "Kaspar"), "Kaspar");
+  EXPECT_EQ(ShownDateTime(time), "08.12.2026, 07:05");
+  Config::languageType = Config::kEnglish;
+  EXPECT_EQ(ShownDateTime(time), "Dec 8, 2026, 07:05");
+  Config::languageType = Config::kFrench;
+  EXPECT_EQ(ShownDateTime(time), "08/12/2026 07:05");
 }
 
 TEST_F(Translations, TheDialogShowsTheTranslationInPlaceAndGrowsForIt) {
