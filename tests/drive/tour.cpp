@@ -191,6 +191,16 @@ constexpr Stop kPopUps[] = {
      .close = ClosePrologueHint},
 };
 
+// The device takes over another player's game, so nothing can come after it.
+constexpr std::string_view kHeirCode = "TAKE2OVER3";
+constexpr std::string_view kHeirPassword = "orchard-heir";
+constexpr Stop kLastPopUps[] = {
+    {"Notice finished take-over",
+     "load Top; tap Links/Transfer; tap TransferPanel/Code; type TAKE2OVER3; tap TransferPanel/Password;"
+     "type orchard-heir; tap TakeOver;",
+     "Notice/Close"},
+};
+
 bool IsScreen(const Stop& stop) {
   const std::vector<std::string> names = screens::Names();
   return std::ranges::find(names, stop.name) != names.end();
@@ -200,11 +210,15 @@ bool IsScreen(const Stop& stop) {
 
 std::span<const Stop> Screens() { return kScreens; }
 std::span<const Stop> PopUps() { return kPopUps; }
+std::span<const Stop> LastPopUps() { return kLastPopUps; }
 
 server::AccountEditor PreparePlayer(server::LocalServer& server) {
   server::AccountEditor account = PrepareReturningPlayer(server);
   account.SetGems(100).SetHearts(100).JoinEvent("event_lantern").Edit([](server::Account& player) {
     player.loginDay = 1;  // a player who came yesterday too
+  });
+  server.CreateAccount().FinishOpening().SetPassword(std::string(kHeirPassword)).Edit([](server::Account& heir) {
+    heir.transferCode = kHeirCode;
   });
   prefs::SetString(keys::kEventRouteId, "event_lantern_ren");
   prefs::SaveNow();

@@ -34,8 +34,11 @@ struct Stop {
 std::span<const Stop> Screens();
 // They come first: some screens, loaded at once, take the story on.
 std::span<const Stop> PopUps();
+// After the screens: they leave the game changed.
+std::span<const Stop> LastPopUps();
 
-// A returning player with gems and hearts to spend, who has joined the event and taken a route in it.
+// A returning player with gems and hearts to spend, who has joined the event and taken a route in it, and another
+// player whose game the last pop-ups take over.
 server::AccountEditor PreparePlayer(server::LocalServer& server);
 
 // From the home screen, or from wherever the last stop led, to the stop; returns once it shows and input is open, or

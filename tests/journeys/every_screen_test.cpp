@@ -43,6 +43,7 @@ TEST_P(EveryScreen, ComesUpReadsWellAndLeadsOnOrBack) {
 
   for (const tour::Stop& stop : tour::PopUps()) Visit(stop);
   for (const tour::Stop& stop : tour::Screens()) Visit(stop);
+  for (const tour::Stop& stop : tour::LastPopUps()) Visit(stop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen, testing::Values("ja", "en", "de", "fr"));

@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
   GoHome(game);
 
   std::vector<tour::Stop> stops;
-  for (const auto& part : {tour::PopUps(), tour::Screens()}) {
+  for (const auto& part : {tour::PopUps(), tour::Screens(), tour::LastPopUps()}) {
     std::ranges::copy_if(part, std::back_inserter(stops),
                          [&](const tour::Stop& stop) { return stop.main || !mainOnly; });
   }
