@@ -191,9 +191,8 @@ constexpr Stop kPopUps[] = {
      .close = ClosePrologueHint},
 };
 
-// The device takes over another player's game, so nothing can come after it.
-constexpr std::string_view kHeirCode = "TAKE2OVER3";
-constexpr std::string_view kHeirPassword = "orchard-heir";
+// The device takes over another player's game, so nothing can come after it. The road types the code and password
+// that `PreparePlayer` gives that game.
 constexpr Stop kLastPopUps[] = {
     {"Notice finished take-over",
      "load Top; tap Links/Transfer; tap TransferPanel/Code; type TAKE2OVER3; tap TransferPanel/Password;"
@@ -217,8 +216,8 @@ server::AccountEditor PreparePlayer(server::LocalServer& server) {
   account.SetGems(100).SetHearts(100).JoinEvent("event_lantern").Edit([](server::Account& player) {
     player.loginDay = 1;  // a player who came yesterday too
   });
-  server.CreateAccount().FinishOpening().SetPassword(std::string(kHeirPassword)).Edit([](server::Account& heir) {
-    heir.transferCode = kHeirCode;
+  server.CreateAccount().FinishOpening().SetPassword("orchard-heir").Edit([](server::Account& heir) {
+    heir.transferCode = "TAKE2OVER3";
   });
   prefs::SetString(keys::kEventRouteId, "event_lantern_ren");
   prefs::SaveNow();
