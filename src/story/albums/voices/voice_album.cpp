@@ -3,9 +3,9 @@
 #include "assets/audio/audio_manager.h"
 #include "core/dialog/my_dialog.h"
 #include "core/my_web_request.h"
+#include "core/translation.h"
 #include "engine/base/strings.h"
 #include "story/albums/character_tab.h"
-#include "core/translation.h"
 #include "ui/utilities/visibility.h"
 
 namespace orchard {
