@@ -62,7 +62,10 @@ void DeclareSettings(CLI::App& app) {
         return at != 0 && at != address.npos && at + 1 < address.size() && address.find(' ') == address.npos;
       }));
   add("--contact-page", settings.ContactPageURL, "The contact page that the help opens")->check(WebAddressEndingIn(""));
-  add("--share-phrase", settings.sharePhrase, "The catch phrase of a shared post");
+  add("--share-phrase", settings.sharePhrase, "The catch phrase of a shared post in Japanese");
+  add("--share-phrase-en", settings.sharePhraseEn, "What a shared post in English exclaims");
+  add("--share-phrase-de", settings.sharePhraseDe, "What a shared post in German exclaims");
+  add("--share-phrase-fr", settings.sharePhraseFr, "What a shared post in French exclaims");
   add("--share-link", settings.shareLink, "The short link of a shared post");
   add("--share-hashtag", settings.shareHashtag, "The hashtag of a shared post");
   add("--advert-key", settings.advertAppKey, "The advert network's application key")

@@ -14,7 +14,11 @@ struct Settings {
   std::string storePageURL;
   std::string supportAddress;
   std::string ContactPageURL;
+  // The catch phrase in Japanese; the other languages' phrases are whole exclamations.
   std::string sharePhrase;
+  std::string sharePhraseEn;
+  std::string sharePhraseDe;
+  std::string sharePhraseFr;
   std::string shareLink;
   std::string shareHashtag;
   std::string advertAppKey;

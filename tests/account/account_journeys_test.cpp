@@ -56,7 +56,7 @@ TEST_F(Account, AFirstLaunchRegistersOnceAndLeadsThroughThePolicyIntoTheDigest) 
   game.Launch();
   game.UntilScreen("PrivacyPolicy");
   EXPECT_FALSE(game.Sees("Footer"));
-  EXPECT_EQ(QARVMainSystem::userStatus->lastName, "七瀬");
+  EXPECT_EQ(QARVMainSystem::userStatus->lastName, "Hale");
   EXPECT_THAT(prefs::GetString(keys::kDeviceId), testing::MatchesRegex("[0-9a-f]{16}"));
   game.Tap("GoPrologue");
   EXPECT_THAT(ReadScenario(game), Not(IsEmpty()));
@@ -312,8 +312,8 @@ TEST_F(Account, MyDataShowsEachResidentsOwnProgress) {
   game.Tap("Footer/Menu");
   game.Tap("Tiles/MyDate");
   EXPECT_EQ(game.TextOf("Player/Id"), std::to_string(account.id));
-  EXPECT_EQ(game.TextOf("Player/Birthday"), "未登録");
-  EXPECT_THAT(game.TextOf("Theo/Progress"), testing::ContainsRegex("ストーリー：.+\n親密度：34\n好感度：12"));
+  EXPECT_EQ(game.TextOf("Player/Birthday"), "Not entered");
+  EXPECT_THAT(game.TextOf("Theo/Progress"), testing::ContainsRegex("Story: .+\nCloseness: 34\nAffection: 12"));
   EXPECT_THAT(game.TextOf("Julian/Progress"), Not(HasSubstr("34")));
 }
 

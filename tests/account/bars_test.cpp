@@ -120,7 +120,7 @@ TEST_F(Bars, HintsAndBalloonsFollowWhatThePlayerHas) {
   game.Wait(2);
   EXPECT_TRUE(game.Sees("Header/BuyHint"));
   EXPECT_FALSE(game.Sees("Footer/StoryHint") || game.Sees("Footer/AdvertReady"));
-  EXPECT_EQ(game.TextOf("Footer/NextAdvert/Label"), "11 時間 59 分");
+  EXPECT_EQ(game.TextOf("Footer/NextAdvert/Label"), "11 h 59 min");
 
   game.Tap("Footer/Menu");
   EXPECT_FALSE(game.Sees("Header/BuyHint") || game.Sees("Footer/NextAdvert"));

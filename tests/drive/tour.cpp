@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "core/answers.h"
 #include "core/preference_keys.h"
+#include "core/qarv_main_system.h"
 #include "drive/commands.h"
 #include "drive/sandbox.h"
 #include "economy/review/review_prompt.h"
@@ -22,12 +24,17 @@ constexpr std::string_view kPassesOn;
 // Long enough for a pop-up to slide or fade in.
 constexpr int kMotionFrames = 30;
 
-// The first part of the stress check has four questions, and its result opens with a notice and the hearts earned. The
-// stop before it has given the consent that the first check asks for.
+// The first part of the stress check has four questions. The pop-ups before the screens have given the consent that
+// the first check asks for, and have seen the notice and the hearts that the first result brings.
 constexpr std::string_view kFourAnswers =
     "tap MyPage/Page/StressCheckTop; tap Categories/A; tap Start;"
-    "tap Answer2; tap Page/Next; tap Answer2; tap Page/Next; tap Answer2; tap Page/Next; tap Answer2; tap Page/Next;"
-    "tap Notice/Close; tap NoticeSmall/Close;";
+    "tap Answer2; tap Page/Next; tap Answer2; tap Page/Next; tap Answer2; tap Page/Next; tap Answer2; tap Page/Next;";
+constexpr std::string_view kFirstCheck =
+    "tap MyPage/Page/StressCheckTop; tap Categories/A; tap Start; tap YesNoLarge/Yes;"
+    "tap Answer2; tap Page/Next; tap Answer2; tap Page/Next; tap Answer2; tap Page/Next; tap Answer2; tap Page/Next;";
+constexpr std::string_view kQuickSaved =
+    "tap Footer/Story; tap Chapter/Start; wait 200; tap TopBar/More; wait 20; tap Tray/Panel/QuickSave;"
+    "tap YesNo/Yes; wait 20; tap TopBar/More; wait 20; tap Tray/Panel/QuickLoad;";
 
 // In the order of the screen table.
 constexpr Stop kScreens[] = {
@@ -96,37 +103,56 @@ constexpr Stop kScreens[] = {
     {"MiniGameResult", "tap Footer/MiniGame; tap Quiz; tap Choices/Choice1;", "Onward/Back"},
     {"MiniGameAnimation", "tap Footer/MiniGame; tap Places/Place1;", "Onward/Back"},
     {"StressCheckTop", "tap MyPage/Page/StressCheckTop;", kHome},
-    {"StressCheckMain", "tap MyPage/Page/StressCheckTop; tap Categories/A; tap Start; tap YesNoLarge/Yes;", kBack},
+    {"StressCheckMain", "tap MyPage/Page/StressCheckTop; tap Categories/A; tap Start;", kBack},
     {"StressCheckResult", kFourAnswers, "Page/Done"},
     {"Help", "tap Footer/Menu; tap Tiles/Help;", kBack},
     {"FAQ", "tap Footer/Menu; tap Tiles/FAQ;", kBack},
     {"KanaName", "load KanaName;", "Back; YesNo/Yes;"},
 
-    {"Tools", "load Tools;", "Index/StoryList"},
-    {"StoryList", "load StoryList;", kBack},
-    {"StoryManager", "load StoryManager;", kBack},
-    {"EventList", "load EventList;", kBack},
-    {"EventManager", "load EventManager;", kBack},
-    {"EventRoute_List", "load EventRoute_List;", kBack},
-    {"EventRoute_Manager", "load EventRoute_Manager;", kBack},
-    {"EventRoute_Scenario_List", "load EventRoute_Scenario_List;", kBack},
-    {"EventRoute_Scenario_Manager", "load EventRoute_Scenario_Manager;", kBack},
-    {"ItemList", "load ItemList;", kBack},
-    {"ItemManager", "load ItemManager;", kBack},
-    {"ShopList", "load ShopList;", kBack},
-    {"ShopManager", "load ShopManager;", kBack},
-    {"CommentList", "load CommentList;", kBack},
-    {"CommentManager", "load CommentManager;", kBack},
-    {"StillManager", "load StillManager;", kBack},
-    {"ResourcesUpLoad", "load ResourcesUpLoad;", kBack},
-    {"ScriptWorkTitle", "load ScriptWorkTitle;", kBack},
-    {"WebTest", "load WebTest;", kPassesOn},
-    {"PrototypeMyPage", "load PrototypeMyPage;", kBack},
-    {"PrototypeGacha", "load PrototypeGacha;", kBack},
+    {"Tools", "load Tools;", "Index/StoryList", false, true},
+    {"StoryList", "load StoryList;", kBack, false, true},
+    {"StoryManager", "load StoryManager;", kBack, false, true},
+    {"EventList", "load EventList;", kBack, false, true},
+    {"EventManager", "load EventManager;", kBack, false, true},
+    {"EventRoute_List", "load EventRoute_List;", kBack, false, true},
+    {"EventRoute_Manager", "load EventRoute_Manager;", kBack, false, true},
+    {"EventRoute_Scenario_List", "load EventRoute_Scenario_List;", kBack, false, true},
+    {"EventRoute_Scenario_Manager", "load EventRoute_Scenario_Manager;", kBack, false, true},
+    {"ItemList", "load ItemList;", kBack, false, true},
+    {"ItemManager", "load ItemManager;", kBack, false, true},
+    {"ShopList", "load ShopList;", kBack, false, true},
+    {"ShopManager", "load ShopManager;", kBack, false, true},
+    {"CommentList", "load CommentList;", kBack, false, true},
+    {"CommentManager", "load CommentManager;", kBack, false, true},
+    {"StillManager", "load StillManager;", kBack, false, true},
+    {"ResourcesUpLoad", "load ResourcesUpLoad;", kBack, false, true},
+    {"ScriptWorkTitle", "load ScriptWorkTitle;", kBack, false, true},
+    {"WebTest", "load WebTest;", kPassesOn, false, true},
+    {"PrototypeMyPage", "load PrototypeMyPage;", kBack, false, true},
+    {"PrototypeGacha", "load PrototypeGacha;", kBack, false, true},
     {"Error", "load Error;", kPassesOn},
 };
 
 void OpenReview() { OpenReviewPrompt(); }
+
+// The home screen comes again after a chapter that a stress check would reward with hearts.
+std::optional<QARVMainSystem::ScenarioFinish> finishBefore;
+void OpenHeartsOffer() {
+  finishBefore = QARVMainSystem::scenarioFinish;
+  QARVMainSystem::scenarioFinish =
+      QARVMainSystem::ScenarioFinish{.insentiveAvailableChecks = std::vector<std::string>{"A", "all"}};
+  QARVMainSystem::isShowInsentiveAvailable = true;
+  screens::Load("MyPage");
+}
+void CloseHeartsOffer() { QARVMainSystem::scenarioFinish = finishBefore; }
+
+// The story screen as the first run shows it, before the prologue is read.
+void OpenPrologueHint() {
+  prefs::SetInt(keys::kProloguePop1, 0);
+  QARVMainSystem::isPrologue = true;
+  screens::Load("Story");
+}
+void ClosePrologueHint() { QARVMainSystem::isPrologue = false; }
 
 constexpr Stop kPopUps[] = {
     {"GemShop", "tap Header/Status/Shop;", "GemShop/Close", true},
@@ -134,10 +160,44 @@ constexpr Stop kPopUps[] = {
     {"Story/Refill", "tap Footer/Story; tap RefillTickets;", "Refill/Close", true},
     {"YesNo", "tap Footer/Menu; tap Tabs/More; tap Rows/ClearCache;", "YesNo/No", true},
     {"ShareMenu", "tap MyPage/Page/Share;", "ShareMenu/Close", true},
-    {"Review", "tap Footer/Story;", "Review/NotNow", true, OpenReview},
+    {"Review", "tap Footer/Story;", "Review/NotNow", true, false, OpenReview},
     {"NoticeList", "tap MyPage/Page/Notices;", "NoticeList/Close"},
     {"SystemSheet", "tap Footer/Menu; tap Tabs/More; tap Rows/Contact;", "SystemSheet/Dismiss"},
     {"SystemMenuPanel", "tap Footer/Story; tap Chapter/Start; tap TopBar/Menu;", "SystemMenuPanel/Resume"},
+
+    // The main questions and notes, each where the player meets it.
+    {"YesNoSmall route question", "tap Footer/Menu; tap Tiles/CharacterIntroduction; tap RenProfile/Card/Route;",
+     "YesNoSmall/No"},
+    {"YesNo back to the title", "tap Footer/Story; tap Chapter/Start; tap TopBar/Menu; tap ToTitle;", "YesNo/No"},
+    {"YesNo quick save",
+     "tap Footer/Story; tap Chapter/Start; wait 200; tap TopBar/More; wait 20; tap Tray/Panel/QuickSave;", "YesNo/No"},
+    {"YesNo quick load", kQuickSaved, "YesNo/No"},
+    {"YesNo trade", "tap MyPage/Page/Trade; tap Counter/Trade;", "YesNo/No"},
+    {"YesNo discard settings", "load Config_Main; tap TextSpeed/Control/More; tap Config_Main/Show/Back;", "YesNo/No"},
+    {"Notice no stress-check results", "tap MyPage/Page/StressCheckTop; tap Page/History;", "Notice/Close"},
+    {"YesNoLarge stress-check consent", "tap MyPage/Page/StressCheckTop; tap Categories/A; tap Start;",
+     "YesNoLarge/No"},
+    {"Notice stress-check disclaimer", kFirstCheck, "Notice/Close"},
+    {.name = "NoticeSmall stress-check hearts", .road = "", .wayOut = "NoticeSmall/Close", .follows = true},
+    {.name = "StressCheckRecovery",
+     .road = "",
+     .wayOut = "StressCheckRecovery/Close",
+     .open = OpenHeartsOffer,
+     .close = CloseHeartsOffer},
+    {.name = "Notice prologue hint",
+     .road = "",
+     .wayOut = "Notice/Close",
+     .open = OpenPrologueHint,
+     .close = ClosePrologueHint},
+};
+
+// The device takes over another player's game, so nothing can come after it. The road types the code and password
+// that `PreparePlayer` gives that game.
+constexpr Stop kLastPopUps[] = {
+    {"Notice finished take-over",
+     "load Top; tap Links/Transfer; tap TransferPanel/Code; type TAKE2OVER3; tap TransferPanel/Password;"
+     "type orchard-heir; tap TakeOver;",
+     "Notice/Close"},
 };
 
 bool IsScreen(const Stop& stop) {
@@ -149,11 +209,15 @@ bool IsScreen(const Stop& stop) {
 
 std::span<const Stop> Screens() { return kScreens; }
 std::span<const Stop> PopUps() { return kPopUps; }
+std::span<const Stop> LastPopUps() { return kLastPopUps; }
 
 server::AccountEditor PreparePlayer(server::LocalServer& server) {
   server::AccountEditor account = PrepareReturningPlayer(server);
   account.SetGems(100).SetHearts(100).JoinEvent("event_lantern").Edit([](server::Account& player) {
     player.loginDay = 1;  // a player who came yesterday too
+  });
+  server.CreateAccount().FinishOpening().SetPassword("orchard-heir").Edit([](server::Account& heir) {
+    heir.transferCode = "TAKE2OVER3";
   });
   prefs::SetString(keys::kEventRouteId, "event_lantern_ren");
   prefs::SaveNow();
@@ -161,11 +225,12 @@ server::AccountEditor PreparePlayer(server::LocalServer& server) {
 }
 
 bool Shows(const Driver& game, const Stop& stop) {
-  return IsScreen(stop) ? screens::Loaded(stop.name) != nullptr : game.Sees(stop.name);
+  const std::string_view object = stop.name.substr(0, stop.name.find(' '));
+  return IsScreen(stop) ? screens::Loaded(stop.name) != nullptr : game.Sees(object);
 }
 
 void BringUp(Driver& game, const Stop& stop) {
-  if (screens::ActiveName() != "MyPage") {
+  if (!stop.follows && screens::ActiveName() != "MyPage") {
     screens::Load("MyPage");
     game.UntilScreen("MyPage");
   }
@@ -185,6 +250,7 @@ void Leave(Driver& game, const Stop& stop) {
     if (!Trim(control).empty()) game.Tap(Trim(control));
   }
   game.Until([&] { return !Shows(game, stop); }, fmt::format("{} to give way", stop.name));
+  if (stop.close) stop.close();
   game.Settle();
 }
 

@@ -10,7 +10,7 @@
 namespace orchard::tour {
 
 struct Stop {
-  // A screen's name, or a pop-up's object.
+  // A screen's name, or a pop-up's object and, after a blank, which of its uses it is.
   std::string_view name;
   // Driver commands from the home screen, each ending in ';'. A screen that has a short real road takes it; the others
   // are loaded with what the account already holds.
@@ -20,16 +20,25 @@ struct Stop {
   std::string_view wayOut;
   // On the short contact sheets too.
   bool main = false;
+  // An authoring tool, which shows the content's texts as their authors wrote them, in every language.
+  bool authoring = false;
   // Opens a pop-up that no tap opens at will.
   void (*open)() = nullptr;
+  // The road goes on from where the stop before it led, not from the home screen.
+  bool follows = false;
+  // Puts back what `open` changed, once the stop is left.
+  void (*close)() = nullptr;
 };
 
 // Every registered screen, in the order of the screen table.
 std::span<const Stop> Screens();
 // They come first: some screens, loaded at once, take the story on.
 std::span<const Stop> PopUps();
+// After the screens: they leave the game changed.
+std::span<const Stop> LastPopUps();
 
-// A returning player with gems and hearts to spend, who has joined the event and taken a route in it.
+// A returning player with gems and hearts to spend, who has joined the event and taken a route in it, and another
+// player whose game the last pop-ups take over.
 server::AccountEditor PreparePlayer(server::LocalServer& server);
 
 // From the home screen, or from wherever the last stop led, to the stop; returns once it shows and input is open, or

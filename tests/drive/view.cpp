@@ -4,13 +4,16 @@
 
 #include <algorithm>
 
+#include "core/config.h"
 #include "engine/base/strings.h"
+#include "engine/base/unicode.h"
 #include "engine/graphics/canvas.h"
 #include "engine/scene/screens.h"
 #include "engine/storage/json.h"
 #include "engine/text/text.h"
 #include "engine/toolkit/control.h"
 #include "engine/toolkit/hit_test.h"
+#include "engine/toolkit/input_field.h"
 #include "engine/toolkit/input_gate.h"
 
 namespace orchard::view {
@@ -61,6 +64,30 @@ Json RectJson(const Rect& rect) {
     numbers.Add(static_cast<int>(number));
   }
   return numbers;
+}
+
+// Kana, kanji and the full-width forms and punctuation that go with them.
+bool HasJapaneseScript(std::string_view text) {
+  for (const char32_t letter : ToUtf32(text)) {
+    if ((letter >= 0x3000 && letter <= 0x30FF) || (letter >= 0x3400 && letter <= 0x9FFF) ||
+        (letter >= 0xFF00 && letter <= 0xFFEF)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Japanese in every language: what the player typed, the kana keys of the kana name and the name they make, and the
+// Japanese row of the language list, which names the language in itself.
+bool JapaneseEverywhere(const Object& object) {
+  constexpr std::string_view kPlaces[] = {"KanaName/Page/Heads/", "KanaName/Page/Name/", "KanaName/Page/Candidates/",
+                                          "Languages/Japanese/"};
+  const std::string path = object.Path();
+  if (std::ranges::any_of(kPlaces, [&](std::string_view place) { return Contains(path, place); })) return true;
+  for (const Object* above = &object; above; above = above->Parent()) {
+    if (above->Get<InputField>()) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -119,13 +146,17 @@ std::vector<Object*> Tappable() {
   return found;
 }
 
-std::vector<std::string> TextFaults() {
+std::vector<std::string> TextFaults(bool anyScript) {
   std::vector<std::string> faults;
   for (const Object* object : ActiveObjects()) {
     const Text* label = WordsOn(*object);
     if (!label || label->text.empty()) continue;
     if (label->Overflows()) faults.push_back(fmt::format("{} overflows: {}", object->Path(), label->text));
     if (label->LacksGlyph()) faults.push_back(fmt::format("{} lacks a glyph: {}", object->Path(), label->text));
+    if (!anyScript && Config::languageType != Config::kJapanese && HasJapaneseScript(label->text) &&
+        !JapaneseEverywhere(*object)) {
+      faults.push_back(fmt::format("{} is in Japanese: {}", object->Path(), label->text));
+    }
   }
   return faults;
 }

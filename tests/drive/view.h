@@ -19,8 +19,9 @@ std::optional<Vec2> ReachablePoint(const Object& object);
 // The visible controls that a tap would reach now.
 std::vector<Object*> Tappable();
 
-// Visible labels that overflow their box or lack a glyph, one line each.
-std::vector<std::string> TextFaults();
+// Visible labels that overflow their box or lack a glyph, and outside Japanese those in Japanese script that the player
+// did not type, one line each.
+std::vector<std::string> TextFaults(bool anyScript = false);
 // The visible controls and texts, one line each.
 std::string Outline();
 // One line of JSON.

@@ -186,7 +186,7 @@ TEST_F(GemShop, TheSecondListenerFillsTestRowsWithTheStoresPrices) {
 
   StoreIAP& listener = StoreIAP::Instance();
   listener.Start(listener.Purchase("unknown"));
-  game.UntilText("エラーです");
+  game.UntilText("Something went wrong.");
   game.Tap("Dialog/OK");
   listener.Start(listener.Purchase("orchard.gems10"));
   game.Tap("SystemSheet/Accept");

@@ -40,7 +40,8 @@ TEST_F(Sharing, OnlyTheFirstPostAboutTheGameEarnsAPresent) {
   Post("PostGame");
   EXPECT_TRUE(game.Sees("PresentBadge"));
   EXPECT_TRUE(IsPicture(folders::Data() + "/twitter_share.png"));
-  EXPECT_THAT(Local().social.posts[1].text, testing::EndsWith(settings.shareLink + " #" + settings.shareHashtag));
+  EXPECT_EQ(Local().social.posts[1].text,
+            settings.sharePhraseEn + " " + settings.shareLink + " #" + settings.shareHashtag);
   Post("PostGame");
   EXPECT_EQ(Sent("user/present/add"), 1);
 }

@@ -65,7 +65,7 @@ TEST_F(PresentBox, DatesAreLocalAndUnknownStatusesAreSentButNotShown) {
   server.Inject("user/present/use", Fault::Answer(200, R"({"items":[]})"), server::kAlways);
   game.Tap("Presents");
   EXPECT_EQ(Rows(), 1);
-  EXPECT_EQ(game.TextOf("PresentBox/Date"), "2030-01-02 09:00:00");
+  EXPECT_EQ(game.TextOf("PresentBox/Date"), "Jan 2, 2030, 09:00");
   game.Tap("PresentBox/ReceiveAll");
   EXPECT_EQ(Sent("user/present/use"), 2);
 }

@@ -22,7 +22,7 @@ TEST_F(Trade, HeartsBuyAStoryThatCanBeReadAtOnce) {
             (Fields{{"shopItemID", "trade_ren"}, {"purchaseType", "point"}, {"amount", "1"}, {"lang", "en"}}));
   game.Tap("Result/Done");
   EXPECT_TRUE(game.Sees("Counter/Check"));
-  EXPECT_EQ(game.TextOf("Counter/Held"), "50個");
+  EXPECT_EQ(game.TextOf("Counter/Held"), "50");
 
   game.Tap("Characters/Theo");
   TradeShownItem();
@@ -40,7 +40,7 @@ TEST_F(Trade, TooFewHeartsOrAFailureTradeNothing) {
   Start(0, 49);
   QARVMainSystem::bannerJumpCharaID = "chara_03";
   Visit("Trade");
-  EXPECT_EQ(game.TextOf("Counter/Price"), "50個");
+  EXPECT_EQ(game.TextOf("Counter/Price"), "50");
   EXPECT_FALSE(Enabled("Counter/Trade"));
 
   game.Tap("Characters/Ren");

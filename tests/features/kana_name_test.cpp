@@ -89,7 +89,7 @@ TEST_F(KanaName, ANameWithAKanjiByPadAlone) {
   EXPECT_EQ(game.TextOf("Slot1/Character"), "願");
 
   Press("Start");
-  game.UntilText("名前は『あ願』でよろしいですか？");
+  game.UntilText("Is your name “あ願”?");
   game.Tap("Dialog/Yes");
   game.Until([] { return PlayerNames::playername == "あ願"; });
   game.UntilScreen("RouteSelect");
@@ -116,10 +116,10 @@ TEST_F(KanaName, BackingOutReturnsToTheTitleWithTheOldName) {
   game.Wait(30);
   Press("Triangle");
   Press("Cross");
-  EXPECT_EQ(NameInput::name, "こもれ");
+  EXPECT_EQ(NameInput::name, "Lea");
   game.Tap("TitleBar/Back");
   Go("Dialog/Yes", "Title");
-  EXPECT_EQ(NameInput::name, "こもれび");
+  EXPECT_EQ(NameInput::name, "Leaf");
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(Notices, EachTabListsItsOwnAndReadingPutsOutTheMarks) {
   EXPECT_TRUE(game.Sees("Notices/Unread"));
   game.Tap("Notices");
   EXPECT_THAT(Listed(), ElementsAre("Notice1"));
-  EXPECT_EQ(game.TextOf("Notice1/MainText"), "2026-03-02 00:00:00");
+  EXPECT_EQ(game.TextOf("Notice1/MainText"), "Mar 2, 2026, 00:00");
   game.Tap("Notice1");
   EXPECT_FALSE(game.Sees("DontDisplay"));
   game.Tap("NoticeReader/Close");

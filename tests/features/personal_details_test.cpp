@@ -85,11 +85,11 @@ TEST_F(PersonalDetails, ABirthdayFollowsTheCalendarAndFinishesNoScenario) {
   const auto account = StartAtHome();
   OpenFromMenu("BirthDayRegist");
   game.Tap("Dialog/Close");
-  EXPECT_EQ(Choice("Year").options.back(), std::to_string(clock::LocalNow().Year() - 1) + "年");
+  EXPECT_EQ(Choice("Year").options.back(), std::to_string(clock::LocalNow().Year() - 1));
   EXPECT_THAT(Choice("Day").options, SizeIs(1));
   game.Tap("DropdownMonth");
   game.Tap("Option2");
-  for (const auto& [year, lastDay] : {std::pair{1999, "28日"}, {2000, "29日"}}) {
+  for (const auto& [year, lastDay] : {std::pair{1999, "28"}, {2000, "29"}}) {
     Choice("Year").SetIndex(year - 1919);
     EXPECT_FALSE(IsOffered("Decide"));
     Choice("Day").SetIndex(31);

@@ -28,7 +28,7 @@ TEST_F(StressCheck, FromTheConsentToTheHistory) {
   Go("StressCheckTop", "StressCheckTop");
   EXPECT_FALSE(Enabled("Page/Start"));
   game.Tap("Page/History");
-  game.UntilText("最大３回分");
+  game.UntilText("Your last three results");
   game.Tap("Dialog/Close");
 
   game.Tap("Categories/all");
@@ -50,13 +50,13 @@ TEST_F(StressCheck, FromTheConsentToTheHistory) {
     game.Tap("Answer" + std::to_string(question % 3 + 2));
     game.Tap("Page/Next");
   }
-  game.UntilText("診断ではございません");
+  game.UntilText("neither a diagnosis");
   EXPECT_TRUE(game.SeesText("neither a diagnosis nor medical advice"));
   EXPECT_EQ(Last("user/check/finish").body,
             R"({"lang":"en","answerA":[2,3,4,2],"answerB":[3,4,2,3],"answerC":[4,2,3],"answerD":[4,2],"resumeCount":)" +
                 std::to_string(prefs::GetInt(keys::kResumeCount, 1)) + "}");
   game.Tap("Dialog/Close");
-  game.UntilText("ハートを30個");
+  game.UntilText("Hearts earned with this stress check: 30");
   game.Tap("Dialog/Close");
   EXPECT_EQ(account.State().hearts, 30);
   EXPECT_EQ(game.TextOf("Header/Hearts"), "30");
@@ -91,7 +91,7 @@ TEST_F(StressCheck, OneCategorySendsTheOthersEmptyAndNoQuestionsLeaveTheGaugeEmp
   Go("StressCheckTop", "StressCheckTop");
   Begin("C");
   for (int question = 0; question < 3; ++question) game.Tap("Page/Next");
-  game.UntilText("ハートを10個");
+  game.UntilText("Hearts earned with this stress check: 10");
   EXPECT_THAT(Last("user/check/finish").body, HasSubstr(R"("answerA":[],"answerB":[],"answerC":[1,1,1],"answerD":[])"));
   game.Tap("Dialog/Close");
 

@@ -18,7 +18,7 @@ class EveryScreen : public GameTest, public testing::WithParamInterface<const ch
   void Visit(const tour::Stop& stop) {
     try {
       tour::BringUp(game, stop);
-      EXPECT_THAT(view::TextFaults(), testing::IsEmpty()) << stop.name;
+      EXPECT_THAT(view::TextFaults(stop.authoring), testing::IsEmpty()) << stop.name;
       if (!stop.wayOut.empty()) {
         EXPECT_TRUE(InputGate::IsOpen()) << stop.name;
         EXPECT_TRUE(game.CanTap(tour::WayOut(stop))) << stop.name << " has no way out at " << tour::WayOut(stop);
@@ -43,6 +43,7 @@ TEST_P(EveryScreen, ComesUpReadsWellAndLeadsOnOrBack) {
 
   for (const tour::Stop& stop : tour::PopUps()) Visit(stop);
   for (const tour::Stop& stop : tour::Screens()) Visit(stop);
+  for (const tour::Stop& stop : tour::LastPopUps()) Visit(stop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen, testing::Values("ja", "en", "de", "fr"));

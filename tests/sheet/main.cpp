@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
   GoHome(game);
 
   std::vector<tour::Stop> stops;
-  for (const auto& part : {tour::PopUps(), tour::Screens()}) {
+  for (const auto& part : {tour::PopUps(), tour::Screens(), tour::LastPopUps()}) {
     std::ranges::copy_if(part, std::back_inserter(stops),
                          [&](const tour::Stop& stop) { return stop.main || !mainOnly; });
   }
@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
   for (const tour::Stop& stop : stops) {
     std::string name(stop.name);
     std::ranges::replace(name, '/', '-');
+    std::ranges::replace(name, ' ', '-');
     try {
       tour::BringUp(game, stop);
       if (!stop.wayOut.empty()) game.Wait(kFadeFrames);  // and whatever pops in after the screen

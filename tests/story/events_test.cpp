@@ -73,7 +73,7 @@ TEST_F(Events, FromJoiningThroughBothGatesToTheRewards) {
   Read("Gate/Read", "EventEndRoute");
 
   Read("Happy/Read", "EventEndingAfter");
-  EXPECT_THAT(game.TextOf("Cleared"), testing::EndsWith(" をクリアしました"));
+  EXPECT_THAT(game.TextOf("Cleared"), testing::StartsWith("You finished “"));
   const std::string reward = game.TextOf("Reward/Title");
   game.Tap("Buttons/Presents");
   const auto inBox = [&](const Object* label) { return label->IsWithin(game.Find("PresentBox")); };
@@ -196,7 +196,7 @@ TEST_F(Events, AnEndingWithoutPresentsLeadsToTheAlbumOrOnlySaysSo) {
   QARVMainSystem::EventScenarioEnd end;
   end.eventStoryID = kRenRoute;
   showAfter(end);
-  EXPECT_THAT(game.TextOf("ClearedAlone"), testing::EndsWith(" をクリアしました"));
+  EXPECT_THAT(game.TextOf("ClearedAlone"), testing::StartsWith("You finished “"));
   EXPECT_FALSE(game.Sees("Rewards") || game.CanTap("Buttons/Presents"));
 
   end.clearReadScenarios = {{.thumbnail = "route.png"}};
@@ -276,10 +276,10 @@ TEST_F(Events, TheSharedEndingListPagesByKind) {
                        kit::PrimaryButton(page, "Decide", "Decide", [&] { endings.DecideEnd(); });
                      }});
   screens::Load("EndingList");
-  game.UntilText("必要ポイント　100");
+  game.UntilText("Points needed: 100");
   EXPECT_FALSE(game.Sees("Cleared"));
   game.Tap("Kinds/Normal");
-  EXPECT_EQ(game.TextOf("Need"), "必要ポイント　0");
+  EXPECT_EQ(game.TextOf("Need"), "Points needed: 0");
   Go("Decide", "Main");
   EXPECT_EQ(server.Requests("event/scenario/start").back().Field("scenarioID"), "lantern_ren_normal");
 }

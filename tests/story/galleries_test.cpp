@@ -190,7 +190,7 @@ TEST_F(Galleries, MusicPausesStopsAndPlaysInEachMode) {
   EXPECT_FALSE(audio.GetBGMisPlaying());
   game.Tap("bgm_02/Button");
   EXPECT_EQ(lastSound, "sysse_error");
-  EXPECT_EQ(game.TextOf("bgm_02/Text"), "？？？");
+  EXPECT_EQ(game.TextOf("bgm_02/Text"), "???");
 
   TapAndFade("bgm_01/Button");
   game.Tap("Controls/Play");
@@ -259,7 +259,7 @@ TEST_F(GalleryWidgets, ALongReplayListTurnsItsPagesAndCarriesTheFocusOver) {
   }
   game.Wait(3);
   EXPECT_EQ(game.TextOf("bt01"), "Open");
-  EXPECT_EQ(game.TextOf("bt02"), "？？？？？？？？？？？？？");
+  EXPECT_EQ(game.TextOf("bt02"), "?????????????");
   EXPECT_FALSE(game.Sees("Previous"));
 
   game.Pad("Ddown");

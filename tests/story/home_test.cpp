@@ -36,12 +36,11 @@ TEST_F(Home, QueuedPopUpsComeInOrderAndOnlyOnce) {
   game.UntilVisible("StressCheckRecovery");
   game.Wait(30);
   EXPECT_EQ(game.TextOf("StressCheckRecovery/Text"),
-            "次のストレスチェックを行うと、ハートを獲得することができます\n\nA：ストレス要因をチェック\nカテゴリA\nカテ"
-            "ゴリZ");
+            "These stress checks will earn you hearts:\n\nA: causes of stress\n(category A)\n(category Z)");
   EXPECT_FALSE(game.SeesText("Are you enjoying"));
   game.Tap("StressCheckRecovery/Close");
   game.Tap("Dialog/Yes");
-  game.UntilText("アプリの感想");
+  game.UntilText("what you think of the game");
   game.Tap("Dialog/Yes");
   game.Until([] { return platform::Local().urls.opened.size() == 1; });
   EXPECT_EQ(prefs::GetInt(keys::kReviewDisplayed), 1);
@@ -67,7 +66,7 @@ TEST_F(Home, OnlyCharactersWithLinesSpeakAndTheyKnowThePlayersName) {
                                 .voiceFile = "../x/theo_05.ogg"},
                                {.charaID = "chara_06", .comment = "Listen.", .commentImage = "missing.png"}});
   Reopen();
-  EXPECT_EQ(game.TextOf("Comment"), "<b>Wren/Ash/Ash <b>Wren");
+  EXPECT_EQ(game.TextOf("Comment"), "<b>Wren/Ash/<b>Wren Ash");
   EXPECT_EQ(game.Find("Character").Get<Image>()->sprite->name, "home_theo");
   EXPECT_EQ(AudioManager::voicename, "theo_05");
 

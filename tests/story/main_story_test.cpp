@@ -40,7 +40,7 @@ class MainStory : public GameTest {
     game.Launch();
     game.UntilScreen("Top");
     Go("Start", "Story");
-    game.UntilText("「SKIP」");
+    game.UntilText("tap “Skip”");
     game.Tap("Dialog/Close");
   }
 };
@@ -262,7 +262,7 @@ TEST_F(MainStory, ALaterChoiceOfCharacterLeadsToHisStory) {
   StartAtHome();
   Go("SelectCharacter", "SelectCharacter");
   game.Tap("Residents/Theo");
-  game.UntilText("Bramley Theo");
+  game.UntilText("Theo Bramley");
   game.Tap("Dialog/No");
   EXPECT_EQ(QARVMainSystem::selectCharaNumber, 1);
   game.Tap("Residents/Theo");

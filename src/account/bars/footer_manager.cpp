@@ -6,6 +6,7 @@
 #include "account/bars/home_hint.h"
 #include "core/answer_queries.h"
 #include "core/my_web_request.h"
+#include "core/translation.h"
 #include "engine/base/clock.h"
 #include "ui/utilities/visibility.h"
 
@@ -32,7 +33,8 @@ void FooterManager::UpdateFREE() {
   const TimeSpan left = QARVMainSystem::GetWatchRecoveryTime_FREE() - clock::LocalNow();
   const bool available = left < TimeSpan();
   if (!available) {
-    moviereward_ballon_nextTimeText->text = fmt::format("{:02} 時間 {:02} 分", left.Hours(), left.Minutes());
+    moviereward_ballon_nextTimeText->text =
+        Translated(fmt::format("{:02} 時間 {:02} 分", left.Hours(), left.Minutes()));
   }
   moviereward_ballon->SetActive(available);
   moviereward_ballon_nextTime->SetActive(!available && IsAtHome());

@@ -13,10 +13,13 @@
 namespace orchard {
 namespace {
 
-// By language type.
-constexpr Caption kLanguageNames[] = {{"ドイツ語", "German", "Deutsch", "Allemand"},
-                                      {"フランス語", "French", "Französisch", "Français"},
-                                      {"英語", "English", "Englisch", "Anglais"}};
+// By language type. Outside Japanese each language is written in itself.
+constexpr Caption kLanguageNames[] = {{"ドイツ語", "Deutsch", "Deutsch", "Deutsch"},
+                                      {"フランス語", "Français", "Français", "Français"},
+                                      {"英語", "English", "English", "English"}};
+// The name that a new player has until they give their own, in the language of the first run.
+constexpr Caption kDefaultGivenName{"悠人", "Ethan", "Jonas", "Julien"};
+constexpr Caption kDefaultFamilyName{"七瀬", "Hale", "Falk", "Marchand"};
 
 bool IsFirstRun() { return prefs::GetInt(keys::kFirstStartup) == 0; }
 
@@ -72,7 +75,7 @@ Routine<bool> ConfigLanguageSelect::Register() {
   const Form device{{"deviceID", QARVMainSystem::deviceID}, {"platform", "android"}};
   if (!(co_await MyWebRequest::Post("user/register", OK_RETRY, device.WithLang())).answered) co_return false;
   co_await MyWebRequest::Post("user/status", OK_RETRY);
-  const Form name{{"firstName", "悠人"}, {"lastName", "七瀬"}};
+  const Form name{{"firstName", kDefaultGivenName.Now()}, {"lastName", kDefaultFamilyName.Now()}};
   co_return (co_await MyWebRequest::Post("user/name/save", OK_RETRY, name.WithLang())).answered;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/answer_queries.h"
 #include "core/qarv_main_system.h"
+#include "core/translation.h"
 
 namespace orchard {
 namespace {
@@ -14,19 +15,19 @@ std::string ProgressWith(const CharacterData* character) {
   for (const std::optional<MyData>& data : mydata) {
     if (!character || !data || data->charaID != character->characterID || !GetMainScenarioStatus(data->storyID))
       continue;
-    return "ストーリー：" + data->scenario + "\n親密度：" + Digits(data->trust) + "\n好感度：" +
-           Digits(data->affection);
+    return Translated("ストーリー：" + data->scenario + "\n親密度：" + Digits(data->trust) + "\n好感度：" +
+                      Digits(data->affection));
   }
-  return "ストーリー：\n信頼度：0";
+  return Translated("ストーリー：\n信頼度：0");
 }
 
 }  // namespace
 
 void MyDataManager::OnCreate() {
   const UserStatus player = userStatus.value_or(UserStatus());
-  userNameText->text = player.lastName + " " + player.firstName;
+  userNameText->text = FullName(player.lastName, player.firstName);
   idText->text = Digits(player.userID);
-  birthDayText->text = player.birthday.empty() ? "未登録" : player.birthday.c_str();
+  birthDayText->text = player.birthday.empty() ? Translated("未登録") : player.birthday.c_str();
   for (int number = 1; const Handle<Text>& label : charaTexts) label->text = ProgressWith(GetCharacterData(number++));
 }
 

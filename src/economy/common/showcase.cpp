@@ -1,11 +1,11 @@
 #include "economy/common/showcase.h"
 
+#include "core/translation.h"
 #include "economy/common/item_art.h"
 #include "engine/base/strings.h"
 #include "engine/storage/resources.h"
 #include "story/common/story_look.h"
 #include "story/common/thumnail_script.h"
-#include "ui/dialog/meaning.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {
@@ -15,7 +15,7 @@ using namespace kit;
 Object& ComingSoonCard(Object& page, std::string words, const Placement& place) {
   Object& card = Card(page, "ComingSoon", place);
   EmblemMedallion(card, {"hourglass_empty", kGold}, at::Centre(0, 48, 128, 128));
-  Label(card, "Label", WithMeaning(words), at::Centre(0, -80, 540, 96), kHeading.Centred());
+  Label(card, "Label", Translated(words), at::Centre(0, -80, 540, 96), kHeading.Centred());
   card.SetActive(false);
   return card;
 }

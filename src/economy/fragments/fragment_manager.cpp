@@ -4,6 +4,7 @@
 #include "assets/audio/audio_manager.h"
 #include "core/answer_queries.h"
 #include "core/qarv_main_system.h"
+#include "core/translation.h"
 #include "economy/common/receiving.h"
 #include "engine/base/clock.h"
 #include "ui/utilities/visibility.h"
@@ -17,7 +18,7 @@ std::optional<int> Fragments() { return userStatus ? userStatus->coinFragments :
 
 std::string Countdown(TimeSpan left) {
   const std::string hours = (left.Hours() < 10 ? "0" : "") + std::to_string(left.Hours());
-  return "次の視聴まであと" + hours + " h " + std::to_string(left.Minutes()) + " m ";
+  return Translated("次の視聴まであと" + hours + " h " + std::to_string(left.Minutes()) + " m ");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/store/grant.h"
 #include "core/store/purchaser.h"
 #include "core/system_text_manager.h"
+#include "core/translation.h"
 #include "economy/common/item_art.h"
 #include "economy/common/receiving.h"
 #include "economy/gem_shop/notice_guard.h"
@@ -107,7 +108,7 @@ void PurchaseManager::InitPerchaceItemList() {
 void PurchaseManager::AddRow(const PurchaseItemData& item) {
   const RowLook look = item.itemID == "adblock" ? RowLook::kAdBlock : item.best ? RowLook::kSale : RowLook::kOrdinary;
   PurchaseItem& row = addRow(*scrollRect->content, item, look);
-  row.titleText->text = item.title;
+  row.titleText->text = Translated(item.title);
   row.subText->text = item.price;
   row.iconImage->sprite = ItemSprite(item.icon);
   row.purchaseButton->onClick.Connect([this, id = item.productID] { Start(PurchaseGemRoutine(id)); });

@@ -2,6 +2,7 @@
 
 #include "core/answer_queries.h"
 #include "core/system_text_manager.h"
+#include "core/translation.h"
 #include "economy/common/item_art.h"
 #include "economy/common/receiving.h"
 #include "engine/base/date_time.h"
@@ -18,7 +19,7 @@ std::vector<PresentList> Presents() {
 
 std::string LocalTime(std::string_view utc) {
   const auto time = DateTime::Parse(utc);
-  return time ? time->ToLocal().Format() : "";
+  return time ? ShownDateTime(time->ToLocal()) : "";
 }
 
 Routine<bool> RefreshStatusAndPresents() { co_return co_await RefreshStatus() && co_await RefreshPresents(); }

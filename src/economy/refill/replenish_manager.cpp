@@ -4,6 +4,7 @@
 #include "core/dialog/my_dialog.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
+#include "core/translation.h"
 #include "economy/common/gems.h"
 #include "economy/common/item_art.h"
 #include "economy/refill/points.h"
@@ -117,7 +118,7 @@ std::string ReplenishManager::Explanation() const {
 
 void ReplenishManager::TextUpdate() {
   replenishText->text = Explanation();
-  if (request.type == Normal) Write(replenishText2, "所持ダイヤ：" + std::to_string(Gems()) + "個");
+  if (request.type == Normal) Write(replenishText2, Translated("所持ダイヤ：" + std::to_string(Gems()) + "個"));
   if (request.type == Event) {
     Write(replenishText2, request.text2);
     if (!request.decideText.empty()) Write(decideButtonText, request.decideText);

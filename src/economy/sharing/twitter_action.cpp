@@ -1,5 +1,6 @@
 #include "economy/sharing/twitter_action.h"
 
+#include "core/language.h"
 #include "core/preference_keys.h"
 #include "core/settings.h"
 #include "economy/common/receiving.h"
@@ -45,7 +46,11 @@ Routine<bool> SignIn() {
 
 void TwitterAction::OnCreate() {
   if (!shareTitle.empty()) return;
-  shareTitle = "うおおおおおお！！！" + settings.sharePhrase + "！" + settings.shareLink + " #" + settings.shareHashtag;
+  const std::string tail = settings.shareLink + " #" + settings.shareHashtag;
+  const Caption exclamation{"", settings.sharePhraseEn.c_str(), settings.sharePhraseDe.c_str(),
+                            settings.sharePhraseFr.c_str()};
+  shareTitle = Config::languageType == Config::kJapanese ? "うおおおおおお！！！" + settings.sharePhrase + "！" + tail
+                                                         : exclamation.Now() + " " + tail;
 }
 
 Routine<> TwitterAction::ScreenShot() {

@@ -8,6 +8,7 @@
 #include "core/language.h"
 #include "core/my_web_request.h"
 #include "core/qarv_main_system.h"
+#include "core/translation.h"
 #include "economy/common/showcase.h"
 #include "economy/presents/mail_manager.h"
 #include "economy/presents/present_box.h"
@@ -120,8 +121,8 @@ const ShopItemData* TradeManager::ShownItem() const {
 
 void TradeManager::SetScoreText() {
   const Item* item = ShownItem();
-  needPointText->text = NumberText(item ? item->pointPrice : 0) + "個";
-  currentText->text = NumberText(item ? Hearts() : 0) + "個";
+  needPointText->text = Translated(NumberText(item ? item->pointPrice : 0) + "個");
+  currentText->text = Translated(NumberText(item ? Hearts() : 0) + "個");
 }
 
 void TradeManager::ButtonUpdate() {

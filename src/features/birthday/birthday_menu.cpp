@@ -4,6 +4,7 @@
 #include "core/dialog/my_dialog.h"
 #include "core/input_pause.h"
 #include "core/my_web_request.h"
+#include "core/translation.h"
 #include "engine/base/clock.h"
 
 namespace orchard {
@@ -16,8 +17,8 @@ constexpr const char* kNotice =
     "一度登録した誕生日は変更することができませんので、ご注意ください。";
 
 void Offer(DropDown& choice, const std::string& unit, int first, int last) {
-  choice.options = {unit};
-  for (int value = first; value <= last; ++value) choice.options.push_back(std::to_string(value) + unit);
+  choice.options = {Translated(unit)};
+  for (int value = first; value <= last; ++value) choice.options.push_back(Translated(std::to_string(value) + unit));
   choice.SetIndex(0);
 }
 

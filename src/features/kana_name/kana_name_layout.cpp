@@ -10,6 +10,8 @@ namespace {
 
 constexpr Caption kTitle{"名前入力", "Name in kana", "Name in Kana", "Nom en kana"};
 constexpr Caption kYourName{"あなたの名前", "Your name", "Dein Name", "Votre nom"};
+// At most four characters.
+constexpr Caption kDefaultName{"こもれび", "Leaf", "Laub", "Sève"};
 
 struct Hint {
   const char* icon;
@@ -135,8 +137,10 @@ void AddHints(Object& page) {
 }  // namespace
 
 void BuildKanaName(Object& screen) {
+  // A name that nobody entered yet is the default of the player's language.
+  if (NameInput::name == kDefaultName.ja) NameInput::name = kDefaultName.Now();
   auto& entry = screen.Add<NameInput>();
-  entry.initname = "こもれび";
+  entry.initname = kDefaultName.Now();
   Object& page = kit::TitledPage(screen, kTitle, [&entry] { entry.AskToLeave(); }, "backdrop/room_evening");
   // The pad belongs to the grid.
   screen.Find("TitleBar/Back")->Get<Button>()->navigation = Control::Navigation::kNone;

@@ -4,6 +4,7 @@
 
 #include "assets/audio/audio_manager.h"
 #include "assets/flow/stopover.h"
+#include "core/config.h"
 #include "core/dialog/my_dialog.h"
 #include "core/play/play_request.h"
 #include "core/player_names.h"
@@ -23,6 +24,17 @@ bool Pressed(const char* button, const char* key) { return input::ButtonDown(but
 
 std::string Marked(char32_t character, bool marked, const std::string& color) {
   return marked ? "<color=" + color + ">" + ToUtf8(character) + "</color>" : ToUtf8(character);
+}
+
+// The keys of the letters, digits and signs say what they hold in the player's language; the kana are what they are.
+char32_t ShownHead(char32_t head) {
+  if (Config::languageType == Config::kJapanese) return head;
+  switch (head) {
+    case U'英': return U'A';
+    case U'数': return U'1';
+    case U'記': return U'#';
+    default: return head;
+  }
 }
 
 }  // namespace
@@ -111,7 +123,7 @@ void NameInput::ShowGrid() {
     for (int x = 0; x < kKanaColumns; ++x) {
       const bool selected = x == nameinputcursor->GetPosX() && y == nameinputcursor->GetPosY();
       const auto& label = hiragana[y + x / kBlockWidth * kBlockWidth];
-      if (label) label->text += Marked(KanaHeadAt(x, y), selected, "#000000");
+      if (label) label->text += Marked(ShownHead(KanaHeadAt(x, y)), selected, "#000000");
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "core/answers.h"
 #include "core/preference_keys.h"
+#include "core/translation.h"
 #include "engine/base/date_time.h"
 #include "engine/storage/preferences.h"
 
@@ -18,7 +19,7 @@ Notice NoticeOf(const QARVMainSystem::LimitInfo& info) {
 
 Notice NoticeOf(const QARVMainSystem::Info& info) {
   const auto opened = DateTime::Parse(info.infoOpenDate);
-  const std::string date = opened ? opened->ToLocal().Format() : "";
+  const std::string date = opened ? ShownDateTime(opened->ToLocal()) : "";
   const bool enabled = info.enable == 1;
   return {info.id,       info.infoTitle, date,    info.infoData,
           info.category, info.imagePath, enabled, enabled && info.forceView == 1};

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/translation.h"
 #include "engine/text/text.h"
 
 namespace orchard {
@@ -17,8 +18,8 @@ class StressCheckRecoveryText : public Component {
 
  private:
   void OnEnable() override {
-    titleText->text = title;
-    mainText->text = main;
+    titleText->text = Translated(title);
+    mainText->text = Translated(main);
   }
 };
 

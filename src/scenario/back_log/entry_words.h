@@ -3,7 +3,7 @@
 
 #include "core/language.h"
 #include "core/play/play_history.h"
-#include "ui/dialog/meaning.h"
+#include "core/translation.h"
 
 namespace orchard {
 
@@ -11,9 +11,8 @@ constexpr const char* kChoiceEntryName = "Your choice";
 constexpr const char* kJumpEntry = "選択肢スキップ";
 constexpr const char* kRewindEntry = "巻き戻し";
 
-inline std::string ShownText(const BackLogEntry& entry) {
-  return entry.place.line >= 0 ? entry.text : WithMeaning(entry.text);
-}
+// The game's own entries are fixed texts; outside Japanese, the full-width marks of any entry become half-width.
+inline std::string ShownText(const BackLogEntry& entry) { return Translated(entry.text); }
 
 // The entry keeps the name as the game gives it; the player reads it in their own language.
 inline std::string ShownName(const BackLogEntry& entry) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/player_names.h"
+#include "core/translation.h"
 #include "engine/base/strings.h"
 #include "engine/base/unicode.h"
 #include "stage/script/tag_line.h"
@@ -65,9 +66,10 @@ std::optional<int> Script::FindTrimmed(std::string_view text) const {
 
 // One pass, so that a name which looks like a placeholder stays as it is.
 std::string WithPlayerNames(std::string_view text) {
-  const Replacement placeholders[] = {{"[主人公]", PlayerNames::playername},
-                                      {"[主人公苗字]", PlayerNames::playerlastnames},
-                                      {"[主人公氏名]", PlayerNames::playerlastnames + " " + PlayerNames::playername}};
+  const Replacement placeholders[] = {
+      {"[主人公]", PlayerNames::playername},
+      {"[主人公苗字]", PlayerNames::playerlastnames},
+      {"[主人公氏名]", FullName(PlayerNames::playerlastnames, PlayerNames::playername)}};
   std::string result;
   while (!text.empty()) {
     const auto* match = std::ranges::find_if(placeholders, [&](auto& entry) { return text.starts_with(entry.first); });
@@ -84,7 +86,7 @@ Speaker ReadSpeakerLine(std::string_view line) {
   Speaker speaker{parts[0], parts[parts.size() > 1 ? 1 : 0]};
   const Replacement tokens[] = {{"player_firstname", PlayerNames::playername},
                                 {"player_lastname", PlayerNames::playerlastnames},
-                                {"player", PlayerNames::playerlastnames + PlayerNames::playername}};
+                                {"player", FullName(PlayerNames::playerlastnames, PlayerNames::playername, "")}};
   for (const auto& [token, name] : tokens) {
     if (Contains(speaker.shownName, token)) return {speaker.id, ReplaceAll(speaker.shownName, token, name)};
   }

@@ -6,6 +6,7 @@
 #include "core/answer_queries.h"
 #include "core/player_names.h"
 #include "core/qarv_main_system.h"
+#include "core/translation.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 
@@ -32,7 +33,7 @@ int InRange(int character) {
 std::string WithPlayerNames(std::string text) {
   text = ReplaceAll(text, "[主人公]", PlayerNames::playername);
   text = ReplaceAll(text, "[主人公苗字]", PlayerNames::playerlastnames);
-  return ReplaceAll(text, "[主人公氏名]", PlayerNames::playerlastnames + " " + PlayerNames::playername);
+  return ReplaceAll(text, "[主人公氏名]", FullName(PlayerNames::playerlastnames, PlayerNames::playername));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/answer_queries.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
+#include "core/translation.h"
 #include "engine/storage/preferences.h"
 #include "ui/kit/residents.h"
 
@@ -34,7 +35,7 @@ const Resident& ResidentOf(int character) {
 
 std::string FamilyAndGivenName(int character) {
   const auto* data = QARVMainSystem::GetCharacterData(character);
-  return data ? data->lastName + " " + data->firstName : ResidentOf(character).name.Now();
+  return data ? FullName(data->lastName, data->firstName) : ResidentOf(character).name.Now();
 }
 
 void StoreSelectedCharacter(int character) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "ui/dialog/meaning.h"
+#include "core/translation.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {
@@ -45,7 +45,6 @@ class DialogPanels : public MyDialog {
     Handle<Text> titleText;
     // Stands in for a missing title.
     Handle<Object> emblem;
-    Handle<MeaningNote> note;
     Handle<Object> card;
     Vec2 size;
   };
@@ -56,10 +55,9 @@ class DialogPanels : public MyDialog {
         kit::PopUpFrame(Owner(), std::move(name), "", {.size = size, .hidden = true, .footer = size != kNotice});
     Text& text = size == kLarge ? kit::ScrollText(frame, "Text", "", at::Fill(8, 0, 8, 0))
                                 : kit::Label(frame, "Text", "", at::Fill(), kit::kBody.Centred());
-    MeaningNote& note = AddMeaningNote(*text.Owner().Parent(), at::Bottom(kit::kGap, 0, kTextMargin));
     Text& emblem = kit::Icon(frame.panel, "Emblem", icon, at::TopCentre(36, 52, 52), kit::kBlossom);
     panels_[panel] = {
-        kit::Fading(frame.root, kFadeFrames).motion, text, frame.title, emblem.Owner(), note, frame.panel, size};
+        kit::Fading(frame.root, kFadeFrames).motion, text, frame.title, emblem.Owner(), frame.panel, size};
     return frame.footer;
   }
 
@@ -76,19 +74,17 @@ class DialogPanels : public MyDialog {
 
   kit::FadingPanel& FadingOf(Panel panel) const { return *panels_.at(panel).fade->Owner().Get<kit::FadingPanel>(); }
 
-  // The note takes the foot of the body, and the panel grows until the text fits above it.
-  static void MakeRoomForNote(const DialogClass& parts) {
-    const float noteRoom = parts.note->Owner().IsActiveSelf() ? parts.note->Owner().size.y + kit::kMargin : 0;
+  // A translation may be longer than the Japanese: the panel grows until the text fits.
+  static void MakeRoomForText(const DialogClass& parts) {
     parts.card->size = parts.size;
-    Object& label = parts.text->Owner().Place(at::Fill(kTextMargin, 8, kTextMargin, 8 + noteRoom));
-    if (noteRoom == 0) return;
+    Object& label = parts.text->Owner().Place(at::Fill(kTextMargin, 8, kTextMargin, 8));
     parts.card->size.y += std::max(parts.text->PreferredHeight() + kit::kGap - label.ActualSize().y, 0.0f);
   }
 
   void Open(Panel panel, const Content& content) override {
     const DialogClass& parts = panels_.at(panel);
-    parts.text->text = panel == Panel::kAdvert ? kAdvertFollows.Now() : content.text;
-    parts.titleText->text = content.title;
+    parts.text->text = panel == Panel::kAdvert ? kAdvertFollows.Now() : Translated(content.text);
+    parts.titleText->text = Translated(content.title);
     parts.emblem->SetActive(content.title.empty());
     if (const auto& lettering = content.lettering) {
       parts.text->fontSize = static_cast<float>(lettering->fontSize);
@@ -96,8 +92,7 @@ class DialogPanels : public MyDialog {
       parts.titleText->fontSize = static_cast<float>(lettering->titleFontSize);
       parts.titleText->lineSpacing = lettering->titleLineSpacing;
     }
-    parts.note->Explain(content.text, content.title);
-    if (parts.size != kLarge) MakeRoomForNote(parts);
+    if (parts.size != kLarge) MakeRoomForText(parts);
     parts.fade->Owner().BringToFront();
     FadingOf(panel).Show();
     if (auto* view = parts.text->Owner().GetAbove<ScrollView>()) view->SetVerticalPosition(1);

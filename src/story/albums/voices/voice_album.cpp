@@ -3,9 +3,9 @@
 #include "assets/audio/audio_manager.h"
 #include "core/dialog/my_dialog.h"
 #include "core/my_web_request.h"
+#include "core/translation.h"
 #include "engine/base/strings.h"
 #include "story/albums/character_tab.h"
-#include "ui/dialog/meaning.h"
 #include "ui/utilities/visibility.h"
 
 namespace orchard {
@@ -33,7 +33,7 @@ void VoiceAlbum::OnStart() {
 
 void VoiceAlbum::OnUpdate() {
   if (std::exchange(tab1No, TAB1->tabNo) != TAB1->tabNo) InitVoiceList();
-  commingSoonText->text = tab1No == 3 || tab1No == 5 ? WithMeaning(kComingSoon) : "";
+  commingSoonText->text = tab1No == 3 || tab1No == 5 ? Translated(kComingSoon) : "";
   commingSoonText->Owner().Parent()->SetActive(!commingSoonText->text.empty());
 }
 

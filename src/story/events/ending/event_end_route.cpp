@@ -2,6 +2,7 @@
 
 #include "core/answer_queries.h"
 #include "core/qarv_main_system.h"
+#include "core/translation.h"
 #include "engine/base/strings.h"
 
 namespace orchard {
@@ -73,7 +74,7 @@ void EventEndRoute::SetEventRouteList(int stage) {
 void EventEndRoute::SetScoreText() {
   const EventNextScenario* next = carousel->InView(nextscenarioList);
   needPoint->SetActive(next != nullptr);
-  if (next) needPointText->text = "必要ポイント　" + RequiredPointsText(*next);
+  if (next) needPointText->text = Translated("必要ポイント　" + RequiredPointsText(*next));
 }
 
 void EventEndRoute::DecideEnd() {

@@ -6,6 +6,7 @@
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
+#include "core/translation.h"
 #include "engine/base/strings.h"
 #include "engine/storage/preferences.h"
 #include "story/events/joined_event.h"
@@ -82,7 +83,7 @@ void EventEndingAfter::InitClearText() {
   if (!message || !eventStatus || !eventScenarioEnd) return;
   for (const EventRouteStatus& route : eventStatus->scenarioStatus) {
     if (route.eventStoryID == eventScenarioEnd->eventStoryID)
-      message->text = route.currentStageTitle + " をクリアしました";
+      message->text = Translated(route.currentStageTitle + " をクリアしました");
   }
 }
 

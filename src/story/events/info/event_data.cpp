@@ -2,6 +2,7 @@
 
 #include "core/answer_queries.h"
 #include "core/system_text_manager.h"
+#include "core/translation.h"
 #include "engine/base/strings.h"
 #include "story/events/event_texts.h"
 
@@ -32,7 +33,7 @@ void EventData::SetScoreText() {
 void EventData::TextUpdate() {
   const auto* character = QARVMainSystem::GetEventCurrentCharacterData();
   if (!character) return;
-  routeText->text = character->lastName + "　" + character->firstName;
+  routeText->text = FullName(character->lastName, character->firstName, "　");
   pointText->text = std::to_string(QARVMainSystem::GetEventCurrentMissionPoint());
 }
 

@@ -1,5 +1,6 @@
 #include "story/galleries/music/music_room_layout.h"
 
+#include "core/translation.h"
 #include "engine/base/strings.h"
 #include "story/albums/album_look.h"
 #include "story/galleries/gallery_frame.h"
@@ -83,7 +84,7 @@ void AddTrack(MusicRoom& room, int no) {
   });
   auto& title = entry.Find("Button/Text")->Add<MusicRoom_AlreadyReadCheck>();
   title.showtext = room.titlelist.emplace_back(kTracks[no].Now());
-  title.hidetext = "？？？";
+  title.hidetext = Translated("？？？");
   title.filename = file;
 }
 

@@ -1,6 +1,7 @@
 #include "story/galleries/scenes/scene_replay_room.h"
 
 #include "assets/flow/stopover.h"
+#include "core/translation.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/storage/resources.h"
@@ -91,7 +92,7 @@ void SceneReplayRoom::Bind(int button, const std::string* entry) {
     title = fields[kTitle];
     onClick.Connect([fields] { ReplayStart(fields[kScript], fields[kLabel]); });
   } else {
-    title = kLockedTitle;
+    title = Translated(kLockedTitle);
     onClick.Connect([] { PlaySysSE("sysse_error"); });
   }
 }

@@ -1,0 +1,22 @@
+// The fixed texts that the game writes in Japanese, in the player's language. "Json/Translations" holds them, line by
+// line, for the other languages; every label, dialog and pop-up that shows such a text looks it up here.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/date_time.h"
+
+namespace orchard {
+
+// In Japanese, the text as it stands. Otherwise each line reads in the player's language, the name or number that fills
+// its "{}" kept; a line that has no row stays as it is. Outside Japanese, full-width punctuation becomes half-width.
+std::string Translated(std::string_view text);
+// Full-width letters, digits and punctuation and the ideographic space in their half-width forms.
+std::string HalfWidth(std::string_view text);
+// Family name first in Japanese, with `japaneseGap` between; given name first and a space in the other languages.
+std::string FullName(std::string_view family, std::string_view given, std::string_view japaneseGap = " ");
+// A date and time as the player's language writes them, to the minute; Japanese keeps "yyyy-MM-dd HH:mm:ss".
+std::string ShownDateTime(const DateTime& time);
+
+}  // namespace orchard
