@@ -45,6 +45,17 @@ AccountEditor& AccountEditor::SetPassword(const std::string& password) {
   return Edit([&](Account& account) { account.passwordHash = HashPassword(password); });
 }
 
+AccountEditor& AccountEditor::SetTransferCode(const std::string& code) {
+  service_->Transact([&](AccountStore& accounts, Time) {
+    Account account = accounts.WithID(id).value();
+    account.transferCode = code;
+    account.transferCodeHash = accounts.HashCode(code);
+    accounts.Save(account);
+  });
+  transferCode = code;
+  return *this;
+}
+
 AccountEditor& AccountEditor::GivePresent(const std::string& giftID) {
   return Play([&](const Player& player) { SendPresent(player, giftID); });
 }

@@ -26,6 +26,8 @@ class AccountEditor {
   AccountEditor& SetHearts(int hearts);
   AccountEditor& SetPoints(const std::string& storyID, int storyPoints, int missionPoints);
   AccountEditor& SetPassword(const std::string& password);
+  // The code that a take-over asks for, kept as the server keeps codes.
+  AccountEditor& SetTransferCode(const std::string& code);
   // Puts one of the catalogue's presents into the box.
   AccountEditor& GivePresent(const std::string& giftID);
   AccountEditor& JoinEvent(const std::string& eventID);

@@ -216,9 +216,7 @@ server::AccountEditor PreparePlayer(server::LocalServer& server) {
   account.SetGems(100).SetHearts(100).JoinEvent("event_lantern").Edit([](server::Account& player) {
     player.loginDay = 1;  // a player who came yesterday too
   });
-  server.CreateAccount().FinishOpening().SetPassword("orchard-heir").Edit([](server::Account& heir) {
-    heir.transferCode = "TAKE2OVER3";
-  });
+  server.CreateAccount().FinishOpening().SetPassword("orchard-heir").SetTransferCode("TAKE2OVER3");
   prefs::SetString(keys::kEventRouteId, "event_lantern_ren");
   prefs::SaveNow();
   return account;
