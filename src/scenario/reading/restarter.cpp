@@ -1,5 +1,8 @@
 #include "scenario/reading/restarter.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "assets/audio/audio_manager.h"
 #include "core/play/play_request.h"
 #include "core/play/read_flags.h"
@@ -100,8 +103,27 @@ Routine<> Restarter::BackScene(int entry) {
 }
 
 void Restarter::LoadBackScene(int entry) {
-  const BackLogEntry target = PlayHistory::backlog.at(entry);
-  PlayHistory::backlog.resize(entry);
+  std::deque<BackLogEntry>& log = PlayHistory::backlog;
+  const Bookmark asked = log.at(entry).place;
+  if (asked.block < 0) return;
+  // Where the play read that script more than once, the first reading at or after the place asked for.
+  const auto order = [](const Bookmark& place) { return std::tie(place.block, place.inMacros); };
+  const auto sameScript = [&](const Bookmark& place) {
+    return place.line >= 0 && place.record == asked.record && place.scenario == asked.scenario;
+  };
+  size_t index =
+      std::ranges::find_if(
+          log, [&](const BackLogEntry& e) { return sameScript(e.place) && order(e.place) >= order(asked); }) -
+      log.begin();
+  if (index == log.size()) return;
+  // The choice is offered again, and noted again once taken.
+  const Bookmark& found = log[index].place;
+  if (index > 0 && sameScript(log[index - 1].place) && log[index - 1].place.line == found.line &&
+      log[index - 1].place.inMacros == found.inMacros) {
+    --index;
+  }
+  const BackLogEntry target = log[index];
+  log.resize(index);
   StoryVariables::current = target.variables;
   NoteInBackLog(kRewindEntry);
   LoadScene(target.place);
