@@ -120,6 +120,34 @@ TEST_F(Restarts, GoingBackInAScriptReadTwiceFindsItsFirstReading) {
   EXPECT_EQ(StoryVariables::current.trustPoint[3], 1);
 }
 
+TEST_F(Restarts, TheMenusSaveAndLoadUseTheQuickSlot) {
+  Play(kBranches);
+  ReadUntil(game, "start");
+  const auto fromMenu = [&](const char* button) {
+    game.Tap("TopBar/Menu");
+    game.Tap("SystemMenuPanel/" + std::string(button));
+  };
+  fromMenu("Load");
+  game.UntilVisible("SystemMenuPanel/Load");
+  EXPECT_EQ(sounds.back(), "sysse_error");
+  EXPECT_FALSE(PlayHistory::quick);
+  game.Tap("SystemMenuPanel/Save");
+  game.UntilText("クイックセーブしますか？");
+  Answer("Yes");
+  game.Wait(30);
+  ASSERT_TRUE(PlayHistory::quick);
+  game.Tap("SystemMenuPanel/Resume");
+  game.UntilGone("SystemMenuPanel");
+  ReadUntil(game, "end");
+  fromMenu("Load");
+  Answer("No");
+  game.Tap("SystemMenuPanel/Load");
+  Answer("Yes");
+  AwaitText("start");
+  EXPECT_FALSE(FindObject("SystemMenuPanel"));
+  EXPECT_THAT(ReadScenario(game), ElementsAre("start", "> a", "A", "Ren: Z", "end"));
+}
+
 TEST_F(Restarts, TheRegisteredJumpNeedsItsFlags) {
   Play(
       "@seljumpregister flag=x,y scenario=rehearsal.txt label=*ask month=3 day=9 times=2\n@seljumpflag var=x\none\n\n"

@@ -53,8 +53,10 @@ void Restarter::Begin() {
   interpreter->ReadScript(std::move(from));
 }
 
+bool Restarter::CanQuickSave() const { return PlayRequest::isNormalPlay && interpreter->Here(); }
+
 Routine<> Restarter::QuickSave() {
-  if (!PlayRequest::isNormalPlay || !interpreter->Here()) co_return kit::PlaySound(kit::Sound::kError);
+  if (!CanQuickSave()) co_return kit::PlaySound(kit::Sound::kError);
   const QuickSlot slot{interpreter->Here()->place, interpreter->Here()->variables, PlayerNames::playername};
   if (co_await AskOverPicture(question::quickSave)) PlayHistory::quick = slot;
 }
@@ -132,11 +134,12 @@ void Restarter::LoadBackScene(int entry) {
 Routine<bool> Restarter::AskOverPicture(std::string question) {
   TagPlayer& play = *interpreter->tags;
   const bool windowWasShown = MessageWindow::show;
+  const bool choicesWereShown = play.choices->IsShown();
   play.choices->SetShown(false);
   play.messagescript->HideUnlessCentred();
   kit::PlaySound(kit::Sound::kOk);
   const bool yes = co_await question::Ask(question);
-  play.choices->SetShown(true);
+  play.choices->SetShown(choicesWereShown);
   if (windowWasShown && !PlayControls::select) play.messagescript->ShowUnlessCentred();
   co_return yes;
 }
