@@ -1,6 +1,8 @@
 // Turns a purchase that the store has delivered into a present, for start-up, the gem shop and the restore alike.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/routine/routine.h"
@@ -23,5 +25,10 @@ std::string GetPresentIDFromProductID(const platform::Product& product);
 // be reached), then posts "storeitem/log/add". It shows nothing, and leaves the input gate to its caller, who goes on
 // to report or refresh only after `kGranted`.
 Routine<Grant> GrantPurchase(platform::Product product);
+
+// Grants each product that `next` gives, one after the other, under the notice "復元処理を実行中です", with the input
+// off; once it gives none, waits a second, refreshes the store items and tells the player that the purchases arrived.
+// False when the server did not answer. Products that the store no longer holds pending are passed over.
+Routine<bool> GrantPendingPurchases(std::function<std::optional<platform::Product>()> next);
 
 }  // namespace orchard

@@ -10,7 +10,7 @@
 #include "core/store/purchaser.h"
 #include "core/system_text_manager.h"
 #include "economy/common/item_art.h"
-#include "economy/gem_shop/notice_guard.h"
+#include "core/dialog/notice_guard.h"
 #include "economy/gem_shop/offers.h"
 #include "engine/base/clock.h"
 #include "engine/base/scoped_flag.h"
