@@ -51,8 +51,9 @@ TEST_F(FindingTheWay, TheJumpLeadsToTheChoiceAndTheFilmToTheMap) {
   ReadTheTechnique();
   JumpToTheChoice();
   // Past the text that it stood at, straight to the choice.
-  EXPECT_THAT(ReadScenario(game, Always(1)), ElementsAre(HasSubstr("first take in the whole"),
-                                                         "Julian: So, where shall we begin?", "> The film first."));
+  EXPECT_THAT(ReadScenario(game, Always(1)),
+              ElementsAre(HasSubstr("first take in the whole"), "Julian: So, where shall we begin?",
+                          "> The film first.", HasSubstr("The film, then.")));
   EXPECT_TRUE(
       std::ranges::any_of(PlayHistory::backlog, [](const auto& entry) { return entry.text == "選択肢スキップ"; }));
   game.UntilScreen("Movie");

@@ -109,6 +109,11 @@ Julian smile
   Le film d'abord.
 [select]
 *film|
+Julian
+  では、映像から。館をひと回りしてきます。
+  The film, then. It goes once round the house.
+  Also der Film. Er führt einmal ums Haus.
+  Le film, donc. Il fait le tour de la maison.
 [movie file=_jux_op]
 Julian smile
   全体は見えましたね。では、地図で細部を。
