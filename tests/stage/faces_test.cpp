@@ -132,7 +132,8 @@ TEST_F(Faces, TheMostSpecificSettingFileNamesTheSprites) {
 
 TEST_F(Faces, ASpecificSettingFileWhereverItStandsComesBeforeAGeneralOne) {
   const ScratchFolder content;
-  const std::string built = folders::Content();
+  // A copy, since setting the content folder replaces what it refers to.
+  const std::string built = std::string(folders::Content());
   const auto found = [&] {
     folders::SetContent(content.Path());
     auto text = FindFaceSetting("kaspar_front_festive_face", Feature::kMouth);

@@ -34,7 +34,7 @@ Routine<> NonConsumableRestore::SuccessRoutine() {
   const ScopedFlag processing(isProcessing);
   const bool granted = co_await GrantPendingPurchases([this]() -> std::optional<Product> {
     if (routineList.empty()) return std::nullopt;
-    const Product product = routineList.back();
+    Product product = std::move(routineList.back());
     routineList.pop_back();
     return product;
   });
