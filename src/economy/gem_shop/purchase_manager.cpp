@@ -2,6 +2,7 @@
 
 #include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
+#include "core/dialog/notice_guard.h"
 #include "core/my_app_start.h"
 #include "core/my_web_request.h"
 #include "core/qarv_main_system.h"
@@ -10,7 +11,6 @@
 #include "core/store/purchaser.h"
 #include "core/system_text_manager.h"
 #include "economy/common/item_art.h"
-#include "core/dialog/notice_guard.h"
 #include "economy/gem_shop/offers.h"
 #include "engine/base/clock.h"
 #include "engine/base/scoped_flag.h"
