@@ -230,13 +230,14 @@ Routine<> Interpreter::OfferChoices() {
   tags->target = choice.target;
 }
 
-BackLogEntry Interpreter::EntryAt(int line, std::vector<int> inMacros) const {
+BackLogEntry Interpreter::EntryAt(int line, std::vector<int> inMacros,
+                                  std::shared_ptr<const ReadingState> state) const {
   return {.place = {.record = ScriptSource::Record().key,
                     .scenario = script_.Name(),
                     .line = line,
                     .inMacros = std::move(inMacros),
                     .block = loadblock,
-                    .state = std::make_shared<ReadingState>(tags->state),
+                    .state = state ? std::move(state) : std::make_shared<ReadingState>(tags->state),
                     .choice = ReportedChoice()},
           .variables = StoryVariables::current};
 }
@@ -252,16 +253,15 @@ BackLogEntry Interpreter::EntryForText(const Script& script, int line) {
   const bool inMacro = !inMacros.empty();
   if (inMacro) inMacros.back() = resume;
   const std::optional<int> choice = !inMacro && loadblock > 0 ? ChoiceBefore(script, start) : std::nullopt;
-  BackLogEntry entry = EntryAt(inMacro ? tags->loadline - 1 : choice.value_or(resume), std::move(inMacros));
+  const int at = inMacro ? tags->loadline - 1 : choice.value_or(resume);
   if (choice && lastChoice_ && lastChoice_->place.scenario == script_.Name() && lastChoice_->place.inMacros.empty() &&
       lastChoice_->place.line == *choice) {
-    entry.place.state = lastChoice_->place.state;
-    entry.place.choice = lastChoice_->place.choice;
-    entry.variables = lastChoice_->variables;
-  } else if (replaysAbove) {
-    entry.place.state = eve->state;
-    entry.variables = eve->variables;
+    BackLogEntry entry = *lastChoice_;
+    entry.place.block = loadblock;
+    return entry;
   }
+  BackLogEntry entry = replaysAbove ? EntryAt(at, std::move(inMacros), eve->state) : EntryAt(at, std::move(inMacros));
+  if (replaysAbove) entry.variables = eve->variables;
   return entry;
 }
 

@@ -41,7 +41,8 @@ class Interpreter : public Component {
 
   Routine<> ShowText(std::string text, BackLogEntry entry);
   Routine<> OfferChoices();
-  BackLogEntry EntryAt(int line, std::vector<int> inMacros) const;
+  // With the stage as it stands, unless `state` says otherwise.
+  BackLogEntry EntryAt(int line, std::vector<int> inMacros, std::shared_ptr<const ReadingState> state = nullptr) const;
   // Where reading comes back to the text at that line.
   BackLogEntry EntryForText(const Script& script, int line);
 
