@@ -14,6 +14,7 @@
 #include "scenario/controls/deferred_action.h"
 #include "scenario/reading/play_exits.h"
 #include "scenario/script/script_source.h"
+#include "scenario/system_menu/system_menu.h"
 #include "scenario/system_menu/system_menu_layout.h"
 #include "stage/characters/template_cache.h"
 #include "ui/kit/sound.h"
@@ -44,7 +45,10 @@ void ADVManager::OnCreate() {
   isReplay_ = !PlayRequest::isNormalPlay;
   backlogui->canRewind = Restarter::CanRewindTo;
   backlogui->rewindAsked.Connect([this](int entry) { restarter->Start(restarter->BackScene(entry)); });
-  restarter->restarting.Connect([this] { backlogui->SetShown(false); });
+  restarter->restarting.Connect([this] {
+    backlogui->SetShown(false);
+    if (systemmenuobj) systemmenuobj->Get<SystemMenu>()->StoryMoved();
+  });
 }
 
 void ADVManager::OnStart() {
@@ -184,6 +188,9 @@ void ADVManager::SystemMenuShow() {
   kit::PlaySound(kit::Sound::kOk);
   systemmenuobj = OpenSystemMenu(*systemMenuParent);
   systemmenuobj->name = "SystemMenuPanel";
+  auto& menu = *systemmenuobj->Get<SystemMenu>();
+  menu.quickSave = {[this] { return restarter->CanQuickSave(); }, [this] { return restarter->QuickSave(); }};
+  menu.quickLoad = {Restarter::CanQuickLoad, [this] { return restarter->QuickLoad(); }};
   if (!PlayControls::select) tags->messagescript->HideUnlessCentred();
 }
 

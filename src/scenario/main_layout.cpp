@@ -124,6 +124,7 @@ void BuildMain(Object& screen) {
   tags.stage = BuildStageBehind(screen, *tags.messagescript, text);
   tags.choices = BuildChoices(canvas);
   tags.autoskipscript = text.autoskipscript = manager.advance->autoskipscript = BuildIndicator(canvas);
+  BuildCentredBar(canvas, manager);
   BuildTopBar(canvas, manager);
   tags.DateCutIn = BuildDateCutIn(canvas);
 

@@ -123,6 +123,7 @@ TEST_F(PadScreens, TheStoryIsLeftForTheTitlesListAndThenForHome) {
   OpenStoryMenu();
   PlayRequest::returnScene = "ScenarioAlbum";
   game.Tap("Save");
+  Answer("No");
   game.Wait(40);
   game.Tap("ToTitle");
   Answer("No");

@@ -4,6 +4,7 @@
 #include "assets/pictures/sprite_atlas_manager.h"
 #include "core/play/play_request.h"
 #include "core/system_text_manager.h"
+#include "core/translation.h"
 #include "engine/graphics/image.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
@@ -105,11 +106,17 @@ TEST_F(LoadingSequence, APurchaseIsConfirmedOnlyAfterItsPresentArrived) {
 
   Wire();
   screens::Load("Loading");
-  game.UntilScreen("MyPage");
-  EXPECT_THAT(Wire(), testing::IsSupersetOf({"user/present/add?presentID=gems_10&lang=en",
-                                             "storeitem/log/add?storeItemID=orchard.gems10&amount%20=1"}));
+  game.Until([&] { return game.SeesText(Translated("復元処理を実行中です")); }, "the notice");
+  game.UntilText(TextOf(Etc().restoreSuccess));
+  const Lines wire = Wire();
+  ASSERT_THAT(wire, testing::IsSupersetOf({"user/present/add?presentID=gems_10&lang=en",
+                                           "storeitem/log/add?storeItemID=orchard.gems10&amount%20=1"}));
+  EXPECT_EQ(wire.back(), "storeitem/get");
   EXPECT_EQ(platform::Local().store.UnconfirmedCount(), 0);
   EXPECT_EQ(account.State().presents.size(), 1);
+  EXPECT_FALSE(screens::Loaded("MyPage"));
+  game.Tap("Dialog/OK");
+  game.UntilScreen("MyPage");
 }
 
 TEST_F(LoadingSequence, AStoreThatCannotStartIsNamedOnceAndItsPurchaseWaitsForTheGemShop) {

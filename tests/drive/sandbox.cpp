@@ -70,6 +70,8 @@ void GoHome(Driver& game) {
   game.Until(
       [&] {
         if (screens::ActiveName() == "DownloadAssets" && game.CanTap("Dialog/Yes")) game.Tap("Dialog/Yes");
+        // Purchases that an earlier run left pending are granted on the way, and the player is told.
+        if (screens::ActiveName() == "Loading" && game.CanTap("Dialog/OK")) game.Tap("Dialog/OK");
         return screens::ActiveName() == "MyPage";
       },
       "the home screen");

@@ -137,6 +137,29 @@ TEST_F(Controls, TheWindowAndTheChoicesCanBePutAway) {
   EXPECT_EQ(game.TextOf("Log1/BackName"), "Deine Wahl");
 }
 
+TEST_F(Controls, CentredTextKeepsTheReadingToolsWithinReachOfATouch) {
+  Play("[textmode=1]\n[Ren voice=ren_01]\ncentre\n\n[textmode=0]\nwindow\n");
+  game.UntilText("centre");
+  game.Wait(20);
+  const auto voices = [&] { return std::ranges::count(Heard(), "ren_01"); };
+  const auto heard = voices();
+  game.Tap("CentredBar/Voice");
+  game.Wait(2);
+  EXPECT_EQ(voices(), heard + 1);
+  game.Tap("CentredBar/Log");
+  EXPECT_TRUE(main->backlogui->IsShown());
+  game.Pad("Cross");
+  game.Tap("CentredBar/Auto");
+  EXPECT_TRUE(PlayControls::auto_);
+  game.Tap("CentredBar/Auto");
+  game.Tap("CentredBar/Skip");
+  EXPECT_EQ(sounds.back(), "sysse_change");
+  AwaitText("window");
+  game.Wait(20);
+  EXPECT_FALSE(game.Sees("CentredBar/Log"));
+  EXPECT_TRUE(game.CanTap("ReadingBar/Log"));
+}
+
 TEST_F(Controls, TheWindowSlidesInAndOutAndJumpsWhileSkipping) {
   Play("[wait keyinput]\n");
   MessageWindow& window = *main->tags->messagescript;

@@ -1,7 +1,9 @@
 #include "core/play/read_flags.h"
+#include "core/translation.h"
 #include "engine/storage/folders.h"
 #include "play_test.h"
 #include "scenario/reading/fast_forward.h"
+#include "scenario/script/conversion.h"
 
 namespace orchard {
 namespace {
@@ -61,6 +63,90 @@ TEST_F(Restarts, ARewindFindsItsTextAndTheMusicOfTheBranchTaken) {
   game.Tap("Log0/Rewind");
   Answer("Yes");
   AwaitText("B");
+}
+
+TEST_F(Restarts, GoingBackPlaysTheTagsAboveTheTextAgainOnce) {
+  Play("one\n\n[se file=se_bell]\n【Ren】\ntwo\n\n@varadd trust charaNo=2 value=3\nthree\n\nend\n");
+  const auto bells = [&] { return std::ranges::count(Heard(), "se_bell"); };
+  ReadUntil(game, "end");
+  EXPECT_EQ(bells(), 1);
+  main->restarter->LoadBackScene(1);
+  AwaitText("two");
+  EXPECT_EQ(bells(), 2);
+  game.Key("r");
+  Answer("Yes");
+  ReadUntil(game, "end");
+  EXPECT_EQ(StoryVariables::current.trustPoint[2], 3);
+  game.Key("t");
+  Answer("Yes");
+  AwaitText("two");
+  EXPECT_EQ(bells(), 3);
+  ReadUntil(game, "three");
+  main->restarter->LoadBackScene(std::ssize(PlayHistory::backlog) - 1);
+  AwaitText("three");
+  EXPECT_EQ(StoryVariables::current.trustPoint[2], 3);
+}
+
+TEST_F(Restarts, GoingBackToTheFirstTextAfterAChoiceOffersTheChoiceAgain) {
+  Play(kBranches);
+  ReadUntil(game, "A");
+  EXPECT_EQ(StoryVariables::current.trustPoint[1], 1);
+  main->restarter->LoadBackScene(2);
+  game.UntilText("b");
+  EXPECT_EQ(StoryVariables::current.trustPoint[1], 0);
+  EXPECT_THAT(BackLogTexts(), ElementsAre("start", "巻き戻し"));
+  EXPECT_THAT(ReadUntil(game, "Z", Always(1)), ElementsAre("> b", "B", "Ren: Z"));
+  EXPECT_EQ(StoryVariables::current.trustPoint[1], 5);
+  EXPECT_EQ(ReportedChoice(), 2);
+  // In file order the text before B is A, with no choice between them.
+  main->restarter->LoadBackScene(3);
+  AwaitText("B");
+  EXPECT_EQ(StoryVariables::current.trustPoint[1], 5);
+}
+
+TEST_F(Restarts, GoingBackInAScriptReadTwiceFindsItsFirstReading) {
+  Play("zero\n\n*again|\n@varadd trust charaNo=3 value=1\none\n\n[next target=*again eval=twice]\nend\n");
+  ReadUntil(game, "one");
+  PlayRequest::BoolDic["twice"] = true;
+  game.TapAt({360, 480});
+  game.Until([&] { return !TextWaits(); });
+  ReadUntil(game, "one");
+  PlayRequest::BoolDic["twice"] = false;
+  ReadUntil(game, "end");
+  ASSERT_THAT(BackLogTexts(), ElementsAre("zero", "one", "one", "end"));
+  EXPECT_EQ(StoryVariables::current.trustPoint[3], 2);
+  main->restarter->LoadBackScene(2);
+  AwaitText("one");
+  EXPECT_THAT(BackLogTexts(), ElementsAre("zero", "巻き戻し", "one"));
+  EXPECT_EQ(StoryVariables::current.trustPoint[3], 1);
+}
+
+TEST_F(Restarts, TheMenusSaveAndLoadUseTheQuickSlot) {
+  Play(kBranches);
+  ReadUntil(game, "start");
+  const auto fromMenu = [&](const char* button) {
+    game.Tap("TopBar/Menu");
+    game.Tap("SystemMenuPanel/" + std::string(button));
+  };
+  fromMenu("Load");
+  game.UntilVisible("SystemMenuPanel/Load");
+  EXPECT_EQ(sounds.back(), "sysse_error");
+  EXPECT_FALSE(PlayHistory::quick);
+  game.Tap("SystemMenuPanel/Save");
+  game.UntilText(Translated("クイックセーブしますか？"));
+  Answer("Yes");
+  game.Wait(30);
+  ASSERT_TRUE(PlayHistory::quick);
+  game.Tap("SystemMenuPanel/Resume");
+  game.UntilGone("SystemMenuPanel");
+  ReadUntil(game, "end");
+  fromMenu("Load");
+  Answer("No");
+  game.Tap("SystemMenuPanel/Load");
+  Answer("Yes");
+  AwaitText("start");
+  EXPECT_FALSE(FindObject("SystemMenuPanel"));
+  EXPECT_THAT(ReadScenario(game), ElementsAre("start", "> a", "A", "Ren: Z", "end"));
 }
 
 TEST_F(Restarts, TheRegisteredJumpNeedsItsFlags) {

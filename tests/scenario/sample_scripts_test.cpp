@@ -25,7 +25,6 @@ namespace {
 
 // Longer than any fade or entry.
 constexpr int kSettleFrames = 100;
-constexpr int kRestoreFrames = 20;
 
 // Faces count by their expression, since they blink.
 void Describe(const Object& object, std::vector<std::string>& lines) {
@@ -139,20 +138,21 @@ class SampleScripts : public GameTest, public testing::WithParamInterface<int> {
     }
   }
 
-  // Each way back starts from the stage of a later text, and the reading must go on from there as it did at first.
+  // Each way back starts from the stage of a later text, plays the tags above its text again, and the reading must go
+  // on from there as it did at first.
   void GoBackTo(const std::vector<Visit>& visits, size_t index) {
     const Visit& visit = visits[index];
     SCOPED_TRACE(fmt::format("{}:{}", visit.slot.place.scenario, visit.slot.place.line + 1));
     PlayHistory::backlog = visit.backlog;
     main->restarter->LoadBackScene(std::ssize(visit.backlog) - 1);
-    ExpectNext(visit, kRestoreFrames, "rewound");
+    ExpectNext(visit, kSettleFrames, "rewound");
     if (!visit.endsScreen) {
       Advance();
       ExpectNext(visits[index + 1], kSettleFrames, "read on");
     }
     PlayHistory::quick = visit.slot;
     Confirm(&ADVManager::Button_QuickLoad);
-    ExpectNext(visit, kRestoreFrames, "loaded");
+    ExpectNext(visit, kSettleFrames, "loaded");
   }
 
   void ExpectNext(const Visit& visit, int frames, const char* how) {

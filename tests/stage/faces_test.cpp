@@ -6,9 +6,11 @@
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/resources.h"
+#include "stage/faces/face_setting.h"
 #include "stage/faces/features.h"
 #include "stage/faces/overlay_parts.h"
 #include "stage/stage_test.h"
+#include "support/scratch_folder.h"
 
 namespace orchard {
 namespace {
@@ -126,6 +128,24 @@ TEST_F(Faces, TheMostSpecificSettingFileNamesTheSprites) {
   EXPECT_FALSE(Logged("There is neither"));
   EXPECT_EQ(mouthWith("kaspar_front_festive", "mouse-sad1"), "kaspar_front_festive_mouse-sad1");
   EXPECT_EQ(mouthWith("kaspar_front_festive_face", "mouse-smile2"), "kaspar_front_festive_mouse-smile2");
+}
+
+TEST_F(Faces, ASpecificSettingFileWhereverItStandsComesBeforeAGeneralOne) {
+  const ScratchFolder content;
+  // A copy, since setting the content folder replaces what it refers to.
+  const std::string built = std::string(folders::Content());
+  const auto found = [&] {
+    folders::SetContent(content.Path());
+    auto text = FindFaceSetting("kaspar_front_festive_face", Feature::kMouth);
+    folders::SetContent(built);
+    return text;
+  };
+  files::Write(folders::Data() + "/kaspar_front_festive_口_FaceSetting.csv", "device general");
+  EXPECT_EQ(found(), "device general");
+  files::Write(content / "streaming/kaspar_front_festive_face_口_FaceSetting.csv", "shipped specific");
+  EXPECT_EQ(found(), "shipped specific");
+  files::Write(folders::Data() + "/kaspar_front_festive_face_口_FaceSetting.csv", "device specific");
+  EXPECT_EQ(found(), "device specific");
 }
 
 TEST_F(Faces, NamesWithoutAnAtlasGoThroughTheSharedCache) {

@@ -70,3 +70,79 @@ Kaspar smile
   Well done. I've never stayed awake past the second.
   Gut gemacht. Ich bin noch nie über die zweite hinaus wach geblieben.
   Bravo. Moi, je n'ai jamais tenu éveillé au-delà du deuxième.
+
+# The player finds the way round the house by the map, or by the film first. The registered jump leads straight to
+# the choice; a side story's script is known by the key "side:ID:1".
+side tech_rooms tech all picture=story_julian
+  館の歩き方
+  Finding Your Way
+  Sich zurechtfinden
+  Trouver son chemin
+music bgm_03
+place house day
+@seljumpregister scenario=side:tech_rooms:1 label=*ask month=4 day=22 times=0
+Julian calm
+  新しい場所では、まず全体を眺めることです。細かいところは、あとからで構いません。
+  In a new place, first take in the whole. The details can wait.
+  An einem neuen Ort erst das Ganze ansehen. Die Einzelheiten können warten.
+  Dans un lieu nouveau, regarde d'abord l'ensemble. Les détails attendront.
+Julian
+  地図でも、映像でも。道に迷うのは、全体を知らないときだけです。
+  A map will do, or a film. One only gets lost without the whole.
+  Eine Karte genügt, oder ein Film. Verirren kann man sich nur ohne das Ganze.
+  Un plan suffit, ou un film. On ne se perd que sans l'ensemble.
+*ask|
+Julian smile
+  さて、どちらから始めますか。
+  So, where shall we begin?
+  Also, womit fangen wir an?
+  Alors, par quoi commençons-nous ?
+[seladd text="{text}" target=*map]
+  地図を見る
+  The map.
+  Die Karte.
+  Le plan.
+[seladd text="{text}" target=*film]
+  映像を先に
+  The film first.
+  Erst der Film.
+  Le film d'abord.
+[select]
+*film|
+Julian
+  では、映像から。館をひと回りしてきます。
+  The film, then. It goes once round the house.
+  Also der Film. Er führt einmal ums Haus.
+  Le film, donc. Il fait le tour de la maison.
+[movie file=_jux_op]
+Julian smile
+  全体は見えましたね。では、地図で細部を。
+  Now you have the whole. Let the map give the details.
+  Jetzt kennst du das Ganze. Die Karte gibt die Einzelheiten.
+  Tu as l'ensemble. Au plan de donner les détails.
+*map|
+[cacheclear]
+[mapinit mapNo=0]
+[mapset selectNo=0 storage=tech_rooms_orchard_{language} charaIcon=0 supIcon=true]
+[mapset selectNo=1 storage=tech_rooms_library_{language} charaIcon=1 supIcon=false]
+[mapselect]
+
+script tech_rooms_orchard
+music bgm_02
+place orchard day rule=rule_petals
+Ren calm
+  果樹園は、館の南だ。迷ったら、りんごの匂いのほうへ来ればいい。
+  The orchard lies south of the house. If you're lost, follow the smell of apples.
+  Der Obstgarten liegt südlich vom Haus. Wer sich verläuft, folgt dem Duft der Äpfel.
+  Le verger est au sud de la maison. Si tu te perds, suis l'odeur des pommes.
+exit
+
+script tech_rooms_library
+music bgm_03
+place library day rule=rule_blinds
+Julian smile
+  図書室は東の翼です。廊下の突き当たり、いちばん静かな扉を。
+  The library is in the east wing: the quietest door at the end of the passage.
+  Die Bibliothek ist im Ostflügel: die stillste Tür am Ende des Gangs.
+  La bibliothèque est dans l'aile est : la porte la plus calme, au bout du couloir.
+exit

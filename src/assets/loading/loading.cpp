@@ -46,12 +46,19 @@ Routine<bool> WaitForStore() {
 }
 
 // What the store delivered while the game was closed.
-Step GrantPendingPurchases() {
+Step GrantDeliveredPurchases() {
   if (!co_await WaitForStore()) co_return true;
-  for (const platform::Product& product : Purchaser::Instance().GetPendingProducts()) {
-    if (co_await GrantPurchase(product) == Grant::kFailed) co_return false;
-  }
-  co_return true;
+  std::vector<platform::Product> pending = Purchaser::Instance().GetPendingProducts();
+  if (pending.empty()) co_return true;
+  // The restore's road, without a shop to rebuild.
+  co_return co_await GrantPendingPurchases(
+      [pending = std::move(pending)]() mutable -> std::optional<platform::Product> {
+        if (pending.empty()) return std::nullopt;
+        platform::Product product = std::move(pending.back());
+        pending.pop_back();
+        return product;
+      },
+      Restored::kNo);
 }
 
 int OpenLoads() { return MyAssetBundleManager::count + SpriteAtlasManager::processingCount; }
@@ -104,7 +111,7 @@ Routine<std::string> Loading::SecondPass() {
     next = "Main";
   }
   co_await NextFrame();
-  co_return co_await GrantPendingPurchases() ? next : "";
+  co_return co_await GrantDeliveredPurchases() ? next : "";
 }
 
 Routine<bool> Loading::ProgressAndStatus() {

@@ -1,10 +1,14 @@
 #include "core/store/grant.h"
 
 #include "core/answer_queries.h"
+#include "core/dialog/my_dialog.h"
+#include "core/dialog/notice_guard.h"
+#include "core/input_pause.h"
 #include "core/my_web_request.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/store/purchaser.h"
+#include "core/system_text_manager.h"
 #include "engine/base/log.h"
 
 namespace orchard {
@@ -29,6 +33,22 @@ Routine<> Confirm(platform::Product product) {
   co_await Until([&] { return Purchaser::Instance().ConfirmPendingPurchase(product); });
   prefs::DeleteKey(keys::GrantedPurchase(product.transactionID));
   prefs::SaveNow();
+}
+
+Routine<bool> RefreshStoreItems() {
+  co_return (co_await MyWebRequest::Post("storeitem/get", OK_RETRY, std::nullopt, false)).answered;
+}
+
+// False when the server did not answer.
+Routine<bool> GrantOne(platform::Product product, Restored restored) {
+  // A second restore may have queued it again while it was being granted.
+  const std::vector<platform::Product> pending = Purchaser::Instance().GetPendingProducts();
+  if (!QARVMainSystem::FindBy(pending, &platform::Product::transactionID, product.transactionID)) co_return true;
+  const Grant grant = co_await GrantPurchase(product, restored == Restored::kYes);
+  if (grant == Grant::kGranted && product.definition.type == platform::ProductType::kNonConsumable) {
+    co_return co_await RefreshStoreItems();
+  }
+  co_return grant != Grant::kFailed&& grant != Grant::kUnlogged;
 }
 
 }  // namespace
@@ -59,6 +79,22 @@ Routine<Grant> GrantPurchase(platform::Product product, bool restored) {
   const auto logged =
       co_await MyWebRequest::Post("storeitem/log/add", OK_RETRY, Form{{"storeItemID", id}, {"amount ", 1}});
   co_return logged.answered ? Grant::kGranted : Grant::kUnlogged;
+}
+
+Routine<bool> GrantPendingPurchases(std::function<std::optional<platform::Product>()> next, Restored restored) {
+  const InputPause pause;
+  const NoticeGuard notice;
+  co_await MyDialog::shared->ShowDialogNOTIFY("復元処理を実行中です");
+  bool granted = true;
+  while (const std::optional<platform::Product> product = next()) {
+    if (!co_await GrantOne(*product, restored)) granted = false;
+  }
+  co_await Seconds(1);
+  co_await MyDialog::shared->HideDialogNOTIFY();
+  if (!granted || !co_await RefreshStoreItems()) co_return false;
+  const InputResume resume;
+  co_await MyDialog::shared->ShowDialogOK(TextOf(Etc().restoreSuccess));
+  co_return true;
 }
 
 }  // namespace orchard

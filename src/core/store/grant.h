@@ -1,6 +1,8 @@
 // Turns a purchase that the store has delivered into a present, for start-up, the gem shop and the restore alike.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/routine/routine.h"
@@ -24,5 +26,13 @@ std::string GetPresentIDFromProductID(const platform::Product& product);
 // to report or refresh only after `kGranted`. A delivered purchase is granted once however often it is sent; a
 // `restored` one is an action of its own.
 Routine<Grant> GrantPurchase(platform::Product product, bool restored = false);
+
+enum class Restored { kNo, kYes };
+
+// Grants each product that `next` gives, one after the other, under the notice "復元処理を実行中です", with the input
+// off; once it gives none, waits a second, refreshes the store items and tells the player that the purchases arrived.
+// False when the server did not answer. Products that the store no longer holds pending are passed over. Purchases
+// delivered again after a restart are the actions they were; `Restored::kYes` ones are actions of their own.
+Routine<bool> GrantPendingPurchases(std::function<std::optional<platform::Product>()> next, Restored restored);
 
 }  // namespace orchard

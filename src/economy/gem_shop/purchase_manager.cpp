@@ -2,6 +2,7 @@
 
 #include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
+#include "core/dialog/notice_guard.h"
 #include "core/my_app_start.h"
 #include "core/my_web_request.h"
 #include "core/qarv_main_system.h"
@@ -12,7 +13,6 @@
 #include "core/translation.h"
 #include "economy/common/item_art.h"
 #include "economy/common/receiving.h"
-#include "economy/gem_shop/notice_guard.h"
 #include "economy/gem_shop/offers.h"
 #include "economy/presents/mail_manager.h"
 #include "engine/base/clock.h"

@@ -109,45 +109,61 @@ void OpenTray(const SystemMenu_iOSAndroid& buttons) {
   buttons.SystemMenu->Find("Panel/QuickSave")->Get<Button>()->Select();
 }
 
+// Back log, auto, skip and voice, then hide.
+std::vector<Tool> ReadingTools(ADVManager& manager) {
+  return {{"Log", "history", kLog, [&] { manager.Button_BackLogChangeActive(); }},
+          {"Auto",
+           "play_circle_outline",
+           kAuto,
+           [&] { manager.advance->CheckAuto(true); },
+           [] { return PlayControls::auto_ && !PlayControls::autoend; },
+           {},
+           kit::Sound::kChange},
+          {"Skip",
+           "fast_forward",
+           kSkip,
+           [&] { manager.advance->CheckSkip(true); },
+           [] { return PlayControls::skip; },
+           {},
+           kit::Sound::kChange},
+          {"Voice",
+           "record_voice_over",
+           kVoice,
+           [&] { manager.interpreter->presenter->PlayVoice(); },
+           {},
+           [&] { return manager.interpreter->presenter->HasVoice(); }},
+          {"TextBOX_OFF",
+           "visibility_off",
+           kHide,
+           [&] { manager.Button_MessageWindowShowHide(); },
+           {},
+           {},
+           kit::Sound::kCancel}};
+}
+
 }  // namespace
 
 void BuildReadingBar(Object& window, ADVManager& manager) {
-  const Tool tools[] = {{"Log", "history", kLog, [&] { manager.Button_BackLogChangeActive(); }},
-                        {"Auto",
-                         "play_circle_outline",
-                         kAuto,
-                         [&] { manager.advance->CheckAuto(true); },
-                         [] { return PlayControls::auto_ && !PlayControls::autoend; },
-                         {},
-                         kit::Sound::kChange},
-                        {"Skip",
-                         "fast_forward",
-                         kSkip,
-                         [&] { manager.advance->CheckSkip(true); },
-                         [] { return PlayControls::skip; },
-                         {},
-                         kit::Sound::kChange},
-                        {"Voice",
-                         "record_voice_over",
-                         kVoice,
-                         [&] { manager.interpreter->presenter->PlayVoice(); },
-                         {},
-                         [&] { return manager.interpreter->presenter->HasVoice(); }},
-                        {"TextBOX_OFF",
-                         "visibility_off",
-                         kHide,
-                         [&] { manager.Button_MessageWindowShowHide(); },
-                         {},
-                         {},
-                         kit::Sound::kCancel}};
-
   Object& bar = kit::Row(window, "ReadingBar", at::Bottom(12, kit::kTouch), 0);
-  for (const Tool& tool : tools) {
+  for (const Tool& tool : ReadingTools(manager)) {
     // The slot keeps the room of a tool that is taken away.
     Object& slot = bar.AddChild("Slot", at::Size(kToolWidth, kit::kTouch));
     manager.tags->messagescript->enableButtons.emplace_back(MakeTool(slot.AddChild(tool.name), manager, tool,
                                                                      at::TopCentre(10, 36, 36), at::Bottom(6, 34, 4),
                                                                      kit::kBody.Sized(22).Centred()));
+  }
+}
+
+void BuildCentredBar(Object& canvas, ADVManager& manager) {
+  std::vector<Tool> tools = ReadingTools(manager);
+  tools.pop_back();  // there is no window to hide
+  const float width = static_cast<float>(tools.size()) * kToolWidth + 2 * kit::kGap;
+  Object& bar = kit::Card(canvas, "CentredBar", at::BottomCentre(kit::kMargin, width, kit::kTouch + kit::kGap));
+  ShowWhile(bar, [&] { return manager.TakesCommands() && PlayControls::textType == TextType::kCenter; });
+  Object& row = kit::Row(bar, "Tools", at::Fill(kit::kGap, kit::kGap / 2, kit::kGap, kit::kGap / 2), 0);
+  for (const Tool& tool : tools) {
+    MakeTool(row.AddChild(tool.name, at::Size(kToolWidth, kit::kTouch)), manager, tool, at::TopCentre(10, 36, 36),
+             at::Bottom(6, 34, 4), kit::kBody.Sized(22).Centred());
   }
 }
 

@@ -43,6 +43,27 @@ bool GatherTagLines(const Script& script, int position, MacroStack& macros, std:
   return true;
 }
 
+// The line directly above a text block, whose tags prepare that text.
+bool StandsAboveBlock(const Script& script, int line) {
+  if (line + 1 >= script.LineCount()) return false;
+  const LineKind next = script[line + 1].kind;
+  return next == LineKind::kSpeaker || (next == LineKind::kText && script[line].kind != LineKind::kSpeaker);
+}
+
+// The first line of the block whose text begins at `line`: its speaker, when it has one.
+int BlockStart(const Script& script, int line) {
+  return line > 0 && script[line - 1].kind == LineKind::kSpeaker ? line - 1 : line;
+}
+
+// The first "[seladd" line between the text before this block, in file order, and the block.
+std::optional<int> ChoiceBefore(const Script& script, int blockStart) {
+  std::optional<int> found;
+  for (int line = blockStart - 1; line >= 0 && script[line].kind != LineKind::kText; --line) {
+    if (script[line].kind == LineKind::kTags && Contains(script[line].text, "[seladd")) found = line;
+  }
+  return found;
+}
+
 }  // namespace
 
 void Interpreter::OnCreate() {
@@ -72,7 +93,7 @@ Routine<> Interpreter::Play(Bookmark from) {
     tags->loadline = std::clamp(from.line, 0, script_.LineCount());
     PlayControls::textType = tags->state.textType = TextType::kNormal;
     co_await tags->stage->CacheClear();
-    if (from.state) Resume(*from.state);
+    if (from.state) co_await Resume(*from.state);
     resumeInMacros_.assign(from.inMacros.begin(), from.inMacros.end());
     co_await LookAhead(script_, tags->loadline);
     PlayControls::skipToPoint = false;
@@ -85,13 +106,14 @@ Routine<> Interpreter::Play(Bookmark from) {
   if (!std::exchange(tags->leftScreen, true)) EndPlay();
 }
 
-void Interpreter::Resume(const ReadingState& state) {
+Routine<> Interpreter::Resume(ReadingState state) {
   tags->state = state;
   PlayControls::textType = state.textType;
   PlayControls::forceauto = state.forceauto;
   tags->autoskipscript->AutoSkipHide();
   tags->stage->Restore(state.stage.picture);
-  tag::ResumeSounds(*tags);
+  // Before the lines that follow, which may start other music.
+  co_await tag::ResumeSounds(*tags);
 }
 
 // Both callers await it at once, and the script and the count outlive it in their frames.
@@ -106,6 +128,9 @@ Routine<> Interpreter::MultiReadScript(const Script& script, int& position) {
     if (position >= script.LineCount()) co_return;
     const Script::Line& line = script[position++];
     log::context = script_.Name() + ":" + std::to_string(tags->loadline);
+    if ((line.kind == LineKind::kCommand || line.kind == LineKind::kTags) && StandsAboveBlock(script, position - 1)) {
+      eve_ = Eve{&script, position - 1, std::make_shared<ReadingState>(tags->state), StoryVariables::current};
+    }
     if (line.kind == LineKind::kCommand) {
       RunCommands(line.text, ReadScriptMode::kNormal);
     } else if (line.kind == LineKind::kTags) {
@@ -115,7 +140,7 @@ Routine<> Interpreter::MultiReadScript(const Script& script, int& position) {
       tags->state.next.speaker = ReadSpeakerLine(line.text);
     } else if (line.kind == LineKind::kText) {
       if (macros_.IsEmpty()) loadblock = line.blocksBefore;
-      co_await ShowText(WithPlayerNames(script.BlockText(position - 1)));
+      co_await ShowText(WithPlayerNames(script.BlockText(position - 1)), EntryForText(script, position - 1));
       if (!PlayControls::skip) co_await LookAhead(script, position);
       co_await NextFrame();
     }
@@ -161,9 +186,9 @@ Routine<> Interpreter::LookAhead(const Script& script, int position) {
   return tags->stage->CharaPreLoad(std::move(lines));
 }
 
-Routine<> Interpreter::ShowText(std::string text) {
+Routine<> Interpreter::ShowText(std::string text, BackLogEntry entry) {
   const TextSetup setup = tags->state.next;
-  here_ = EntryAt(tags->loadline - 1, tags->InMacrosHere());
+  here_ = std::move(entry);
   here_->text = text;
   here_->name = setup.speaker ? setup.speaker->shownName : "";
   here_->voice = setup.voicedata;
@@ -185,6 +210,8 @@ Routine<> Interpreter::OfferChoices() {
   // Nobody could choose under forced auto, which ignores keys and pad.
   PlayControls::forceauto = tags->state.forceauto = false;
   here_ = EntryAt(choices.FirstLine(), tags->choicesInMacros);
+  lastChoice_ = here_;
+  eve_.reset();
   tags->messagescript->HideUnlessCentred();
   const int no = co_await choices.Offer();
 
@@ -203,15 +230,39 @@ Routine<> Interpreter::OfferChoices() {
   tags->target = choice.target;
 }
 
-BackLogEntry Interpreter::EntryAt(int line, std::vector<int> inMacros) const {
+BackLogEntry Interpreter::EntryAt(int line, std::vector<int> inMacros,
+                                  std::shared_ptr<const ReadingState> state) const {
   return {.place = {.record = ScriptSource::Record().key,
                     .scenario = script_.Name(),
                     .line = line,
                     .inMacros = std::move(inMacros),
                     .block = loadblock,
-                    .state = std::make_shared<ReadingState>(tags->state),
+                    .state = state ? std::move(state) : std::make_shared<ReadingState>(tags->state),
                     .choice = ReportedChoice()},
           .variables = StoryVariables::current};
+}
+
+// Coming back, the tags directly above the block play again from the stage as it stood before them; the first text
+// after a choice, in file order, offers the choice again.
+BackLogEntry Interpreter::EntryForText(const Script& script, int line) {
+  const int start = BlockStart(script, line);
+  const std::optional<Eve> eve = std::exchange(eve_, std::nullopt);
+  const bool replaysAbove = eve && eve->script == &script && eve->line == start - 1;
+  const int resume = replaysAbove ? start - 1 : start;
+  std::vector<int> inMacros = tags->InMacrosHere();
+  const bool inMacro = !inMacros.empty();
+  if (inMacro) inMacros.back() = resume;
+  const std::optional<int> choice = !inMacro && loadblock > 0 ? ChoiceBefore(script, start) : std::nullopt;
+  const int at = inMacro ? tags->loadline - 1 : choice.value_or(resume);
+  if (choice && lastChoice_ && lastChoice_->place.scenario == script_.Name() && lastChoice_->place.inMacros.empty() &&
+      lastChoice_->place.line == *choice) {
+    BackLogEntry entry = *lastChoice_;
+    entry.place.block = loadblock;
+    return entry;
+  }
+  BackLogEntry entry = replaysAbove ? EntryAt(at, std::move(inMacros), eve->state) : EntryAt(at, std::move(inMacros));
+  if (replaysAbove) entry.variables = eve->variables;
+  return entry;
 }
 
 std::optional<int> Interpreter::FindAhead(const std::function<bool(const std::string&)>& holdsTag) const {

@@ -30,7 +30,7 @@ class Interpreter : public Component {
   void OnDestroy() override;
 
   Routine<> Play(Bookmark from);
-  void Resume(const ReadingState& state);
+  Routine<> Resume(ReadingState state);
   // `position` counts the lines read. A macro's body is read by a run of its own.
   Routine<> MultiReadScript(const Script& script, int& position);
   Routine<> RunMacro(std::string macro);
@@ -39,15 +39,28 @@ class Interpreter : public Component {
   bool SeekTarget(const Script& script, int& position);
   Routine<> LookAhead(const Script& script, int position);
 
-  Routine<> ShowText(std::string text);
+  Routine<> ShowText(std::string text, BackLogEntry entry);
   Routine<> OfferChoices();
-  BackLogEntry EntryAt(int line, std::vector<int> inMacros) const;
+  // With the stage as it stands, unless `state` says otherwise.
+  BackLogEntry EntryAt(int line, std::vector<int> inMacros, std::shared_ptr<const ReadingState> state = nullptr) const;
+  // Where reading comes back to the text at that line.
+  BackLogEntry EntryForText(const Script& script, int line);
+
+  // What stood before the line above the next text block, whose tags a return to that text plays again.
+  struct Eve {
+    const Script* script = nullptr;
+    int line = 0;
+    std::shared_ptr<const ReadingState> state;
+    StoryVariables variables;
+  };
 
   Script script_;
   MacroStack macros_;
   int loadblock = 0;
   std::deque<int> resumeInMacros_;
   std::optional<BackLogEntry> here_;
+  std::optional<Eve> eve_;
+  std::optional<BackLogEntry> lastChoice_;  // as it was offered
 };
 
 }  // namespace orchard

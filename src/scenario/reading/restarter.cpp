@@ -1,5 +1,8 @@
 #include "scenario/reading/restarter.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "assets/audio/audio_manager.h"
 #include "core/play/play_request.h"
 #include "core/play/read_flags.h"
@@ -50,8 +53,10 @@ void Restarter::Begin() {
   interpreter->ReadScript(std::move(from));
 }
 
+bool Restarter::CanQuickSave() const { return PlayRequest::isNormalPlay && interpreter->Here(); }
+
 Routine<> Restarter::QuickSave() {
-  if (!PlayRequest::isNormalPlay || !interpreter->Here()) co_return kit::PlaySound(kit::Sound::kError);
+  if (!CanQuickSave()) co_return kit::PlaySound(kit::Sound::kError);
   const QuickSlot slot{interpreter->Here()->place, interpreter->Here()->variables, PlayerNames::playername};
   if (co_await AskOverPicture(question::quickSave)) PlayHistory::quick = slot;
 }
@@ -100,8 +105,27 @@ Routine<> Restarter::BackScene(int entry) {
 }
 
 void Restarter::LoadBackScene(int entry) {
-  const BackLogEntry target = PlayHistory::backlog.at(entry);
-  PlayHistory::backlog.resize(entry);
+  std::deque<BackLogEntry>& log = PlayHistory::backlog;
+  const Bookmark asked = log.at(entry).place;
+  if (asked.block < 0) return;
+  // Where the play read that script more than once, the first reading at or after the place asked for.
+  const auto order = [](const Bookmark& place) { return std::tie(place.block, place.inMacros); };
+  const auto sameScript = [&](const Bookmark& place) {
+    return place.line >= 0 && place.record == asked.record && place.scenario == asked.scenario;
+  };
+  size_t index =
+      std::ranges::find_if(
+          log, [&](const BackLogEntry& e) { return sameScript(e.place) && order(e.place) >= order(asked); }) -
+      log.begin();
+  if (index == log.size()) return;
+  // The choice is offered again, and noted again once taken.
+  const Bookmark& found = log[index].place;
+  if (index > 0 && sameScript(log[index - 1].place) && log[index - 1].place.line == found.line &&
+      log[index - 1].place.inMacros == found.inMacros) {
+    --index;
+  }
+  const BackLogEntry target = log[index];
+  log.resize(index);
   StoryVariables::current = target.variables;
   NoteInBackLog(kRewindEntry);
   LoadScene(target.place);
@@ -110,11 +134,12 @@ void Restarter::LoadBackScene(int entry) {
 Routine<bool> Restarter::AskOverPicture(std::string question) {
   TagPlayer& play = *interpreter->tags;
   const bool windowWasShown = MessageWindow::show;
+  const bool choicesWereShown = play.choices->IsShown();
   play.choices->SetShown(false);
   play.messagescript->HideUnlessCentred();
   kit::PlaySound(kit::Sound::kOk);
   const bool yes = co_await question::Ask(question);
-  play.choices->SetShown(true);
+  play.choices->SetShown(choicesWereShown);
   if (windowWasShown && !PlayControls::select) play.messagescript->ShowUnlessCentred();
   co_return yes;
 }

@@ -20,6 +20,7 @@ class Restarter : public Component {
   Routine<> SelectJump();
   Routine<> BackScene(int entry);
 
+  bool CanQuickSave() const;
   static bool CanQuickLoad();
   static bool CanSelectJump();
   static bool CanRewindTo(const BackLogEntry& entry);

@@ -113,13 +113,19 @@ Routine<> SystemMenu::SlideOut() {
   co_await Until([this] { return slide_ == Slide::kNone; });
 }
 
-void SystemMenu::Save() {
-  if (TakeChoice()) Start(Replay());
+// The question plays its own sound.
+void SystemMenu::RunAway(const Action& action) {
+  if (!shown_ || !action.run) return;
+  if (action.possible && !action.possible()) return kit::PlaySound(kit::Sound::kError);
+  Start(Away(action.run));
 }
 
-Routine<> SystemMenu::Replay() {
+Routine<> SystemMenu::Away(std::function<Routine<>()> action) {
   co_await SlideOut();
+  co_await action();
+  if (storyMoved_) co_return Destroy(Owner());
   SystemMenuShow();
+  co_await Until([this] { return slide_ == Slide::kNone; });
 }
 
 void SystemMenu::Config() {

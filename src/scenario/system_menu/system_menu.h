@@ -1,7 +1,10 @@
-// The menu that slides in over a story: the settings, and the way out to the title or the replay rooms.
+// The menu that slides in over a story: the settings, the quick slot, and the way out to the title or the replay rooms.
 #pragma once
 
+#include <functional>
+
 #include "engine/graphics/canvas.h"
+#include "engine/routine/routine.h"
 #include "engine/toolkit/control.h"
 
 namespace orchard {
@@ -23,9 +26,20 @@ class SystemMenu : public Component {
   // The button to focus when the menu shows again.
   void SetFocus(Button& bt) { returnFocus_ = bt; }
 
-  // The server keeps the progress, so these two only replay the slide.
-  void Save();
-  void Load() { Save(); }
+  // What the screen does for a button: refused in place with the error sound where it is not possible.
+  struct Action {
+    std::function<bool()> possible;
+    std::function<Routine<>()> run;
+  };
+  // The quick save and load, each with its question.
+  Action quickSave;
+  Action quickLoad;
+
+  // They put the menu away while they ask, and bring it back unless the story has moved elsewhere.
+  void Save() { RunAway(quickSave); }
+  void Load() { RunAway(quickLoad); }
+  // The story was restarted: the menu goes once it is away.
+  void StoryMoved() { storyMoved_ = true; }
   void Config();
   // "Title" or "SceneReplayRoom"; it asks first.
   void LoadScene(std::string scene);
@@ -46,13 +60,15 @@ class SystemMenu : public Component {
   void Step();
   float SlideFrames() const;
   Routine<> SlideOut();
-  Routine<> Replay();
+  void RunAway(const Action& action);
+  Routine<> Away(std::function<Routine<>()> action);
   Routine<> VisitSettings();
   Routine<> AskToLeave(std::string question, std::string scene);
 
   Slide slide_ = Slide::kNone;
   bool shown_ = false;
   bool isdestroy_ = false;
+  bool storyMoved_ = false;
   int framecount_ = 0;
   Vec2 initpos_;
   Vec2 addpos_;

@@ -107,13 +107,14 @@ Routine<> ClearVoice(TagPlayer& play, std::string line) {
   co_await play.stage->AllImageDelete(kCurtainLine);
 }
 
-void ResumeSounds(TagPlayer& play) {
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
+Routine<> ResumeSounds(TagPlayer& play) {
   AudioManager& audio = AudioManager::Instance();
   const StageRecord& record = play.state.stage;
-  if (!record.loadbgm.empty()) play.Start(audio.PlayBGM(record.loadbgm, false, true, true));
   for (int channel = 0; channel < std::ssize(record.loadlsearray); ++channel) {
     if (!record.loadlsearray[channel].empty()) play.Start(audio.PlayLSE(record.loadlsearray[channel], channel));
   }
+  if (!record.loadbgm.empty()) co_await audio.PlayBGM(record.loadbgm, false, true, true);
 }
 
 }  // namespace orchard::tag

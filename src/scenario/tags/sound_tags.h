@@ -21,6 +21,6 @@ Routine<> Music(TagPlayer& play, std::string line);
 Routine<> ClearVoice(TagPlayer& play, std::string line);
 
 // Starts the recorded music and looping effects.
-void ResumeSounds(TagPlayer& play);
+Routine<> ResumeSounds(TagPlayer& play);
 
 }  // namespace orchard::tag

@@ -70,10 +70,9 @@ std::optional<std::string> FindFaceSetting(const std::string& faceName, Feature 
   const std::string ending = std::string("_") + kFeatureWords[static_cast<int>(feature)] + "_FaceSetting.csv";
   const std::string general = Join({fields[0], fields[1], fields[2]}, "_");
   const std::string specific = general + "_" + fields[3];
+  // A specific file is read alone, on the device or shipped; only without one anywhere does the general one count.
   for (const std::string& stem : {specific, general}) {
     if (const auto path = FileSearch::FindFile(stem + ending)) return files::Read(*path);
-  }
-  for (const std::string& stem : {specific, general}) {
     const auto shipped = files::SafeJoin(folders::Streaming(), stem + ending);
     if (shipped && files::Exists(*shipped)) return files::Read(*shipped);
   }

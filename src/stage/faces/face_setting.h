@@ -15,8 +15,8 @@ constexpr int StateCount(Feature feature) { return feature == Feature::kEye || f
 // By expression, then by state.
 using NameTable = std::vector<std::vector<std::string>>;
 
-// The text of the file for the name's first four fields, else of that for its first three; files on the device come
-// before the shipped ones. A face whose name has fewer than four fields has none.
+// The text of the file for the name's first four fields, else of that for its first three; for each, a file on the
+// device comes before the shipped one. A face whose name has fewer than four fields has none.
 std::optional<std::string> FindFaceSetting(const std::string& faceName, Feature feature);
 
 // Overwrites the entries that `text` has a line for. A line without a comma ends the reading.
