@@ -1,4 +1,5 @@
-// What the player has seen and heard since the game started. Kept in memory only.
+// What the player has seen and heard. Kept in a file of its own beside the preferences, written as flags are added,
+// every second and at every pause, so that a kill loses at most the last moment.
 #pragma once
 
 #include <functional>
@@ -32,6 +33,13 @@ struct ReadFlags {
   static int NumberOf(const std::string& script);
   // Such as "12_40".
   static std::string ReadFlagKey(const std::string& script, int block);
+
+  // Adds what the file holds; the built-in scripts must be indexed first, since the keys are written by script name.
+  static void Load();
+  // Writes in the background what changed since the last write. A flag is mostly set by adding it, which is cheap to
+  // see in every frame; `whole` also finds one that changed in place. KeepNow waits for the disk.
+  static void Keep(bool whole = false);
+  static void KeepNow();
 };
 
 }  // namespace orchard
