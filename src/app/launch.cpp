@@ -15,11 +15,13 @@
 #include "core/config.h"
 #include "core/my_app_start.h"
 #include "core/play/play_request.h"
+#include "core/play/read_flags.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/settings.h"
 #include "core/store/product_list.h"
 #include "core/store/purchaser.h"
+#include "core/stored_account.h"
 #include "core/system_text_manager.h"
 #include "economy/gem_shop/gem_shop.h"
 #include "economy/gem_shop/store_iap.h"
@@ -75,7 +77,9 @@ void CountLaunch() {
 
 const char* FirstScreen() {
   if (settings.tools) return "Tools";
-  return prefs::GetInt(keys::kFirstStartup) != 0 ? "Loading" : "LanguageSelect";
+  // Preferences that could not be read leave no account to load, whatever of them came back.
+  const bool started = prefs::GetInt(keys::kFirstStartup) != 0 && !StoredAccount::MayHaveLostAccount();
+  return started ? "Loading" : "LanguageSelect";
 }
 
 }  // namespace
@@ -109,6 +113,7 @@ void Startup::RuntimeInit() {
   QARVMainSystem::selectCharaNumber = prefs::GetInt(keys::kSelectCharaNumber);
   CountLaunch();
   QARVMainSystem::userToken = prefs::GetString(keys::kUserToken);
+  ReadFlags::Load();
   MyAssetBundleManager::LoadInitialAssetBundle();
   screens::LoadAsync(FirstScreen());
 }

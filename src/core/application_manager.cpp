@@ -72,7 +72,8 @@ Routine<> ApplicationManager::RefuseClock() {
 
 void ApplicationManager::OnUpdate() {
   if (idleTick) idleTick();
-  if (auto tell = DeviceStorage::Tick()) Start(std::move(*tell));
+  // On the dialog, since a new time check stops what runs here.
+  if (auto tell = DeviceStorage::Tick()) MyDialog::shared->Start(std::move(*tell));
 }
 
 void ApplicationManager::OnPause(bool paused) {

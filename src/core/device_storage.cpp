@@ -10,7 +10,8 @@ namespace orchard::DeviceStorage {
 namespace {
 
 constexpr double kRetrySeconds = 3;
-constexpr double kKeepSeconds = 1;
+// Read flags are handed to their writer as they are added, and waited for this often.
+constexpr double kKeepSeconds = 0.5;
 
 constexpr Caption kNoSpace{"端末の空き容量が足りないため、データを保存できません。",
                            "The device has no space left, so the game cannot save.",
@@ -50,9 +51,12 @@ std::string WhyNotSaved(prefs::Trouble trouble) {
 
 std::optional<Routine<>> Tick() {
   const double now = frame::RealSeconds();
-  const bool whole = now - lastKeep >= kKeepSeconds;
-  if (whole) lastKeep = now;
-  ReadFlags::Keep(whole);
+  if (now - lastKeep >= kKeepSeconds) {
+    lastKeep = now;
+    ReadFlags::KeepNow();
+  } else {
+    ReadFlags::Keep();
+  }
   const prefs::Trouble trouble = prefs::SaveTrouble();
   if (trouble == prefs::Trouble::kNone) {
     told = false;

@@ -81,7 +81,11 @@ void ConfigLanguageSelect::NameLanguages() {
 }
 
 void ConfigLanguageSelect::OnStart() {
-  if (IsFirstRun()) SetLanguageType(Config::LanguageTypeOf(settings.firstLanguage));
+  if (IsFirstRun()) {
+    SetLanguageType(Config::LanguageTypeOf(settings.firstLanguage));
+  } else if (StoredAccount::MayHaveLostAccount()) {
+    SetLanguageType(Config::languageType);
+  }
 }
 
 void ConfigLanguageSelect::SetLanguageType(int type) {

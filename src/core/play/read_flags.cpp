@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -83,10 +82,11 @@ void ReadFlags::IndexBuiltInScripts() {
   int position = 0;
   for (const std::string& script : resources::List(AssetType::kText, "scenario"))
     ScenarioID[FileStem(script)] = position++;
-  if (!std::exchange(loaded, true)) Load();
 }
 
 void ReadFlags::Load() {
+  IndexBuiltInScripts();
+  loaded = true;
   const auto bytes = files::Read(File());
   if (!bytes) return;
   const auto file = Json::Parse(*bytes);

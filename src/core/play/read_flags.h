@@ -1,5 +1,5 @@
-// What the player has seen and heard. Kept in a file of its own beside the preferences, written as flags are added,
-// every second and at every pause, so that a kill loses at most the last moment.
+// What the player has seen and heard. Kept in a file of its own beside the preferences, handed to its writer as flags
+// are added and waited for every half second and at every pause, so that a kill loses at most the last moment.
 #pragma once
 
 #include <functional>
@@ -34,7 +34,8 @@ struct ReadFlags {
   // Such as "12_40".
   static std::string ReadFlagKey(const std::string& script, int block);
 
-  // Adds what the file holds; the built-in scripts must be indexed first, since the keys are written by script name.
+  // Indexes the built-in scripts and adds what the file holds. Until then nothing is written, so that a start keeps
+  // what the last run read.
   static void Load();
   // Writes in the background what changed since the last write. A flag is mostly set by adding it, which is cheap to
   // see in every frame; `whole` also finds one that changed in place. KeepNow waits for the disk.

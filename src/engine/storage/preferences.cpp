@@ -42,10 +42,12 @@ files::WriteBehind& Writer() {
   return writer;
 }
 
-// The changes as they would be written, once: a write that failed on the writer's thread is offered again.
-std::optional<std::string> TakeChanges() {
+// The changes as they would be written, once. A write that failed on the writer's thread is offered again when
+// `again`; a save in the background leaves that to Retry, so that one asked for in every frame does not write as
+// often.
+std::optional<std::string> TakeChanges(bool again) {
   Store& store = Current();
-  if (Writer().TakeFailure() != 0) store.changed = true;
+  if (again && Writer().TakeFailure() != 0) store.changed = true;
   if (!std::exchange(store.changed, false)) return std::nullopt;
   return WriteRecord(store.values);
 }
@@ -168,12 +170,12 @@ void DeleteAll() {
 }
 
 void Save() {
-  if (auto changes = TakeChanges()) Writer().Later(File(), std::move(*changes), files::Access::kOwnerOnly);
+  if (auto changes = TakeChanges(false)) Writer().Later(File(), std::move(*changes), files::Access::kOwnerOnly);
 }
 
 bool SaveNow() {
   Writer().Finish();  // so that a write that failed there is offered again
-  auto changes = TakeChanges();
+  auto changes = TakeChanges(true);
   if (!changes) return true;
   const bool saved = Writer().Now(File(), std::move(*changes), files::Access::kOwnerOnly);
   Current().changed = !saved;
@@ -181,10 +183,10 @@ bool SaveNow() {
 }
 
 void Retry() {
-  if (SaveTrouble() != Trouble::kNone) {
-    Current().changed = true;
-    Save();
-  }
+  if (SaveTrouble() == Trouble::kNone) return;
+  Writer().TakeFailure();
+  Current().changed = true;
+  Save();
 }
 
 bool CanSave() {
@@ -197,6 +199,7 @@ Trouble SaveTrouble() { return TroubleOf(Writer().LastOutcome()); }
 
 bool Unsaved() {
   Writer().Finish();
+  if (Writer().TakeFailure() != 0) Current().changed = true;
   return SaveTrouble() != Trouble::kNone && Current().changed;
 }
 
