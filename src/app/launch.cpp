@@ -77,9 +77,7 @@ void CountLaunch() {
 
 const char* FirstScreen() {
   if (settings.tools) return "Tools";
-  // Preferences that could not be read leave no account to load, whatever of them came back.
-  const bool started = prefs::GetInt(keys::kFirstStartup) != 0 && !StoredAccount::MayHaveLostAccount();
-  return started ? "Loading" : "LanguageSelect";
+  return prefs::GetInt(keys::kFirstStartup) != 0 ? "Loading" : "LanguageSelect";
 }
 
 }  // namespace
@@ -113,6 +111,8 @@ void Startup::RuntimeInit() {
   QARVMainSystem::selectCharaNumber = prefs::GetInt(keys::kSelectCharaNumber);
   CountLaunch();
   QARVMainSystem::userToken = prefs::GetString(keys::kUserToken);
+  // Preferences that could not be read leave no account, whatever of them came back: the first start is to come.
+  if (StoredAccount::MayHaveLostAccount()) prefs::SetInt(keys::kFirstStartup, 0);
   ReadFlags::Load();
   MyAssetBundleManager::LoadInitialAssetBundle();
   screens::LoadAsync(FirstScreen());

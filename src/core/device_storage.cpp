@@ -3,6 +3,7 @@
 #include "core/dialog/my_dialog.h"
 #include "core/input_pause.h"
 #include "core/play/read_flags.h"
+#include "core/preference_keys.h"
 #include "engine/base/frame_time.h"
 #include "engine/base/log.h"
 
@@ -66,7 +67,8 @@ std::optional<Routine<>> Tick() {
     lastRetry = now;
     prefs::Retry();
   }
-  if (told || !MyDialog::shared) return std::nullopt;
+  // Before the first start the player has not chosen a language yet; the registration tells them itself.
+  if (told || !MyDialog::shared || prefs::GetInt(keys::kFirstStartup) == 0) return std::nullopt;
   told = true;
   log::Warning("The preferences cannot be saved; they wait in memory");
   return Tell(Told(trouble, kKeepsTrying));

@@ -39,9 +39,7 @@ TEST_F(Device, TwoLaunchesOnAFullDiskTellThePlayerAndLeaveOneAccount) {
   if (!disk.Refused().empty()) GTEST_SKIP() << disk.Refused();
   disk.Fill();
   for (int launch = 1; launch <= 2; ++launch) {
-    // The first message may be the one of a save at the launch; the registration's refusal follows it.
-    const DriveResult run =
-        Drive(home.Path(), "until visible Dialog/OK\nlook\ntap Dialog/OK\nwait 40\nuntil visible Dialog/OK\nlook\n");
+    const DriveResult run = Drive(home.Path(), "until visible Dialog/OK\nlook\n");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr(kNoSpace));
     EXPECT_THAT(run.output, HasSubstr("No account has been made yet."));
@@ -62,12 +60,7 @@ TEST_F(Device, ANewAccountWaitsUntilItsTokenIsStoredAndIsNotRegisteredAgain) {
   game.Until([&] { return Sent("user/register") == 1; }, "the registration");
   files::Simulate({folders::Preferences(), 0, ENOSPC});
   server.ClearFaults();
-  // It may first say that a save at the launch failed.
-  int waiting = 0;
-  for (int message = 0; message < 4 && waiting < 2; ++message) {
-    waiting += NextMessage().find("Your new account waits to be saved.") != std::string::npos;
-  }
-  EXPECT_EQ(waiting, 2);
+  for (int round = 0; round < 2; ++round) EXPECT_THAT(NextMessage(), HasSubstr("Your new account waits to be saved."));
   EXPECT_EQ(screens::ActiveName(), "LanguageSelect");
   files::Simulate({});
   game.Tap("Dialog/OK");

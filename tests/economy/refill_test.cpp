@@ -68,10 +68,16 @@ TEST_F(Refill, TicketsBoughtOnAFullDiskAreKeptOrNeverCharged) {
   game.Tap("GemShop/RefillTickets");
   game.Tap("Refill/Use2");
   game.TapTwice("Dialog/Yes");
-  game.UntilVisible("Dialog/OK");
-  EXPECT_THAT(game.TextOf("Dialog/Message/Text"), HasSubstr("The device has no space left"));
-  EXPECT_THAT(game.TextOf("Dialog/Message/Text"), HasSubstr("Nothing was bought and no gems were spent."));
-  game.Tap("Dialog/OK");
+  // A save that failed in the background may have been told first.
+  std::string told;
+  for (int message = 0; message < 2 && told.find("Nothing was bought") == std::string::npos; ++message) {
+    game.UntilVisible("Dialog/OK");
+    told = game.TextOf("Dialog/Message/Text");
+    game.Tap("Dialog/OK");
+    game.UntilGone("Dialog/Message/Text");
+  }
+  EXPECT_THAT(told, HasSubstr("The device has no space left"));
+  EXPECT_THAT(told, HasSubstr("Nothing was bought and no gems were spent."));
   EXPECT_EQ(Sent("user/storypoint/addStoryGauge"), 0);
   ExpectBalances(3, 0);
 

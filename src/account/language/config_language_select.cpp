@@ -81,11 +81,10 @@ void ConfigLanguageSelect::NameLanguages() {
 }
 
 void ConfigLanguageSelect::OnStart() {
-  if (IsFirstRun()) {
-    SetLanguageType(Config::LanguageTypeOf(settings.firstLanguage));
-  } else if (StoredAccount::MayHaveLostAccount()) {
-    SetLanguageType(Config::languageType);
-  }
+  if (!IsFirstRun()) return;
+  // What came back of damaged preferences may hold the player's language.
+  const bool kept = StoredAccount::MayHaveLostAccount() && prefs::HasKey(keys::kLanguageType);
+  SetLanguageType(kept ? Config::languageType : Config::LanguageTypeOf(settings.firstLanguage));
 }
 
 void ConfigLanguageSelect::SetLanguageType(int type) {

@@ -18,7 +18,7 @@ using enum RefillType;
 constexpr MyDialog::Lettering kLargeLettering{36, 0.6f, 36, 1};
 
 constexpr Caption kNothingBought{
-    "購入は行われず、ダイヤも使われていません。", "Nothing was bought and no gems were spent.",
+    "何も購入されず、ダイヤも減っていません。", "Nothing was bought and no gems were spent.",
     "Es wurde nichts gekauft und keine Diamanten ausgegeben.", "Rien n’a été acheté et aucun diamant n’a été dépensé."};
 
 // Keeps the panel out of sight behind a dialog, a request or the gain pop-up.
