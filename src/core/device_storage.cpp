@@ -74,14 +74,14 @@ std::optional<Routine<>> Tick() {
   return Tell(Told(trouble, kKeepsTrying));
 }
 
-Routine<bool> CheckCanSave(const Caption& refusal) {
+Routine<bool> CheckCanSave(Caption refusal) {
   if (prefs::CanSave()) co_return true;
   told = true;
   co_await Tell(Told(prefs::SaveTrouble(), refusal));
   co_return false;
 }
 
-Routine<> SaveOrWait(const Caption& waiting) {
+Routine<> SaveOrWait(Caption waiting) {
   while (!prefs::SaveNow()) {
     told = true;
     co_await Tell(Told(prefs::SaveTrouble(), waiting));

@@ -19,9 +19,9 @@ std::string WhyNotSaved(prefs::Trouble trouble);
 
 // Whether the device takes a save now. When it does not, tells why, followed by `refusal`, and gives false. For what
 // must be saved once the server has done its share: a charge, an account.
-Routine<bool> CheckCanSave(const Caption& refusal);
+Routine<bool> CheckCanSave(Caption refusal);
 
 // Saves now and, while the device refuses, tells why with `waiting` and tries again once the player has tapped OK.
-Routine<> SaveOrWait(const Caption& waiting);
+Routine<> SaveOrWait(Caption waiting);
 
 }  // namespace orchard::DeviceStorage
