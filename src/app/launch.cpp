@@ -113,7 +113,7 @@ void Startup::RuntimeInit() {
   QARVMainSystem::userToken = prefs::GetString(keys::kUserToken);
   // Preferences that could not be read leave no account, whatever of them came back: the first start is to come.
   if (StoredAccount::MayHaveLostAccount()) prefs::SetInt(keys::kFirstStartup, 0);
-  ReadFlags::Load();
+  if (!settings.tools) ReadFlags::Load();  // the tools number their own scripts
   MyAssetBundleManager::LoadInitialAssetBundle();
   screens::LoadAsync(FirstScreen());
 }

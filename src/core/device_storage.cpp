@@ -58,15 +58,17 @@ std::optional<Routine<>> Tick() {
   } else {
     ReadFlags::Keep();
   }
+  const bool retry = now - lastRetry >= kRetrySeconds;
+  if (retry) {
+    lastRetry = now;
+    ReadFlags::Retry();
+  }
   const prefs::Trouble trouble = prefs::SaveTrouble();
   if (trouble == prefs::Trouble::kNone) {
     told = false;
     return std::nullopt;
   }
-  if (now - lastRetry >= kRetrySeconds) {
-    lastRetry = now;
-    prefs::Retry();
-  }
+  if (retry) prefs::Retry();
   // Before the first start the player has not chosen a language yet; the registration tells them itself.
   if (told || !MyDialog::shared || prefs::GetInt(keys::kFirstStartup) == 0) return std::nullopt;
   told = true;

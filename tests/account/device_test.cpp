@@ -1,6 +1,4 @@
 // A device that cannot save, or whose preferences are damaged, never loses or doubles the player's account.
-#include <fmt/core.h>
-
 #include <cerrno>
 
 #include "core/preference_keys.h"

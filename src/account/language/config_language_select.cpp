@@ -1,10 +1,9 @@
 #include "account/language/config_language_select.h"
 
 #include "account/bars/header_hooter_common_script.h"
-#include "account/top/top_manager.h"
+#include "account/language/lost_account.h"
 #include "assets/pictures/sprite_atlas_manager.h"
 #include "core/device_storage.h"
-#include "core/dialog/my_dialog.h"
 #include "core/language.h"
 #include "core/my_web_request.h"
 #include "core/preference_keys.h"
@@ -13,7 +12,6 @@
 #include "core/stored_account.h"
 #include "engine/base/random.h"
 #include "engine/base/scoped_flag.h"
-#include "engine/scene/screens.h"
 
 namespace orchard {
 namespace {
@@ -33,26 +31,6 @@ constexpr Caption kAccountWaits{"新しいアカウントは、保存される�
                                 "Dein neues Konto wartet darauf, gespeichert zu werden. Tippe auf OK, um es erneut zu "
                                 "versuchen.",
                                 "Votre nouveau compte attend d’être enregistré. Touchez OK pour réessayer."};
-
-constexpr Caption kNotAllowedToRead{"この端末に保存されたデータを読み込む許可がありません。",
-                                    "The game is not allowed to read the data saved on this device.",
-                                    "Das Spiel darf die auf diesem Gerät gespeicherten Daten nicht lesen.",
-                                    "Le jeu n’a pas le droit de lire les données enregistrées sur cet appareil."};
-constexpr Caption kDamaged{"この端末に保存されたデータが壊れていて、読み込めません。",
-                           "The data saved on this device is damaged and cannot be read.",
-                           "Die auf diesem Gerät gespeicherten Daten sind beschädigt und lassen sich nicht lesen.",
-                           "Les données enregistrées sur cet appareil sont endommagées et illisibles."};
-constexpr Caption kNotRead{"この端末に保存されたデータを読み込めませんでした。",
-                           "The data saved on this device could not be read.",
-                           "Die auf diesem Gerät gespeicherten Daten ließen sich nicht lesen.",
-                           "Les données enregistrées sur cet appareil n’ont pas pu être lues."};
-constexpr Caption kBeginAgainOrTakeOver{
-    "引き継ぎコードがあれば、タイトル画面でアカウントを引き継げます。\n新しいアカウントで、はじめから遊びますか？",
-    "With your transfer code you can bring your account back on the title screen.\nBegin again with a new account?",
-    "Mit deinem Übertragungscode holst du dein Konto auf dem Titelbildschirm zurück.\nMit einem neuen Konto von vorn "
-    "beginnen?",
-    "Avec votre code de transfert, vous récupérez votre compte sur l’écran titre.\nRecommencer avec un nouveau compte "
-    "?"};
 
 bool IsFirstRun() { return prefs::GetInt(keys::kFirstStartup) == 0; }
 
@@ -96,7 +74,7 @@ Routine<> ConfigLanguageSelect::Choose(int type) {
   Config::SetLanguageType(type);
   NameLanguages();
   if (prefs::GetString(keys::kUserToken).empty()) {
-    if (StoredAccount::MayHaveLostAccount() && !co_await AgreeToNewAccount()) co_return;
+    if (StoredAccount::MayHaveLostAccount() && !co_await AgreeToNewAccount()) co_return;  // or took the take-over
     if (!co_await DeviceStorage::CheckCanSave(kNoAccountYet) || !co_await Register()) co_return;
   }
   co_await StoreAccount();
@@ -106,20 +84,6 @@ Routine<> ConfigLanguageSelect::Choose(int type) {
   ChangeSceneAsync::ResetReturnScene();
   SpriteAtlasManager::SpriteAtlasCache_InitialData();
   co_await changeSceneAsync->LoadSceneAsyncRoutine("Loading");
-}
-
-Routine<bool> ConfigLanguageSelect::AgreeToNewAccount() {
-  const Caption& why = prefs::LastFound() == prefs::Found::kUnreadable ? kNotAllowedToRead
-                       : prefs::LastFound() == prefs::Found::kDamaged  ? kDamaged
-                                                                       : kNotRead;
-  const bool agreed = co_await MyDialog::shared->ShowDialogYESNO(why.Now() + "\n" + kBeginAgainOrTakeOver.Now());
-  if (agreed) {
-    StoredAccount::isNewAccountAgreed = true;
-  } else {
-    TopManager::isTransferAsked = true;
-    screens::Load("Top");
-  }
-  co_return agreed;
 }
 
 // A token that waits in memory is saved before the game goes on, so that no later start registers again.

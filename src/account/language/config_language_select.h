@@ -25,7 +25,6 @@ class ConfigLanguageSelect : public Component {
   void NameLanguages();
   Routine<> Choose(int type);
   static Routine<bool> Register();
-  static Routine<bool> AgreeToNewAccount();
   static Routine<> StoreAccount();
 
   bool choosing_ = false;

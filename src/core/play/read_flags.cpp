@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -32,6 +33,7 @@ const Stored kStored[] = {{"text", ReadFlags::AlreadyRead, true},
 bool loaded = false;
 std::string written;
 size_t writtenCount = 0;
+bool failed = false;
 
 size_t Count() {
   size_t count = 0;
@@ -105,14 +107,21 @@ void ReadFlags::Load() {
 }
 
 void ReadFlags::Keep(bool whole) {
-  if (!loaded) return;                               // what the file holds would be lost
-  if (Writer().TakeFailure() != 0) written.clear();  // offered again
+  if (!loaded) return;  // what the file holds would be lost
+  if (Writer().TakeFailure() != 0) failed = true;
   if (!whole && Count() == writtenCount) return;
   std::string now = Written();
   writtenCount = Count();
   if (now == written) return;
   written = now;
   Writer().Later(File(), std::move(now), files::Access::kOwnerOnly);
+}
+
+void ReadFlags::Retry() {
+  Writer().Finish();
+  if (Writer().TakeFailure() == 0 && !std::exchange(failed, false)) return;
+  written.clear();
+  Keep(true);
 }
 
 void ReadFlags::KeepNow() {

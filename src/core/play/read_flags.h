@@ -40,6 +40,8 @@ struct ReadFlags {
   // Writes in the background what changed since the last write. A flag is mostly set by adding it, which is cheap to
   // see in every frame; `whole` also finds one that changed in place. KeepNow waits for the disk.
   static void Keep(bool whole = false);
+  // Writes again what a failed write left out.
+  static void Retry();
   static void KeepNow();
 };
 
