@@ -15,11 +15,13 @@
 #include "core/config.h"
 #include "core/my_app_start.h"
 #include "core/play/play_request.h"
+#include "core/play/read_flags.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/settings.h"
 #include "core/store/product_list.h"
 #include "core/store/purchaser.h"
+#include "core/stored_account.h"
 #include "core/system_text_manager.h"
 #include "economy/gem_shop/gem_shop.h"
 #include "economy/gem_shop/store_iap.h"
@@ -109,6 +111,9 @@ void Startup::RuntimeInit() {
   QARVMainSystem::selectCharaNumber = prefs::GetInt(keys::kSelectCharaNumber);
   CountLaunch();
   QARVMainSystem::userToken = prefs::GetString(keys::kUserToken);
+  // Preferences that could not be read leave no account, whatever of them came back: the first start is to come.
+  if (StoredAccount::MayHaveLostAccount()) prefs::SetInt(keys::kFirstStartup, 0);
+  if (!settings.tools) ReadFlags::Load();  // the tools number their own scripts
   MyAssetBundleManager::LoadInitialAssetBundle();
   screens::LoadAsync(FirstScreen());
 }

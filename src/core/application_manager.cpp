@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/device_storage.h"
 #include "core/dialog/my_dialog.h"
 #include "core/mailer_request.h"
 #include "core/my_web_request.h"
 #include "core/persistent_service.h"
+#include "core/play/read_flags.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
@@ -70,9 +72,12 @@ Routine<> ApplicationManager::RefuseClock() {
 
 void ApplicationManager::OnUpdate() {
   if (idleTick) idleTick();
+  // On the dialog, since a new time check stops what runs here.
+  if (auto tell = DeviceStorage::Tick()) MyDialog::shared->Start(std::move(*tell));
 }
 
 void ApplicationManager::OnPause(bool paused) {
+  if (paused) ReadFlags::KeepNow();
   isCheckOK = false;
   if (!paused) Start(TimeCheckRoutine());
 }

@@ -16,6 +16,10 @@ void Store(const std::string& token, std::optional<int> userID, const std::strin
   if (userID) prefs::SetInt(keys::kUserId, *userID);
 }
 
+bool MayHaveLostAccount() {
+  return !isNewAccountAgreed && prefs::GetString(keys::kUserToken).empty() && !prefs::SetAsideCopies().empty();
+}
+
 void Forget() {
   std::pair<const char*, int> numbers[] = {
       {keys::kLanguageType, Config::kJapanese}, {keys::kFirstStartup, 0}, {keys::kFirstPrivacyPolicy, 0}};

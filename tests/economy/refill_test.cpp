@@ -3,7 +3,9 @@
 #include "core/preference_keys.h"
 #include "economy/economy_test.h"
 #include "economy/refill/gain_pop_up.h"
+#include "engine/storage/folders.h"
 #include "engine/toolkit/drop_down.h"
+#include "support/small_disk.h"
 
 namespace orchard {
 namespace {
@@ -54,6 +56,38 @@ TEST_F(Refill, TicketsAreOfferedAsFarAsGaugeAndGemsAllow) {
   QARVMainSystem::StoryGaugeSet(5);
   Open(RefillType::Normal);
   EXPECT_THAT(QuickButtons(1), ElementsAre(false));
+}
+
+TEST_F(Refill, TicketsBoughtOnAFullDiskAreKeptOrNeverCharged) {
+  const SmallDisk disk(folders::Preferences());
+  if (!disk.Refused().empty()) GTEST_SKIP() << disk.Refused();
+  Start(3);
+  QARVMainSystem::StoryGaugeSet(1);
+  disk.Fill();
+  game.Tap("Header/Shop");
+  game.Tap("GemShop/RefillTickets");
+  game.Tap("Refill/Use2");
+  game.TapTwice("Dialog/Yes");
+  // A save that failed in the background may have been told first.
+  std::string told;
+  for (int message = 0; message < 2 && told.find("Nothing was bought") == std::string::npos; ++message) {
+    game.UntilVisible("Dialog/OK");
+    told = game.TextOf("Dialog/Message/Text");
+    game.Tap("Dialog/OK");
+    game.UntilGone("Dialog/Message/Text");
+  }
+  EXPECT_THAT(told, HasSubstr("The device has no space left"));
+  EXPECT_THAT(told, HasSubstr("Nothing was bought and no gems were spent."));
+  EXPECT_EQ(Sent("user/storypoint/addStoryGauge"), 0);
+  ExpectBalances(3, 0);
+
+  disk.Free();
+  game.Tap("Refill/Use2");
+  game.TapTwice("Dialog/Yes");
+  game.Until([] { return QARVMainSystem::storyGauge == 3; });
+  ExpectBalances(1, 0);
+  prefs::Reload();  // as a restart reads them
+  EXPECT_EQ(prefs::GetInt(keys::kStoryGauge), 3);
 }
 
 struct Points {

@@ -11,6 +11,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/write_behind.h"
 #include "support/scratch_folder.h"
+#include "support/small_disk.h"
 
 namespace orchard {
 namespace {
@@ -115,6 +116,77 @@ TEST_F(Preferences, AnUnreadableFileIsSetAside) {
   ASSERT_TRUE(prefs::SaveNow());
   EXPECT_EQ(files::Read(file + ".unreadable-1"), "{\"token\": \"abc");
 }
+
+TEST_F(Preferences, OnAFullOrLockedDiskTheValuesWaitAndAreSavedOnceTheDiskTakesThem) {
+  const SmallDisk disk(scratch.Path() + "/preferences");
+  if (!disk.Refused().empty()) GTEST_SKIP() << disk.Refused();
+  prefs::SetInt("count", 1);
+  ASSERT_TRUE(prefs::SaveNow());
+  EXPECT_EQ(prefs::SaveTrouble(), prefs::Trouble::kNone);
+
+  disk.Fill();
+  EXPECT_FALSE(prefs::CanSave());  // though nothing changed
+  prefs::SetInt("count", 2);
+  prefs::Save();
+  EXPECT_TRUE(prefs::Unsaved());
+  EXPECT_EQ(prefs::SaveTrouble(), prefs::Trouble::kNoSpace);
+  EXPECT_FALSE(prefs::SaveNow());
+  EXPECT_EQ(prefs::GetInt("count"), 2);
+  disk.Free();
+  prefs::Retry();
+  EXPECT_FALSE(prefs::Unsaved());
+  EXPECT_EQ(prefs::SaveTrouble(), prefs::Trouble::kNone);
+
+  disk.SetReadOnly(true);
+  prefs::SetInt("count", 3);
+  EXPECT_FALSE(prefs::SaveNow());
+  EXPECT_EQ(prefs::SaveTrouble(), prefs::Trouble::kNoPermission);
+  disk.SetReadOnly(false);
+  EXPECT_TRUE(prefs::SaveNow());
+  prefs::Reload();
+  EXPECT_EQ(prefs::GetInt("count"), 3);
+}
+
+struct Damage {
+  const char* name;
+  std::string bytes;
+  int readError;  // simulated, since the owner may read any file
+  prefs::Found found;
+  std::string token;  // what comes back whole
+  int id = -1;
+
+  friend void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+};
+
+class DamagedPreferences : public Preferences, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedPreferences, AreSetAsideKeepingWhatIsWhole) {
+  const Damage& damage = GetParam();
+  ASSERT_TRUE(files::Write(file, damage.bytes));
+  files::Simulate({file, damage.readError, 0});
+  prefs::Reload();
+  files::Simulate({});
+  EXPECT_EQ(prefs::LastFound(), damage.found);
+  EXPECT_EQ(prefs::GetString("token"), damage.token);
+  EXPECT_EQ(prefs::GetInt("id", -1), damage.id);
+  EXPECT_THAT(prefs::SetAsideCopies(), ElementsAre(file + ".unreadable-1"));
+  EXPECT_EQ(files::Read(file + ".unreadable-1"), damage.bytes);
+
+  ASSERT_TRUE(prefs::SaveNow());
+  prefs::Reload();
+  EXPECT_EQ(prefs::LastFound(), damage.id != -1 ? prefs::Found::kFile : prefs::Found::kNothing);
+  EXPECT_EQ(prefs::GetString("token"), damage.token);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedPreferences,
+    testing::Values(Damage{"CutAfterTheToken", R"({"id": 12, "token": "a\"b", "volume": 0.)", 0, prefs::Found::kDamaged,
+                           "a\"b", 12},
+                    Damage{"CutInTheToken", R"({"id": 12, "token": "ab)", 0, prefs::Found::kDamaged, "", 12},
+                    Damage{"Empty", "", 0, prefs::Found::kDamaged, ""},
+                    Damage{"Zeros", std::string(64, '\0'), 0, prefs::Found::kDamaged, ""},
+                    Damage{"NotReadable", R"({"id":12,"token":"abc"})", EACCES, prefs::Found::kUnreadable, ""}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(Preferences, AKillDuringSavesLeavesAWholeFile) {
   const std::string ballast(100'000, 'x');

@@ -1,5 +1,7 @@
 // Starts from any bytes as the preferences file. Every key that can be read must read the same after a save and a
-// fresh start; an unreadable file must be set aside and the store start empty.
+// fresh start; from a file that cannot be parsed only the values it names can come back.
+#include <fmt/core.h>
+
 #include <cstdlib>
 
 #include "engine/storage/files.h"
@@ -38,9 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   files::Write(folder + "/preferences.json", BytesOf(data, size));
   prefs::Reload();
 
-  const auto json = Json::Parse(BytesOf(data, size));
-  const std::vector<std::string> keys = json && json->IsObject() ? json->Keys() : std::vector<std::string>();
-  if (keys.empty()) Check(!prefs::HasKey("") && !prefs::HasKey("sound"));
+  const std::string bytes(BytesOf(data, size));
+  const auto json = Json::Parse(bytes);
+  std::vector<std::string> keys = json && json->IsObject() ? json->Keys() : std::vector<std::string>();
+  for (const char* named : {"", "sound"}) {
+    if (bytes.find(fmt::format("\"{}\"", named)) == std::string::npos) Check(!prefs::HasKey(named));
+    keys.emplace_back(named);  // what came back of a damaged file is kept too
+  }
   std::vector<Reading> before;
   before.reserve(keys.size());
   for (const std::string& key : keys) before.push_back(Read(key));

@@ -105,6 +105,21 @@ TEST_P(Killed, LosesNothingAndStartsAgain) {
 
 INSTANTIATE_TEST_SUITE_P(AtRandom, Killed, testing::Range(0, ORCHARD_KILL_MOMENTS));
 
+TEST_F(Killed, SkipPassesTheLinesReadBeforeAKillInTheMiddleOfAChapter) {
+  constexpr const char* kOpening = "home\ntap ReadOn\nuntil screen Story\ntap Chapter/Start\n";
+  const DriveResult run = Drive(home.Path(), fmt::format("{}read until It took two hours.\nwait 60\nkill\n", kOpening));
+  ASSERT_TRUE(run.WasKilled()) << run.output;
+
+  game.Launch();
+  GoHome(game);
+  game.Tap("ReadOn");
+  game.UntilScreen("Story");
+  game.Tap("Chapter/Start");
+  game.Tap("Skip");
+  // Skip stops at the first line that was not read; past the four read ones comes a choice, which always waits.
+  game.UntilVisible("SelectButton0");
+}
+
 class KilledAtFirstLaunch : public GameTest, public testing::WithParamInterface<int> {};
 
 // An account that the device has stored is the one it keeps; one that it never stored is replaced by a new one.

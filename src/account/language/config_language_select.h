@@ -25,6 +25,7 @@ class ConfigLanguageSelect : public Component {
   void NameLanguages();
   Routine<> Choose(int type);
   static Routine<bool> Register();
+  static Routine<> StoreAccount();
 
   bool choosing_ = false;
 };

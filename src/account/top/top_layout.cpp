@@ -47,8 +47,11 @@ void BuildTop(Object& screen) {
   kit::Backdrop(screen, "backdrop/title");
   kit::Picture(screen, "Logo", "ui/logo", at::TopCentre(112, 620, 360));
 
-  Button& start =
-      kit::PrimaryButton(screen, "Start", "START", go::To(screen, "DownloadAssets"), at::BottomCentre(176, 464, 112));
+  // Without an account there is nothing to start, so it goes back to the first start.
+  const auto begin = [&screen] {
+    go::To(screen, QARVMainSystem::userToken.empty() ? "LanguageSelect" : "DownloadAssets")();
+  };
+  Button& start = kit::PrimaryButton(screen, "Start", "START", begin, at::BottomCentre(176, 464, 112));
   kit::LabelOf(start).font = Font::kSerif;
   kit::LabelOf(start).fontSize = 46;
   for (const Placement& side : {at::MiddleLeft(48, 36, 36), at::MiddleRight(48, 36, 36)}) {

@@ -29,6 +29,7 @@ constexpr Caption kBeginAgain{
 Routine<> OfferNewAccount() {
   if (!co_await MyDialog::shared->ShowDialogYESNO(kBeginAgain.Now())) co_return;
   StoredAccount::Forget();
+  StoredAccount::isNewAccountAgreed = true;
   prefs::SetInt(keys::kFirstStartup, 0);
   prefs::SaveNow();
   selectCharaNumber = 0;
@@ -41,6 +42,7 @@ Routine<> OfferNewAccount() {
 void TopManager::OnStart() {
   SetInputEnabled(true);
   if (StoredAccount::isUnknownToServer || StoredAccount::hasMovedAway) Start(OfferNewAccount());
+  if (std::exchange(isTransferAsked, false)) ShowTransferCanvas();
 }
 
 void TopManager::ContactButton() { MailerRequest::OpenMailer(); }

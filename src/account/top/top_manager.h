@@ -14,6 +14,9 @@ class TopManager : public Component {
   Handle<Text> notes;
   Handle<Text> ReadText;
 
+  // A device that lost its preferences opens the title with the take-over panel.
+  static inline bool isTransferAsked = false;
+
   void ShowTransferCanvas();
   void DecideTransfer() { Start(TransferRoutine()); }
   static void ContactButton();

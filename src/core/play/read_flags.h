@@ -1,4 +1,5 @@
-// What the player has seen and heard since the game started. Kept in memory only.
+// What the player has seen and heard. Kept in a file of its own beside the preferences, handed to its writer as flags
+// are added and waited for every half second and at every pause, so that a kill loses at most the last moment.
 #pragma once
 
 #include <functional>
@@ -32,6 +33,16 @@ struct ReadFlags {
   static int NumberOf(const std::string& script);
   // Such as "12_40".
   static std::string ReadFlagKey(const std::string& script, int block);
+
+  // Indexes the built-in scripts and adds what the file holds. Until then nothing is written, so that a start keeps
+  // what the last run read.
+  static void Load();
+  // Writes in the background what changed since the last write. A flag is mostly set by adding it, which is cheap to
+  // see in every frame; `whole` also finds one that changed in place. KeepNow waits for the disk.
+  static void Keep(bool whole = false);
+  // Writes again what a failed write left out.
+  static void Retry();
+  static void KeepNow();
 };
 
 }  // namespace orchard

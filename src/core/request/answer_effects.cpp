@@ -39,7 +39,7 @@ bool API_Register(const Register& answer) {
   if (answer.userToken.empty()) return false;
   StoredAccount::Store(answer.userToken, answer.userID, answer.transferCode);
   prefs::SetString(keys::kDeviceId, deviceID);
-  prefs::SaveNow();
+  StoredAccount::isUnstored = !prefs::SaveNow();
   return true;
 }
 

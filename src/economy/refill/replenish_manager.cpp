@@ -1,6 +1,7 @@
 #include "economy/refill/replenish_manager.h"
 
 #include "core/answer_queries.h"
+#include "core/device_storage.h"
 #include "core/dialog/my_dialog.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
@@ -16,6 +17,10 @@ using namespace QARVMainSystem;
 using enum RefillType;
 
 constexpr MyDialog::Lettering kLargeLettering{36, 0.6f, 36, 1};
+
+constexpr Caption kNothingBought{
+    "何も購入されず、ダイヤも減っていません。", "Nothing was bought and no gems were spent.",
+    "Es wurde nichts gekauft und keine Diamanten ausgegeben.", "Rien n’a été acheté et aucun diamant n’a été dépensé."};
 
 // Keeps the panel out of sight behind a dialog, a request or the gain pop-up.
 class Invisible {
@@ -138,7 +143,7 @@ Routine<> ReplenishManager::StoryGaugeRoutine(int num) {
   if (LacksGems(num) || storyGauge >= storyGaugeMax) co_return;
   if (!co_await Confirm(TextOf(Etc().youHaveUsedGemsToReplenish, num), false)) co_return;
   const Form form{{"usePoint", std::to_string(num)}, {"storyGauge", std::to_string(StoryGaugeGet())}};
-  if (co_await Send("user/storypoint/addStoryGauge", form)) Finish();
+  if (co_await SendKept("user/storypoint/addStoryGauge", form)) Finish();
 }
 
 Routine<> ReplenishManager::PointsRoutine(int num, GainKind kind) {
@@ -154,7 +159,7 @@ Routine<> ReplenishManager::PointsRoutine(int num, GainKind kind) {
 }
 
 Routine<> ReplenishManager::MiniGameGaugeRoutine() {
-  if (co_await Send("user/stamina/add", Form{{"usePoint", "1"}})) Finish();
+  if (co_await SendKept("user/stamina/add", Form{{"usePoint", "1"}})) Finish();
 }
 
 Routine<bool> ReplenishManager::Confirm(std::string question, bool large) {
@@ -167,6 +172,17 @@ Routine<bool> ReplenishManager::Send(std::string endpoint, Form form) {
   const InputPause pause;
   const Invisible invisible(replenishCanvasGroup);
   co_return (co_await MyWebRequest::Post(std::move(endpoint), YESNO, form.WithLang())).answered;
+}
+
+// Tickets and stamina live on this device, so it must be able to keep them before the server takes the gems.
+Routine<bool> ReplenishManager::SendKept(std::string endpoint, Form form) {
+  {
+    const Invisible invisible(replenishCanvasGroup);
+    if (!co_await DeviceStorage::CheckCanSave(kNothingBought)) co_return false;
+  }
+  if (!co_await Send(std::move(endpoint), std::move(form))) co_return false;
+  prefs::SaveNow();  // a failure is told, and tried again, as any other
+  co_return true;
 }
 
 void ReplenishManager::Finish() {

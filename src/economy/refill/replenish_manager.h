@@ -59,6 +59,7 @@ class ReplenishManager : public Component {
   Routine<> MiniGameGaugeRoutine();
   Routine<bool> Confirm(std::string question, bool large);
   Routine<bool> Send(std::string endpoint, Form form);
+  Routine<bool> SendKept(std::string endpoint, Form form);
   void Finish();
 
   int prevCoin = -1;

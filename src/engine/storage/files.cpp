@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -23,6 +24,22 @@ namespace {
 namespace fs = std::filesystem;
 
 std::atomic<uint64_t> folderChanges;
+thread_local int lastError = 0;
+
+std::mutex faultGuard;
+Fault fault;
+
+// The simulated failure for a path, 0 when it works.
+int FaultAt(const std::string& path, int Fault::* kind) {
+  const std::lock_guard lock(faultGuard);
+  if (fault.folder.empty() || !path.starts_with(fault.folder)) return 0;
+  return fault.*kind;
+}
+
+bool Failed(int error) {
+  lastError = error;
+  return false;
+}
 
 std::optional<struct stat> StatusOfFile(const std::string& file) {
   struct stat status{};
@@ -31,8 +48,15 @@ std::optional<struct stat> StatusOfFile(const std::string& file) {
 }
 
 bool Succeeded(const std::error_code& error, std::string_view action, const std::string& path) {
-  if (error) log::Warning("Cannot {} {}: {}", action, path, error.message());
-  return !error;
+  if (!error) return true;
+  log::Warning("Cannot {} {}: {}", action, path, error.message());
+  return Failed(error.value());
+}
+
+// A change that the simulated fault refuses.
+bool Refused(const std::string& path, std::string_view action) {
+  const int error = FaultAt(path, &Fault::onWrite);
+  return error != 0 && !Succeeded(std::error_code(error, std::generic_category()), action, path);
 }
 
 std::vector<std::string> Entries(const std::string& folder, Depth depth, fs::file_type type) {
@@ -82,11 +106,12 @@ std::optional<std::string> Read(const std::string& file) {
 }
 
 std::optional<std::string> ReadStart(const std::string& file, size_t count) {
+  if (const int error = FaultAt(file, &Fault::onRead)) return Failed(error), std::nullopt;
   const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rbe"), std::fclose);
-  if (!stream) return std::nullopt;
+  if (!stream) return Failed(errno), std::nullopt;
   std::string bytes(count, '\0');
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), stream.get()));
-  if (std::ferror(stream.get())) return std::nullopt;
+  if (std::ferror(stream.get())) return Failed(errno), std::nullopt;
   return bytes;
 }
 
@@ -96,6 +121,7 @@ bool Write(const std::string& file, std::string_view bytes, Access access) {
 }
 
 bool Move(const std::string& from, const std::string& to) {
+  if (Refused(from, "move")) return false;
   std::error_code error;
   fs::rename(from, to, error);
   ++folderChanges;
@@ -103,6 +129,8 @@ bool Move(const std::string& from, const std::string& to) {
 }
 
 bool CreateFolder(const std::string& folder) {
+  if (FolderExists(folder)) return true;
+  if (Refused(folder, "create")) return false;
   std::error_code error;
   fs::create_directories(folder, error);
   ++folderChanges;
@@ -110,10 +138,18 @@ bool CreateFolder(const std::string& folder) {
 }
 
 bool Delete(const std::string& path) {
+  if (Refused(path, "delete")) return false;
   std::error_code error;
   fs::remove_all(path, error);
   ++folderChanges;
   return Succeeded(error, "delete", path);
+}
+
+int LastError() { return lastError; }
+
+void Simulate(Fault simulated) {
+  const std::lock_guard lock(faultGuard);
+  fault = std::move(simulated);
 }
 
 uint64_t FolderChanges() { return folderChanges; }
@@ -137,6 +173,11 @@ StagedFile::StagedFile(std::string path, Access access) : path_(std::move(path))
   const std::string folder = path_.substr(0, path_.rfind('/') + 1);
   if (!folder.empty() && !CreateFolder(folder)) return;
   passingPath_ = folder + ".partial-XXXXXX";
+  if (const int error = FaultAt(path_, &Fault::onWrite)) {
+    errno = error;
+    Fail();
+    return;
+  }
   descriptor_ = mkostemp(passingPath_.data(), O_CLOEXEC);
   if (descriptor_ < 0 || (access == Access::kShared && fchmod(descriptor_, 0644) != 0)) Fail();
 }
@@ -162,9 +203,10 @@ bool StagedFile::Commit() {
 }
 
 bool StagedFile::Fail() {
-  log::Warning("Cannot write {}: {}", path_, std::strerror(errno));
+  const int error = errno;
+  log::Warning("Cannot write {}: {}", path_, std::strerror(error));
   Discard();
-  return false;
+  return Failed(error);
 }
 
 void StagedFile::Discard() {

@@ -31,6 +31,18 @@ bool CreateFolder(const std::string& folder);
 // Deletes a file, or a folder with all it holds. True when nothing of that name is left.
 bool Delete(const std::string& path);
 
+// Why the last failed read or change on this thread failed, as an errno value; 0 before any failure.
+int LastError();
+
+// For tests: every later read and change below `folder` fails with these errno values, as a full, read-only or locked
+// disk would make it (0: that kind works). An empty folder ends it.
+struct Fault {
+  std::string folder;
+  int onRead = 0;
+  int onWrite = 0;
+};
+void Simulate(Fault fault);
+
 // Counts the calls above that may have made, moved or deleted a folder, so that a kept listing of folders can tell
 // whether the game changed them since.
 uint64_t FolderChanges();

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orchard::prefs {
 
@@ -23,10 +24,27 @@ void DeleteAll();
 // Save writes on a thread of its own and returns at once: a crash in the next moments may lose what it saves, never
 // leave a broken file. What must survive a crash (a purchase, an account) is saved with SaveNow, which waits for the
 // disk and says whether the file was written.
+// A failed save keeps every value in memory and offers it to the next save, and Retry offers it in the background.
 void Save();
 bool SaveNow();
-// Drops unsaved changes and reads the file, as the first use and a change of folder do. An unreadable file is set
-// aside.
+void Retry();
+// Writes the file even when nothing changed, and waits: whether the disk takes the file now.
+bool CanSave();
+
+enum class Trouble { kNone, kNoSpace, kNoPermission, kOther };
+// Why the latest save that ended failed; kNone once one succeeded.
+Trouble SaveTrouble();
+// Values that a failed save left waiting.
+bool Unsaved();
+
+// Drops unsaved changes and reads the file, as the first use and a change of folder do. A file that cannot be read
+// or parsed is set aside, and from a damaged one every whole value is kept.
 void Reload();
+
+enum class Found { kNothing, kFile, kUnreadable, kDamaged };
+// What the latest reading found.
+Found LastFound();
+// The copies that were set aside on this device, oldest first.
+std::vector<std::string> SetAsideCopies();
 
 }  // namespace orchard::prefs

@@ -1,5 +1,6 @@
 #include "engine/storage/write_behind.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace orchard::files {
@@ -46,7 +47,7 @@ void WriteBehind::Work() {
     const Job job = *std::exchange(waiting_, std::nullopt);
     writing_ = true;
     lock.unlock();
-    if (!Write(job)) failed_ = true;
+    if (!Write(job)) failed_ = outcome_.load();
     lock.lock();
     writing_ = false;
     changed_.notify_all();
@@ -57,7 +58,9 @@ bool WriteBehind::Write(const Job& job) {
   const std::lock_guard lock(disk_);
   if (job.number < written_) return true;  // newer bytes are already there
   written_ = job.number;
-  return files::Write(job.file, job.bytes, job.access);
+  const bool written = files::Write(job.file, job.bytes, job.access);
+  outcome_ = written ? 0 : files::LastError() != 0 ? files::LastError() : EIO;
+  return written;
 }
 
 }  // namespace orchard::files

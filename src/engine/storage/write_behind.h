@@ -24,12 +24,15 @@ class WriteBehind {
 
   // Returns at once; the file is replaced soon after, as files::Write does.
   void Later(std::string file, std::string bytes, Access access);
-  // Writes and waits for the disk. False when the file could not be written.
+  // Writes and waits for the disk. False when the file could not be written; files::LastError() then says why.
   bool Now(std::string file, std::string bytes, Access access);
   // Waits until nothing handed over is left unwritten.
   void Finish();
-  // True once after a write on the thread failed, so that the caller can offer the bytes again.
-  bool TakeFailure() { return failed_.exchange(false); }
+  // Once after a write on the thread failed, why it failed (an errno value), so that the caller can offer the bytes
+  // again; else 0.
+  int TakeFailure() { return failed_.exchange(0); }
+  // How the latest write that ended went: 0 when it succeeded, else why it failed.
+  int LastOutcome() const { return outcome_; }
 
  private:
   struct Job {
@@ -51,7 +54,8 @@ class WriteBehind {
   std::thread thread_;
   std::mutex disk_;            // one write at a time, and in order
   std::uint64_t written_ = 0;  // under `disk_`
-  std::atomic<bool> failed_ = false;
+  std::atomic<int> failed_ = 0;
+  std::atomic<int> outcome_ = 0;
 };
 
 }  // namespace orchard::files

@@ -1,0 +1,93 @@
+#include "core/device_storage.h"
+
+#include "core/dialog/my_dialog.h"
+#include "core/input_pause.h"
+#include "core/play/read_flags.h"
+#include "core/preference_keys.h"
+#include "engine/base/frame_time.h"
+#include "engine/base/log.h"
+
+namespace orchard::DeviceStorage {
+namespace {
+
+constexpr double kRetrySeconds = 3;
+// Read flags are handed to their writer as they are added, and waited for this often.
+constexpr double kKeepSeconds = 0.5;
+
+constexpr Caption kNoSpace{"端末の空き容量が足りないため、データを保存できません。",
+                           "The device has no space left, so the game cannot save.",
+                           "Auf dem Gerät ist kein Platz mehr frei, daher kann das Spiel nicht speichern.",
+                           "L’appareil n’a plus d’espace libre : le jeu ne peut pas enregistrer."};
+constexpr Caption kNoPermission{"端末への書き込みが許可されていないため、データを保存できません。",
+                                "The game is not allowed to write on this device, so it cannot save.",
+                                "Das Spiel darf auf diesem Gerät nicht schreiben, daher kann es nicht speichern.",
+                                "Le jeu n’a pas le droit d’écrire sur cet appareil : il ne peut pas enregistrer."};
+constexpr Caption kCannotSave{"端末にデータを保存できません。", "The game cannot save on this device.",
+                              "Das Spiel kann auf diesem Gerät nicht speichern.",
+                              "Le jeu ne peut pas enregistrer sur cet appareil."};
+constexpr Caption kKeepsTrying{"保存できるようになるまで、くり返し試します。", "It keeps trying until it can.",
+                               "Es versucht es weiter, bis es gelingt.",
+                               "Il réessaie jusqu’à ce que ce soit possible."};
+
+double lastRetry = 0;
+double lastKeep = 0;
+bool told = false;
+
+std::string Told(prefs::Trouble trouble, const Caption& then) { return WhyNotSaved(trouble) + "\n" + then.Now(); }
+
+Routine<> Tell(std::string text) {
+  const InputResume resume;
+  co_await MyDialog::shared->ShowDialogOK(std::move(text));
+}
+
+}  // namespace
+
+std::string WhyNotSaved(prefs::Trouble trouble) {
+  switch (trouble) {
+    case prefs::Trouble::kNoSpace: return kNoSpace.Now();
+    case prefs::Trouble::kNoPermission: return kNoPermission.Now();
+    default: return kCannotSave.Now();
+  }
+}
+
+std::optional<Routine<>> Tick() {
+  const double now = frame::RealSeconds();
+  if (now - lastKeep >= kKeepSeconds) {
+    lastKeep = now;
+    ReadFlags::KeepNow();
+  } else {
+    ReadFlags::Keep();
+  }
+  const bool retry = now - lastRetry >= kRetrySeconds;
+  if (retry) {
+    lastRetry = now;
+    ReadFlags::Retry();
+  }
+  const prefs::Trouble trouble = prefs::SaveTrouble();
+  if (trouble == prefs::Trouble::kNone) {
+    told = false;
+    return std::nullopt;
+  }
+  if (retry) prefs::Retry();
+  // Before the first start the player has not chosen a language yet; the registration tells them itself.
+  if (told || !MyDialog::shared || prefs::GetInt(keys::kFirstStartup) == 0) return std::nullopt;
+  told = true;
+  log::Warning("The preferences cannot be saved; they wait in memory");
+  return Tell(Told(trouble, kKeepsTrying));
+}
+
+Routine<bool> CheckCanSave(Caption refusal) {
+  if (prefs::CanSave()) co_return true;
+  told = true;
+  co_await Tell(Told(prefs::SaveTrouble(), refusal));
+  co_return false;
+}
+
+Routine<> SaveOrWait(Caption waiting) {
+  while (!prefs::SaveNow()) {
+    told = true;
+    co_await Tell(Told(prefs::SaveTrouble(), waiting));
+  }
+}
+
+}  // namespace orchard::DeviceStorage

@@ -1,0 +1,126 @@
+// A device that cannot save, or whose preferences are damaged, never loses or doubles the player's account.
+#include <cerrno>
+
+#include "core/preference_keys.h"
+#include "core/qarv_main_system.h"
+#include "engine/scene/screens.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
+#include "support/game_test.h"
+#include "support/small_disk.h"
+
+namespace orchard {
+namespace {
+
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr const char* kNoSpace = "The device has no space left, so the game cannot save.";
+
+class Device : public GameTest {
+ protected:
+  std::string File() const { return folders::Preferences() + "/preferences.json"; }
+  int Sent(std::string_view path) const { return static_cast<int>(server.Requests(path).size()); }
+
+  // Taps OK on the next message, and gives its text.
+  std::string NextMessage() {
+    game.UntilVisible("Dialog/OK");
+    std::string text = game.TextOf("Dialog/Message/Text");
+    game.Tap("Dialog/OK");
+    game.UntilGone("Dialog/Message/Text");
+    return text;
+  }
+};
+
+TEST_F(Device, TwoLaunchesOnAFullDiskTellThePlayerAndLeaveOneAccount) {
+  const SmallDisk disk(home.Path() + "/preferences");
+  if (!disk.Refused().empty()) GTEST_SKIP() << disk.Refused();
+  disk.Fill();
+  for (int launch = 1; launch <= 2; ++launch) {
+    const DriveResult run = Drive(home.Path(), "until visible Dialog/OK\nlook\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(kNoSpace));
+    EXPECT_THAT(run.output, HasSubstr("No account has been made yet."));
+  }
+  EXPECT_EQ(Sent("user/register"), 0);
+
+  disk.Free();
+  game.Launch();
+  game.UntilScreen("PrivacyPolicy");
+  EXPECT_EQ(Sent("user/register"), 1);
+  prefs::Reload();
+  EXPECT_EQ(prefs::GetInt(keys::kUserId, -1), server.NewestAccount().State().id);
+}
+
+TEST_F(Device, ANewAccountWaitsUntilItsTokenIsStoredAndIsNotRegisteredAgain) {
+  server.Inject("user/register", server::Fault::Stall());
+  game.Launch();
+  game.Until([&] { return Sent("user/register") == 1; }, "the registration");
+  files::Simulate({folders::Preferences(), 0, ENOSPC});
+  server.ClearFaults();
+  for (int round = 0; round < 2; ++round) EXPECT_THAT(NextMessage(), HasSubstr("Your new account waits to be saved."));
+  EXPECT_EQ(screens::ActiveName(), "LanguageSelect");
+  files::Simulate({});
+  game.Tap("Dialog/OK");
+  game.UntilScreen("PrivacyPolicy");
+  EXPECT_EQ(Sent("user/register"), 1);
+  prefs::Reload();
+  EXPECT_EQ(prefs::GetInt(keys::kUserId, -1), server.NewestAccount().State().id);
+}
+
+struct Damage {
+  const char* name;
+  std::string bytes;
+  int readError;
+  const char* why;
+};
+
+class DamagedPreferences : public Device, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedPreferences, AskBeforeANewAccountAndOfferTheTakeOver) {
+  const Damage& damage = GetParam();
+  files::Write(File(), damage.bytes);
+  files::Simulate({File(), damage.readError, 0});
+  prefs::Reload();
+  files::Simulate({});
+  game.Launch();
+  game.UntilVisible("Dialog/Yes");
+  EXPECT_THAT(game.TextOf("Dialog/YesNo/Text"), HasSubstr(damage.why));
+  EXPECT_THAT(game.TextOf("Dialog/YesNo/Text"), HasSubstr("transfer code"));
+  game.Tap("Dialog/No");
+  game.UntilScreen("Top");
+  EXPECT_TRUE(game.Sees("TransferPanel"));
+  EXPECT_EQ(Sent("user/register"), 0);
+
+  game.Tap("TransferPanel/Close");
+  game.Tap("Start");
+  game.UntilVisible("Dialog/Yes");
+  game.Tap("Dialog/Yes");
+  game.UntilScreen("PrivacyPolicy");
+  EXPECT_EQ(Sent("user/register"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedPreferences,
+    testing::Values(Damage{"Cut", R"({"qarv_first_startup":1,"qarv_language_ty)", 0, "is damaged"},
+                    Damage{"Empty", "", 0, "is damaged"}, Damage{"Zeros", std::string(512, '\0'), 0, "is damaged"},
+                    Damage{"NotReadable", R"({"qarv_user_token":"abc"})", EACCES, "not allowed to read"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Device, ATokenThatIsWholeInDamagedPreferencesKeepsTheAccount) {
+  const server::AccountEditor account = PrepareReturningPlayer(server);
+  ASSERT_TRUE(prefs::SaveNow());
+  const std::string bytes = files::Read(File()).value();
+  const size_t token = bytes.find(account.token);
+  ASSERT_NE(token, std::string::npos);
+  files::Write(File(), bytes.substr(0, token + account.token.size() + 1));  // the token and its quote
+  prefs::Reload();
+  game.Launch();
+  GoHome(game);
+  EXPECT_EQ(Sent("user/register"), 0);
+  EXPECT_EQ(QARVMainSystem::userStatus->userID, account.State().id);
+  EXPECT_THAT(prefs::SetAsideCopies(), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace orchard
