@@ -241,7 +241,8 @@ TEST_F(Download, ASilentServerIsToldWithinHalfAMinuteToo) {
 
 // The client's own limit on silence ends a try as a stall does, and the player hears of it in the same way.
 TEST_F(Download, ASilentServerEndedByTheClientsTimeLimitIsToldToo) {
-  DownloadAssrts::pacing.stallSeconds = 1000;
+  // Its first failure tells the player, and only the client's limit can end it.
+  DownloadAssrts::pacing = {.giveUpAfter = 0, .stallSeconds = 1000};
   http::Configure({.connectSeconds = 1, .silentSeconds = 1});
   server.Inject("assets/bg01_android", Fault::Stall(), server::kAlways);
   OpenQuestion();
