@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "assets/download/asset_cache.h"
@@ -238,6 +239,21 @@ TEST_F(Download, ASilentServerIsToldWithinHalfAMinuteToo) {
   server.ClearFaults();
 }
 
+// The client's own limit on silence ends a try as a stall does, and the player hears of it in the same way.
+TEST_F(Download, ASilentServerEndedByTheClientsTimeLimitIsToldToo) {
+  // Its first failure tells the player, and only the client's limit can end it.
+  DownloadAssrts::pacing = {.giveUpAfter = 0, .stallSeconds = 1000};
+  http::Configure({.connectSeconds = 1, .silentSeconds = 1});
+  server.Inject("assets/bg01_android", Fault::Stall(), server::kAlways);
+  OpenQuestion();
+  Accept();
+  game.UntilVisible("TryAgain/Yes");
+  http::Configure({});
+  EXPECT_EQ(game.TextOf("TryAgain/Text"), "The server cannot be reached.\nPlease check the connection and try again.");
+  EXPECT_EQ(server.Requests("assets/bg01_android").size(), 1);
+  server.ClearFaults();
+}
+
 TEST_F(Download, AFullDiskIsToldBeforeAnythingIsFetched) {
   const SmallDisk disk(64 << 10);
   if (!disk.error.empty()) GTEST_SKIP() << "needs a small file system of its own: " << disk.error;
@@ -271,6 +287,29 @@ TEST_F(Download, ADiskThatFillsUpOnTheWayIsToldToo) {
   ExpectUnfinished("bgm01");
 
   files::Delete(filler);
+  game.Tap("TryAgain/Yes");
+  ExpectComplete();
+}
+
+// Needs no file system of its own: the process may write no file longer than a limit, so the disk takes no more
+// bytes while it still reports room.
+TEST_F(Download, ADiskThatTakesNoMoreBytesIsToldAsFull) {
+  constexpr int64_t kSize = 256 << 10;
+  server.Mount("/files/", [](const server::Request&) { return server::Response{.body = std::string(kSize, 'x')}; });
+  Offer({server.Origin() + "/files/one"}, kSize);
+  OpenQuestion();
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit room{};
+  getrlimit(RLIMIT_FSIZE, &room);
+  const rlimit full{kSize / 4, room.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  Accept();
+  game.UntilVisible("TryAgain/Yes");
+  setrlimit(RLIMIT_FSIZE, &room);
+  EXPECT_THAT(game.TextOf("TryAgain/Text"), testing::StartsWith("There is not enough free space."));
+  ExpectUnfinished("file0");
+  EXPECT_EQ(PartialBytes(), 0);
+
   game.Tap("TryAgain/Yes");
   ExpectComplete();
 }

@@ -63,6 +63,14 @@ TEST_F(Http, OnlyASuccessReplacesADownloadedFile) {
   EXPECT_THAT(files::List(scratch.Path()), ElementsAre(file));
 }
 
+TEST_F(Http, ADownloadThatCannotBeWrittenSaysSo) {
+  const std::string file = scratch.Path() + "/file";
+  EXPECT_FALSE(http::SendBlocking(HttpRequest::Download(server->Url("/path/x"), file)).unstored);
+  const HttpResponse response = http::SendBlocking(HttpRequest::Download(server->Url("/path/x"), file + "/inside"));
+  EXPECT_FALSE(response.Ok());
+  EXPECT_TRUE(response.unstored);
+}
+
 TEST_F(Http, ReportsProgressAndAborts) {
   HttpTransfer transfer = http::Send(HttpRequest::Download(server->Url("/endless"), scratch.Path() + "/file"));
   std::optional dropped = http::Send(HttpRequest::Get(server->Url("/endless")));

@@ -178,20 +178,25 @@ Routine<Trouble> DownloadAssrts::TryOnce(size_t no, double timeUp) {
   }
   const HttpResponse& response = transfer.Response();
   const std::optional<int64_t> size = response.Ok() ? files::Size(passing) : std::nullopt;
-  if (size == asset.fileSize && files::Move(passing, file)) {
+  const bool whole = size == asset.fileSize;
+  if (whole && files::Move(passing, file)) {
     downloaded_bytes[no] = asset.fileSize;
     record->Add(file);
     co_return Trouble::kNone;
   }
   downloaded_bytes[no] = 0;
   files::Delete(passing);
-  if (size) {
+  if (whole) {
+    log::Warning("Download {} cannot be stored under its cache name", no + 1);
+  } else if (size) {
     log::Warning("Download {} brought {} bytes instead of {}", no + 1, *size, int64_t{asset.fileSize});
   } else {
     log::Warning("Download {} failed with status {}. {}", no + 1, response.status, response.error);
   }
   if (response.status >= 400 && response.status < 500) co_return Trouble::kRefused;
-  co_return FreeSpace() < asset.fileSize ? Trouble::kNoSpace : Trouble::kNoConnection;
+  // A disk that takes no more bytes may still report room: a limit on the file's size, or a quota.
+  const bool unstored = whole || response.unstored;
+  co_return unstored || FreeSpace() < asset.fileSize ? Trouble::kNoSpace : Trouble::kNoConnection;
 }
 
 int64_t DownloadAssrts::BytesMissing() const {

@@ -100,7 +100,10 @@ class HttpTransfer::State {
     Release();
     response_.status = status;
     response_.error = std::move(error);
-    if (file_ && response_.Ok() && !file_->Commit()) response_.error = "The download cannot be stored";
+    if (file_ && response_.Ok() && !file_->Commit()) {
+      response_.error = "The download cannot be stored";
+      response_.unstored = true;
+    }
     if (response_.IsNetworkError()) response_.body.clear();
     file_.reset();
   }
@@ -158,9 +161,12 @@ class HttpTransfer::State {
 
   bool Receive(std::string_view bytes) {
     received_ += static_cast<int64_t>(bytes.size());
-    if (file_) return file_->Append(bytes);
-    response_.body += bytes;
-    return true;
+    if (!file_) {
+      response_.body += bytes;
+      return true;
+    }
+    response_.unstored = !file_->Append(bytes);
+    return !response_.unstored;
   }
 
   void Release() {

@@ -46,6 +46,8 @@ struct HttpResponse {
   std::string error;
   // The server's certificate was refused; `error` says why.
   bool untrusted = false;
+  // The answer's bytes could not be written to the download's file.
+  bool unstored = false;
 };
 
 struct HttpLimits {
