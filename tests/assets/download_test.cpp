@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <cerrno>
@@ -16,31 +15,13 @@
 #include "engine/net/http.h"
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
+#include "support/small_disk.h"
 #include "ui/motion/gauge_mask_script.h"
 
 namespace orchard {
 namespace {
 
 using server::Fault;
-
-// A file system of its own, of so many bytes, in the place of the cache folder.
-struct SmallDisk {
-  explicit SmallDisk(int64_t bytes) {
-    files::CreateFolder(CacheFolder());
-    if (mount("tmpfs", CacheFolder().c_str(), "tmpfs", 0, Size(bytes).c_str()) != 0) error = std::strerror(errno);
-  }
-  SmallDisk(const SmallDisk&) = delete;
-  ~SmallDisk() {
-    if (error.empty()) umount2(CacheFolder().c_str(), MNT_DETACH);
-  }
-  void Resize(int64_t bytes) const {
-    ASSERT_EQ(mount("tmpfs", CacheFolder().c_str(), "tmpfs", MS_REMOUNT, Size(bytes).c_str()), 0)
-        << std::strerror(errno);
-  }
-  static std::string Size(int64_t bytes) { return fmt::format("size={},mode=0755", bytes); }
-
-  std::string error;  // why there is none
-};
 
 TEST(DownloadSizes, AreWrittenInTheUnitOfTheTotal) {
   EXPECT_EQ(SizeQuestion(1'500'000), "Download size：1.43 MB");
@@ -255,8 +236,8 @@ TEST_F(Download, ASilentServerEndedByTheClientsTimeLimitIsToldToo) {
 }
 
 TEST_F(Download, AFullDiskIsToldBeforeAnythingIsFetched) {
-  const SmallDisk disk(64 << 10);
-  if (!disk.error.empty()) GTEST_SKIP() << "needs a small file system of its own: " << disk.error;
+  const SmallDisk disk(CacheFolder(), 64);
+  if (!disk.Refused().empty()) GTEST_SKIP() << disk.Refused();
   OpenQuestion();
   const int64_t total = Total();
   game.Tap("Dialog/Yes");
@@ -267,14 +248,14 @@ TEST_F(Download, AFullDiskIsToldBeforeAnythingIsFetched) {
                         SizeText(total), SizeText(*files::FreeSpace(CacheFolder()))));
   EXPECT_EQ(server.Requests("assets/*").size(), 0);
 
-  disk.Resize(64 << 20);
+  disk.Resize(64 << 10);
   game.Tap("TryAgain/Yes");
   ExpectComplete();
 }
 
 TEST_F(Download, ADiskThatFillsUpOnTheWayIsToldToo) {
-  const SmallDisk disk(24 << 20);
-  if (!disk.error.empty()) GTEST_SKIP() << "needs a small file system of its own: " << disk.error;
+  const SmallDisk disk(CacheFolder(), 24 << 10);
+  if (!disk.Refused().empty()) GTEST_SKIP() << disk.Refused();
   server.Inject("assets/bgm01_android", Fault::Stall());
   OpenQuestion();
   Accept();

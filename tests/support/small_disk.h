@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/storage/files.h"
 
 namespace orchard {
@@ -18,8 +20,7 @@ class SmallDisk {
  public:
   explicit SmallDisk(std::string folder, int kilobytes = 256) : folder_(std::move(folder)) {
     files::CreateFolder(folder_);
-    const std::string size = "size=" + std::to_string(kilobytes) + "k,mode=0700";
-    if (mount("tmpfs", folder_.c_str(), "tmpfs", 0, size.c_str()) != 0) {
+    if (mount("tmpfs", folder_.c_str(), "tmpfs", 0, Size(kilobytes).c_str()) != 0) {
       refused_ = std::string("a small file system cannot be mounted here: ") + std::strerror(errno);
     }
   }
@@ -41,11 +42,19 @@ class SmallDisk {
   }
   void Free() const { unlink(Filler().c_str()); }
 
+  // Keeps what it holds.
+  void Resize(int kilobytes) const {
+    if (mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT, Size(kilobytes).c_str()) != 0) {
+      ADD_FAILURE() << "the small file system cannot be resized: " << std::strerror(errno);
+    }
+  }
+
   void SetReadOnly(bool readOnly) const {
     mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr);
   }
 
  private:
+  static std::string Size(int kilobytes) { return "size=" + std::to_string(kilobytes) + "k,mode=0700"; }
   std::string Filler() const { return folder_ + "/.filler"; }
 
   std::string folder_;
