@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include "common/album_tabs.h"
 #include "core/answers.h"
 #include "engine/frame_loop.h"
 #include "engine/scene/screens.h"
 #include "story/albums/stories/scenario_album_layout.h"
 #include "story/albums/stories/scenario_albun_manager.h"
-#include "story/common/album_tabs.h"
 
 namespace orchard {
 namespace {

@@ -18,6 +18,7 @@ from pathlib import Path
 LAYERS = [
     ["app"],
     ["account", "story", "economy", "features", "tools"],
+    ["common"],
     ["scenario"],
     ["stage"],
     ["assets"],

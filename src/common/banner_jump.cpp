@@ -1,4 +1,4 @@
-#include "story/common/banner_jump.h"
+#include "common/banner_jump.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "account/bars/header_hooter_common_script.h"
+#include "common/header_hooter_common_script.h"
 
 #include <algorithm>
 

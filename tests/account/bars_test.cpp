@@ -1,6 +1,6 @@
-#include "account/bars/header_hooter_common_script.h"
 #include "account/bars/header_pagename_manager.h"
 #include "account/bars/page_plates.h"
+#include "common/header_hooter_common_script.h"
 #include "core/play/play_request.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"

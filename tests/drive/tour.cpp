@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "common/openers/review_prompt.h"
 #include "core/answers.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "drive/commands.h"
 #include "drive/sandbox.h"
-#include "economy/review/review_prompt.h"
 #include "engine/base/strings.h"
 #include "engine/scene/screens.h"
 #include "engine/storage/preferences.h"

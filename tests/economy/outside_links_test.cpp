@@ -1,8 +1,8 @@
 // Sharing, the review prompt and the recommended games.
+#include "common/openers/review_prompt.h"
 #include "core/settings.h"
 #include "economy/economy_test.h"
 #include "economy/recommended/osusume_game_script.h"
-#include "economy/review/review_prompt.h"
 #include "economy/sharing/screen_capture.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"

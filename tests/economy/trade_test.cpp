@@ -1,6 +1,6 @@
+#include "common/album_tabs.h"
 #include "drive/reader.h"
 #include "economy/economy_test.h"
-#include "story/common/album_tabs.h"
 
 namespace orchard {
 namespace {

@@ -1,4 +1,5 @@
 #include "assets/flow/change_scene_async.h"
+#include "common/openers/side_story.h"
 #include "core/player_names.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
@@ -9,7 +10,6 @@
 #include "engine/toolkit/drop_down.h"
 #include "engine/toolkit/input_field.h"
 #include "platform/local/stand_ins.h"
-#include "story/common/side_story.h"
 #include "support/game_test.h"
 
 namespace orchard {

@@ -1,4 +1,5 @@
 #include "assets/audio/audio_manager.h"
+#include "common/look/residents.h"
 #include "core/play/play_request.h"
 #include "core/play/read_flags.h"
 #include "drive/reader.h"
@@ -6,7 +7,6 @@
 #include "engine/storage/folders.h"
 #include "engine/storage/resources.h"
 #include "engine/toolkit/focus.h"
-#include "story/common/residents.h"
 #include "story/galleries/movies/movie_room.h"
 #include "story/galleries/pictures/cg_mode.h"
 #include "story/galleries/scenes/scene_replay_room_layout.h"

@@ -1,4 +1,5 @@
 #include "assets/audio/audio_manager.h"
+#include "common/look/thumnail_script.h"
 #include "core/player_names.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
@@ -6,7 +7,6 @@
 #include "engine/scene/screens.h"
 #include "engine/storage/preferences.h"
 #include "platform/local/stand_ins.h"
-#include "story/common/thumnail_script.h"
 #include "support/game_test.h"
 
 namespace orchard {

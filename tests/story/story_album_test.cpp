@@ -1,9 +1,9 @@
+#include "common/album_tabs.h"
 #include "core/qarv_main_system.h"
 #include "drive/reader.h"
 #include "engine/base/strings.h"
 #include "engine/scene/screens.h"
 #include "story/albums/stories/scenario_albun_manager.h"
-#include "story/common/album_tabs.h"
 #include "support/game_test.h"
 
 namespace orchard {

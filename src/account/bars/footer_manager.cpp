@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "account/bars/header_hooter_common_script.h"
 #include "account/bars/home_hint.h"
+#include "common/header_hooter_common_script.h"
 #include "core/answer_queries.h"
 #include "core/my_web_request.h"
 #include "core/translation.h"

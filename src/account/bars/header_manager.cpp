@@ -1,8 +1,8 @@
 #include "account/bars/header_manager.h"
 
-#include "account/bars/header_hooter_common_script.h"
 #include "account/bars/home_hint.h"
 #include "assets/flow/change_scene_async.h"
+#include "common/header_hooter_common_script.h"
 #include "ui/utilities/visibility.h"
 
 namespace orchard {

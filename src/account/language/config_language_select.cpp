@@ -1,8 +1,8 @@
 #include "account/language/config_language_select.h"
 
-#include "account/bars/header_hooter_common_script.h"
 #include "account/language/lost_account.h"
 #include "assets/pictures/sprite_atlas_manager.h"
+#include "common/header_hooter_common_script.h"
 #include "core/device_storage.h"
 #include "core/language.h"
 #include "core/my_web_request.h"

@@ -1,7 +1,7 @@
 #include "account/language/language_layout.h"
 
-#include "account/bars/header_hooter_common_script.h"
 #include "account/language/config_language_select.h"
+#include "common/header_hooter_common_script.h"
 #include "core/preference_keys.h"
 #include "ui/kit/letter_card.h"
 

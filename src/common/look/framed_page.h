@@ -1,7 +1,7 @@
 // The frame of a screen that can be reached both before the bars appear and after.
 #pragma once
 
-#include "account/bars/header_hooter_common_script.h"
+#include "common/header_hooter_common_script.h"
 #include "ui/kit/page.h"
 
 namespace orchard {

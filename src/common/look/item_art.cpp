@@ -1,4 +1,4 @@
-#include "economy/common/item_art.h"
+#include "common/look/item_art.h"
 
 #include "assets/pictures/sprite_atlas_manager.h"
 #include "engine/base/strings.h"

@@ -1,4 +1,4 @@
-#include "economy/common/pop_ups.h"
+#include "common/look/pop_ups.h"
 
 #include "engine/scene/screens.h"
 #include "engine/toolkit/focus.h"

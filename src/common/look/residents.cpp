@@ -1,4 +1,4 @@
-#include "story/common/residents.h"
+#include "common/look/residents.h"
 
 #include "core/answer_queries.h"
 #include "core/preference_keys.h"

@@ -1,11 +1,11 @@
-#include "economy/common/showcase.h"
+#include "common/look/showcase.h"
 
+#include "common/look/item_art.h"
+#include "common/look/story_look.h"
+#include "common/look/thumnail_script.h"
 #include "core/translation.h"
-#include "economy/common/item_art.h"
 #include "engine/base/strings.h"
 #include "engine/storage/resources.h"
-#include "story/common/story_look.h"
-#include "story/common/thumnail_script.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {

@@ -1,10 +1,10 @@
-#include "story/common/story_look.h"
+#include "common/look/story_look.h"
 
+#include "common/look/residents.h"
 #include "engine/base/strings.h"
 #include "engine/storage/resources.h"
 #include "engine/toolkit/focus.h"
 #include "engine/toolkit/layout.h"
-#include "story/common/residents.h"
 #include "ui/effects/sparkles.h"
 
 namespace orchard {

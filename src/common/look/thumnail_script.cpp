@@ -1,4 +1,4 @@
-#include "story/common/thumnail_script.h"
+#include "common/look/thumnail_script.h"
 
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "ui/kit/kit.h"

@@ -1,9 +1,9 @@
-#include "economy/review/review_prompt.h"
+#include "common/openers/review_prompt.h"
 
+#include "common/look/pop_ups.h"
 #include "core/counters.h"
 #include "core/links.h"
 #include "core/system_text_manager.h"
-#include "economy/common/pop_ups.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {

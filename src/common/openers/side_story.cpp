@@ -1,4 +1,4 @@
-#include "story/common/side_story.h"
+#include "common/openers/side_story.h"
 
 #include "assets/flow/change_scene_async.h"
 #include "core/input_pause.h"

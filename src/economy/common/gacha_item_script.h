@@ -1,7 +1,7 @@
 // One item, as the gacha's lists and the trade shop's result show it.
 #pragma once
 
-#include "economy/common/item_art.h"
+#include "common/look/item_art.h"
 #include "engine/toolkit/control.h"
 
 namespace orchard {

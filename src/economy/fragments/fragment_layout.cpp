@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "common/look/item_art.h"
+#include "common/look/pop_ups.h"
+#include "common/look/residents.h"
+#include "common/look/story_look.h"
 #include "core/qarv_main_system.h"
-#include "economy/common/item_art.h"
-#include "economy/common/pop_ups.h"
 #include "economy/fragments/fragment_manager.h"
 #include "economy/fragments/fragment_remarks.h"
-#include "story/common/residents.h"
-#include "story/common/story_look.h"
 #include "ui/effects/sparkles.h"
 #include "ui/kit/kit.h"
 

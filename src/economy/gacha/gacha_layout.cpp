@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "economy/common/pop_ups.h"
-#include "economy/common/showcase.h"
+#include "common/look/pop_ups.h"
+#include "common/look/showcase.h"
 #include "economy/gacha/gacha_manager.h"
 #include "economy/gacha/prize_lists.h"
 #include "economy/presents/present_box.h"

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "common/banner_jump.h"
+#include "common/gems.h"
+#include "common/look/item_art.h"
+#include "common/look/showcase.h"
 #include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
-#include "economy/common/gems.h"
-#include "economy/common/item_art.h"
 #include "economy/common/receiving.h"
-#include "economy/common/showcase.h"
 #include "economy/gem_shop/gem_shop.h"
 #include "engine/scene/screens.h"
-#include "story/common/banner_jump.h"
 
 namespace orchard {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/openers/side_story.h"
 #include "core/answers.h"
-#include "story/common/side_story.h"
 
 namespace orchard {
 

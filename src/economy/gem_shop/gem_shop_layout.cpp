@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/look/item_art.h"
+#include "common/look/pop_ups.h"
 #include "core/answer_queries.h"
 #include "core/store/purchaser.h"
 #include "core/system_text_manager.h"
-#include "economy/common/item_art.h"
-#include "economy/common/pop_ups.h"
 #include "economy/gem_shop/non_consumable_restore.h"
 #include "economy/gem_shop/purchase_manager.h"
 #include "economy/refill/refill.h"

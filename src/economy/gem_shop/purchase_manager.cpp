@@ -1,5 +1,6 @@
 #include "economy/gem_shop/purchase_manager.h"
 
+#include "common/look/item_art.h"
 #include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
 #include "core/dialog/notice_guard.h"
@@ -11,7 +12,6 @@
 #include "core/store/purchaser.h"
 #include "core/system_text_manager.h"
 #include "core/translation.h"
-#include "economy/common/item_art.h"
 #include "economy/common/receiving.h"
 #include "economy/gem_shop/offers.h"
 #include "economy/presents/mail_manager.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "assets/flow/change_scene_async.h"
-#include "economy/common/item_art.h"
+#include "common/look/item_art.h"
 #include "economy/login_bonus/login_bonus_manager.h"
 #include "ui/effects/sparkles.h"
 #include "ui/kit/kit.h"

@@ -1,9 +1,9 @@
 #include "economy/login_bonus/login_bonus_manager.h"
 
 #include "assets/adverts/show_rewarded_video_script.h"
+#include "common/look/item_art.h"
 #include "core/answers.h"
 #include "core/preference_keys.h"
-#include "economy/common/item_art.h"
 #include "economy/common/receiving.h"
 
 namespace orchard {

@@ -1,9 +1,9 @@
 #include "economy/presents/mail_manager.h"
 
+#include "common/look/item_art.h"
 #include "core/answer_queries.h"
 #include "core/system_text_manager.h"
 #include "core/translation.h"
-#include "economy/common/item_art.h"
 #include "economy/common/receiving.h"
 #include "engine/base/date_time.h"
 

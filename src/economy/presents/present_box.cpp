@@ -1,7 +1,7 @@
 #include "economy/presents/present_box.h"
 
-#include "economy/common/item_art.h"
-#include "economy/common/pop_ups.h"
+#include "common/look/item_art.h"
+#include "common/look/pop_ups.h"
 #include "economy/presents/mail_manager.h"
 #include "engine/scene/screens.h"
 #include "ui/kit/kit.h"

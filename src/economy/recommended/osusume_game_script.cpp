@@ -2,9 +2,9 @@
 
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/pictures/image_components.h"
+#include "common/look/item_art.h"
 #include "core/answer_queries.h"
 #include "core/links.h"
-#include "economy/common/item_art.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 

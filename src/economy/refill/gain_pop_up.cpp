@@ -1,9 +1,9 @@
 #include "economy/refill/gain_pop_up.h"
 
+#include "common/look/item_art.h"
+#include "common/look/pop_ups.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
-#include "economy/common/item_art.h"
-#include "economy/common/pop_ups.h"
 #include "economy/refill/points.h"
 #include "engine/base/strings.h"
 #include "ui/kit/captions.h"

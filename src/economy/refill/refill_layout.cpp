@@ -1,7 +1,7 @@
 // The refill panels. A screen gets each one when it first asks for it, and keeps it.
+#include "common/look/item_art.h"
+#include "common/look/pop_ups.h"
 #include "core/counters.h"
-#include "economy/common/item_art.h"
-#include "economy/common/pop_ups.h"
 #include "economy/refill/replenish_manager.h"
 #include "engine/scene/screens.h"
 #include "ui/kit/kit.h"

@@ -1,13 +1,13 @@
 #include "economy/refill/replenish_manager.h"
 
+#include "common/gems.h"
+#include "common/look/item_art.h"
 #include "core/answer_queries.h"
 #include "core/device_storage.h"
 #include "core/dialog/my_dialog.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
 #include "core/translation.h"
-#include "economy/common/gems.h"
-#include "economy/common/item_art.h"
 #include "economy/refill/points.h"
 
 namespace orchard {

@@ -1,7 +1,7 @@
 #include "economy/sharing/share_button.h"
 
+#include "common/look/pop_ups.h"
 #include "core/preference_keys.h"
-#include "economy/common/pop_ups.h"
 #include "economy/sharing/share_controller.h"
 #include "economy/sharing/twitter_action.h"
 #include "ui/kit/kit.h"

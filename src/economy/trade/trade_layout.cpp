@@ -1,7 +1,7 @@
 #include "economy/trade/trade_layout.h"
 
-#include "economy/common/pop_ups.h"
-#include "economy/common/showcase.h"
+#include "common/look/pop_ups.h"
+#include "common/look/showcase.h"
 #include "economy/presents/present_box.h"
 #include "economy/sharing/share_button.h"
 #include "economy/trade/trade_manager.h"

@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "assets/flow/change_scene_async.h"
+#include "common/album_tabs.h"
+#include "common/banner_jump.h"
+#include "common/look/showcase.h"
+#include "common/openers/side_story.h"
 #include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
 #include "core/language.h"
 #include "core/my_web_request.h"
 #include "core/qarv_main_system.h"
 #include "core/translation.h"
-#include "economy/common/showcase.h"
 #include "economy/presents/mail_manager.h"
 #include "economy/presents/present_box.h"
 #include "engine/base/strings.h"
-#include "story/common/album_tabs.h"
-#include "story/common/banner_jump.h"
-#include "story/common/side_story.h"
 
 namespace orchard {
 namespace {

@@ -1,8 +1,8 @@
 #include "features/birthday/birthday_layout.h"
 
 #include "assets/flow/change_scene_async.h"
+#include "common/look/story_look.h"
 #include "features/birthday/birthday_menu.h"
-#include "story/common/story_look.h"
 
 namespace orchard {
 namespace {

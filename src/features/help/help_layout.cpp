@@ -1,7 +1,7 @@
 #include "features/help/help_layout.h"
 
-#include "account/bars/framed_page.h"
 #include "assets/flow/change_scene_async.h"
+#include "common/look/framed_page.h"
 #include "features/help/faq_script.h"
 #include "features/help/help_manager.h"
 #include "features/help/tips_script.h"

@@ -1,8 +1,8 @@
 #include "features/kana_name/kana_name_layout.h"
 
+#include "common/look/story_look.h"
 #include "features/kana_name/kana_table.h"
 #include "features/kana_name/name_input.h"
-#include "story/common/story_look.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {

@@ -1,11 +1,11 @@
 #include "features/mini_game/mini_game_layout.h"
 
+#include "common/look/residents.h"
+#include "common/look/story_look.h"
 #include "core/qarv_main_system.h"
 #include "engine/toolkit/focus.h"
 #include "features/mini_game/mini_game_main.h"
 #include "features/mini_game/mini_game_manager.h"
-#include "story/common/residents.h"
-#include "story/common/story_look.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {

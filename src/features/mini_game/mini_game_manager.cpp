@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/gems.h"
 #include "core/answer_queries.h"
 #include "core/input_pause.h"
 #include "core/qarv_main_system.h"
-#include "economy/common/gems.h"
 #include "economy/gem_shop/gem_shop.h"
 #include "economy/refill/refill.h"
 #include "engine/base/random.h"

@@ -1,11 +1,11 @@
 #include "features/mini_game/result_layout.h"
 
+#include "common/look/residents.h"
+#include "common/look/story_look.h"
 #include "core/qarv_main_system.h"
 #include "features/mini_game/mini_game_animation.h"
 #include "features/mini_game/mini_game_layout.h"
 #include "features/mini_game/mini_game_result.h"
-#include "story/common/residents.h"
-#include "story/common/story_look.h"
 #include "ui/effects/sparkles.h"
 #include "ui/hand_over/active_screen.h"
 #include "ui/kit/kit.h"

@@ -1,9 +1,9 @@
 #include "features/name_entry/change_name_layout.h"
 
-#include "account/bars/framed_page.h"
+#include "common/look/framed_page.h"
+#include "common/look/story_look.h"
 #include "core/system_text_manager.h"
 #include "features/name_entry/name_input_input_field.h"
-#include "story/common/story_look.h"
 
 namespace orchard {
 namespace {

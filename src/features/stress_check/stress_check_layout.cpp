@@ -1,11 +1,11 @@
 #include "features/stress_check/stress_check_layout.h"
 
+#include "common/look/residents.h"
+#include "common/look/story_look.h"
 #include "engine/toolkit/focus.h"
 #include "features/stress_check/stress_check_main.h"
 #include "features/stress_check/stress_check_manager.h"
 #include "features/stress_check/stress_check_result.h"
-#include "story/common/residents.h"
-#include "story/common/story_look.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {

@@ -1,8 +1,8 @@
 #include "story/albums/album_look.h"
 
+#include "common/look/residents.h"
+#include "common/look/story_look.h"
 #include "engine/storage/resources.h"
-#include "story/common/residents.h"
-#include "story/common/story_look.h"
 
 namespace orchard {
 

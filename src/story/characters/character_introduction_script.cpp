@@ -1,11 +1,11 @@
 #include "story/characters/character_introduction_script.h"
 
 #include "assets/audio/audio_manager.h"
+#include "common/look/residents.h"
+#include "common/openers/side_story.h"
 #include "core/dialog/my_dialog.h"
 #include "core/language.h"
 #include "engine/base/strings.h"
-#include "story/common/residents.h"
-#include "story/common/side_story.h"
 
 namespace orchard {
 namespace {

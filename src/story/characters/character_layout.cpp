@@ -1,14 +1,14 @@
 #include "story/characters/character_layout.h"
 
-#include "account/bars/framed_page.h"
 #include "assets/flow/change_scene_async.h"
+#include "common/look/framed_page.h"
+#include "common/look/residents.h"
+#include "common/look/story_look.h"
 #include "core/qarv_main_system.h"
 #include "engine/graphics/canvas.h"
 #include "engine/toolkit/layout.h"
 #include "story/characters/character_introduction_script.h"
 #include "story/characters/select_character.h"
-#include "story/common/residents.h"
-#include "story/common/story_look.h"
 
 namespace orchard {
 namespace {

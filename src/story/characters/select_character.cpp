@@ -2,13 +2,13 @@
 
 #include "assets/flow/change_scene_async.h"
 #include "assets/flow/stopover.h"
+#include "common/look/residents.h"
 #include "core/dialog/my_dialog.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
 #include "engine/base/strings.h"
 #include "story/common/due_pop_ups.h"
-#include "story/common/residents.h"
 
 namespace orchard {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/look/residents.h"
 #include "core/answer_queries.h"
-#include "story/common/residents.h"
 #include "story/events/joined_event.h"
 
 namespace orchard {

@@ -1,7 +1,7 @@
 // The pieces that the event screens' layouts share.
 #pragma once
 
-#include "story/common/story_look.h"
+#include "common/look/story_look.h"
 #include "story/events/picture_carousel.h"
 #include "ui/kit/kit.h"
 

@@ -1,11 +1,11 @@
 #include "story/events/event_texts.h"
 
+#include "common/banner_jump.h"
+#include "common/look/residents.h"
 #include "core/answer_queries.h"
 #include "core/system_text_manager.h"
 #include "engine/base/date_time.h"
 #include "engine/base/strings.h"
-#include "story/common/banner_jump.h"
-#include "story/common/residents.h"
 
 namespace orchard {
 namespace {

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "assets/bundles/my_asset_bundle_manager.h"
+#include "common/album_tabs.h"
+#include "common/gems.h"
 #include "core/answer_queries.h"
 #include "core/play/play_request.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
-#include "economy/common/gems.h"
 #include "economy/gem_shop/gem_shop.h"
 #include "engine/base/strings.h"
 #include "engine/storage/preferences.h"
-#include "story/common/album_tabs.h"
 
 namespace orchard {
 

@@ -1,8 +1,8 @@
 // The paged row of pictures that most event screens have.
 #pragma once
 
+#include "common/look/thumnail_script.h"
 #include "engine/scene/signal.h"
-#include "story/common/thumnail_script.h"
 #include "ui/paging/my_scroll.h"
 
 namespace orchard {

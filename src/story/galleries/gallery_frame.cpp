@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/look/residents.h"
 #include "core/play/play_request.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
-#include "story/common/residents.h"
 
 namespace orchard {
 

@@ -2,17 +2,17 @@
 
 #include "assets/flow/change_scene_async.h"
 #include "assets/pictures/change_image_language_type.h"
+#include "common/look/residents.h"
+#include "common/look/story_look.h"
 #include "economy/presents/present_box.h"
 #include "economy/sharing/share_button.h"
 #include "engine/base/clock.h"
 #include "engine/toolkit/focus.h"
 #include "features/banners/banner_layout.h"
 #include "features/notices/notice_button.h"
-#include "features/stress_check/stress_check_recovery_text.h"
 #include "story/common/home_comment_script.h"
-#include "story/common/residents.h"
-#include "story/common/story_look.h"
 #include "story/home/my_page_manager.h"
+#include "story/home/stress_check_recovery_text.h"
 
 namespace orchard {
 namespace {

@@ -4,8 +4,8 @@
 #include "core/links.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
-#include "features/stress_check/stress_check_recovery_text.h"
 #include "story/common/due_pop_ups.h"
+#include "story/home/stress_check_recovery_text.h"
 
 namespace orchard {
 namespace {

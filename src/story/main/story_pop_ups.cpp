@@ -1,6 +1,8 @@
 // What a story screen tells when it opens, and the way past the prologue.
 #include "assets/flow/change_scene_async.h"
 #include "assets/flow/steps.h"
+#include "common/look/residents.h"
+#include "common/openers/review_prompt.h"
 #include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
 #include "core/input_pause.h"
@@ -9,12 +11,10 @@
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
 #include "economy/refill/gain_pop_up.h"
-#include "economy/review/review_prompt.h"
 #include "engine/base/log.h"
 #include "engine/base/scoped_flag.h"
 #include "engine/scene/screens.h"
 #include "story/common/due_pop_ups.h"
-#include "story/common/residents.h"
 #include "story/main/story_manager.h"
 
 namespace orchard {

@@ -2,11 +2,11 @@
 #include "assets/flow/change_scene_async.h"
 #include "assets/flow/hub_chains.h"
 #include "assets/flow/stopover.h"
+#include "common/album_tabs.h"
 #include "core/my_web_request.h"
 #include "core/play/play_request.h"
 #include "core/qarv_main_system.h"
 #include "story/albums/stories/scenario_albun_manager.h"
-#include "story/common/album_tabs.h"
 
 namespace orchard {
 

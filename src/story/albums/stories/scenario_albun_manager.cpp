@@ -1,11 +1,11 @@
 #include "story/albums/stories/scenario_albun_manager.h"
 
+#include "common/album_tabs.h"
+#include "common/look/residents.h"
 #include "core/dialog/my_dialog.h"
 #include "core/my_web_request.h"
 #include "core/qarv_main_system.h"
 #include "story/albums/character_tab.h"
-#include "story/common/album_tabs.h"
-#include "story/common/residents.h"
 #include "ui/kit/captions.h"
 
 namespace orchard {

@@ -1,7 +1,7 @@
 #include "story/events/info/info_layouts.h"
 
+#include "common/look/pop_ups.h"
 #include "core/system_text_manager.h"
-#include "economy/common/pop_ups.h"
 #include "story/events/event_look.h"
 #include "story/events/info/event_data.h"
 #include "ui/help/help_topics.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "common/banner_jump.h"
 #include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
 #include "economy/gem_shop/gem_shop.h"
 #include "engine/base/log.h"
-#include "story/common/banner_jump.h"
 #include "story/events/event_texts.h"
 
 namespace orchard {

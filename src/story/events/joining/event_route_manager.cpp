@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/banner_jump.h"
 #include "core/answer_queries.h"
 #include "core/qarv_main_system.h"
 #include "engine/base/strings.h"
-#include "story/common/banner_jump.h"
 #include "story/events/event_texts.h"
 
 namespace orchard {

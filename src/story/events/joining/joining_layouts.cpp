@@ -1,6 +1,6 @@
 #include "story/events/joining/joining_layouts.h"
 
-#include "economy/common/showcase.h"
+#include "common/look/showcase.h"
 #include "story/events/event_look.h"
 #include "story/events/joining/event_manager.h"
 #include "story/events/joining/event_route_manager.h"

@@ -1,9 +1,9 @@
 #include "story/galleries/pictures/cg_mode_layout.h"
 
+#include "common/look/residents.h"
 #include "engine/storage/resources.h"
 #include "engine/toolkit/focus.h"
 #include "story/albums/album_look.h"
-#include "story/common/residents.h"
 #include "story/galleries/gallery_frame.h"
 #include "story/galleries/pictures/cg_mode.h"
 

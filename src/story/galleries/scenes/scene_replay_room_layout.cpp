@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "common/look/residents.h"
 #include "story/albums/album_look.h"
-#include "story/common/residents.h"
 #include "story/galleries/gallery_frame.h"
 #include "story/galleries/scenes/scene_replay_room.h"
 #include "ui/pad/move_events.h"
