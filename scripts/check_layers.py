@@ -3,6 +3,7 @@
 
 Fails, with one line a finding, on:
 - an include in src/ that points up the list of layers (engine/ and platform/ thus include nothing of the game);
+- an include from one screen folder into another of the same row: what they share stands in common/ below them;
 - a third-party header in a header of src/ that files outside its own folder include;
 - a file of server/ that includes src/;
 - a circle of files that include each other.
@@ -14,7 +15,8 @@ import re
 import sys
 from pathlib import Path
 
-# Top to bottom. The screen folders share a row: they may use each other's shared pieces, but never in a circle.
+# Top to bottom. The screen folders share a row and include none of each other's files; what several of them use
+# stands one row below, in common/.
 LAYERS = [
     ["app"],
     ["account", "story", "economy", "features", "tools"],
@@ -28,6 +30,9 @@ LAYERS = [
     ["engine"],
 ]
 RANK = {folder: rank for rank, row in enumerate(LAYERS) for folder in row}
+
+# The rows whose folders may not include each other.
+SEPARATE_ROWS = (1,)
 
 # Third-party headers that may stand in any header: the log's and the formatters' templates need fmt's types.
 SHARED_THIRD_PARTY = ("fmt/",)
@@ -143,6 +148,8 @@ def check(root, node=file_of):
             target = name.split("/")[0]
             if top in RANK and target in RANK and RANK[target] < RANK[top]:
                 findings.append(f'src/{rel}: includes "{name}", up to {target}/')
+            elif top != target and RANK.get(top) == RANK.get(target) and RANK.get(top) in SEPARATE_ROWS:
+                findings.append(f'src/{rel}: includes "{name}", sideways into {target}/')
             if node(name) != node(rel):
                 edges.setdefault(node(rel), set()).add(node(name))
 

@@ -25,10 +25,16 @@
 #include "core/system_text_manager.h"
 #include "economy/gem_shop/gem_shop.h"
 #include "economy/gem_shop/store_iap.h"
+#include "economy/presents/present_box.h"
+#include "economy/refill/gain_pop_up.h"
+#include "economy/refill/refill.h"
+#include "economy/sharing/share_button.h"
 #include "engine/base/frame_time.h"
 #include "engine/scene/object.h"
 #include "engine/scene/screens.h"
 #include "engine/toolkit/input_gate.h"
+#include "features/banners/banner_layout.h"
+#include "features/notices/notice_button.h"
 #include "platform/services.h"
 #include "ui/effects/tap_effect.h"
 #include "ui/frame/frame_manager.h"
@@ -60,6 +66,22 @@ void StartPlatformServices() {
   QARVMainSystem::InitIAP();
   if (platform::GetSocialNetwork().SignedIn()) platform::GetSocialNetwork().SignOut();
   platform::GetOfferwall().Start();
+}
+
+// The screen folders reach each other's panels through these hooks.
+void WireOpeners() {
+  openers::gemShop = [](std::optional<GemShopType> type) -> Object& {
+    return type ? OpenGemShop(*type) : OpenGemShop();
+  };
+  openers::refill = OpenRefill;
+  openers::askRefill = AskRefill;
+  openers::gainPopUp = []() -> Object& { return OpenGainPopUp(); };
+  openers::noticeButton = AddNoticeButton;
+  openers::presentButton = AddPresentButton;
+  openers::shareButton = AddShareButton;
+  openers::presentBox = AddPresentBox;
+  openers::openPresentBox = OpenPresentBox;
+  openers::banners = AddBanners;
 }
 
 void CreateBars() {
@@ -102,6 +124,7 @@ void Startup::RuntimeInit() {
   PlayRequest::BoolDic[PlayRequest::kNormalPlayFlag] = true;
   SystemTextManager::InitSystemText();
   StartPlatformServices();
+  WireOpeners();
   SpriteAtlasManager::SpriteAtlasCache_InitialData();
   CreateBars();
   outFrameObj = CreateOuterFrame();

@@ -3,8 +3,8 @@
 #include "account/top/top_manager.h"
 #include "account/transfer/transfer_captions.h"
 #include "assets/flow/change_scene_async.h"
+#include "common/openers/openers.h"
 #include "core/qarv_main_system.h"
-#include "features/notices/notice_button.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {
@@ -66,7 +66,7 @@ void BuildTop(Object& screen) {
   kit::Outlined(kit::Label(screen, "Version", std::string("Ver. ") + QARVMainSystem::appVersion, at::Bottom(12, 36),
                            kit::kNote.Sized(20).Centred()),
                 kWhite);
-  AddNoticeButton(screen, at::TopRight(24, 16, 96, 96));
+  openers::noticeButton(screen, at::TopRight(24, 16, 96, 96));
   BuildTransferPanel(screen, top);
 }
 

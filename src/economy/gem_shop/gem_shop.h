@@ -1,12 +1,9 @@
-// How any screen opens the gem shop.
+// How the economy's screens open the gem shop; others reach it through `openers`.
 #pragma once
 
-#include "engine/scene/object.h"
+#include "common/openers/openers.h"
 
 namespace orchard {
-
-// Why the shop was opened; it chooses the headline.
-enum class GemShopType { Normal, Affection, Trust, Mission, Gacha };
 
 // Shows the shop over the active screen. The returned pop-up is destroyed when the player closes it.
 Object& OpenGemShop(GemShopType type);

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "common/gems.h"
+#include "common/openers/openers.h"
 #include "core/answer_queries.h"
 #include "core/input_pause.h"
 #include "core/qarv_main_system.h"
-#include "economy/gem_shop/gem_shop.h"
-#include "economy/refill/refill.h"
 #include "engine/base/random.h"
 #include "features/mini_game/play_request.h"
 
@@ -18,13 +16,7 @@ using namespace QARVMainSystem;
 
 int RequireStamina() { return randomGameGet ? randomGameGet->requireStamina : 1; }
 
-void OfferStamina() {
-  if (LacksGems(1)) {
-    OpenGemShop();
-  } else {
-    OpenRefill({.type = RefillType::MiniGame});
-  }
-}
+void OfferStamina() { OfferRefill({.type = RefillType::MiniGame}); }
 
 }  // namespace
 

@@ -4,12 +4,10 @@
 
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "common/album_tabs.h"
-#include "common/gems.h"
 #include "core/answer_queries.h"
 #include "core/play/play_request.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
-#include "economy/gem_shop/gem_shop.h"
 #include "engine/base/strings.h"
 #include "engine/storage/preferences.h"
 
@@ -61,13 +59,7 @@ void ForgetEventRoute() {
   prefs::Save();
 }
 
-void RefillEventPoints(RefillType type, int limit) {
-  if (LacksGems(1)) {
-    OpenGemShop();
-  } else {
-    OpenRefill({.type = type, .limit = limit});
-  }
-}
+void RefillEventPoints(RefillType type, int limit) { OfferRefill({.type = type, .limit = limit}); }
 
 void AimAlbumAtEventRoute() {
   album_tabs::retTab1No = album_tabs::kEventTab;

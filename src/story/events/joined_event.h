@@ -2,9 +2,9 @@
 #pragma once
 
 #include "assets/flow/change_scene_async.h"
+#include "common/openers/openers.h"
 #include "core/my_web_request.h"
 #include "core/records/event.h"
-#include "economy/refill/refill.h"
 #include "engine/graphics/sprite.h"
 
 namespace orchard {

@@ -4,12 +4,9 @@
 #include "assets/pictures/change_image_language_type.h"
 #include "common/look/residents.h"
 #include "common/look/story_look.h"
-#include "economy/presents/present_box.h"
-#include "economy/sharing/share_button.h"
+#include "common/openers/openers.h"
 #include "engine/base/clock.h"
 #include "engine/toolkit/focus.h"
-#include "features/banners/banner_layout.h"
-#include "features/notices/notice_button.h"
 #include "story/common/home_comment_script.h"
 #include "story/home/my_page_manager.h"
 #include "story/home/stress_check_recovery_text.h"
@@ -68,9 +65,9 @@ void AddShortcut(Object& page, const Shortcut& shortcut, const Placement& place)
 }
 
 void BuildSides(Object& page) {
-  AddCaption(AddNoticeButton(page, SidePlace(false, 0)), kNotices);
-  AddCaption(AddPresentButton(page, SidePlace(false, 1)), kPresents);
-  AddCaption(AddShareButton(page, SidePlace(false, 2)), kShare);
+  AddCaption(openers::noticeButton(page, SidePlace(false, 0)), kNotices);
+  AddCaption(openers::presentButton(page, SidePlace(false, 1)), kPresents);
+  AddCaption(openers::shareButton(page, SidePlace(false, 2)), kShare);
   for (int row = 3; const Shortcut& shortcut : kLeftShortcuts) AddShortcut(page, shortcut, SidePlace(false, row++));
   for (int row = 0; const Shortcut& shortcut : kRightShortcuts) AddShortcut(page, shortcut, SidePlace(true, row++));
 }
@@ -122,7 +119,7 @@ void BuildMyPage(Object& screen) {
   BuildCharacter(page);
   BuildWelcome(page);
   BuildSides(page);
-  AddBanners(page, at::BottomLeft(kEdge, kEdge, 401, kBannerHeight), at::BottomRight(kEdge, kEdge, 264, 88));
+  openers::banners(page, at::BottomLeft(kEdge, kEdge, 401, kBannerHeight), at::BottomRight(kEdge, kEdge, 264, 88));
   kit::PrimaryButton(page, "ReadOn", kContinue, go::Visit(screen, "Story"), at::BottomRight(kEdge, kEdge + 98, 264, 82),
                      {.icon = "auto_stories"});
   screen.Add<MyPageManager>().StressCheckRecoveryPOP = BuildIncentive(screen);

@@ -5,12 +5,10 @@
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/flow/change_scene_async.h"
 #include "assets/pictures/image_components.h"
-#include "common/gems.h"
 #include "core/answer_queries.h"
 #include "core/input_pause.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
-#include "economy/gem_shop/gem_shop.h"
 #include "engine/scene/screens.h"
 #include "engine/storage/preferences.h"
 #include "story/common/home_comment_script.h"
@@ -170,7 +168,7 @@ void StoryManager::PurchaseOrReplenish(int route) {
 }
 
 void StoryManager::OfferRefill(RefillRequest refill) {
-  refillPanel_ = LacksGems(1) ? OpenGemShop(GemShopType::Normal) : OpenRefill(std::move(refill));
+  refillPanel_ = orchard::OfferRefill(std::move(refill), GemShopType::Normal);
 }
 
 }  // namespace orchard

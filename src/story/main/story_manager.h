@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/refill/refill.h"
+#include "common/openers/openers.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/object.h"
 #include "engine/text/text.h"

@@ -2,6 +2,7 @@
 #include "assets/flow/change_scene_async.h"
 #include "assets/flow/steps.h"
 #include "common/look/residents.h"
+#include "common/openers/openers.h"
 #include "common/openers/review_prompt.h"
 #include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
@@ -10,7 +11,6 @@
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
-#include "economy/refill/gain_pop_up.h"
 #include "engine/base/log.h"
 #include "engine/base/scoped_flag.h"
 #include "engine/scene/screens.h"
@@ -57,7 +57,7 @@ Routine<> StoryManager::POPUPCheck() {
   // The flag outlives a gain that was not told on the way to the endings; the values are the last scenario's.
   const bool gained = QARVMainSystem::nowAffection != QARVMainSystem::beforeAffection;
   if (std::exchange(QARVMainSystem::isShowAffectionPOP, false) && gained) {
-    instantiateIncreasedAffection = OpenGainPopUp();
+    instantiateIncreasedAffection = openers::gainPopUp();
   }
   if (!std::exchange(QARVMainSystem::isReviewDisplay, false)) co_return;
 

@@ -1,6 +1,6 @@
 #include "story/events/ending/ending_layouts.h"
 
-#include "economy/presents/present_box.h"
+#include "common/openers/openers.h"
 #include "story/events/ending/event_end_route.h"
 #include "story/events/ending/event_ending_after.h"
 #include "story/events/event_look.h"
@@ -74,9 +74,9 @@ void BuildEventEndingAfter(Object& screen) {
       kit::Outlined(kit::Label(page, "ClearedAlone", "", at::Bottom(144, 120, kit::kMargin), kit::kTitle.In(kWhite)));
 
   Object& row = kit::Row(page, "Buttons", at::Bottom(kit::kGap, kit::kTouch, kit::kMargin));
-  after.presentBoxButton =
-      kit::SecondaryButton(row, "Presents", kPresents, OpenPresentBox, kit::kButtonSize, {.icon = "redeem"});
-  AddPresentBox(after.presentBoxButton->Owner());
+  after.presentBoxButton = kit::SecondaryButton(row, "Presents", kPresents, [] { openers::openPresentBox(); },
+                                                kit::kButtonSize, {.icon = "redeem"});
+  openers::presentBox(after.presentBoxButton->Owner());
   after.scenarioCheckButton =
       kit::SecondaryButton(row, "Album", kAlbumCaption, [&] { after.ChangeSceneScenarioAlbum(); });
   after.scenarioCheckButton->Owner().SetActive(false);

@@ -7,7 +7,6 @@
 #include "core/dialog/my_dialog.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
-#include "economy/gem_shop/gem_shop.h"
 #include "engine/base/log.h"
 #include "story/events/event_texts.h"
 
@@ -27,9 +26,10 @@ Routine<bool> AgreeToJoin(QARVEvent event) {
     co_return false;
   }
   if (!event.played) co_return true;
-  co_return co_await AskRefill({.type = RefillType::Event,
-                                .text = TextOf(Etc().toParticipateTheEventYouWillNeedGems, event.needCoin.value_or(0)),
-                                .text2 = TextOf(Etc().possessionDiamond, Gems())});
+  co_return co_await openers::askRefill(
+      {.type = RefillType::Event,
+       .text = TextOf(Etc().toParticipateTheEventYouWillNeedGems, event.needCoin.value_or(0)),
+       .text2 = TextOf(Etc().possessionDiamond, Gems())});
 }
 
 Routine<bool> StartPrologue(std::string eventID) {
@@ -114,7 +114,7 @@ Routine<> EventManager::JoinRoutine(QARVEvent event) {
   const Form form{{"eventID", event.eventID}};
   if (!(co_await MyWebRequest::Post("event/start", YESNO, form.WithLang())).answered) co_return;
   if (eventStart->accept == "short coin") {
-    OpenGemShop();
+    openers::gemShop(std::nullopt);
     co_return;
   }
   ForgetEventRoute();
