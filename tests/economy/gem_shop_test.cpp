@@ -1,6 +1,7 @@
 #include "economy/gem_shop/gem_shop.h"
 
 #include "core/settings.h"
+#include "core/store/offer.h"
 #include "economy/economy_test.h"
 #include "economy/gem_shop/offers.h"
 #include "economy/gem_shop/purchase_manager.h"
@@ -15,15 +16,19 @@ TEST(Offers, EndWithTheirLimitTheirHoursOrTheirClosingTime) {
       {{.purchaseLimit = 2, .purchaseCount = 1}, true},
       {{.purchaseLimit = 2, .purchaseCount = 2}, false},
       {{.purchaseLimit = 0}, true},
+      {{.purchaseLimit = 1}, true},
       {{.endHour = 36}, true},
       {{.endHour = 35}, false},
       {{.closeAt = "2030-05-02 12:00:00"}, true},
       {{.closeAt = "2030-05-02 11:59:59"}, false},
   };
   for (int i = 0; const auto& [item, offered] : cases) {
-    EXPECT_EQ(IsOnOffer(item, DateTime(2030, 5, 1), now), offered) << "case " << i;
+    EXPECT_EQ(IsOnOffer(item, DateTime(2030, 5, 1), now, UncountedLimit::Open), offered) << "case " << i;
     ++i;
   }
+  // The product list, for the header's sale mark, counts a limit without a count as bought up.
+  EXPECT_FALSE(WithinLimit({.purchaseLimit = 1}, UncountedLimit::BoughtUp));
+  EXPECT_TRUE(WithinLimit({.purchaseLimit = 2, .purchaseCount = 1}, UncountedLimit::BoughtUp));
 }
 
 TEST(Offers, TitlesLoseOnlyTheirLastBrackets) {

@@ -1,23 +1,15 @@
 #include "core/store/product_list.h"
 
 #include "core/qarv_main_system.h"
+#include "core/store/offer.h"
 #include "core/store/purchaser.h"
 #include "engine/base/clock.h"
 
 namespace orchard::QARVMainSystem {
 namespace {
 
-bool IsPurchasable(const StoreItem& item) {
-  return !item.purchaseLimit || (item.purchaseCount && *item.purchaseCount < *item.purchaseLimit);
-}
-
 // A sale ends at its closing time, or some hours after the account was made.
-bool SaleHasEnded(const StoreItem& item) {
-  const DateTime now = clock::UtcNow();
-  const auto joined = userStatus ? DateTime::Parse(userStatus->userCreatedAt) : std::nullopt;
-  const auto closing = DateTime::Parse(item.closeAt);
-  return (item.endHour && joined && (now - *joined).TotalHours() > *item.endHour) || (closing && now > *closing);
-}
+bool SaleHasEnded(const StoreItem& item) { return !WithinTime(item, RegisteredAt(), clock::UtcNow()); }
 
 }  // namespace
 
@@ -31,7 +23,7 @@ void SetUpProductList(const StoreItemGet& answer) {
                                 .IsSale = item.isSale,
                                 .isNonConsumable = item.isNonConsumable,
                                 .isNonConsumablePurchased = item.isNonConsumablePurchased});
-    if (item.isSale && IsPurchasable(item)) {
+    if (item.isSale && WithinLimit(item, UncountedLimit::BoughtUp)) {
       if (SaleHasEnded(item)) continue;
       isIAPSale = true;
     }

@@ -9,6 +9,7 @@
 #include "core/qarv_main_system.h"
 #include "core/settings.h"
 #include "core/store/grant.h"
+#include "core/store/offer.h"
 #include "core/store/purchaser.h"
 #include "core/system_text_manager.h"
 #include "core/translation.h"
@@ -38,8 +39,8 @@ std::string Headline(GemShopType type) {
 const platform::Product* OfferedProduct(size_t index) {
   const platform::Product* product = Purchaser::Instance().GetProduct(purchaseProducts[index].StoreProductId);
   if (!product || !product->available || !storeItemGet || index >= storeItemGet->storeItems.size()) return nullptr;
-  const auto joined = userStatus ? DateTime::Parse(userStatus->userCreatedAt) : std::nullopt;
-  return IsOnOffer(storeItemGet->storeItems[index], joined, clock::UtcNow()) ? product : nullptr;
+  return IsOnOffer(storeItemGet->storeItems[index], RegisteredAt(), clock::UtcNow(), UncountedLimit::Open) ? product
+                                                                                                           : nullptr;
 }
 
 // Absent when the purchase did not start, failed or was cancelled.
