@@ -40,7 +40,7 @@ steps::Step FetchAssetList() {
     form.Add("timestamp", timestamp);
   }
   form.Add("platform", "android");
-  return steps::Send("asset/get", form);
+  return steps::Send("asset/get", form, OK_RETRY);
 }
 
 bool IsRefused(const Assets& asset) {

@@ -22,10 +22,10 @@ Step EndEventScenario() {
       co_await Report("event/scenario/end", eventScenarioEnd_Post);
 }
 
-Chain TopChain() {
+Chain TopStopover() {
   if (!isSideStoryPlay) co_return Onward::Load();
   const bool answered =
-      co_await FinishSideStory(sideStoryFinish_Post.sideStoryID) && co_await Fetch({"user/sidestory/get"});
+      co_await FinishSideStory(sideStoryFinish_Post.sideStoryID) && co_await Fetch({"user/sidestory/get"}, OK_RETRY);
   isSideStoryPlay = false;
   co_return Onward::LoadIf(answered);
 }
@@ -35,11 +35,11 @@ Chain GachaChain() { co_return Onward::LoadIf(co_await FinishStartedSideStory())
 Chain ScenarioAlbumChain() {
   if (!co_await FinishStartedSideStory()) co_return Onward::Failed();
   if (isSideStoryPlay && onAlbumSideStoryRead) onAlbumSideStoryRead();
-  co_return Onward::LoadIf(
-      co_await Fetch({"user/story/get", "user/storystatus/get", "user/sidestory/get", "user/mentaltips/get"}));
+  co_return Onward::LoadIf(co_await Fetch(
+      {"user/story/get", "user/storystatus/get", "user/sidestory/get", "user/mentaltips/get"}, OK_RETRY));
 }
 
-Chain EventRouteChain() {
+Chain EventRouteStopover() {
   if (!co_await EndEventScenario() || !co_await Fetch({"event/get"}, YESNO)) co_return Onward::Failed();
   if (!GetJoiningEvent()) co_return Onward::Baseless();
   if (!co_await AskAboutEvent("event/status", OK_RETRY)) co_return Onward::Failed();
@@ -50,13 +50,14 @@ Chain ContinueEventRoute() {
   const auto next = GetEventNextScenarios();
   isEventEndRouteClear = next.empty();
   isEventEndRouteSelect = next.size() > 1;
-  if (isEventEndRouteClear) co_return Onward::LoadIf(co_await Fetch({"user/present/get"}), "EventEndingAfter");
+  if (isEventEndRouteClear)
+    co_return Onward::LoadIf(co_await Fetch({"user/present/get"}, OK_RETRY), "EventEndingAfter");
   if (isEventEndRouteSelect)
     co_return Onward::LoadIf(co_await AskAboutEvent("event/end/get", OK_RETRY), "EventEndRoute");
   co_return Onward::LoadIf(co_await StartEventScenario(next.front().eventScenarioID, OK_RETRY));
 }
 
-Chain EventMainChain() {
+Chain EventMainStopover() {
   if (!co_await EndEventScenario()) co_return Onward::Failed();
   if (!GetJoiningEvent()) co_return Onward::Baseless();
   if (!co_await AskAboutEvent("event/status", OK_RETRY) || !co_await AskAboutEvent("event/reward/status", OK_RETRY)) {
@@ -68,12 +69,12 @@ Chain EventMainChain() {
 }
 
 const std::map<std::string, Chain (*)()> kChains{
-    {"Top", TopChain},
-    {"MyPage", HomeChain},
+    {"Top", TopStopover},
+    {"MyPage", HomeStopover},
     {"Gacha", GachaChain},
     {"ScenarioAlbum", ScenarioAlbumChain},
-    {"EventRoute", EventRouteChain},
-    {"EventMain", EventMainChain},
+    {"EventRoute", EventRouteStopover},
+    {"EventMain", EventMainStopover},
 };
 
 }  // namespace

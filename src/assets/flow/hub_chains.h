@@ -13,7 +13,7 @@ inline std::function<void()> onAlbumSideStoryRead;
 // A destination without a chain loads at once.
 Chain ChainOf(std::string destination, bool scenarioEnded);
 
-Chain HomeChain();
+Chain HomeStopover();
 Chain StoryChain(bool scenarioEnded);
 
 }  // namespace orchard::hub

@@ -22,7 +22,7 @@ Onward AfterDigest() {
 }
 
 Chain StartCommonStory() {
-  if (!co_await Fetch({"user/status"})) co_return Onward::Failed();
+  if (!co_await Fetch({"user/status"}, OK_RETRY)) co_return Onward::Failed();
   const ScenarioStatus* status = GetUserStatusScenarioStatus(kCommonStory);
   if (!status || status->nextScenarios.empty()) co_return Onward::Baseless();
   if (!co_await StartScenario(status->nextScenarios.front().scenarioID, YESNO)) co_return Onward::Failed();
@@ -33,14 +33,15 @@ Chain StartCommonStory() {
 Chain EnterHome() {
   const bool fetched =
       co_await FetchHomeVoices(OK_RETRY) &&
-      co_await Fetch({"shopitem/get", "info/get", "banner/get", "user/present/get", "event/get", "event/get"}) &&
-      co_await RefreshEvent(OK_RETRY) && co_await Fetch({"user/story/get"});
+      co_await Fetch({"shopitem/get", "info/get", "banner/get", "user/present/get", "event/get", "event/get"},
+                     OK_RETRY) &&
+      co_await RefreshEvent(OK_RETRY) && co_await Fetch({"user/story/get"}, OK_RETRY);
   if (!fetched) co_return Onward::Failed();
   isStressCheckPromotion = !CheckStressCheckPromo();
 
   CheckLoginBonusTime();
   if (!isLoginBonus && !isLoginBonusDebug) co_return Onward::Load();
-  if (!co_await Fetch({"user/loginbonus/get"})) co_return Onward::Failed();
+  if (!co_await Fetch({"user/loginbonus/get"}, OK_RETRY)) co_return Onward::Failed();
   const int asked = loginBonusGet->currentDay.value_or(0) + 1;
   if (!co_await ClaimLoginBonus(OK_RETRY)) co_return Onward::Failed();
   // The server grants one bonus a day to the account, not to the device: one that came by a take-over may have had it.
@@ -51,19 +52,19 @@ Chain EnterHome() {
 
 }  // namespace
 
-Chain HomeChain() {
+Chain HomeStopover() {
   if (!isTopToMyPageFirst) co_return Onward::Load();
-  if (!co_await Fetch({"character/get"})) co_return Onward::Failed();
+  if (!co_await Fetch({"character/get"}, OK_RETRY)) co_return Onward::Failed();
   if (isSideStoryPlay) {
     if (!co_await FinishSideStory(sideStoryFinish_Post.sideStoryID)) co_return Onward::Failed();
     isSideStoryPlay = false;
     if (sideStoryFinish_Post.sideStoryID == kOpeningDigest) co_return AfterDigest();
   }
 
-  if (!co_await Fetch({"user/sidestory/get"})) co_return Onward::Failed();
+  if (!co_await Fetch({"user/sidestory/get"}, OK_RETRY)) co_return Onward::Failed();
   if (IsDigestDue()) co_return Onward::LoadIf(co_await StartDigest("MyPage"), "Main");
 
-  if (!co_await Fetch({"user/storystatus/get"})) co_return Onward::Failed();
+  if (!co_await Fetch({"user/storystatus/get"}, OK_RETRY)) co_return Onward::Failed();
   if (!CheckMainScenarioAllReaded(kCommonStory)) {
     const Onward onward = co_await StartCommonStory();
     if (onward.kind != Onward::Kind::kBaseless) co_return onward;

@@ -67,7 +67,7 @@ Chain ContinueStory(std::vector<NextScenarios> next) {
   if (next.empty()) {
     isEndPOPShow = true;
     // The last stage's present waits in the box, whose mark the home screen shows.
-    co_return Onward::LoadIf(co_await Fetch({"user/present/get"}), "MyPage");
+    co_return Onward::LoadIf(co_await Fetch({"user/present/get"}, OK_RETRY), "MyPage");
   }
   if (!isReviewDisplay && !adBlockCheck->adBlock) co_await ScheduleInterstitial(next.front().stage.value_or(0));
   if (next.size() > 1) co_return Onward::Load("StorySelectEnd");
@@ -85,7 +85,7 @@ Chain StoryChain(bool scenarioEnded) {
   if (isSideStoryPlay) co_return Onward::LoadIf(co_await FinishSideStory(sideStoryFinish_Post.sideStoryID));
   if (isEventStoryPlay) co_return Onward::Load();
   // During the opening nothing has fetched the characters yet.
-  if (!characterGet && !co_await Fetch({"character/get"})) co_return Onward::Failed();
+  if (!characterGet && !co_await Fetch({"character/get"}, OK_RETRY)) co_return Onward::Failed();
   if (!scenarioEnded || !scenarioStart || scenarioFinish_Post.scenarioID.empty()) {
     co_return co_await PrefetchStory(OK_RETRY);
   }

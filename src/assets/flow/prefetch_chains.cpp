@@ -15,9 +15,9 @@ using namespace steps;
 namespace {
 
 // The title is loaded whatever happens: a player whose account has moved needs its take-over panel.
-Chain TopChain() { co_return Onward::Load(IsPrologueDue() && co_await StartPrologue() ? "Main" : "Top"); }
+Chain TopPrefetch() { co_return Onward::Load(IsPrologueDue() && co_await StartPrologue() ? "Main" : "Top"); }
 
-Chain HomeChain() {
+Chain HomePrefetch() {
   co_return Onward::LoadIf(
       co_await Fetch({"user/status", "info/get", "banner/get", "user/present/get", "user/story/get"}, YESNO) &&
       co_await FetchHomeVoices(YESNO) && co_await RefreshEvent(YESNO));
@@ -40,7 +40,7 @@ Chain EventChain() {
   co_return co_await CheckJoinedEvent();
 }
 
-Chain EventRouteChain() {
+Chain EventRoutePrefetch() {
   const Onward checked = co_await CheckJoinedEvent();
   if (checked.kind != Onward::Kind::kLoad) co_return checked;
   co_return Onward::LoadIf(co_await AskAboutEvent("event/end/get", YESNO));
@@ -57,7 +57,7 @@ Step StartNextOfEventRoute() {
   co_return true;
 }
 
-Chain EventMainChain() {
+Chain EventMainPrefetch() {
   if (prefs::GetString(keys::kEventRouteId).empty()) co_return Onward::Redirect("EventRoute");
   if (!co_await AskAboutEvent("event/end/get", YESNO)) co_return Onward::Failed();
   const Onward checked = co_await CheckJoinedEvent();
@@ -106,12 +106,12 @@ const std::map<std::string, std::vector<std::string>> kPlainChains{
 
 const std::map<std::string, Chain (*)()> kChains{
     {"MiniGameResult", [] { return WithCompanion("MiniGameAnimation", "MiniGameResult"); }},
-    {"Top", TopChain},
-    {"MyPage", HomeChain},
+    {"Top", TopPrefetch},
+    {"MyPage", HomePrefetch},
     {"LoginBonus", LoginBonusChain},
     {"Event", EventChain},
-    {"EventRoute", EventRouteChain},
-    {"EventMain", EventMainChain},
+    {"EventRoute", EventRoutePrefetch},
+    {"EventMain", EventMainPrefetch},
     {"MyDate", MyDataChain},
     {"Story", [] { return PrefetchStory(YESNO); }},
 };

@@ -61,7 +61,7 @@ Step Fetch(std::vector<std::string> urls, Errors errors) {
 }
 
 Routine<Version> CheckVersion() {
-  const bool answered = co_await Fetch({"app/version/get"});
+  const bool answered = co_await Fetch({"app/version/get"}, OK_RETRY);
   SetInputEnabled(true);
   co_await NextFrame();
   if (!answered) co_return Version::kUnknown;
@@ -92,7 +92,7 @@ bool IsDigestDue() {
 }
 
 Step StartDigest(std::string returnScene) {
-  if (!co_await Send("user/sidestory/start", {{"sideStoryID", kOpeningDigest}})) co_return false;
+  if (!co_await Send("user/sidestory/start", {{"sideStoryID", kOpeningDigest}}, OK_RETRY)) co_return false;
   isSideStoryPlay = isPrologue = true;
   PlayRequest::returnScene = returnScene;
   co_return true;
@@ -113,8 +113,9 @@ Step FetchHomeVoices(Errors errors) {
 
 Step ClaimLoginBonus(Errors errors) {
   co_return co_await Send("user/loginbonus/add", {{"day", loginBonusGet->currentDay.value_or(0) + 1}}, errors) &&
-      (!loginBonusAdd->presentID || co_await Send("user/present/use", {{"presentID", *loginBonusAdd->presentID}})) &&
-      co_await Fetch({"user/status"});
+      (!loginBonusAdd->presentID ||
+       co_await Send("user/present/use", {{"presentID", *loginBonusAdd->presentID}}, OK_RETRY)) &&
+      co_await Fetch({"user/status"}, OK_RETRY);
 }
 
 Step AskAboutEvent(std::string url, Errors errors) {

@@ -15,9 +15,9 @@ using Step = Routine<bool>;
 inline constexpr const char* kOpeningDigest = "main_digest_01";
 inline constexpr const char* kCommonStory = "main_story_common";
 
-Step Send(std::string url, Form form, Errors errors = OK_RETRY);
+Step Send(std::string url, Form form, Errors errors);
 // Requests that need no fields, one after the other.
-Step Fetch(std::vector<std::string> urls, Errors errors = OK_RETRY);
+Step Fetch(std::vector<std::string> urls, Errors errors);
 
 enum class Version { kUnknown, kOutdated, kAccepted };
 // Leaves input on. For an outdated version it tells the player and opens the store page.

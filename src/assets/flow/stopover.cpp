@@ -18,7 +18,7 @@ Chain Decide(std::string destination, bool scenarioEnded) {
   MyAssetBundleManager::LoadedDataCacheClear();
   if (destination == "MyPage") co_await ApplicationManager::Instance().TimeCheckRoutine();
   if (co_await steps::CheckVersion() != steps::Version::kAccepted || !co_await steps::SendKeptReports() ||
-      !co_await steps::Fetch({"user/adblock/check"})) {
+      !co_await steps::Fetch({"user/adblock/check"}, OK_RETRY)) {
     co_return Onward::Failed();
   }
   const Onward onward = co_await hub::ChainOf(destination, scenarioEnded);
@@ -51,7 +51,7 @@ Routine<> Stopover::StopOverFunc() {
 
   if (!screens::Exists(nextScene)) {
     log::Error("The hub cannot go to \"{}\": there is no such screen", nextScene);
-  } else if (onward.kind == Onward::Kind::kLoad && co_await steps::Fetch({"user/status"})) {
+  } else if (onward.kind == Onward::Kind::kLoad && co_await steps::Fetch({"user/status"}, OK_RETRY)) {
     QARVMainSystem::StoryGaugeRecoverTimeCheck();
     QARVMainSystem::MiniGameGaugeRecoverTimeCheck();
     co_return co_await LoadDestination(std::move(onward.companion));

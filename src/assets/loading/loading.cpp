@@ -85,7 +85,7 @@ Routine<> Loading::StartLoad() {
 Routine<std::string> Loading::FirstPass() {
   Start(SpriteAtlasManager::ADVBTSpriteAtlasCache_Initial());
   co_await NextFrame();
-  if (!co_await ProgressAndStatus() || !co_await Fetch({"user/sidestory/get"})) co_return "";
+  if (!co_await ProgressAndStatus() || !co_await Fetch({"user/sidestory/get"}, OK_RETRY)) co_return "";
   if (TakePrivacyPolicyTurn()) co_return "PrivacyPolicy";
 
   const bool digest = IsDigestDue(), prologue = IsPrologueDue();
@@ -95,7 +95,7 @@ Routine<std::string> Loading::FirstPass() {
 }
 
 Routine<std::string> Loading::SecondPass() {
-  if (!co_await Fetch({"storeitem/get"})) co_return "";
+  if (!co_await Fetch({"storeitem/get"}, OK_RETRY)) co_return "";
   ReadFlags::IndexBuiltInScripts();
   frame::verticalSync = true;
   MyAppStart::Init();
@@ -121,7 +121,7 @@ Routine<bool> Loading::ProgressAndStatus() {
     co_await NextFrame();
   }
   ShowPercent(100);
-  co_return co_await Fetch({"user/status", "info/get", "limitinfo/get"});
+  co_return co_await Fetch({"user/status", "info/get", "limitinfo/get"}, OK_RETRY);
 }
 
 }  // namespace orchard
