@@ -83,7 +83,7 @@ Routine<> Stage::AllImageDelete(std::string tmp) {
   }
   if (!AsksToHide(tmp)) co_return;
   std::vector<Figure> leaving;
-  for (Performer& performer : characters->performers) leaving.push_back(performer.Leave());
+  for (Performer& performer : characters->performers) leaving.push_back(performer.BeginExit());
   co_await NextFrame();
 
   curtainFalls.Emit();

@@ -35,7 +35,7 @@ void Performer::FinishSwap() {
   Take(std::exchange(incoming, {}));
 }
 
-Figure Performer::Leave() {
+Figure Performer::BeginExit() {
   FinishSwap();
   leaving = true;
   return figure;
@@ -51,7 +51,7 @@ void Characters::DestroySamePositionChara(int charaNo, int checkPosX) {
     Performer& other = performers[i];
     if (!other.figure || other.arrival >= performers[charaNo].arrival || other.x != checkPosX || IsWindowFace(i))
       continue;
-    other.Leave().Destroy();
+    other.BeginExit().Destroy();
     InitCharaStateDic(i, false);
   }
 }

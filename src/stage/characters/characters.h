@@ -54,8 +54,8 @@ struct Performer {
   void Take(const Figure& next);
   // Ends a running change of look at once.
   void FinishSwap();
-  // Begins an exit, and gives what it is to remove.
-  Figure Leave();
+  // Marks the figure as leaving and gives it to the caller to remove. The slot keeps it until the next `Take`.
+  Figure BeginExit();
 };
 
 class Characters : public Component {

@@ -118,7 +118,7 @@ Routine<> BustUpShow(Handle<Characters> characters, int i, Passage entry, Layeri
 }
 
 Routine<> BustUpHide(Handle<Characters> characters, int i, Passage exit, Layering layering) {
-  const Figure figure = characters->performers[i].Leave();
+  const Figure figure = characters->performers[i].BeginExit();
   if (!figure) co_return;
   SetBustUpLayer(*figure.body, layering);
   co_await (exit.legs ? SinkOut(figure, exit) : SlideOut(figure, exit));
@@ -187,7 +187,7 @@ Routine<> BustUpAction(Handle<Characters> characters, int i, int amplitude, int 
 Routine<> FadeOutAll(Handle<Characters> characters, float frames) {
   std::vector<Figure> leaving;
   for (Performer& performer : characters->performers) {
-    if (const Figure figure = performer.Leave()) leaving.push_back(figure);
+    if (const Figure figure = performer.BeginExit()) leaving.push_back(figure);
     performer.figure = {};
   }
   co_await NextFrame();

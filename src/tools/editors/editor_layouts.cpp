@@ -40,7 +40,7 @@ FormSheet BuildFrame(Editor& editor, const Caption& title, std::string_view back
   const ToolPageParts page = ToolPage(editor.Owner(), title, backdrop, [&editor] { editor.ReturnList(); });
   if (editor.kind.owner == RecordKind::Owner::kNone) {
     SideButton(
-        page.actions, "NextNumber", "tag", kNextNumber, [&editor] { editor.GetRegistrationList(); }, at::Size(250, 52));
+        page.actions, "NextNumber", "tag", kNextNumber, [&editor] { editor.TakeNextNumber(); }, at::Size(250, 52));
   }
   MainButton(page.actions, "Save", "cloud_upload", word::save, [&editor] { editor.PushRegistration(); });
   const FormSheet sheet{kit::Card(page.room, "Form", place), editor.form};

@@ -23,7 +23,7 @@ Routine<> RecordEditor::PushProcessing() {
 
 void RecordEditor::ReturnList() const { screens::Load(kind.listScreen); }
 
-void RecordEditor::GetRegistrationList() {
+void RecordEditor::TakeNextNumber() {
   const auto entries = authoring::ListEntries(kind);
   if (!entries) return;
   int64_t highest = 0;

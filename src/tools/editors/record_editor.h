@@ -24,7 +24,7 @@ class RecordEditor : public Component {
   void PushRegistration() { Start(PushProcessing()); }
   void ReturnList() const;
   // Makes the number after the highest listed one this record's id.
-  void GetRegistrationList();
+  void TakeNextNumber();
 
  protected:
   // The form is laid out for a window of the frame's size.

@@ -4,7 +4,6 @@
 #include "engine/graphics/image.h"
 #include "engine/storage/resources.h"
 #include "ui/transitions/demonstration.h"
-#include "ui/transitions/ui_transition.h"
 
 namespace orchard {
 namespace {
@@ -86,7 +85,6 @@ StageView BuildStageView(Object& parent, Object& stage, std::function<bool()> sk
   camera.clearColor = kBlack;
   camera.SetTarget(std::make_shared<Texture>(size));
   surface.Add<RawImage>().texture = camera.Target();
-  surface.Add<UITransition>();
 
   auto& previous = surface.AddChild("AlphaTransition").Add<Graphic>();
   previous.material = CoverMaterial();
