@@ -10,6 +10,7 @@
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/files/file_manager.h"
 #include "assets/files/web_preview_script.h"
+#include "assets/flow/hub_chains.h"
 #include "assets/pictures/sprite_atlas_manager.h"
 #include "core/application_manager.h"
 #include "core/config.h"
@@ -36,6 +37,7 @@
 #include "features/banners/banner_layout.h"
 #include "features/notices/notice_button.h"
 #include "platform/services.h"
+#include "story/albums/stories/scenario_albun_manager.h"
 #include "ui/effects/tap_effect.h"
 #include "ui/frame/frame_manager.h"
 #include "ui/frame/outer_frame.h"
@@ -68,8 +70,8 @@ void StartPlatformServices() {
   platform::GetOfferwall().Start();
 }
 
-// The screen folders reach each other's panels through these hooks.
-void WireOpeners() {
+// The screen folders reach each other's panels through these hooks, and the hub tells the album.
+void WireHooks() {
   openers::gemShop = [](std::optional<GemShopType> type) -> Object& {
     return type ? OpenGemShop(*type) : OpenGemShop();
   };
@@ -82,6 +84,7 @@ void WireOpeners() {
   openers::presentBox = AddPresentBox;
   openers::openPresentBox = OpenPresentBox;
   openers::banners = AddBanners;
+  hub::onAlbumSideStoryRead = ScenarioAlbunManager::MarkSideStoryRead;
 }
 
 void CreateBars() {
@@ -124,7 +127,7 @@ void Startup::RuntimeInit() {
   PlayRequest::BoolDic[PlayRequest::kNormalPlayFlag] = true;
   SystemTextManager::InitSystemText();
   StartPlatformServices();
-  WireOpeners();
+  WireHooks();
   SpriteAtlasManager::SpriteAtlasCache_InitialData();
   CreateBars();
   outFrameObj = CreateOuterFrame();

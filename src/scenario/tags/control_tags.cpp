@@ -29,8 +29,8 @@ Routine<> AwaitKey() {
 
 }  // namespace
 
-void NoteRoute(ReadingState&, const std::string& line) {
-  int& route = StoryVariables::current.scenarioRoot;
+void NoteRoute(StoryVariables& story, const std::string& line) {
+  int& route = story.scenarioRoot;
   route = NumberAttribute(line, " value").value_or(route);
 }
 

@@ -1,11 +1,12 @@
 // The tags that change how the play runs: the window, auto, the text's style, waits and the date.
 #pragma once
 
+#include "core/play/story_variables.h"
 #include "scenario/tags/tag_player.h"
 
 namespace orchard::tag {
 
-void NoteRoute(ReadingState& state, const std::string& line);
+void NoteRoute(StoryVariables& story, const std::string& line);
 void NoteAutoOn(ReadingState& state, const std::string& line);
 void NoteAutoOff(ReadingState& state, const std::string& line);
 void NoteTextMode(ReadingState& state, const std::string& line);

@@ -72,7 +72,7 @@ void SelAdd(TagPlayer& play, const std::string& line) {
   play.choices->Add(Choice::Read(line), play.loadline - 1);
 }
 
-void NoteSelect(ReadingState&, const std::string&) { StoryVariables::current.jump.Drop(); }
+void NoteSelect(StoryVariables& story, const std::string&) { story.jump.Drop(); }
 
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> Select(TagPlayer& play, std::string) {

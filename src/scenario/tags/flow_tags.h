@@ -1,6 +1,7 @@
 // The tags that decide what is read next: jumps, choices, the map, and the ways out of the screen.
 #pragma once
 
+#include "core/play/story_variables.h"
 #include "scenario/tags/tag_player.h"
 
 namespace orchard::tag {
@@ -15,7 +16,7 @@ void RouteSelect(TagPlayer& play, const std::string& line);
 Routine<> Macro(TagPlayer& play, std::string line);
 void SelAdd(TagPlayer& play, const std::string& line);
 // A choice ends the registered jump to it, also where it is only read past.
-void NoteSelect(ReadingState& state, const std::string& line);
+void NoteSelect(StoryVariables& story, const std::string& line);
 Routine<> Select(TagPlayer& play, std::string line);
 void MapInit(TagPlayer& play, const std::string& line);
 void MapSet(TagPlayer& play, const std::string& line);

@@ -16,6 +16,8 @@ struct Check {
   std::string_view search;
   // In every mode: keeps the reading state.
   void (*note)(ReadingState&, const std::string&) = nullptr;
+  // In every mode: keeps the story's variables.
+  void (*noteStory)(StoryVariables&, const std::string&) = nullptr;
   // In normal play: acts at once, or is waited for.
   void (*act)(TagPlayer&, const std::string&) = nullptr;
   Routine<> (*await)(TagPlayer&, std::string) = nullptr;
@@ -42,7 +44,7 @@ constexpr Check kOrder[] = {
     {.search = "[aicatch]", .await = EyeCatch},
     {.search = "[clearvoice ", .note = NoteClearVoice, .await = ClearVoice},
     {.search = "[datecutin ", .await = DateCutIn},
-    {.search = "[routechange ", .note = NoteRoute},
+    {.search = "[routechange ", .noteStory = NoteRoute},
     {.search = "[messageoff]", .act = MessageOff},
     {.search = "[messageon]", .act = MessageOn},
     {.search = "[autoon]", .note = NoteAutoOn, .act = AutoOn},
@@ -59,7 +61,7 @@ constexpr Check kOrder[] = {
     {.search = "[mapinit ", .act = MapInit, .ends = Always},
     {.search = "[mapset ", .act = MapSet, .ends = Always},
     {.search = "[mapselect]", .await = MapSelect, .ends = Always},
-    {.search = "[select]", .note = NoteSelect, .await = Select, .ends = Always},
+    {.search = "[select]", .noteStory = NoteSelect, .await = Select, .ends = Always},
     {.search = "[next", .act = Next, .ends = [](const std::string& line) { return TagName(line) == "next"; }},
     {.search = "[env ", .note = OnStage<&StageRecord::NoteCamera>, .act = Environment, .ends = Always},
     {.search = "[allimage", .note = OnStage<&StageRecord::NoteCurtain>, .await = Curtain},
@@ -86,6 +88,7 @@ Routine<> PlayTags(TagPlayer& play, std::string line) {
   for (const Check& check : kOrder) {
     if (!Contains(line, check.search)) continue;
     if (check.note) check.note(play.state, line);
+    if (check.noteStory) check.noteStory(StoryVariables::current, line);
     if (check.act) check.act(play, line);
     if (check.await) co_await check.await(play, line);
     if (play.IsOver() || (check.ends && check.ends(line))) co_return;
@@ -96,6 +99,7 @@ void PassTags(ReadingState& state, const std::string& line, const std::function<
   for (const Check& check : kOrder) {
     if (!Contains(line, check.search)) continue;
     if (check.note) check.note(state, line);
+    if (check.noteStory) check.noteStory(StoryVariables::current, line);
     if (check.await == Macro) passMacro(TagName(line));
     if (check.ends && check.ends(line)) return;
   }

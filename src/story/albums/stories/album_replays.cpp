@@ -1,6 +1,5 @@
 // How the story album starts a replay, and what it leaves behind for the way back.
 #include "assets/flow/change_scene_async.h"
-#include "assets/flow/hub_chains.h"
 #include "assets/flow/stopover.h"
 #include "common/album_tabs.h"
 #include "core/my_web_request.h"
@@ -54,6 +53,10 @@ void ScenarioAlbunManager::SelectRouteDecide(int route) {
   HandOver();
 }
 
+void ScenarioAlbunManager::MarkSideStoryRead() {
+  if (scenarioAlbumButton_ret) scenarioAlbumButton_ret->isReaded = true;
+}
+
 void ScenarioAlbunManager::HandOver() {
   const bool sideStory = starting_->funcType == FuncType::SideStoryScenarioStart;
   const bool eventStory = starting_->funcType == FuncType::EventStoryScenarioStart;
@@ -64,9 +67,6 @@ void ScenarioAlbunManager::HandOver() {
   if (sideStory || (!eventStory && stage_tmp)) stage_static = stage_tmp;
   if (sideStory) scenarioAlbumButton_ret = starting_;
   if (eventStory) Stopover::isChangeSceneAsyncResetReturnScene = false;
-  hub::onAlbumSideStoryRead = [] {
-    if (scenarioAlbumButton_ret) scenarioAlbumButton_ret->isReaded = true;
-  };
 
   QARVMainSystem::isSideStoryPlay = sideStory;
   QARVMainSystem::isEventStoryPlay = eventStory;

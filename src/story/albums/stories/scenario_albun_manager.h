@@ -40,6 +40,9 @@ class ScenarioAlbunManager : public Component, public AlbumLevels {
   void CheckUnreadONOFF();
   void SelectRouteDecide(int route);
 
+  // Marks the side story that the album started last as read; the stop-over hub calls it once that story has ended.
+  static void MarkSideStoryRead();
+
  private:
   using FuncType = ScenarioAlbumButton::FuncType;
 
