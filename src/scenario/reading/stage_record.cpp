@@ -6,11 +6,10 @@
 #include "engine/base/strings.h"
 #include "stage/script/character_words.h"
 #include "stage/script/tag_line.h"
+#include "stage/script/tag_values.h"
 
 namespace orchard {
 namespace {
-
-bool Removes(const std::string& line) { return Contains(line, " hide") || Contains(line, " delete"); }
 
 void ReadInto(float& value, const std::string& line, std::string_view search, float sign = 1) {
   if (const auto number = NumberAttribute(line, search)) value = sign * static_cast<float>(*number);
@@ -35,7 +34,7 @@ void StageRecord::NoteCamera(const std::string& line) {
 }
 
 void StageRecord::NoteCurtain(const std::string& line) {
-  if (!Removes(line)) return;
+  if (!AsksToHide(line)) return;
   NoteAllCharacters(line);
   for (auto& [name, character] : picture.characters) character.x = 0;
   picture.loadbg = picture.loadcg = picture.loadIcon = "";
@@ -44,16 +43,17 @@ void StageRecord::NoteCurtain(const std::string& line) {
 }
 
 void StageRecord::NoteAllCharacters(const std::string& line) {
-  if (!Removes(line)) return;
+  if (!AsksToHide(line)) return;
   while (!picture.layerlist.empty()) Leave(*GetCast().IndexOf(picture.layerlist.back()));
   for (auto& [name, character] : picture.characters) character.look = {};
 }
 
 void StageRecord::NoteStill(const std::string& line) {
-  if (!Contains(line, "[ev") || Contains(line, "[evf") || Contains(line, "[eval")) return;
-  const std::string name = FileAttribute(line).value_or(std::string(TagName(line)));
+  const auto still = StillName(line);
+  if (!still) return;
+  const std::string& name = *still;
   ReadFlags::AlreadyRead_CG[FileStem(name)] = 1;
-  if (Removes(line)) {
+  if (AsksToHide(line)) {
     picture.loadcg.clear();
   } else if (name != "ev") {
     picture.loadcg = name;
@@ -61,13 +61,13 @@ void StageRecord::NoteStill(const std::string& line) {
 }
 
 void StageRecord::NoteEffectLayer(const std::string& line) {
-  picture.loadEffect = Removes(line) ? "" : FileAttribute(line).value_or(picture.loadEffect);
+  picture.loadEffect = AsksToHide(line) ? "" : FileAttribute(line).value_or(picture.loadEffect);
 }
 
 void StageRecord::NoteCutIn(const std::string& line) {
   const int layer = NumberAttribute(line, " layer").value_or(0);
   if (layer >= 0 && layer < kCutInLayers)
-    picture.loadCutin[layer] = Removes(line) ? "" : FileAttribute(line).value_or("");
+    picture.loadCutin[layer] = AsksToHide(line) ? "" : FileAttribute(line).value_or("");
 }
 
 void StageRecord::NoteBackground(const std::string& line) {

@@ -54,10 +54,11 @@ void ShowAtOnce(PictureLayer& layer, const std::string& value, LookUp lookUp) {
 }  // namespace
 
 Routine<> Overlays::EVFunc(std::string tmp) {
-  if (!Contains(tmp, "[ev") || Contains(tmp, "[evf") || Contains(tmp, "[eval")) co_return;
+  const auto named = StillName(tmp);
+  if (!named) co_return;
   const auto tag = ReadOverlayTag(tmp);
   if (!tag) co_return;
-  const std::string file = FileAttribute(tmp).value_or(std::string(TagName(tmp)));
+  const std::string file = *named;
   ReadFlags::AlreadyRead_CG[FileStem(file)] = 1;
 
   if (tag->hide) {

@@ -53,6 +53,11 @@ bool HasWord(std::string_view line, std::string_view word) {
 
 std::string_view TagName(std::string_view line) { return Before(Before(After(line, '['), ' '), ']'); }
 
+std::optional<std::string> StillName(std::string_view line) {
+  if (!Contains(line, "[ev") || Contains(line, "[evf") || Contains(line, "[eval")) return std::nullopt;
+  return FileAttribute(line).value_or(std::string(TagName(line)));
+}
+
 bool CheckTextInPlayerName(std::string_view text) {
   return Contains(text, "[主人公]") || Contains(text, "[主人公氏名]") || Contains(text, "[主人公苗字]");
 }

@@ -24,6 +24,9 @@ std::optional<std::string> FileAttribute(std::string_view line);
 bool HasWord(std::string_view line, std::string_view word);
 // The text after the first "[", up to a blank or "]".
 std::string_view TagName(std::string_view line);
+// The still that an "[ev" tag names: its file, else the tag's own name. Absent for any other line, "[evf" and "[eval"
+// among them.
+std::optional<std::string> StillName(std::string_view line);
 
 // It holds one of the placeholders for the player's names, which make a line text even when it begins with "[".
 bool CheckTextInPlayerName(std::string_view text);
