@@ -58,7 +58,7 @@ Routine<> Overlays::EVFunc(std::string tmp) {
   if (!named) co_return;
   const auto tag = ReadOverlayTag(tmp);
   if (!tag) co_return;
-  const std::string file = *named;
+  const std::string& file = *named;
   ReadFlags::AlreadyRead_CG[FileStem(file)] = 1;
 
   if (tag->hide) {
