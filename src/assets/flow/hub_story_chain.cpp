@@ -1,5 +1,5 @@
 // After a main-story scenario: the report, the tickets, what falls due, and the next scenario.
-#include "assets/adverts/show_interstitial_script.h"
+#include "assets/adverts/story_interstitials.h"
 #include "assets/flow/hub_chains.h"
 #include "assets/flow/prefetch_chains.h"
 #include "assets/pictures/sprite_atlas_manager.h"
@@ -7,7 +7,6 @@
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/settings.h"
-#include "engine/base/frame_time.h"
 #include "engine/storage/preferences.h"
 #include "platform/services.h"
 
@@ -18,8 +17,6 @@ using namespace steps;
 
 namespace {
 
-constexpr double kInterstitialPatienceSeconds = 5;
-
 void TakeTickets(const ScenarioStart& played) {
   StoryGaugeDec(played.requiredTicket.value_or(0));
   if (StoryGaugeGet() == 0 && IsReviewDue()) isReviewDisplay = true;
@@ -29,27 +26,6 @@ void TrackTutorialEnd(const ScenarioStart& played) {
   if (played.stage != 1 || played.story != 1 || prefs::GetInt(keys::kAttributionTutorialEnd) != 0) return;
   platform::GetAttribution().Track({.token = settings.tutorialEndToken});
   prefs::SetInt(keys::kAttributionTutorialEnd, 1);
-  prefs::Save();
-}
-
-Routine<> PrepareInterstitial() {
-  ShowInterstitialScript& advert = ShowInterstitialScript::Instance();
-  advert.LoadInterstitial();
-  const double deadline = frame::RealSeconds() + kInterstitialPatienceSeconds;
-  while (!advert.IsReady() && frame::RealSeconds() < deadline) co_await NextFrame();
-  advert.isShowInterstitial = advert.IsReady();
-}
-
-// The first comes on reaching a story's second stage; from then on, one follows every second scenario.
-Routine<> ScheduleInterstitial(int nextStage) {
-  if (prefs::GetInt(keys::kStoryInterstitialStart) == 1) {
-    const int count = prefs::GetInt(keys::kShowStoryInterstitialCount);
-    if (count == 1) co_await PrepareInterstitial();
-    prefs::SetInt(keys::kShowStoryInterstitialCount, count == 1 ? 0 : count + 1);
-  } else if (nextStage >= 2) {
-    co_await PrepareInterstitial();
-    prefs::SetInt(keys::kStoryInterstitialStart, 1);
-  }
   prefs::Save();
 }
 
