@@ -1,9 +1,7 @@
 #include "stage/stage.h"
 
-#include "assets/audio/audio_manager.h"
 #include "assets/files/file_manager.h"
 #include "core/play/play_controls.h"
-#include "engine/base/scoped_flag.h"
 #include "engine/base/strings.h"
 #include "engine/storage/resources.h"
 #include "stage/characters/builder.h"
@@ -17,13 +15,9 @@
 #include "stage/layers/screen_motions.h"
 #include "stage/script/tag_line.h"
 #include "stage/timing.h"
-#include "ui/effects/eye_catch.h"
 
 namespace orchard {
 namespace {
-
-constexpr int kFadeOutAllMilliseconds = 500;
-constexpr int kEyeCatchChannel = 7;
 
 void RestoreCharacters(Characters& characters, const StagePicture& picture) {
   characters.DiscardPreloads();
@@ -66,60 +60,6 @@ Routine<> Stage::EnvAction(std::string tmp, std::string action) {
 }
 
 Routine<> Stage::CharaFunc(std::string tmp) { co_await PlayCharacterTag(characters, tmp, beginEndTransTime != 0); }
-
-Routine<> Stage::CharaImageDelete(std::string tmp) {
-  if (!Contains(tmp, "[charaimage")) co_return;
-  for (Performer& performer : characters->performers) performer.look = {};
-  if (!AsksToHide(tmp)) co_return;
-  const auto time = Attribute(tmp, " time=");
-  co_await FadeOutAll(characters, CrossFadeFramesIn(time ? ParseInt(*time).value_or(0) : kFadeOutAllMilliseconds));
-}
-
-Routine<> Stage::AllImageDelete(std::string tmp) {
-  if (!Contains(tmp, "[allimage")) co_return;
-  for (Performer& performer : characters->performers) {
-    performer.look = {};
-    performer.x = 0;
-  }
-  if (!AsksToHide(tmp)) co_return;
-  std::vector<Figure> leaving;
-  for (Performer& performer : characters->performers) leaving.push_back(performer.BeginExit());
-  co_await NextFrame();
-
-  curtainFalls.Emit();
-  if (!PlayControls::universal) co_await LowerCurtain();
-  antenImageCanvasGroup->Owner().SetActive(false);
-  imageMaterial->colors["_Color"] = kWhite.WithAlpha(0);
-  for (const Figure& figure : leaving) figure.Destroy();
-  characters->windowface.clear();
-  Destroy(iconLayer->icon);
-  background->Clear();
-  overlays->ClearStillAndCutIns();
-  curtainCleared.Emit();
-  co_await NextFrame();
-
-  imageMaterial->colors["_Color"] = kWhite;
-  co_await NextFrame();
-}
-
-Routine<> Stage::LowerCurtain() {
-  antenImageCanvasGroup->Owner().SetActive(true);
-  antenImageCanvasGroup->alpha = 0;
-  for (int count = 0; count < kSceneFadeFrames && !PlayControls::Hurried(); ++count) {
-    antenImageCanvasGroup->alpha += kSceneFadeStep;
-    co_await NextFrame();
-  }
-}
-
-Routine<> Stage::AiCatch() {
-  const ScopedFlag deaf(PlayControls::inputDisable);
-  // Unseen for a while, its pictures may have given back their pixels; the sound waits with them.
-  co_await UntilDecoded(EyeCatchPictures(*aiCatchObj));
-  co_await AudioManager::Instance().PlaySE("JUX_SE_No_74", kEyeCatchChannel);
-  const Handle<Object> interlude = Instantiate(*aiCatchObj, *effectLayer);
-  interlude->name = "AiCatch";
-  while (interlude) co_await NextFrame();
-}
 
 Routine<> Stage::CharaPreLoad(std::vector<std::string> tagLinesAhead) {
   if (std::exchange(cachewait, false)) FileManager::Instance().preload = true;
