@@ -1,6 +1,7 @@
 // The levels of the story album, made from the held answers.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "core/answers.h"
@@ -41,6 +42,10 @@ struct ScenarioAlbumHierarchy {
   std::string title;
   std::vector<AlbumRecord> buttonList;
   float verticalNormalizedPosition = 1;
+
+  std::ptrdiff_t CountOf(ScenarioAlbumButton::FuncType type) const {
+    return std::ranges::count(buttonList, type, &ScenarioAlbumButton::funcType);
+  }
 };
 
 struct AlbumLevels {

@@ -20,10 +20,6 @@ int TakeTab(int& wanted, const TabManager& tabs) {
   return tab >= 0 && tab < std::ssize(tabs.tabList) ? tab : 0;
 }
 
-std::ptrdiff_t CountOf(const ScenarioAlbumHierarchy& level, ScenarioAlbumButton::FuncType type) {
-  return std::ranges::count(level.buttonList, type, &ScenarioAlbumButton::funcType);
-}
-
 }  // namespace
 
 void ScenarioAlbunManager::OnStart() {
@@ -73,7 +69,7 @@ void ScenarioAlbunManager::InitScenarioList() {
   Push(Top(tab1No, tab2No));
   const auto tips = tab1No == kTechniques ? Tips(tab2No) : std::vector<QARVMainSystem::MentalTipsData>();
   for (const auto& tip : tips) SetMentalTipsList(tip);
-  TakeScenariosPosition(CountOf(hierarchyList_tmp.back(), FuncType::SideStoryScenarioStart) + std::ssize(tips));
+  TakeScenariosPosition(hierarchyList_tmp.back().CountOf(FuncType::SideStoryScenarioStart) + std::ssize(tips));
   if (tab1No == kMain) {
     stage_static.reset();
     list->view->SetVerticalPosition(verticalNormalizedPosition_stages);
@@ -120,98 +116,6 @@ void ScenarioAlbunManager::SetMentalTipsList(const QARVMainSystem::MentalTipsDat
   Object& item =
       list->Append(tip.tipsID, [this, title = tip.title, show](Object& entry) { tipTemplate(entry, title, show); });
   unReadCheckList.push_back({item, false, false});
-}
-
-ScenarioAlbunManager::UnReadCheck ScenarioAlbunManager::FirstCheck(Object& item, const ScenarioAlbumButton& record) {
-  switch (record.funcType) {
-    case FuncType::SideStoryScenarioStart: return {item, record.isReaded, true};
-    case FuncType::SetEventScenarioList: return {item, record.interactable, true};
-    case FuncType::SetScenarioList:
-    case FuncType::EventStoryScenarioStart: return {item, record.interactable, false};
-    default: return {item, false, false};
-  }
-}
-
-ScenarioAlbunManager::UnReadCheck ScenarioAlbunManager::RebuiltCheck(Object& item, const ScenarioAlbumButton& record) {
-  const bool mainStory = record.funcType == FuncType::SetScenarioList || record.funcType == FuncType::ScenarioStart;
-  return {item, record.isReaded, !mainStory};
-}
-
-void ScenarioAlbunManager::CheckUnReadButton() {
-  unReadButton->Owner().SetActive(std::ranges::any_of(unReadCheckList, &UnReadCheck::isTarget));
-}
-
-void ScenarioAlbunManager::CheckUnreadONOFF() { unReadButton->Owner().SetActive(TAB1->tabNo != kMain); }
-
-void ScenarioAlbunManager::PushUnRead() {
-  isUnReadOnly = !isUnReadOnly;
-  ChangeActiveForUnReaded();
-}
-
-void ScenarioAlbunManager::ChangeActiveForUnReaded() const {
-  if (!unReadButton->Owner().IsActiveSelf()) return;
-  for (const UnReadCheck& check : unReadCheckList) check.obj->SetActive(!isUnReadOnly || !check.isReaded);
-}
-
-void ScenarioAlbunManager::RememberPosition() {
-  if (!hierarchyList_tmp.empty()) hierarchyList_tmp.back().verticalNormalizedPosition = list->view->VerticalPosition();
-}
-
-// Each entry uses the position up, so of several the last finds the top.
-void ScenarioAlbunManager::TakeScenariosPosition(std::ptrdiff_t entries) {
-  if (entries == 0) return;
-  const float position = std::exchange(verticalNormalizedPosition_scenarios, 1);
-  list->view->SetVerticalPosition(entries == 1 ? position : 1);
-}
-
-void ScenarioAlbunManager::Press(const AlbumRecord& record, bool rebuilt) {
-  const FuncType type = record->funcType;
-  const bool opensLevel =
-      type == FuncType::SetEventStage || type == FuncType::SetEventScenarioList || type == FuncType::SetScenarioList;
-  if (type == FuncType::SetScenarioList && !rebuilt) stage_tmp = record->stage;
-  switch (type) {
-    case FuncType::SetEventStage: Start(SetEventStage(record)); break;
-    case FuncType::SetEventScenarioList: SetEventScenarioList(*record); break;
-    case FuncType::EventStoryScenarioStart: Start(EventStoryScenarioStart(record)); break;
-    case FuncType::SideStoryScenarioStart: Start(SideStoryScenarioStart(record)); break;
-    case FuncType::SetScenarioList: Start(SetScenarioList(record->stage, false)); break;
-    case FuncType::ScenarioStart: Start(ScenarioStart(record)); break;
-  }
-  kit::PlaySound(opensLevel ? kit::Sound::kChange : kit::Sound::kOk);
-}
-
-Routine<> ScenarioAlbunManager::SetScenarioList(QARVMainSystem::Stage stage, bool isReturned) {
-  RememberPosition();
-  if (!isReturned) {
-    const InputPause pause;
-    verticalNormalizedPosition_stages = list->view->VerticalPosition();
-    const auto got = co_await MyWebRequest::Post("user/stage/get", YESNO, Form{{"stageID", stage.stageID}}.WithLang());
-    if (!got.answered) co_return;
-    heldStageTitle = stage.stageTitle;
-  }
-  Push(Scenarios(heldStageTitle));
-  TakeScenariosPosition();
-  returnStageButton->interactable = true;
-}
-
-Routine<> ScenarioAlbunManager::SetEventStage(AlbumRecord event) {
-  const InputPause pause;
-  const auto got = co_await MyWebRequest::Post("event/read/get", YESNO, Form{{"eventID", event->eventID}}.WithLang());
-  if (!got.answered) co_return;
-  RememberPosition();
-  Push(EventStages(*event, tab2No));
-  const auto sideStories = CountOf(hierarchyList_tmp.back(), FuncType::SideStoryScenarioStart);
-  TakeScenariosPosition(sideStories);
-  if (sideStories > 0) returnStageButton->interactable = true;
-  if (CountOf(hierarchyList_tmp.back(), FuncType::SetEventScenarioList) > 0) {
-    list->view->SetVerticalPosition(verticalNormalizedPosition_stages);
-  }
-}
-
-void ScenarioAlbunManager::SetEventScenarioList(const ScenarioAlbumButton& eventStage) {
-  RememberPosition();
-  Push(EventScenarios(eventStage));
-  TakeScenariosPosition();
 }
 
 }  // namespace orchard
