@@ -4,6 +4,7 @@
 
 #include "core/device_storage.h"
 #include "core/dialog/my_dialog.h"
+#include "core/dialog/tell.h"
 #include "core/mailer_request.h"
 #include "core/my_web_request.h"
 #include "core/persistent_service.h"
@@ -28,13 +29,6 @@ Routine<std::optional<DateTime>> FetchServerTime() {
   co_return DateTime::Parse(QARVMainSystem::timeGet->time->date);
 }
 
-Routine<> Tell(std::string text) {
-  const InputResume resume;
-  co_await MyDialog::shared->ShowDialogOK(std::move(text));
-  co_await NextFrame();
-  SetInputEnabled(true);
-}
-
 }  // namespace
 
 ApplicationManager& ApplicationManager::Instance() { return PersistentService(mInstance, "ApplicationManager"); }
@@ -56,16 +50,16 @@ Routine<> ApplicationManager::RefuseClock() {
   const std::string pleaseRestart = TextOf(Etc().timeSettingErrorPleaseRestartTheApplication);
   if (std::ranges::count(kStartUpScreens, screen) > 0) {
     const ScopedFlag stop(isStop);
-    co_await Tell(pleaseRestart);
+    co_await TellOK(pleaseRestart, GateDuringOK::OnAfter);
     MailerRequest::OpenMailer();
     screens::Load("DownloadAssets");
   } else if (screen == "LanguageSelect") {
-    co_await Tell(pleaseRestart);
+    co_await TellOK(pleaseRestart, GateDuringOK::OnAfter);
     const bool firstStart = prefs::GetInt(keys::kFirstStartup) == 0;
     if (firstStart) MailerRequest::OpenMailer();
     screens::Load(firstStart ? "LanguageSelect" : "Top");
   } else {
-    co_await Tell(TextOf(Etc().timeIsOutOfOrder));
+    co_await TellOK(TextOf(Etc().timeIsOutOfOrder), GateDuringOK::OnAfter);
     screens::Load("Top");
   }
 }

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/dialog/my_dialog.h"
+#include "core/dialog/tell.h"
 #include "core/language.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
@@ -92,17 +93,15 @@ struct Call {
 
   // `why` is one more line under the text.
   Routine<> Tell(std::string why = "") {
-    const InputResume resume;
     std::string text = PrepareDialog(Etc().networkConnectionIsRequiredForGameProgress);
     if (!why.empty()) text += "\n" + why;
-    co_await MyDialog::shared->ShowDialogOK(std::move(text));
+    co_await TellOK(std::move(text), GateDuringOK::HeldOn);
   }
 
   // A text of its own, which leaves the call's text unchosen.
   Routine<> TellInstead(std::string text) {
-    const InputResume resume;
     if (switchesInput) SetInputEnabled(true);
-    co_await MyDialog::shared->ShowDialogOK(std::move(text));
+    co_await TellOK(std::move(text), GateDuringOK::HeldOn);
   }
 
   Routine<bool> AskToRetry() {
@@ -120,9 +119,8 @@ struct Call {
 
   // Gives input back whatever the call says, and shows a text of its own.
   static Routine<> TellPlainly(std::string text) {
-    const InputResume resume;
     SetInputEnabled(true);
-    co_await MyDialog::shared->ShowDialogOK(std::move(text));
+    co_await TellOK(std::move(text), GateDuringOK::HeldOn);
   }
 
   static Routine<> PauseBriefly() { co_await RealSeconds(kSecondsBeforeSilentResend); }

@@ -1,6 +1,6 @@
 #include "account/transfer/data_transfer_manager.h"
 
-#include "core/dialog/my_dialog.h"
+#include "core/dialog/tell.h"
 #include "core/my_web_request.h"
 #include "core/preference_keys.h"
 #include "core/system_text_manager.h"
@@ -14,7 +14,7 @@ namespace {
 constexpr int kShortestPassword = 8;
 constexpr int kLongestPassword = 12;
 
-Routine<> Tell(const SystemLanguage& message) { return MyDialog::shared->ShowDialogOK(TextOf(message)); }
+Routine<> Tell(const SystemLanguage& message) { return TellOK(TextOf(message), GateDuringOK::Untouched); }
 
 Routine<> TellInPlaceOf(Handle<Object> panel, const SystemLanguage* message) {
   panel->SetActive(false);
