@@ -132,8 +132,11 @@ TEST_F(LoadingSequence, AStoreThatCannotStartIsNamedOnceAndItsPurchaseWaitsForTh
 
   platform::Local().store.failInitialization = false;
   game.Tap("Header/Shop");
-  game.Until([&] { return platform::Local().store.UnconfirmedCount() == 0; }, "the purchase to be confirmed");
+  // The road of start-up's grant, which tells the player that the purchase came.
+  game.UntilText(TextOf(Etc().restoreSuccess));
+  EXPECT_EQ(platform::Local().store.UnconfirmedCount(), 0);
   EXPECT_EQ(account.State().presents.size(), 1);
+  game.Tap("Dialog/OK");
   game.UntilVisible("GemShop/gems_10");
 }
 

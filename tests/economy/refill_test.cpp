@@ -97,6 +97,15 @@ struct Points {
   int missionPoints;
 };
 
+const char* EndpointOf(RefillType type) {
+  switch (type) {
+    case RefillType::Affection: return "user/storypoint/addStoryPoint";
+    case RefillType::Mission: return "user/missionpoint/add";
+    case RefillType::EventAffrction: return "event/storypoint/add";
+    default: return "event/missionpoint/add";
+  }
+}
+
 class PointsRefill : public Refill, public testing::WithParamInterface<Points> {};
 
 TEST_P(PointsRefill, BuysWhatThePanelPromised) {
@@ -113,9 +122,14 @@ TEST_P(PointsRefill, BuysWhatThePanelPromised) {
   EXPECT_EQ(game.TextOf("Refill/Before"), "40");
   EXPECT_EQ(game.TextOf("Refill/After"), promised);
 
+  // The first answer is lost on its way, and the repeat that follows the dialog must not spend the gems again.
+  server.Inject(EndpointOf(points.type), Fault::DropAfter());
   game.Tap("Refill/OK");
   game.Tap("Dialog/Yes");
+  game.UntilText(TextOf(Etc().networkConnectionIsRequiredForGameProgress));
+  game.Tap("Dialog/OK");
   game.UntilVisible("Gain/OK");
+  EXPECT_EQ(server.Requests(EndpointOf(points.type)).size(), 2);
   EXPECT_EQ(game.TextOf("Gain/Before"), "40");
   EXPECT_EQ(game.TextOf("Gain/After"), promised);
   EXPECT_EQ(refills, 0);

@@ -97,4 +97,17 @@ Routine<bool> GrantPendingPurchases(std::function<std::optional<platform::Produc
   co_return true;
 }
 
+Routine<bool> GrantPurchasesLeftPending() {
+  std::vector<platform::Product> pending = Purchaser::Instance().GetPendingProducts();
+  if (pending.empty()) co_return true;
+  co_return co_await GrantPendingPurchases(
+      [pending = std::move(pending)]() mutable -> std::optional<platform::Product> {
+        if (pending.empty()) return std::nullopt;
+        platform::Product product = std::move(pending.back());
+        pending.pop_back();
+        return product;
+      },
+      Restored::kNo);
+}
+
 }  // namespace orchard

@@ -35,4 +35,7 @@ enum class Restored { kNo, kYes };
 // delivered again after a restart are the actions they were; `Restored::kYes` ones are actions of their own.
 Routine<bool> GrantPendingPurchases(std::function<std::optional<platform::Product>()> next, Restored restored);
 
+// What the store holds delivered but not yet granted, on the same road; true at once when nothing waits.
+Routine<bool> GrantPurchasesLeftPending();
+
 }  // namespace orchard
