@@ -81,6 +81,15 @@ Routine<Grant> GrantPurchase(platform::Product product, bool restored) {
   co_return logged.answered ? Grant::kGranted : Grant::kUnlogged;
 }
 
+std::function<std::optional<platform::Product>()> NewestFirst(std::vector<platform::Product>& queue) {
+  return [&queue]() -> std::optional<platform::Product> {
+    if (queue.empty()) return std::nullopt;
+    platform::Product product = std::move(queue.back());
+    queue.pop_back();
+    return product;
+  };
+}
+
 Routine<bool> GrantPendingPurchases(std::function<std::optional<platform::Product>()> next, Restored restored) {
   const InputPause pause;
   const NoticeGuard notice;
@@ -100,14 +109,7 @@ Routine<bool> GrantPendingPurchases(std::function<std::optional<platform::Produc
 Routine<bool> GrantPurchasesLeftPending() {
   std::vector<platform::Product> pending = Purchaser::Instance().GetPendingProducts();
   if (pending.empty()) co_return true;
-  co_return co_await GrantPendingPurchases(
-      [pending = std::move(pending)]() mutable -> std::optional<platform::Product> {
-        if (pending.empty()) return std::nullopt;
-        platform::Product product = std::move(pending.back());
-        pending.pop_back();
-        return product;
-      },
-      Restored::kNo);
+  co_return co_await GrantPendingPurchases(NewestFirst(pending), Restored::kNo);
 }
 
 }  // namespace orchard
