@@ -319,7 +319,8 @@ TEST_F(Download, AFileGoesToDiskAsItArrives) {
   const int64_t before = PeakMemory();
   Accept();
   game.Until([] { return PartialBytes() >= kSize / 2; }, "half of the file on disk");
-  game.Wait();
+  // The progress reaches the frame from the transfer's thread, which a busy machine may hold back a little.
+  game.Until([&] { return gauge->value >= 0.4f; }, "the gauge at half");
   EXPECT_NEAR(gauge->value, 0.5, 0.1);
   EXPECT_LT(PeakMemory() - before, kSize / 4);
   ExpectUnfinished("file0");
