@@ -68,6 +68,24 @@ TEST_F(Device, ANewAccountWaitsUntilItsTokenIsStoredAndIsNotRegisteredAgain) {
   EXPECT_EQ(prefs::GetInt(keys::kUserId, -1), server.NewestAccount().State().id);
 }
 
+TEST_F(Device, ARegistrationWhoseAnswerNeverReachedTheDeviceGetsTheSameAccountAtTheNextStart) {
+  // The server makes the account, and the device is killed before it hears of it.
+  server.Inject("user/register", server::Fault::DropAfter());
+  const DriveResult first = Drive(home.Path(), "until visible Dialog/OK\n");
+  ASSERT_EQ(first.status, 0) << first.output;
+  ASSERT_EQ(Sent("user/register"), 1);
+  const int made = server.NewestAccount().State().id;
+
+  prefs::Reload();
+  game.Launch();
+  game.UntilScreen("PrivacyPolicy");
+  EXPECT_EQ(Sent("user/register"), 2);
+  EXPECT_EQ(server.NewestAccount().State().id, made);
+  prefs::Reload();
+  EXPECT_EQ(prefs::GetInt(keys::kUserId, -1), made);
+  EXPECT_FALSE(prefs::HasKey(keys::kRegistrationKey));
+}
+
 struct Damage {
   const char* name;
   std::string bytes;
