@@ -86,6 +86,16 @@ TEST_F(Device, ARegistrationWhoseAnswerNeverReachedTheDeviceGetsTheSameAccountAt
   EXPECT_FALSE(prefs::HasKey(keys::kRegistrationKey));
 }
 
+TEST_F(Device, LinesReadWhileTheDeviceCannotSaveAreTold) {
+  StartAtHome();
+  files::Simulate({folders::Preferences(), 0, ENOSPC});
+  game.Tap("ReadOn");
+  game.UntilScreen("Story");
+  game.Tap("Chapter/Start");
+  EXPECT_THAT(NextMessage(), HasSubstr(kNoSpace));
+  files::Simulate({});
+}
+
 struct Damage {
   const char* name;
   std::string bytes;

@@ -34,6 +34,8 @@ bool CanSave();
 enum class Trouble { kNone, kNoSpace, kNoPermission, kOther };
 // Why the latest save that ended failed; kNone once one succeeded.
 Trouble SaveTrouble();
+// The trouble that a failed write's errno value means.
+Trouble TroubleOf(int error);
 // Values that a failed save left waiting.
 bool Unsaved();
 
