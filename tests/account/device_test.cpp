@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedPreferences,
     testing::Values(Damage{"Cut", R"({"qarv_first_startup":1,"qarv_language_ty)", 0, "is damaged"},
                     Damage{"Empty", "", 0, "is damaged"}, Damage{"Zeros", std::string(512, '\0'), 0, "is damaged"},
-                    Damage{"NotReadable", R"({"qarv_user_token":"abc"})", EACCES, "not allowed to read"}),
+                    Damage{"NotReadable", R"({"qarv_user_token":"abc"})", EACCES, "not allowed to read"},
+                    Damage{"ReadFails", R"({"qarv_user_token":"abc"})", EIO, "could not be read"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Device, ATokenThatIsWholeInDamagedPreferencesKeepsTheAccount) {

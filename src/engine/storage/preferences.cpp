@@ -217,7 +217,7 @@ void Reload() {
       store.values = std::move(*values);
       store.found = Found::kFile;
     } else if (!bytes) {
-      store.found = Found::kUnreadable;
+      store.found = TroubleOf(files::LastError()) == Trouble::kNoPermission ? Found::kNotAllowed : Found::kUnreadable;
       SetAside(fmt::format("cannot be read ({})", std::strerror(files::LastError())));
     } else {
       store.values = Salvage(*bytes);

@@ -43,7 +43,8 @@ bool Unsaved();
 // or parsed is set aside, and from a damaged one every whole value is kept.
 void Reload();
 
-enum class Found { kNothing, kFile, kUnreadable, kDamaged };
+// kNotAllowed: the file could not be read for want of permission; kUnreadable: for another reason.
+enum class Found { kNothing, kFile, kNotAllowed, kUnreadable, kDamaged };
 // What the latest reading found.
 Found LastFound();
 // The copies that were set aside on this device, oldest first.
