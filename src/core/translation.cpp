@@ -73,6 +73,9 @@ std::string TranslatedLine(std::string_view text) {
   return std::string(text);
 }
 
+constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
 std::string HalfWidthMark(char32_t letter) {
   if (letter >= 0xFF01 && letter <= 0xFF5E) return ToUtf8(letter - 0xFF01 + 0x21);
   switch (letter) {
@@ -123,13 +126,21 @@ std::string Translated(std::string_view text) {
 }
 
 std::string ShownDateTime(const DateTime& time) {
-  constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   switch (Config::languageType) {
     case Config::kEnglish: return fmt::format("{} {}", kMonths[time.Month() - 1], time.Format("d, yyyy, HH:mm"));
     case Config::kGerman: return time.Format("dd.MM.yyyy, HH:mm");
     case Config::kFrench: return time.Format("dd/MM/yyyy HH:mm");
     default: return time.Format();
+  }
+}
+
+std::string ShownMonthAndDay(int month, int day) {
+  if (month < 1 || month > 12 || day < 1 || day > 31) return "";
+  switch (Config::languageType) {
+    case Config::kEnglish: return fmt::format("{} {}", kMonths[month - 1], day);
+    case Config::kGerman: return fmt::format("{}.{}.", day, month);
+    case Config::kFrench: return fmt::format("{}/{}", day, month);
+    default: return fmt::format("{} / {}", month, day);
   }
 }
 

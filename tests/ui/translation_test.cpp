@@ -98,14 +98,19 @@ TEST_F(Translations, NamesAndDatesFollowTheLanguage) {
   Config::languageType = Config::kJapanese;
   EXPECT_EQ(FullName("Linden", "Kaspar", "　"), "Linden　Kaspar");
   EXPECT_EQ(ShownDateTime(time), "2026-12-08 07:05:09");
+  EXPECT_EQ(ShownMonthAndDay(3, 7), "3 / 7");
   Config::languageType = Config::kGerman;
+  EXPECT_EQ(ShownMonthAndDay(3, 7), "7.3.");
+  EXPECT_EQ(ShownMonthAndDay(13, 7), "");
   EXPECT_EQ(FullName("Linden", "Kaspar", "　"), "Kaspar Linden");
   EXPECT_EQ(FullName("", "Kaspar"), "Kaspar");
   EXPECT_EQ(ShownDateTime(time), "08.12.2026, 07:05");
   Config::languageType = Config::kEnglish;
   EXPECT_EQ(ShownDateTime(time), "Dec 8, 2026, 07:05");
+  EXPECT_EQ(ShownMonthAndDay(3, 7), "Mar 7");
   Config::languageType = Config::kFrench;
   EXPECT_EQ(ShownDateTime(time), "08/12/2026 07:05");
+  EXPECT_EQ(ShownMonthAndDay(3, 7), "7/3");
 }
 
 TEST_F(Translations, TheDialogShowsTheTranslationInPlaceAndGrowsForIt) {
