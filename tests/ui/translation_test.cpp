@@ -83,6 +83,7 @@ TEST_F(Translations, LinesReadInTheLanguageWithWhatWasInsertedAndJapaneseStaysAs
       {Config::kEnglish, "Send the letter?", "Send the letter?"},
       {Config::kGerman, "03 時間 07 分", "03 Std. 07 Min."},
       {Config::kEnglish, "未登録", "Not entered"},
+      {Config::kGerman, "全てチェック\nカテゴリall\nカテゴリB", "Der ganze Check\n(alle Kategorien)\n(Kategorie B)"},
       {Config::kEnglish, "Linden　Kaspar", "Linden Kaspar"},
       {Config::kGerman, "？？？\nGröße：3 MB。Weiter、bitte", "???\nGröße: 3 MB. Weiter, bitte"},
       {Config::kJapanese, "設定を変更します。\nよろしいですか？", "設定を変更します。\nよろしいですか？"},
