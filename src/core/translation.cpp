@@ -76,6 +76,15 @@ std::string TranslatedLine(std::string_view text) {
 constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
+// The day as the language writes it, the year included; not for Japanese.
+std::string DayIn(const DateTime& time) {
+  switch (Config::languageType) {
+    case Config::kEnglish: return fmt::format("{} {}", kMonths[time.Month() - 1], time.Format("d, yyyy"));
+    case Config::kGerman: return time.Format("dd.MM.yyyy");
+    default: return time.Format("dd/MM/yyyy");
+  }
+}
+
 std::string HalfWidthMark(char32_t letter) {
   if (letter >= 0xFF01 && letter <= 0xFF5E) return ToUtf8(letter - 0xFF01 + 0x21);
   switch (letter) {
@@ -126,12 +135,13 @@ std::string Translated(std::string_view text) {
 }
 
 std::string ShownDateTime(const DateTime& time) {
-  switch (Config::languageType) {
-    case Config::kEnglish: return fmt::format("{} {}", kMonths[time.Month() - 1], time.Format("d, yyyy, HH:mm"));
-    case Config::kGerman: return time.Format("dd.MM.yyyy, HH:mm");
-    case Config::kFrench: return time.Format("dd/MM/yyyy HH:mm");
-    default: return time.Format();
-  }
+  if (Config::languageType == Config::kJapanese) return time.Format();
+  return DayIn(time) + time.Format(Config::languageType == Config::kFrench ? " HH:mm" : ", HH:mm");
+}
+
+std::string ShownDate(std::string_view date) {
+  const std::optional<DateTime> day = DateTime::Parse(date);
+  return Config::languageType == Config::kJapanese || !day ? std::string(date) : DayIn(*day);
 }
 
 std::string ShownMonthAndDay(int month, int day) {
