@@ -145,12 +145,12 @@ std::string ShownDate(std::string_view date) {
 }
 
 std::string ShownMonthAndDay(int month, int day) {
+  if (Config::languageType == Config::kJapanese) return fmt::format("{} / {}", month, day);
   if (month < 1 || month > 12 || day < 1 || day > 31) return "";
   switch (Config::languageType) {
     case Config::kEnglish: return fmt::format("{} {}", kMonths[month - 1], day);
     case Config::kGerman: return fmt::format("{}.{}.", day, month);
-    case Config::kFrench: return fmt::format("{}/{}", day, month);
-    default: return fmt::format("{} / {}", month, day);
+    default: return fmt::format("{}/{}", day, month);
   }
 }
 

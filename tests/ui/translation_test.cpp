@@ -100,6 +100,7 @@ TEST_F(Translations, NamesAndDatesFollowTheLanguage) {
   EXPECT_EQ(FullName("Linden", "Kaspar", "　"), "Linden　Kaspar");
   EXPECT_EQ(ShownDateTime(time), "2026-12-08 07:05:09");
   EXPECT_EQ(ShownMonthAndDay(3, 7), "3 / 7");
+  EXPECT_EQ(ShownMonthAndDay(13, 7), "13 / 7");
   EXPECT_EQ(ShownDate("2000-02-29"), "2000-02-29");
   Config::languageType = Config::kGerman;
   EXPECT_EQ(ShownMonthAndDay(3, 7), "7.3.");
