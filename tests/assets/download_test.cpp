@@ -10,6 +10,8 @@
 #include "assets/download/download_sizes.h"
 #include "assets/flow_world.h"
 #include "assets/streaming_host.h"
+#include "core/config.h"
+#include "drive/view.h"
 #include "engine/base/frame_time.h"
 #include "engine/frame_loop.h"
 #include "engine/net/http.h"
@@ -166,6 +168,25 @@ TEST_F(Download, AFaultEndsInADialogThatSaysWhyAndTheNextVisitCompletes) {
   ExpectComplete();
   // What was whole before is kept.
   EXPECT_EQ(server.Requests("assets/*").size(), 1);
+}
+
+TEST_F(Download, AFaultsDialogReadsWellInEveryLanguage) {
+  LaunchToTitle();
+  for (const int language : {Config::kJapanese, Config::kGerman, Config::kFrench}) {
+    SCOPED_TRACE(language);
+    Config::languageType = language;
+    for (const Fault& fault : {Fault::Answer(404), Fault::DropAfter()}) {
+      server.Inject("assets/bg01_android", fault, server::kAlways);
+      Ask();
+      Accept();
+      game.UntilVisible("TryAgain/Yes");
+      game.Wait(30);
+      EXPECT_THAT(view::TextFaults(), testing::IsEmpty());
+      game.Tap("TryAgain/No");
+      game.UntilScreen("Top");
+      server.ClearFaults();
+    }
+  }
 }
 
 TEST_F(Download, AFileLongerOrShorterThanListedIsNotKept) {
