@@ -1,4 +1,5 @@
 // Finds the mistakes in a catalogue that would break a request or strand a player.
+#include <algorithm>
 #include <set>
 
 #include "server/catalogue/catalogue.h"
@@ -47,7 +48,13 @@ class Checker {
       Expect(notice.category == "update" || notice.category == "bug", "notice " + id, "is neither update nor bug");
     }
     Expect(!catalogue_.quizzes.empty(), "quizzes", "is empty");
-    for (const Quiz& quiz : catalogue_.quizzes) Expect(quiz.answers.size() == 3, quiz.id, "needs three answers");
+    for (const Quiz& quiz : catalogue_.quizzes) {
+      Expect(quiz.answers.size() == 3, quiz.id, "needs three answers");
+      // The right answer is the one that earns the most, so exactly one may.
+      const int most = std::ranges::max(quiz.answers, {}, &QuizAnswer::points).points;
+      Expect(std::ranges::count(quiz.answers, most, &QuizAnswer::points) == 1, quiz.id,
+             "needs one answer that earns more than the others");
+    }
     for (const char* id : {"A", "B", "C", "D", "all"}) ExpectIn(catalogue_.checks, id, "checks");
     for (const CheckCategory& check : catalogue_.checks) {
       Expect(check.comments.size() == 3, "check " + check.id, "needs three comments");

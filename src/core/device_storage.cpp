@@ -63,7 +63,9 @@ std::optional<Routine<>> Tick() {
     lastRetry = now;
     ReadFlags::Retry();
   }
-  const prefs::Trouble trouble = prefs::SaveTrouble();
+  // The read flags are saved apart from the preferences, and must not be lost unsaid either.
+  prefs::Trouble trouble = prefs::SaveTrouble();
+  if (trouble == prefs::Trouble::kNone) trouble = prefs::TroubleOf(ReadFlags::WriteError());
   if (trouble == prefs::Trouble::kNone) {
     told = false;
     return std::nullopt;

@@ -66,14 +66,15 @@ struct Call {
     if (outcome == Outcome::kTakeOverTooSoon) co_return kLeftToCaller;
     if (outcome == Outcome::kUnusable) {
       // The server has acted, so the connection is not to blame, and sending again would act twice.
-      if (type == YESNO || type == OK || type == OK_RETRY) co_await TellInstead(kTryLater.Now());
+      if (type == YESNO || type == OK || type == OK_RETRY) co_await TellOwnText(kTryLater.Now(), switchesInput);
       co_return kGivenUp;
     }
     const bool unknown = outcome == Outcome::kUnknownToken;
     if ((unknown || outcome == Outcome::kAuthError) && prefs::HasKey(keys::kUserToken)) {
       StoredAccount::isUnknownToServer = unknown;
       StoredAccount::hasMovedAway = !unknown;
-      co_await TellPlainly(unknown ? kAccountUnknown.Now() : TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
+      co_await TellOwnText(unknown ? kAccountUnknown.Now() : TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount),
+                           true);
       co_return kLeftToCaller;
     }
     co_return co_await MeetError();
@@ -98,12 +99,6 @@ struct Call {
     co_await TellOK(std::move(text), GateDuringOK::HeldOn);
   }
 
-  // A text of its own, which leaves the call's text unchosen.
-  Routine<> TellInstead(std::string text) {
-    if (switchesInput) SetInputEnabled(true);
-    co_await TellOK(std::move(text), GateDuringOK::HeldOn);
-  }
-
   Routine<bool> AskToRetry() {
     const InputResume resume;
     co_return co_await MyDialog::shared->ShowDialogYESNO(
@@ -117,9 +112,9 @@ struct Call {
     return *dialogText;
   }
 
-  // Gives input back whatever the call says, and shows a text of its own.
-  static Routine<> TellPlainly(std::string text) {
-    SetInputEnabled(true);
+  // A text of its own, which leaves the call's text unchosen; `giveInput` opens the gate for it.
+  static Routine<> TellOwnText(std::string text, bool giveInput) {
+    if (giveInput) SetInputEnabled(true);
     co_await TellOK(std::move(text), GateDuringOK::HeldOn);
   }
 

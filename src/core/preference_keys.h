@@ -14,6 +14,9 @@ constexpr const char* kUserId = "qarv_user_id";                      // -1
 constexpr const char* kTransferCode = "qarv_transfer_code";          // text
 constexpr const char* kTransferPassword = "qarv_transfer_password";  // text: a salted hash, never the password
 constexpr const char* kDeviceId = "qarv_device_id";                  // text
+// Text: the request key of a registration whose account is not stored yet, sent again by the next start so that the
+// server answers it with the same account.
+constexpr const char* kRegistrationKey = "qarv_registration_key";
 constexpr const char* kFirstStartup = "qarv_first_startup";
 constexpr const char* kFirstPrivacyPolicy = "qarv_first_privacy_policy";
 constexpr const char* kLanguageType = "qarv_language_type";  // 2

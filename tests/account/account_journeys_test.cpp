@@ -317,5 +317,12 @@ TEST_F(Account, MyDataShowsEachResidentsOwnProgress) {
   EXPECT_THAT(game.TextOf("Julian/Progress"), Not(HasSubstr("34")));
 }
 
+TEST_F(Account, MyDataWritesTheBirthdayAsTheLanguageDoes) {
+  StartAtHome([](auto& player) { player.Edit([](server::Account& state) { state.birthday = "2000-02-29"; }); });
+  game.Tap("Footer/Menu");
+  game.Tap("Tiles/MyDate");
+  EXPECT_EQ(game.TextOf("Player/Birthday"), "Feb 29, 2000");
+}
+
 }  // namespace
 }  // namespace orchard

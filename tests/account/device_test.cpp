@@ -68,6 +68,34 @@ TEST_F(Device, ANewAccountWaitsUntilItsTokenIsStoredAndIsNotRegisteredAgain) {
   EXPECT_EQ(prefs::GetInt(keys::kUserId, -1), server.NewestAccount().State().id);
 }
 
+TEST_F(Device, ARegistrationWhoseAnswerNeverReachedTheDeviceGetsTheSameAccountAtTheNextStart) {
+  // The server makes the account, and the device is killed before it hears of it.
+  server.Inject("user/register", server::Fault::DropAfter());
+  const DriveResult first = Drive(home.Path(), "until visible Dialog/OK\n");
+  ASSERT_EQ(first.status, 0) << first.output;
+  ASSERT_EQ(Sent("user/register"), 1);
+  const int made = server.NewestAccount().State().id;
+
+  prefs::Reload();
+  game.Launch();
+  game.UntilScreen("PrivacyPolicy");
+  EXPECT_EQ(Sent("user/register"), 2);
+  EXPECT_EQ(server.NewestAccount().State().id, made);
+  prefs::Reload();
+  EXPECT_EQ(prefs::GetInt(keys::kUserId, -1), made);
+  EXPECT_FALSE(prefs::HasKey(keys::kRegistrationKey));
+}
+
+TEST_F(Device, LinesReadWhileTheDeviceCannotSaveAreTold) {
+  StartAtHome();
+  files::Simulate({folders::Preferences(), 0, ENOSPC});
+  game.Tap("ReadOn");
+  game.UntilScreen("Story");
+  game.Tap("Chapter/Start");
+  EXPECT_THAT(NextMessage(), HasSubstr(kNoSpace));
+  files::Simulate({});
+}
+
 struct Damage {
   const char* name;
   std::string bytes;
@@ -104,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedPreferences,
     testing::Values(Damage{"Cut", R"({"qarv_first_startup":1,"qarv_language_ty)", 0, "is damaged"},
                     Damage{"Empty", "", 0, "is damaged"}, Damage{"Zeros", std::string(512, '\0'), 0, "is damaged"},
-                    Damage{"NotReadable", R"({"qarv_user_token":"abc"})", EACCES, "not allowed to read"}),
+                    Damage{"NotReadable", R"({"qarv_user_token":"abc"})", EACCES, "not allowed to read"},
+                    Damage{"ReadFails", R"({"qarv_user_token":"abc"})", EIO, "could not be read"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Device, ATokenThatIsWholeInDamagedPreferencesKeepsTheAccount) {

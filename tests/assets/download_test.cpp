@@ -10,6 +10,8 @@
 #include "assets/download/download_sizes.h"
 #include "assets/flow_world.h"
 #include "assets/streaming_host.h"
+#include "core/config.h"
+#include "drive/view.h"
 #include "engine/base/frame_time.h"
 #include "engine/frame_loop.h"
 #include "engine/net/http.h"
@@ -168,6 +170,25 @@ TEST_F(Download, AFaultEndsInADialogThatSaysWhyAndTheNextVisitCompletes) {
   EXPECT_EQ(server.Requests("assets/*").size(), 1);
 }
 
+TEST_F(Download, AFaultsDialogReadsWellInEveryLanguage) {
+  LaunchToTitle();
+  for (const int language : {Config::kJapanese, Config::kGerman, Config::kFrench}) {
+    SCOPED_TRACE(language);
+    Config::languageType = language;
+    for (const Fault& fault : {Fault::Answer(404), Fault::DropAfter()}) {
+      server.Inject("assets/bg01_android", fault, server::kAlways);
+      Ask();
+      Accept();
+      game.UntilVisible("TryAgain/Yes");
+      game.Wait(30);
+      EXPECT_THAT(view::TextFaults(), testing::IsEmpty());
+      game.Tap("TryAgain/No");
+      game.UntilScreen("Top");
+      server.ClearFaults();
+    }
+  }
+}
+
 TEST_F(Download, AFileLongerOrShorterThanListedIsNotKept) {
   server.Mount("/files/", [](const server::Request&) { return server::Response{.body = "data"}; });
   for (const int listed : {3, 5}) {
@@ -319,7 +340,8 @@ TEST_F(Download, AFileGoesToDiskAsItArrives) {
   const int64_t before = PeakMemory();
   Accept();
   game.Until([] { return PartialBytes() >= kSize / 2; }, "half of the file on disk");
-  game.Wait();
+  // The progress reaches the frame from the transfer's thread, which a busy machine may hold back a little.
+  game.Until([&] { return gauge->value >= 0.4f; }, "the gauge at half");
   EXPECT_NEAR(gauge->value, 0.5, 0.1);
   EXPECT_LT(PeakMemory() - before, kSize / 4);
   ExpectUnfinished("file0");

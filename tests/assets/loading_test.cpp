@@ -2,9 +2,11 @@
 #include "assets/download/asset_cache.h"
 #include "assets/flow_world.h"
 #include "assets/pictures/sprite_atlas_manager.h"
+#include "core/config.h"
 #include "core/play/play_request.h"
 #include "core/system_text_manager.h"
 #include "core/translation.h"
+#include "drive/view.h"
 #include "engine/graphics/image.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
@@ -119,6 +121,33 @@ TEST_F(LoadingSequence, APurchaseIsConfirmedOnlyAfterItsPresentArrived) {
   game.UntilScreen("MyPage");
 }
 
+TEST_F(LoadingSequence, TheStoresNoticesAtTheStartReadWellInGermanAndFrench) {
+  constexpr int kLanguages[] = {Config::kGerman, Config::kFrench};
+  platform::Local().store.failInitialization = true;
+  LaunchToTitle();
+  for (const int language : kLanguages) {
+    SCOPED_TRACE(language);
+    Config::languageType = language;
+    screens::Load("Loading");
+    game.UntilVisible("Dialog/OK");
+    game.Wait(30);
+    EXPECT_THAT(view::TextFaults(), testing::IsEmpty());
+    game.Tap("Dialog/OK");
+    game.UntilScreen("MyPage");
+  }
+
+  // The store reads what it left unconfirmed when it starts.
+  platform::Local().store.failInitialization = false;
+  LeaveUnconfirmed("orchard.gems10");
+  screens::Load("Loading");
+  game.Until([&] { return game.SeesText(Translated("復元処理を実行中です")); }, "the notice");
+  EXPECT_THAT(view::TextFaults(), testing::IsEmpty());
+  game.UntilText(TextOf(Etc().restoreSuccess));
+  EXPECT_THAT(view::TextFaults(), testing::IsEmpty());
+  game.Tap("Dialog/OK");
+  game.UntilScreen("MyPage");
+}
+
 TEST_F(LoadingSequence, AStoreThatCannotStartIsNamedOnceAndItsPurchaseWaitsForTheGemShop) {
   platform::Local().store.failInitialization = true;
   LaunchToTitle();
@@ -132,8 +161,11 @@ TEST_F(LoadingSequence, AStoreThatCannotStartIsNamedOnceAndItsPurchaseWaitsForTh
 
   platform::Local().store.failInitialization = false;
   game.Tap("Header/Shop");
-  game.Until([&] { return platform::Local().store.UnconfirmedCount() == 0; }, "the purchase to be confirmed");
+  // The road of start-up's grant, which tells the player that the purchase came.
+  game.UntilText(TextOf(Etc().restoreSuccess));
+  EXPECT_EQ(platform::Local().store.UnconfirmedCount(), 0);
   EXPECT_EQ(account.State().presents.size(), 1);
+  game.Tap("Dialog/OK");
   game.UntilVisible("GemShop/gems_10");
 }
 

@@ -1,3 +1,4 @@
+#include "app/options.h"
 #include "core/answer_queries.h"
 #include "core/config.h"
 #include "core/road_test.h"
@@ -224,6 +225,19 @@ TEST_F(RequestRoad, AnHttpsFrontIsTrustedOnlyWithItsAuthority) {
   ASSERT_TRUE(WaitInRealTime(game, [&] { return result.has_value(); }, std::chrono::seconds(20)));
   EXPECT_TRUE(result->answered);
   EXPECT_EQ(dialog.texts.size(), 1);
+}
+
+TEST_F(RequestRoad, TheEnvironmentsAuthorityFileIsTrustedToo) {
+  const TlsFront front(server.Origin());
+  setenv("SSL_CERT_FILE", front.AuthorityFile().c_str(), 1);
+  ApplyOptions({"--data-dir", home.Path(), "--lang", "en"});
+  unsetenv("SSL_CERT_FILE");
+  settings.apiURL = front.Origin() + "/api/";
+  std::optional<Result> result;
+  caller.Start(KeepResult(Post("user/status", OK), &result));
+  ASSERT_TRUE(WaitInRealTime(game, [&] { return result.has_value(); }, std::chrono::seconds(20)));
+  EXPECT_TRUE(result->answered);
+  EXPECT_TRUE(dialog.texts.empty());
 }
 
 }  // namespace

@@ -45,14 +45,18 @@ TEST_F(SystemTexts, FollowTheLanguageWithoutTabsAndFallBackToJapanese) {
   EXPECT_EQ(SystemTextManager::TextReplace("[num] [num] [num]", "[num]", {"1", "2"}), "1 2 [num]");
 }
 
-// The stress check's consent lets its answers reach the supervising company, specialists and statistics.
+// The stress check's consent lets its answers reach the supervising company and specialists, and be passed on as
+// statistics.
 TEST_F(SystemTexts, ThePolicyNamesWhomTheStressCheckConsentLetsTheAnswersReach) {
   const SystemLanguage& policy = SystemTextManager::systemTextJson.help.privacyPolicy;
   const std::pair<const SystemText*, std::vector<std::string>> versions[]{
-      {&policy.ja, {"監修会社", "医師・カウンセラー等の専門機関", "統計"}},
-      {&policy.en, {"company that supervises the check", "doctors and counsellors", "statistics"}},
-      {&policy.de, {"Firma, die den Test betreut", "Ärztinnen, Ärzte und Beratende", "Statistik"}},
-      {&policy.fr, {"société qui supervise le test", "médecins et conseillers", "statistiques"}},
+      {&policy.ja, {"監修会社", "医師・カウンセラー等の専門機関", "統計として利用・公開・提供"}},
+      {&policy.en,
+       {"company that supervises the check", "doctors and counsellors", "published and passed on as statistics"}},
+      {&policy.de,
+       {"Firma, die den Test betreut", "Ärztinnen, Ärzte und Beratende", "veröffentlicht und weitergegeben"}},
+      {&policy.fr,
+       {"société qui supervise le test", "médecins et conseillers", "publiés et transmis sous forme de statistiques"}},
   };
   for (const auto& [version, recipients] : versions) {
     for (const std::string& recipient : recipients) EXPECT_TRUE(Contains(version->text, recipient)) << recipient;

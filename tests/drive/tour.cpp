@@ -172,6 +172,8 @@ constexpr Stop kPopUps[] = {
     {"YesNo quick save",
      "tap Footer/Story; tap Chapter/Start; wait 200; tap TopBar/More; wait 20; tap Tray/Panel/QuickSave;", "YesNo/No"},
     {"YesNo quick load", kQuickSaved, "YesNo/No"},
+    {"YesNo menu quick save",
+     "tap Footer/Story; tap Chapter/Start; wait 200; tap TopBar/Menu; tap SystemMenuPanel/Save;", "YesNo/No"},
     {"YesNo trade", "tap MyPage/Page/Trade; tap Counter/Trade;", "YesNo/No"},
     {"YesNo discard settings", "load Config_Main; tap TextSpeed/Control/More; tap Config_Main/Show/Back;", "YesNo/No"},
     {"Notice no stress-check results", "tap MyPage/Page/StressCheckTop; tap Page/History;", "Notice/Close"},

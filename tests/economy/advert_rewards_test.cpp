@@ -55,6 +55,11 @@ TEST_F(AdvertRewards, TheLoginBonusPaysOneExtraADay) {
   game.Tap("LoginBonus/Close");
   game.UntilScreen("MyPage");
   ExpectBalances(before.gems, before.hearts + 10);
+
+  // The day's bonus is paid, yet the tools' switch still opens its screen.
+  Stopover::GoTo("MyPage");
+  game.UntilScreen("LoginBonus");
+  EXPECT_EQ(account->State().loginDay, before.loginDay);
 }
 
 TEST_F(AdvertRewards, ThreeFragmentsMakeAGemAndStartTheWait) {

@@ -31,6 +31,15 @@ class Refill : public EconomyTest {
     game.Tap("Option" + std::to_string(gems));
   }
 
+  // Taps OK on the next message, and gives its text.
+  std::string NextMessage() {
+    game.UntilVisible("Dialog/OK");
+    std::string text = game.TextOf("Dialog/Message/Text");
+    game.Tap("Dialog/OK");
+    game.UntilGone("Dialog/Message/Text");
+    return text;
+  }
+
   int refills = 0;
 };
 
@@ -62,20 +71,15 @@ TEST_F(Refill, TicketsBoughtOnAFullDiskAreKeptOrNeverCharged) {
   const SmallDisk disk(folders::Preferences());
   if (!disk.Refused().empty()) GTEST_SKIP() << disk.Refused();
   Start(3);
-  QARVMainSystem::StoryGaugeSet(1);
   disk.Fill();
+  // The gauge is saved in the background: that save fails, and the player is told once, before the purchase.
+  QARVMainSystem::StoryGaugeSet(1);
+  EXPECT_THAT(NextMessage(), HasSubstr("The device has no space left, so the game cannot save."));
   game.Tap("Header/Shop");
   game.Tap("GemShop/RefillTickets");
   game.Tap("Refill/Use2");
   game.TapTwice("Dialog/Yes");
-  // A save that failed in the background may have been told first.
-  std::string told;
-  for (int message = 0; message < 2 && told.find("Nothing was bought") == std::string::npos; ++message) {
-    game.UntilVisible("Dialog/OK");
-    told = game.TextOf("Dialog/Message/Text");
-    game.Tap("Dialog/OK");
-    game.UntilGone("Dialog/Message/Text");
-  }
+  const std::string told = NextMessage();
   EXPECT_THAT(told, HasSubstr("The device has no space left"));
   EXPECT_THAT(told, HasSubstr("Nothing was bought and no gems were spent."));
   EXPECT_EQ(Sent("user/storypoint/addStoryGauge"), 0);
@@ -97,6 +101,15 @@ struct Points {
   int missionPoints;
 };
 
+const char* EndpointOf(RefillType type) {
+  switch (type) {
+    case RefillType::Affection: return "user/storypoint/addStoryPoint";
+    case RefillType::Mission: return "user/missionpoint/add";
+    case RefillType::EventAffrction: return "event/storypoint/add";
+    default: return "event/missionpoint/add";
+  }
+}
+
 class PointsRefill : public Refill, public testing::WithParamInterface<Points> {};
 
 TEST_P(PointsRefill, BuysWhatThePanelPromised) {
@@ -113,9 +126,14 @@ TEST_P(PointsRefill, BuysWhatThePanelPromised) {
   EXPECT_EQ(game.TextOf("Refill/Before"), "40");
   EXPECT_EQ(game.TextOf("Refill/After"), promised);
 
+  // The first answer is lost on its way, and the repeat that follows the dialog must not spend the gems again.
+  server.Inject(EndpointOf(points.type), Fault::DropAfter());
   game.Tap("Refill/OK");
   game.Tap("Dialog/Yes");
+  game.UntilText(TextOf(Etc().networkConnectionIsRequiredForGameProgress));
+  game.Tap("Dialog/OK");
   game.UntilVisible("Gain/OK");
+  EXPECT_EQ(server.Requests(EndpointOf(points.type)).size(), 2);
   EXPECT_EQ(game.TextOf("Gain/Before"), "40");
   EXPECT_EQ(game.TextOf("Gain/After"), promised);
   EXPECT_EQ(refills, 0);

@@ -185,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"CutInTheToken", R"({"id": 12, "token": "ab)", 0, prefs::Found::kDamaged, "", 12},
                     Damage{"Empty", "", 0, prefs::Found::kDamaged, ""},
                     Damage{"Zeros", std::string(64, '\0'), 0, prefs::Found::kDamaged, ""},
-                    Damage{"NotReadable", R"({"id":12,"token":"abc"})", EACCES, prefs::Found::kUnreadable, ""}),
+                    Damage{"NotReadable", R"({"id":12,"token":"abc"})", EACCES, prefs::Found::kNotAllowed, ""},
+                    Damage{"ReadFails", R"({"id":12,"token":"abc"})", EIO, prefs::Found::kUnreadable, ""}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Preferences, AKillDuringSavesLeavesAWholeFile) {

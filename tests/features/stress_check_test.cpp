@@ -78,7 +78,7 @@ TEST_F(StressCheck, FromTheConsentToTheHistory) {
   EXPECT_EQ(game.TextOf("MemoText"), "slept badly!");
   EXPECT_FALSE(Logged("slept"));
 
-  for (const auto& [date, shown] : {std::pair{"2019-03-07 23:10:05", "3 / 7"}, {"yesterday", ""}}) {
+  for (const auto& [date, shown] : {std::pair{"2019-03-07 23:10:05", "Mar 7"}, {"yesterday", ""}}) {
     checkGet->history[0].date = std::string(date);
     game.Tap("Tab0");
     EXPECT_EQ(game.TextOf("Tab0/Label"), shown);

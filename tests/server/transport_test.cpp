@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "client.h"
+#include "server/accounts/database.h"
 
 namespace orchard::server {
 namespace {
@@ -192,6 +193,27 @@ TEST(TransportLimits, TransferCodesAreStoredAsSaltedHashes) {
   LocalServer again({.contentFolder = ORCHARD_SERVER_FIXTURE, .dataFolder = data.path});
   Client other(again.Origin());
   EXPECT_EQ(other.Try("transfer/do", "transferCode=" + code + "&password=apple123&platform=android").status, 200);
+}
+
+// A database of a version that kept the codes themselves.
+TEST(TransportLimits, CodesKeptInTheClearAreHashedAndStillWork) {
+  ScratchFolder data;
+  {
+    LocalServer server({.contentFolder = ORCHARD_SERVER_FIXTURE, .dataFolder = data.path});
+    Client device(server.Origin());
+    device.token = device.Post("user/register", "deviceID=abc&platform=android")["userToken"];
+    device.Post("transfer/password/save", "password=apple123");
+  }
+  const std::string file = data.path + "/accounts.sqlite";
+  Database(file).Run(
+      "UPDATE accounts SET code = 'K7Q2M9X4PA', state = json_set(state, '$.transferCode', 'K7Q2M9X4PA')");
+
+  LocalServer again({.contentFolder = ORCHARD_SERVER_FIXTURE, .dataFolder = data.path});
+  const Database::Row row = Database(file).Run("SELECT code || state FROM accounts");
+  ASSERT_EQ(row.size(), 1);
+  EXPECT_EQ(row[0].find("K7Q2M9X4PA"), std::string::npos);
+  Client other(again.Origin());
+  EXPECT_EQ(other.Try("transfer/do", "transferCode=K7Q2M9X4PA&password=apple123&platform=android").status, 200);
 }
 
 }  // namespace

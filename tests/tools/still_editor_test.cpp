@@ -1,5 +1,6 @@
 #include "tools/stills/create_still_manager.h"
 #include "tools_test.h"
+#include "ui/kit/sound.h"
 
 namespace orchard::tools {
 namespace {
@@ -20,6 +21,9 @@ class StillEditor : public ToolsTest {
     Fill("stillRegistration/Position", position);
     game.Key("return");
   }
+
+  // The names of the sounds that the controls played, once a test listens.
+  std::vector<std::string> sounds;
 };
 
 TEST_F(StillEditor, RowsAreInsertedMovedAndDeleted) {
@@ -66,6 +70,7 @@ TEST_F(StillEditor, AFileThatCouldNotBeLoadedIsNotOverwritten) {
 }
 
 TEST_F(StillEditor, AnotherFileReplacesChangedRowsOnlyWhenTheAuthorSaysSo) {
+  kit::soundPlayer = [this](const std::string& name) { sounds.push_back(name); };
   Choose("dropdown_RegistrationFile", 1);
   EXPECT_TRUE(Rows().empty());
   Choose("dropdown_RegistrationFile", 0);
@@ -86,6 +91,7 @@ TEST_F(StillEditor, AnotherFileReplacesChangedRowsOnlyWhenTheAuthorSaysSo) {
   Choose("dropdown_RegistrationFile", 0);
   EXPECT_FALSE(game.Sees("DropRows"));
   EXPECT_EQ(Rows().front(), "スチル１cg_ren");
+  EXPECT_THAT(sounds, testing::IsEmpty());
 }
 
 }  // namespace

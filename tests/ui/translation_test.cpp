@@ -83,6 +83,7 @@ TEST_F(Translations, LinesReadInTheLanguageWithWhatWasInsertedAndJapaneseStaysAs
       {Config::kEnglish, "Send the letter?", "Send the letter?"},
       {Config::kGerman, "03 時間 07 分", "03 Std. 07 Min."},
       {Config::kEnglish, "未登録", "Not entered"},
+      {Config::kGerman, "全てチェック\nカテゴリall\nカテゴリB", "Der ganze Check\n(alle Kategorien)\n(Kategorie B)"},
       {Config::kEnglish, "Linden　Kaspar", "Linden Kaspar"},
       {Config::kGerman, "？？？\nGröße：3 MB。Weiter、bitte", "???\nGröße: 3 MB. Weiter, bitte"},
       {Config::kJapanese, "設定を変更します。\nよろしいですか？", "設定を変更します。\nよろしいですか？"},
@@ -98,14 +99,25 @@ TEST_F(Translations, NamesAndDatesFollowTheLanguage) {
   Config::languageType = Config::kJapanese;
   EXPECT_EQ(FullName("Linden", "Kaspar", "　"), "Linden　Kaspar");
   EXPECT_EQ(ShownDateTime(time), "2026-12-08 07:05:09");
+  EXPECT_EQ(ShownMonthAndDay(3, 7), "3 / 7");
+  EXPECT_EQ(ShownMonthAndDay(13, 7), "13 / 7");
+  EXPECT_EQ(ShownDate("2000-02-29"), "2000-02-29");
   Config::languageType = Config::kGerman;
+  EXPECT_EQ(ShownMonthAndDay(3, 7), "7.3.");
+  EXPECT_EQ(ShownDate("2000-02-29"), "29.02.2000");
+  EXPECT_EQ(ShownDate("some day"), "some day");
+  EXPECT_EQ(ShownMonthAndDay(13, 7), "");
   EXPECT_EQ(FullName("Linden", "Kaspar", "　"), "Kaspar Linden");
   EXPECT_EQ(FullName("", "Kaspar"), "Kaspar");
   EXPECT_EQ(ShownDateTime(time), "08.12.2026, 07:05");
   Config::languageType = Config::kEnglish;
   EXPECT_EQ(ShownDateTime(time), "Dec 8, 2026, 07:05");
+  EXPECT_EQ(ShownMonthAndDay(3, 7), "Mar 7");
+  EXPECT_EQ(ShownDate("2000-02-29"), "Feb 29, 2000");
   Config::languageType = Config::kFrench;
   EXPECT_EQ(ShownDateTime(time), "08/12/2026 07:05");
+  EXPECT_EQ(ShownMonthAndDay(3, 7), "7/3");
+  EXPECT_EQ(ShownDate("2000-02-29"), "29/02/2000");
 }
 
 TEST_F(Translations, TheDialogShowsTheTranslationInPlaceAndGrowsForIt) {

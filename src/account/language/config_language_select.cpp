@@ -78,9 +78,11 @@ Routine<> ConfigLanguageSelect::Choose(int type) {
   NameLanguages();
   if (prefs::GetString(keys::kUserToken).empty()) {
     if (StoredAccount::MayHaveLostAccount() && !co_await AgreeToNewAccount()) co_return;  // or took the take-over
+    PrepareRegistration();  // saved with the check, before the server is asked
     if (!co_await DeviceStorage::CheckCanSave(kNoAccountYet) || !co_await Register()) co_return;
   }
   co_await StoreAccount();
+  prefs::DeleteKey(keys::kRegistrationKey);
   if (MustPassTitle()) QARVMainSystem::isInitialDataLoaded = false;
   prefs::SetInt(keys::kFirstStartup, 1);
   prefs::Save();
@@ -96,12 +98,22 @@ Routine<> ConfigLanguageSelect::StoreAccount() {
   StoredAccount::isUnstored = false;
 }
 
-Routine<bool> ConfigLanguageSelect::Register() {
+// A registration that reached the server but whose account this device never stored (it was killed, or its answer
+// was lost) is sent again with its key and device, and the server answers it with the same account.
+void ConfigLanguageSelect::PrepareRegistration() {
   constexpr size_t kDeviceIdLength = 16;
+  if (!prefs::GetString(keys::kRegistrationKey).empty() && !prefs::GetString(keys::kDeviceId).empty()) return;
+  prefs::SetString(keys::kRegistrationKey, random::Guid());
+  prefs::SetString(keys::kDeviceId, random::Guid().substr(0, kDeviceIdLength));
+}
+
+Routine<bool> ConfigLanguageSelect::Register() {
   const InputPause pause;
-  QARVMainSystem::deviceID = random::Guid().substr(0, kDeviceIdLength);
+  QARVMainSystem::deviceID = prefs::GetString(keys::kDeviceId);
   const Form device{{"deviceID", QARVMainSystem::deviceID}, {"platform", "android"}};
-  if (!(co_await MyWebRequest::Post("user/register", OK_RETRY, device.WithLang())).answered) co_return false;
+  const std::string key = prefs::GetString(keys::kRegistrationKey);
+  if (!(co_await MyWebRequest::Post("user/register", OK_RETRY, device.WithLang(), true, {}, {}, key)).answered)
+    co_return false;
   co_await StoreAccount();
   co_await MyWebRequest::Post("user/status", OK_RETRY);
   const Form name{{"firstName", kDefaultGivenName.Now()}, {"lastName", kDefaultFamilyName.Now()}};

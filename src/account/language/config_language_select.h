@@ -24,6 +24,7 @@ class ConfigLanguageSelect : public Component {
 
   void NameLanguages();
   Routine<> Choose(int type);
+  static void PrepareRegistration();
   static Routine<bool> Register();
   static Routine<> StoreAccount();
 

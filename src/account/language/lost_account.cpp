@@ -33,7 +33,7 @@ constexpr Caption kBeginAgainOrTakeOver{
 }  // namespace
 
 Routine<bool> AgreeToNewAccount() {
-  const Caption& why = prefs::LastFound() == prefs::Found::kUnreadable ? kNotAllowedToRead
+  const Caption& why = prefs::LastFound() == prefs::Found::kNotAllowed ? kNotAllowedToRead
                        : prefs::LastFound() == prefs::Found::kDamaged  ? kDamaged
                                                                        : kNotRead;
   const bool agreed = co_await MyDialog::shared->ShowDialogYESNO(why.Now() + "\n" + kBeginAgainOrTakeOver.Now());

@@ -27,7 +27,7 @@ void MyDataManager::OnCreate() {
   const UserStatus player = userStatus.value_or(UserStatus());
   userNameText->text = FullName(player.lastName, player.firstName);
   idText->text = Digits(player.userID);
-  birthDayText->text = player.birthday.empty() ? Translated("未登録") : player.birthday.c_str();
+  birthDayText->text = player.birthday.empty() ? Translated("未登録") : ShownDate(player.birthday);
   for (int number = 1; const Handle<Text>& label : charaTexts) label->text = ProgressWith(GetCharacterData(number++));
 }
 

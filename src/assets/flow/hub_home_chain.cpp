@@ -45,7 +45,8 @@ Chain EnterHome() {
   const int asked = loginBonusGet->currentDay.value_or(0) + 1;
   if (!co_await ClaimLoginBonus(OK_RETRY)) co_return Onward::Failed();
   // The server grants one bonus a day to the account, not to the device: one that came by a take-over may have had it.
-  if (loginBonusGet->currentDay.value_or(0) < asked) co_return Onward::Load();
+  // The tools' switch opens the screen all the same, to show the day's bonus again.
+  if (loginBonusGet->currentDay.value_or(0) < asked && !isLoginBonusDebug) co_return Onward::Load();
   ChangeSceneAsync::returnSceneName.push_back("MyPage");
   co_return Onward::Load("LoginBonus");
 }

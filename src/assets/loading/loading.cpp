@@ -48,17 +48,7 @@ Routine<bool> WaitForStore() {
 // What the store delivered while the game was closed.
 Step GrantDeliveredPurchases() {
   if (!co_await WaitForStore()) co_return true;
-  std::vector<platform::Product> pending = Purchaser::Instance().GetPendingProducts();
-  if (pending.empty()) co_return true;
-  // The restore's road, without a shop to rebuild.
-  co_return co_await GrantPendingPurchases(
-      [pending = std::move(pending)]() mutable -> std::optional<platform::Product> {
-        if (pending.empty()) return std::nullopt;
-        platform::Product product = std::move(pending.back());
-        pending.pop_back();
-        return product;
-      },
-      Restored::kNo);
+  co_return co_await GrantPurchasesLeftPending();
 }
 
 int OpenLoads() { return MyAssetBundleManager::count + SpriteAtlasManager::processingCount; }

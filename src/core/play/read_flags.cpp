@@ -124,6 +124,8 @@ void ReadFlags::Retry() {
   Keep(true);
 }
 
+int ReadFlags::WriteError() { return Writer().LastOutcome(); }
+
 void ReadFlags::KeepNow() {
   Keep(true);
   Writer().Finish();

@@ -42,6 +42,8 @@ struct ReadFlags {
   static void Keep(bool whole = false);
   // Writes again what a failed write left out.
   static void Retry();
+  // Why the latest write of the file failed, as an errno value; 0 once one succeeded.
+  static int WriteError();
   static void KeepNow();
 };
 

@@ -112,8 +112,23 @@ Outcome ClassifyError(const HttpResponse& response, std::string_view url) {
 
 bool ActsOnce(std::string_view url) {
   static constexpr std::string_view kActing[] = {
-      "event/start",        "shopitem/buy",     "transfer/do",          "user/check/finish", "user/gacha/play",
-      "user/minigame/play", "user/present/add", "user/randomgame/play", "user/register",     "user/stamina/add",
+      "event/missionpoint/add",
+      "event/start",
+      "event/storypoint/add",
+      "shopitem/buy",
+      "transfer/do",
+      "user/check/finish",
+      "user/gacha/play",
+      "user/loginbonus/add",
+      "user/minigame/play",
+      "user/missionpoint/add",
+      "user/present/add",
+      "user/present/use",
+      "user/randomgame/play",
+      "user/register",
+      "user/stamina/add",
+      "user/storypoint/addStoryGauge",
+      "user/storypoint/addStoryPoint",
   };
   return std::ranges::find(kActing, url) != std::end(kActing);
 }

@@ -81,6 +81,15 @@ Routine<Grant> GrantPurchase(platform::Product product, bool restored) {
   co_return logged.answered ? Grant::kGranted : Grant::kUnlogged;
 }
 
+std::function<std::optional<platform::Product>()> NewestFirst(std::vector<platform::Product>& queue) {
+  return [&queue]() -> std::optional<platform::Product> {
+    if (queue.empty()) return std::nullopt;
+    platform::Product product = std::move(queue.back());
+    queue.pop_back();
+    return product;
+  };
+}
+
 Routine<bool> GrantPendingPurchases(std::function<std::optional<platform::Product>()> next, Restored restored) {
   const InputPause pause;
   const NoticeGuard notice;
@@ -95,6 +104,12 @@ Routine<bool> GrantPendingPurchases(std::function<std::optional<platform::Produc
   const InputResume resume;
   co_await MyDialog::shared->ShowDialogOK(TextOf(Etc().restoreSuccess));
   co_return true;
+}
+
+Routine<bool> GrantPurchasesLeftPending() {
+  std::vector<platform::Product> pending = Purchaser::Instance().GetPendingProducts();
+  if (pending.empty()) co_return true;
+  co_return co_await GrantPendingPurchases(NewestFirst(pending), Restored::kNo);
 }
 
 }  // namespace orchard

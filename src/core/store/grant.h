@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/routine/routine.h"
 #include "platform/store.h"
@@ -34,5 +35,12 @@ enum class Restored { kNo, kYes };
 // False when the server did not answer. Products that the store no longer holds pending are passed over. Purchases
 // delivered again after a restart are the actions they were; `Restored::kYes` ones are actions of their own.
 Routine<bool> GrantPendingPurchases(std::function<std::optional<platform::Product>()> next, Restored restored);
+
+// Gives the queue's products one at a time, the one added last first, for `GrantPendingPurchases`. The queue may grow
+// meanwhile, and must outlive the grants.
+std::function<std::optional<platform::Product>()> NewestFirst(std::vector<platform::Product>& queue);
+
+// What the store holds delivered but not yet granted, on the same road; true at once when nothing waits.
+Routine<bool> GrantPurchasesLeftPending();
 
 }  // namespace orchard

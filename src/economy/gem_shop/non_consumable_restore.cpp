@@ -32,14 +32,7 @@ void NonConsumableRestore::OnLateUpdate() {
 
 Routine<> NonConsumableRestore::SuccessRoutine() {
   const ScopedFlag processing(isProcessing);
-  const bool granted = co_await GrantPendingPurchases(
-      [this]() -> std::optional<Product> {
-        if (routineList.empty()) return std::nullopt;
-        Product product = std::move(routineList.back());
-        routineList.pop_back();
-        return product;
-      },
-      Restored::kYes);
+  const bool granted = co_await GrantPendingPurchases(NewestFirst(routineList), Restored::kYes);
   if (granted) purchaseManager->InitPerchaceItemList();
 }
 

@@ -71,10 +71,8 @@ Routine<> PurchaseManager::StartStoreAndGrantPending() {
   store.Initialize();
   co_await Until([&] { return store.State() != Purchaser::InitializeState::Initializing; });
   if (!store.IsInitialized()) co_return;
-  const InputPause pause;
-  for (const platform::Product& product : store.GetPendingProducts()) {
-    if (co_await GrantPurchase(product) == Grant::kFailed) break;
-  }
+  // As at start-up, which could not reach the store.
+  co_await GrantPurchasesLeftPending();
   InitPerchaceItemList();
 }
 

@@ -113,6 +113,8 @@ int CopyNumber(const std::string& path) {
   return std::atoi(std::string(number).c_str());
 }
 
+}  // namespace
+
 Trouble TroubleOf(int error) {
   switch (error) {
     case 0: return Trouble::kNone;
@@ -125,6 +127,8 @@ Trouble TroubleOf(int error) {
     default: return Trouble::kOther;
   }
 }
+
+namespace {
 
 Json Get(std::string_view key) {
   const Values& values = Current().values;
@@ -213,7 +217,7 @@ void Reload() {
       store.values = std::move(*values);
       store.found = Found::kFile;
     } else if (!bytes) {
-      store.found = Found::kUnreadable;
+      store.found = TroubleOf(files::LastError()) == Trouble::kNoPermission ? Found::kNotAllowed : Found::kUnreadable;
       SetAside(fmt::format("cannot be read ({})", std::strerror(files::LastError())));
     } else {
       store.values = Salvage(*bytes);

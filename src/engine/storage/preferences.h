@@ -34,6 +34,8 @@ bool CanSave();
 enum class Trouble { kNone, kNoSpace, kNoPermission, kOther };
 // Why the latest save that ended failed; kNone once one succeeded.
 Trouble SaveTrouble();
+// The trouble that a failed write's errno value means.
+Trouble TroubleOf(int error);
 // Values that a failed save left waiting.
 bool Unsaved();
 
@@ -41,7 +43,8 @@ bool Unsaved();
 // or parsed is set aside, and from a damaged one every whole value is kept.
 void Reload();
 
-enum class Found { kNothing, kFile, kUnreadable, kDamaged };
+// kNotAllowed: the file could not be read for want of permission; kUnreadable: for another reason.
+enum class Found { kNothing, kFile, kNotAllowed, kUnreadable, kDamaged };
 // What the latest reading found.
 Found LastFound();
 // The copies that were set aside on this device, oldest first.

@@ -4,6 +4,7 @@
 #include "core/input_pause.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
+#include "core/translation.h"
 #include "engine/base/strings.h"
 #include "engine/storage/preferences.h"
 #include "ui/utilities/visibility.h"
@@ -33,7 +34,7 @@ std::string MonthAndDay(const std::string& date) {
   if (parts.size() != 3) return "";
   const auto month = ParseInt(parts[1]);
   const auto day = ParseInt(parts[2]);
-  return month && day ? std::to_string(*month) + " / " + std::to_string(*day) : "";
+  return month && day ? ShownMonthAndDay(*month, *day) : "";
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ Routine<bool> EnsureAccount() {
 }  // namespace
 
 void ScriptWorkTitle::OnCreate() {
-  // A device that never set the prompt's time is at the start of the wait.
+  // A device that never set the prompt's time has no wait left: the whole wait counts as passed.
   const int daysLeft = QARVMainSystem::HasReviewRecoveryTime()
                            ? static_cast<int>(std::ceil(QARVMainSystem::ReviewRecoveryTimeGet().TotalDays()))
                            : 0;

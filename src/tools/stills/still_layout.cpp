@@ -60,8 +60,10 @@ void BuildDropRows(Object& screen, CreateStillManager& editor) {
   popUp.root.Get<FocusTrap>()->onCancel = keep;
   editor.dropRowsPopUp = popUp.root;
   editor.dropRowsText = kit::Label(popUp, "Text", "", at::Fill(40, 8, 40, 8), kText.Centred());
-  kit::SecondaryButton(popUp.footer, "Keep", kKeep, keep, kit::kButtonSize, {.sound = kit::Sound::kCancel});
-  kit::PrimaryButton(popUp.footer, "Drop", kDrop, [&editor] { editor.DropRowsAndLoad(); }, kit::kButtonSize);
+  // Silent, as every control of the tools is.
+  kit::SecondaryButton(popUp.footer, "Keep", kKeep, keep, kit::kButtonSize, {.sound = kit::Sound::kNone});
+  kit::PrimaryButton(popUp.footer, "Drop", kDrop, [&editor] { editor.DropRowsAndLoad(); }, kit::kButtonSize,
+                     {.sound = kit::Sound::kNone});
 }
 
 std::vector<std::string> FileChoices() {
