@@ -6,12 +6,6 @@
 #include "engine/base/clock.h"
 
 namespace orchard::QARVMainSystem {
-namespace {
-
-// A sale ends at its closing time, or some hours after the account was made.
-bool SaleHasEnded(const StoreItem& item) { return !WithinTime(item, RegisteredAt(), clock::UtcNow()); }
-
-}  // namespace
 
 void SetUpProductList(const StoreItemGet& answer) {
   purchaseProducts.clear();
@@ -24,7 +18,7 @@ void SetUpProductList(const StoreItemGet& answer) {
                                 .isNonConsumable = item.isNonConsumable,
                                 .isNonConsumablePurchased = item.isNonConsumablePurchased});
     if (item.isSale && WithinLimit(item, UncountedLimit::BoughtUp)) {
-      if (SaleHasEnded(item)) continue;
+      if (!WithinTime(item, RegisteredAt(), clock::UtcNow())) continue;
       isIAPSale = true;
     }
     purchaseProducts.back().purchaseLimit = item.purchaseLimit.value_or(0);
