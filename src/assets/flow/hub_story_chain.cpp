@@ -48,7 +48,7 @@ Chain ContinueStory(std::vector<NextScenarios> next) {
   if (!isReviewDisplay && !adBlockCheck->adBlock) co_await ScheduleInterstitial(next.front().stage.value_or(0));
   if (next.size() > 1) co_return Onward::Load("StorySelectEnd");
 
-  if (!co_await StartScenario(next.front().scenarioID)) co_return Onward::Failed();
+  if (!co_await StartScenario(next.front().scenarioID, OK_RETRY)) co_return Onward::Failed();
   if (scenarioStart->route1RequiredMissionPoint == 0) co_return Onward::Load();
   prefs::SetInt(keys::Mission(scenarioStart->scenarioID), 1);
   prefs::Save();

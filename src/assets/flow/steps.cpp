@@ -101,7 +101,7 @@ Step StartDigest(std::string returnScene) {
 bool IsPrologueDue() { return prefs::GetInt(keys::kPrologue) == 0 && NextOfPrologue(); }
 
 Step StartPrologue() {
-  if (!NextOfPrologue() || !co_await StartScenario(NextOfPrologue()->scenarioID)) co_return false;
+  if (!NextOfPrologue() || !co_await StartScenario(NextOfPrologue()->scenarioID, OK_RETRY)) co_return false;
   scenarioStart->routeChoice = 1;
   isPrologue = true;
   co_return true;

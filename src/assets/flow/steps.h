@@ -24,7 +24,7 @@ enum class Version { kUnknown, kOutdated, kAccepted };
 Routine<Version> CheckVersion();
 
 // Stories.
-Step StartScenario(std::string scenarioID, Errors errors = OK_RETRY);
+Step StartScenario(std::string scenarioID, Errors errors);
 // Reports a played scenario of a main story or an event. A report is kept until the server has answered it, and each
 // later report, and each run of the hub, sends the kept ones first, with the request key of their first attempt.
 Step Report(std::string url, QARVMainSystem::ScenarioFinish_Post report);
