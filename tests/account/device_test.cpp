@@ -21,15 +21,6 @@ class Device : public GameTest {
  protected:
   std::string File() const { return folders::Preferences() + "/preferences.json"; }
   int Sent(std::string_view path) const { return static_cast<int>(server.Requests(path).size()); }
-
-  // Taps OK on the next message, and gives its text.
-  std::string NextMessage() {
-    game.UntilVisible("Dialog/OK");
-    std::string text = game.TextOf("Dialog/Message/Text");
-    game.Tap("Dialog/OK");
-    game.UntilGone("Dialog/Message/Text");
-    return text;
-  }
 };
 
 TEST_F(Device, TwoLaunchesOnAFullDiskTellThePlayerAndLeaveOneAccount) {
@@ -58,7 +49,8 @@ TEST_F(Device, ANewAccountWaitsUntilItsTokenIsStoredAndIsNotRegisteredAgain) {
   game.Until([&] { return Sent("user/register") == 1; }, "the registration");
   files::Simulate({folders::Preferences(), 0, ENOSPC});
   server.ClearFaults();
-  for (int round = 0; round < 2; ++round) EXPECT_THAT(NextMessage(), HasSubstr("Your new account waits to be saved."));
+  for (int round = 0; round < 2; ++round)
+    EXPECT_THAT(game.DismissMessage(), HasSubstr("Your new account waits to be saved."));
   EXPECT_EQ(screens::ActiveName(), "LanguageSelect");
   files::Simulate({});
   game.Tap("Dialog/OK");
@@ -92,7 +84,7 @@ TEST_F(Device, LinesReadWhileTheDeviceCannotSaveAreTold) {
   game.Tap("ReadOn");
   game.UntilScreen("Story");
   game.Tap("Chapter/Start");
-  EXPECT_THAT(NextMessage(), HasSubstr(kNoSpace));
+  EXPECT_THAT(game.DismissMessage(), HasSubstr(kNoSpace));
   files::Simulate({});
 }
 

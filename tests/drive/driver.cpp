@@ -128,6 +128,14 @@ void Driver::UntilGone(std::string_view name) {
   Until([&] { return !Sees(name); }, fmt::format("\"{}\" to go", name));
 }
 
+std::string Driver::DismissMessage() {
+  UntilVisible("Dialog/OK");
+  std::string text = TextOf("Dialog/Message/Text");
+  Tap("Dialog/OK");
+  UntilGone("Dialog/Message/Text");
+  return text;
+}
+
 void Driver::Settle() {
   for (int waited = 0, quiet = 0; quiet < kQuietFrames && waited < kTenSeconds; ++waited) {
     Wait();

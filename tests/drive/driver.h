@@ -46,6 +46,8 @@ class Driver {
   void TapTwice(std::string_view name);
   // One frame down and one up, whatever is there.
   void TapAt(Vec2 point);
+  // Waits for the shared dialog's message with its OK, gives its text, taps OK and waits for it to go.
+  std::string DismissMessage();
   void Drag(Vec2 from, Vec2 to, int frames = 10);
   void Key(std::string_view name);
   void Pad(std::string_view name);

@@ -31,15 +31,6 @@ class Refill : public EconomyTest {
     game.Tap("Option" + std::to_string(gems));
   }
 
-  // Taps OK on the next message, and gives its text.
-  std::string NextMessage() {
-    game.UntilVisible("Dialog/OK");
-    std::string text = game.TextOf("Dialog/Message/Text");
-    game.Tap("Dialog/OK");
-    game.UntilGone("Dialog/Message/Text");
-    return text;
-  }
-
   int refills = 0;
 };
 
@@ -74,12 +65,12 @@ TEST_F(Refill, TicketsBoughtOnAFullDiskAreKeptOrNeverCharged) {
   disk.Fill();
   // The gauge is saved in the background: that save fails, and the player is told once, before the purchase.
   QARVMainSystem::StoryGaugeSet(1);
-  EXPECT_THAT(NextMessage(), HasSubstr("The device has no space left, so the game cannot save."));
+  EXPECT_THAT(game.DismissMessage(), HasSubstr("The device has no space left, so the game cannot save."));
   game.Tap("Header/Shop");
   game.Tap("GemShop/RefillTickets");
   game.Tap("Refill/Use2");
   game.TapTwice("Dialog/Yes");
-  const std::string told = NextMessage();
+  const std::string told = game.DismissMessage();
   EXPECT_THAT(told, HasSubstr("The device has no space left"));
   EXPECT_THAT(told, HasSubstr("Nothing was bought and no gems were spent."));
   EXPECT_EQ(Sent("user/storypoint/addStoryGauge"), 0);

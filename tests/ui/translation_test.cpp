@@ -1,4 +1,5 @@
 #include "core/translation.h"
+#include "core/written_forms.h"
 
 #include <regex>
 #include <set>

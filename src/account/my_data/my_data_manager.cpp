@@ -3,6 +3,7 @@
 #include "core/answer_queries.h"
 #include "core/qarv_main_system.h"
 #include "core/translation.h"
+#include "core/written_forms.h"
 
 namespace orchard {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/answer_queries.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
-#include "core/translation.h"
+#include "core/written_forms.h"
 #include "engine/storage/preferences.h"
 #include "ui/kit/residents.h"
 

@@ -3,7 +3,7 @@
 #include "common/look/item_art.h"
 #include "core/answer_queries.h"
 #include "core/system_text_manager.h"
-#include "core/translation.h"
+#include "core/written_forms.h"
 #include "economy/common/receiving.h"
 #include "engine/base/date_time.h"
 

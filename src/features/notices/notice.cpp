@@ -2,7 +2,7 @@
 
 #include "core/answers.h"
 #include "core/preference_keys.h"
-#include "core/translation.h"
+#include "core/written_forms.h"
 #include "engine/base/date_time.h"
 #include "engine/storage/preferences.h"
 

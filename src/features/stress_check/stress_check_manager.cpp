@@ -4,7 +4,7 @@
 #include "core/input_pause.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
-#include "core/translation.h"
+#include "core/written_forms.h"
 #include "engine/base/strings.h"
 #include "engine/storage/preferences.h"
 #include "ui/utilities/visibility.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/player_names.h"
-#include "core/translation.h"
+#include "core/written_forms.h"
 #include "engine/base/strings.h"
 #include "engine/base/unicode.h"
 #include "stage/script/tag_line.h"

@@ -6,7 +6,7 @@
 #include "core/answer_queries.h"
 #include "core/player_names.h"
 #include "core/qarv_main_system.h"
-#include "core/translation.h"
+#include "core/written_forms.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 

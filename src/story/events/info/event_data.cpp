@@ -2,7 +2,7 @@
 
 #include "core/answer_queries.h"
 #include "core/system_text_manager.h"
-#include "core/translation.h"
+#include "core/written_forms.h"
 #include "engine/base/strings.h"
 #include "story/events/event_texts.h"
 

@@ -1,0 +1,52 @@
+#include "core/written_forms.h"
+
+#include <fmt/core.h>
+
+#include <optional>
+
+#include "core/language.h"
+
+namespace orchard {
+namespace {
+
+constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// The day as the language writes it, the year included; not for Japanese.
+std::string DayIn(const DateTime& time) {
+  switch (Config::languageType) {
+    case Config::kEnglish: return fmt::format("{} {}", kMonths[time.Month() - 1], time.Format("d, yyyy"));
+    case Config::kGerman: return time.Format("dd.MM.yyyy");
+    default: return time.Format("dd/MM/yyyy");
+  }
+}
+
+}  // namespace
+
+std::string ShownDateTime(const DateTime& time) {
+  if (Config::languageType == Config::kJapanese) return time.Format();
+  return DayIn(time) + time.Format(Config::languageType == Config::kFrench ? " HH:mm" : ", HH:mm");
+}
+
+std::string ShownDate(std::string_view date) {
+  const std::optional<DateTime> day = DateTime::Parse(date);
+  return Config::languageType == Config::kJapanese || !day ? std::string(date) : DayIn(*day);
+}
+
+std::string ShownMonthAndDay(int month, int day) {
+  if (Config::languageType == Config::kJapanese) return fmt::format("{} / {}", month, day);
+  if (month < 1 || month > 12 || day < 1 || day > 31) return "";
+  switch (Config::languageType) {
+    case Config::kEnglish: return fmt::format("{} {}", kMonths[month - 1], day);
+    case Config::kGerman: return fmt::format("{}.{}.", day, month);
+    default: return fmt::format("{}/{}", day, month);
+  }
+}
+
+std::string FullName(std::string_view family, std::string_view given, std::string_view japaneseGap) {
+  if (Config::languageType == Config::kJapanese) return fmt::format("{}{}{}", family, japaneseGap, given);
+  if (family.empty() || given.empty()) return fmt::format("{}{}", given, family);
+  return fmt::format("{} {}", given, family);
+}
+
+}  // namespace orchard

@@ -1,0 +1,22 @@
+// How the player's language writes a name, a date and a time.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/date_time.h"
+
+namespace orchard {
+
+// Family name first in Japanese, with `japaneseGap` between; given name first and a space in the other languages.
+std::string FullName(std::string_view family, std::string_view given, std::string_view japaneseGap = " ");
+// A date and time as the player's language writes them, to the minute; Japanese keeps "yyyy-MM-dd HH:mm:ss".
+std::string ShownDateTime(const DateTime& time);
+// A day from the server, such as a birthday, as the player's language writes it. Japanese, and a text that is not a
+// date, stay as they are.
+std::string ShownDate(std::string_view date);
+// A month and day as the player's language writes them, without leading zeros; Japanese keeps "M / d". Outside
+// Japanese, empty for a month or day that no calendar has.
+std::string ShownMonthAndDay(int month, int day);
+
+}  // namespace orchard
