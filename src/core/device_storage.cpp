@@ -14,18 +14,24 @@ constexpr double kRetrySeconds = 3;
 // Read flags are handed to their writer as they are added, and waited for this often.
 constexpr double kKeepSeconds = 0.5;
 
-constexpr Caption kNoSpace{"端末の空き容量が足りないため、データを保存できません。",
-                           "The device has no space left, so the game cannot save.",
-                           "Auf dem Gerät ist kein Platz mehr frei, daher kann das Spiel nicht speichern.",
-                           "L’appareil n’a plus d’espace libre : le jeu ne peut pas enregistrer."};
-constexpr Caption kNoPermission{"端末への書き込みが許可されていないため、データを保存できません。",
-                                "The game is not allowed to write on this device, so it cannot save.",
-                                "Das Spiel darf auf diesem Gerät nicht schreiben, daher kann es nicht speichern.",
-                                "Le jeu n’a pas le droit d’écrire sur cet appareil : il ne peut pas enregistrer."};
-constexpr Caption kCannotSave{"端末にデータを保存できません。", "The game cannot save on this device.",
-                              "Das Spiel kann auf diesem Gerät nicht speichern.",
-                              "Le jeu ne peut pas enregistrer sur cet appareil."};
-constexpr Caption kKeepsTrying{"保存できるようになるまで、くり返し試します。", "It keeps trying until it can.",
+// Each says why, and on a line of its own what the player can do about it.
+constexpr Caption kNoSpace{
+    "端末の空き容量が足りないため、データを保存できません。\n空き容量を増やしてください。",
+    "The device has no space left, so the game cannot save.\nPlease free up some space.",
+    "Auf dem Gerät ist kein Platz mehr frei, daher kann das Spiel nicht speichern.\nBitte schaffe etwas Platz.",
+    "L’appareil n’a plus d’espace libre : le jeu ne peut pas enregistrer.\nLibérez un peu d’espace."};
+constexpr Caption kNoPermission{
+    "端末への書き込みが許可されていないため、データを保存できません。\n端末の設定で、書き込みを許可してください。",
+    "The game is not allowed to write on this device, so it cannot save.\nPlease allow it in the device’s settings.",
+    "Das Spiel darf auf diesem Gerät nicht schreiben, daher kann es nicht speichern.\nBitte erlaube es in den "
+    "Einstellungen des Geräts.",
+    "Le jeu n’a pas le droit d’écrire sur cet appareil : il ne peut pas enregistrer.\nAutorisez-le dans les réglages "
+    "de l’appareil."};
+constexpr Caption kCannotSave{"端末にデータを保存できません。\n端末を再起動すると、直ることがあります。",
+                              "The game cannot save on this device.\nRestarting the device may help.",
+                              "Das Spiel kann auf diesem Gerät nicht speichern.\nEin Neustart des Geräts kann helfen.",
+                              "Le jeu ne peut pas enregistrer sur cet appareil.\nRedémarrer l’appareil peut aider."};
+constexpr Caption kKeepsTrying{"保存できるまで、自動でくり返し試します。", "It keeps trying until it can.",
                                "Es versucht es weiter, bis es gelingt.",
                                "Il réessaie jusqu’à ce que ce soit possible."};
 

@@ -3,15 +3,19 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "common/openers/review_prompt.h"
 #include "core/answers.h"
+#include "core/config.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "drive/commands.h"
 #include "drive/sandbox.h"
 #include "engine/base/strings.h"
 #include "engine/scene/screens.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 
 namespace orchard::tour {
@@ -154,6 +158,28 @@ void OpenPrologueHint() {
 }
 void ClosePrologueHint() { QARVMainSystem::isPrologue = false; }
 
+// The device stops taking saves, and the player is told at the next one.
+void OpenCannotSave() {
+  files::Simulate({folders::Preferences(), 0, ENOSPC});
+  prefs::CanSave();
+}
+void CloseCannotSave() { files::Simulate({}); }
+
+// A download of every file, one of which the server refuses.
+server::LocalServer* tourServer = nullptr;
+std::string timestampBefore;
+std::string TimestampKey() { return keys::Timestamp(Config::LanguageCode()); }
+void OpenRefusedDownload() {
+  tourServer->Inject("assets/bg01_android", server::Fault::Answer(404), server::kAlways);
+  timestampBefore = prefs::GetString(TimestampKey());
+  prefs::DeleteKey(TimestampKey());
+  screens::Load("DownloadAssets");
+}
+void CloseRefusedDownload() {
+  tourServer->ClearFaults();
+  prefs::SetString(TimestampKey(), timestampBefore);
+}
+
 constexpr Stop kPopUps[] = {
     {"GemShop", "tap Header/Status/Shop;", "GemShop/Close", true},
     {"PresentBox", "tap MyPage/Page/Presents;", "PresentBox/Close", true},
@@ -191,6 +217,19 @@ constexpr Stop kPopUps[] = {
      .wayOut = "Notice/Close",
      .open = OpenPrologueHint,
      .close = ClosePrologueHint},
+
+    // What a player meets when the device cannot save or a download fails.
+    {.name = "Message device cannot save",
+     .road = "",
+     .wayOut = "Message/OK",
+     .open = OpenCannotSave,
+     .close = CloseCannotSave},
+    {.name = "YesNoSmall download size", .road = "", .wayOut = "YesNoSmall/Yes", .open = OpenRefusedDownload},
+    {.name = "TryAgain download refused",
+     .road = "",
+     .wayOut = "TryAgain/No",
+     .follows = true,
+     .close = CloseRefusedDownload},
 };
 
 // The device takes over another player's game, so nothing can come after it. The road types the code and password
@@ -214,6 +253,7 @@ std::span<const Stop> PopUps() { return kPopUps; }
 std::span<const Stop> LastPopUps() { return kLastPopUps; }
 
 server::AccountEditor PreparePlayer(server::LocalServer& server) {
+  tourServer = &server;
   server::AccountEditor account = PrepareReturningPlayer(server);
   account.SetGems(100).SetHearts(100).JoinEvent("event_lantern").Edit([](server::Account& player) {
     player.loginDay = 1;  // a player who came yesterday too

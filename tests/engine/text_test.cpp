@@ -31,11 +31,26 @@ class Labels : public PictureScene {
 };
 
 TEST_F(Labels, LinesBreakWhereTheLanguageAllows) {
-  const std::pair<const char*, std::vector<int>> cases[] = {{"あいうえおかきく", {0, 5}}, {"あいうえお。かき", {0, 4}},
-                                                            {"あいうえ「おか」", {0, 4}}, {"あいうえきゃく", {0, 4}},
-                                                            {"one two three", {0, 8}},    {"a\r\nb\n", {0, 3, 5}},
-                                                            {"mmmmmmmmmmmm", {0, 5, 10}}, {"", {0}}};
+  const std::pair<const char*, std::vector<int>> cases[] = {
+      {"あいうえおかきくけこ", {0, 5}}, {"あいうえお。かき", {0, 4}}, {"あいうえ「おか」", {0, 4}},
+      {"あいうえきゃく", {0, 4}},       {"one two three", {0, 8}},    {"a\r\nb\n", {0, 3, 5}},
+      {"mmmmmmmmmmmm", {0, 5, 10}},     {"あいアカウント", {0, 2}},   {"", {0}}};
   for (const auto& [text, starts] : cases) EXPECT_EQ(AddLabel(text, 100).LineStarts(), starts) << text;
+}
+
+// A paragraph does not end on a line of one word, or of fewer than four Japanese characters, while the line above can
+// spare a word or a character and stays the longer.
+TEST_F(Labels, TheLastLineOfAParagraphIsNeverALoneWord) {
+  const float width = AddLabel("one two three four", 400).PreferredWidth() + 1;
+  const std::pair<const char*, std::vector<int>> cases[] = {{"one two three four five", {0, 14}},
+                                                            {"one two three four five\nsix", {0, 14, 24}},
+                                                            {"one two three four fivefivefive", {0, 19}},
+                                                            {"one two three four\nfive", {0, 19}}};
+  for (const auto& [text, starts] : cases) EXPECT_EQ(AddLabel(text, width).LineStarts(), starts) << text;
+  EXPECT_THAT(AddLabel("あいうえおかきくけす。", 100).LineStarts(), ElementsAre(0, 5, 8));
+  EXPECT_THAT(AddLabel("あいうえおす。", 100).LineStarts(), ElementsAre(0, 4));
+  EXPECT_THAT(AddLabel("あいうえおかきくだ。", 100).LineStarts(), ElementsAre(0, 5));
+  EXPECT_THAT(AddLabel("あいうえおださ。", 100).LineStarts(), ElementsAre(0, 4));
 }
 
 TEST_F(Labels, PreferredSizeHoldsTheText) {

@@ -4,16 +4,36 @@
 
 #include <algorithm>
 
+#include "core/language.h"
+
 namespace orchard {
 namespace {
 
 constexpr int64_t kKilobyte = 1024;
 constexpr int64_t kMegabyte = kKilobyte * kKilobyte;
 
+// A number and its unit, or its percent sign, stay on one line.
+constexpr const char* kNoBreakSpace = "\u00A0";
+constexpr Caption kMegabytes{"MB", "MB", "MB", "Mo"};
+constexpr Caption kKilobytes{"KB", "KB", "KB", "Ko"};
+constexpr Caption kBytes{"Byte", "bytes", "Byte", "octets"};
+constexpr Caption kDecimalMark{".", ".", ",", ","};
+constexpr Caption kBeforePercent{"", "", "\u00A0", "\u202F"};
+
+std::string Decimal(double value) {
+  std::string written = fmt::format("{:.2f}", value);
+  std::ranges::replace(written, '.', kDecimalMark.Now().front());
+  return written;
+}
+
 std::string InUnitOf(int64_t total, int64_t bytes) {
-  if (total >= kMegabyte) return fmt::format("{:.2f} MB", static_cast<double>(bytes) / kMegabyte);
-  if (total >= kKilobyte) return fmt::format("{:.2f} KB", static_cast<double>(bytes) / kKilobyte);
-  return fmt::format("{} Byte", bytes);
+  if (total >= kMegabyte) {
+    return Decimal(static_cast<double>(bytes) / kMegabyte) + kNoBreakSpace + kMegabytes.Now();
+  }
+  if (total >= kKilobyte) {
+    return Decimal(static_cast<double>(bytes) / kKilobyte) + kNoBreakSpace + kKilobytes.Now();
+  }
+  return std::to_string(bytes) + kNoBreakSpace + kBytes.Now();
 }
 
 }  // namespace
@@ -24,7 +44,7 @@ std::string SizeQuestion(int64_t total) { return "Download size：" + SizeText(t
 
 std::string ProgressLine(int64_t received, int64_t total) {
   const int64_t percent = total > 0 ? received * 100 / total : 0;
-  return fmt::format("{}% {} / {}", percent, InUnitOf(total, received), InUnitOf(total, total));
+  return fmt::format("{}{}% {} / {}", percent, kBeforePercent.Now(), InUnitOf(total, received), InUnitOf(total, total));
 }
 
 float ShareReceived(int64_t received, int64_t total) {

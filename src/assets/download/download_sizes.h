@@ -1,4 +1,5 @@
-// How the download screen writes sizes.
+// How the download screen writes sizes, as the player's language writes numbers and units: "1.43 MB" in Japanese and
+// English, "1,43 MB" in German, "1,43 Mo" in French. A number and its unit never stand on two lines.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,7 @@ namespace orchard {
 std::string SizeText(int64_t bytes);
 // "Download size：1.43 MB", in the largest unit of which there is a whole one.
 std::string SizeQuestion(int64_t total);
-// "45% 12.34 MB / 27.40 MB", both in the total's unit.
+// "45% 12.34 MB / 27.40 MB" ("45 % 12,34 MB / 27,40 MB" in German), both in the total's unit.
 std::string ProgressLine(int64_t received, int64_t total);
 // From 0 to 1; 0 when the total is.
 float ShareReceived(int64_t received, int64_t total);

@@ -17,8 +17,8 @@ constexpr Caption kStopped{"ダウンロードが止まりました", "The downl
                            "Le téléchargement s’est arrêté"};
 // Each takes the needed and the free space.
 constexpr Caption kNoSpace{
-    "空き容量が足りません。\nダウンロードには{}が必要で、\n空きは{}"
-    "です。\n空きを作ってから、\nもう一度お試しください。",
+    "空き容量が足りません。\nダウンロードには{}が必要ですが、\n空きは{}"
+    "です。\n空きを作ってから、もう一度お試しください。",
     "There is not enough free space.\nThe download needs {},\nand {} is free.\nPlease make room and try again.",
     "Es ist nicht genug Speicher frei.\nDer Download braucht {},\nfrei sind nur {}.\nBitte schaffe Platz und versuche "
     "es noch einmal.",

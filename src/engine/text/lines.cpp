@@ -29,6 +29,64 @@ Line NextLine(const ShapedText& shaped, int first, float limit, bool& splitsWord
   return line;
 }
 
+Line Measured(const ShapedText& shaped, int first, int end) {
+  Line line{first, end};
+  float pen = 0;
+  for (int i = first; i < end; ++i) {
+    pen += shaped[i].advance;
+    if (!shaped[i].blank) line.width = pen;
+  }
+  return line;
+}
+
+bool EndsParagraph(const ShapedText& shaped, const Line& line) {
+  return line.end > line.first && shaped[line.end - 1].breakAfter == Break::kRequired;
+}
+
+// The last place before the line's own end where it may break, not counting blanks at its end.
+std::optional<int> LastInnerBreak(const ShapedText& shaped, const Line& line) {
+  int last = line.end - 1;
+  while (last > line.first && shaped[last].blank) --last;
+  for (int i = last - 1; i >= line.first; --i) {
+    if (shaped[i].breakAfter == Break::kAllowed) return i;
+  }
+  return std::nullopt;
+}
+
+// Too short to end a paragraph: one word, or in Japanese fewer than four characters (「す。」, 「さい。」).
+bool IsRunt(const ShapedText& shaped, const Line& line) {
+  constexpr int kFewestJapanese = 4;
+  if (!LastInnerBreak(shaped, line)) return true;
+  int letters = 0;
+  bool japanese = false;
+  for (int i = line.first; i < line.end; ++i) {
+    letters += !shaped[i].blank;
+    japanese |= shaped[i].japanese;
+  }
+  return japanese && letters < kFewestJapanese;
+}
+
+// Such a last line takes the last word or character of the line above along, where both still fit and the line above
+// stays the longer.
+void KeepCompany(const ShapedText& shaped, float limit, std::vector<Line>& lines) {
+  for (size_t i = 1; i < lines.size(); ++i) {
+    Line& above = lines[i - 1];
+    Line& last = lines[i];
+    const bool endsParagraph = i + 1 == lines.size() || EndsParagraph(shaped, last);
+    if (!endsParagraph || last.width <= 0 || EndsParagraph(shaped, above)) continue;
+    // One character at a time in Japanese, where there may be a break after each.
+    while (IsRunt(shaped, last)) {
+      const std::optional<int> at = LastInnerBreak(shaped, above);
+      if (!at) break;
+      const Line shorter = Measured(shaped, above.first, *at + 1);
+      const Line longer = Measured(shaped, *at + 1, last.end);
+      if (longer.width > limit + kTolerance || shorter.width < longer.width) break;
+      above = shorter;
+      last = longer;
+    }
+  }
+}
+
 }  // namespace
 
 Lines BreakLines(const ShapedText& shaped, float limit) {
@@ -36,8 +94,9 @@ Lines BreakLines(const ShapedText& shaped, float limit) {
   const int count = static_cast<int>(shaped.size());
   for (int first = 0; first < count; first = result.lines.back().end) {
     result.lines.push_back(NextLine(shaped, first, limit, result.splitsWord));
-    result.widest = std::max(result.widest, result.lines.back().width);
   }
+  if (limit > 0) KeepCompany(shaped, limit, result.lines);
+  for (const Line& line : result.lines) result.widest = std::max(result.widest, line.width);
   if (shaped.empty() || shaped.back().breakAfter == Break::kRequired) result.lines.push_back({count, count});
   return result;
 }

@@ -80,7 +80,15 @@ void SettleBlanks(char32_t code, ShapedCharacter& character) {
   if (character.blank || IsNarrowSpace(code)) character.glyph.reset();
 }
 
+// Katakana, the long vowel mark and half-width katakana: a loanword is not broken in two, as a Latin word is not.
+bool IsKatakana(char32_t c) {
+  return (c >= 0x30A1 && c <= 0x30FA) || (c >= 0x30FC && c <= 0x30FE) || (c >= 0xFF66 && c <= 0xFF9F);
+}
+
 void MarkBreaks(std::u32string characters, bool japanese, ShapedText& shaped) {
+  std::vector<bool> joined(characters.size());
+  for (size_t i = 0; i + 1 < characters.size(); ++i)
+    joined[i] = IsKatakana(characters[i]) && IsKatakana(characters[i + 1]);
   // The library lets small kana and the long vowel begin a line; it keeps the repeat mark from doing so.
   constexpr std::u32string_view kNeverFirst = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
   std::ranges::replace_if(characters, [&](char32_t c) { return kNeverFirst.find(c) != kNeverFirst.npos; }, U'々');
@@ -89,7 +97,7 @@ void MarkBreaks(std::u32string characters, bool japanese, ShapedText& shaped) {
   set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(),
                        japanese ? "ja" : nullptr, breaks.data());
   for (size_t i = 0; i < shaped.size(); ++i) {
-    if (breaks[i] == LINEBREAK_ALLOWBREAK) shaped[i].breakAfter = Break::kAllowed;
+    if (breaks[i] == LINEBREAK_ALLOWBREAK && !joined[i]) shaped[i].breakAfter = Break::kAllowed;
     if (breaks[i] == LINEBREAK_MUSTBREAK && IsLineEnd(characters[i])) shaped[i].breakAfter = Break::kRequired;
   }
 }
