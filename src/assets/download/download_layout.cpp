@@ -8,7 +8,7 @@ namespace orchard {
 namespace {
 
 constexpr Caption kFetching{"絵と音楽を受け取っています", "Fetching pictures and music",
-                            "Bilder und Musik werden geladen", "Réception des images et musiques"};
+                            "Bilder und Musik werden geladen", "Réception des images et de la musique"};
 
 }  // namespace
 
