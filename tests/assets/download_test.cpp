@@ -27,16 +27,16 @@ using server::Fault;
 
 TEST(DownloadSizes, AreWrittenInTheUnitOfTheTotal) {
   Config::languageType = Config::kJapanese;
-  EXPECT_EQ(SizeQuestion(1'500'000), "Download size：1.43\u00A0MB");
-  EXPECT_EQ(SizeQuestion(3000), "Download size：2.93\u00A0KB");
-  EXPECT_EQ(SizeQuestion(500), "Download size：500\u00A0Byte");
-  EXPECT_EQ(ProgressLine(12'939'428, 28'730'982), "45% 12.34\u00A0MB / 27.40\u00A0MB");
-  EXPECT_EQ(ProgressLine(7, 0), "0% 7\u00A0Byte / 0\u00A0Byte");
+  EXPECT_EQ(SizeQuestion(1'500'000), "Download size：1.43 MB");
+  EXPECT_EQ(SizeQuestion(3000), "Download size：2.93 KB");
+  EXPECT_EQ(SizeQuestion(500), "Download size：500 Byte");
+  EXPECT_EQ(ProgressLine(12'939'428, 28'730'982), "45% 12.34 MB / 27.40 MB");
+  EXPECT_EQ(ProgressLine(7, 0), "0% 7 Byte / 0 Byte");
 }
 
 TEST(DownloadSizes, AreWrittenAsTheLanguageWritesNumbers) {
   const std::tuple<int, const char*, const char*, const char*> cases[] = {
-      {Config::kEnglish, "1.43\u00A0MB", "500\u00A0bytes", "45% 12.34\u00A0MB / 27.40\u00A0MB"},
+      {Config::kEnglish, "1.43 MB", "500 bytes", "45% 12.34 MB / 27.40 MB"},
       {Config::kGerman, "1,43\u00A0MB", "500\u00A0Byte", "45\u00A0% 12,34\u00A0MB / 27,40\u00A0MB"},
       {Config::kFrench, "1,43\u00A0Mo", "500\u00A0octets", "45\u202F% 12,34\u00A0Mo / 27,40\u00A0Mo"},
   };

@@ -12,8 +12,9 @@ namespace {
 constexpr int64_t kKilobyte = 1024;
 constexpr int64_t kMegabyte = kKilobyte * kKilobyte;
 
-// A number and its unit, or its percent sign, stay on one line.
-constexpr const char* kNoBreakSpace = "\u00A0";
+// Japanese and English write a number and its unit as the download's texts always have; German and French join them
+// with a space that does not break, as they do before a percent sign.
+constexpr Caption kBeforeUnit{" ", " ", "\u00A0", "\u00A0"};
 constexpr Caption kMegabytes{"MB", "MB", "MB", "Mo"};
 constexpr Caption kKilobytes{"KB", "KB", "KB", "Ko"};
 constexpr Caption kBytes{"Byte", "bytes", "Byte", "octets"};
@@ -28,12 +29,12 @@ std::string Decimal(double value) {
 
 std::string InUnitOf(int64_t total, int64_t bytes) {
   if (total >= kMegabyte) {
-    return Decimal(static_cast<double>(bytes) / kMegabyte) + kNoBreakSpace + kMegabytes.Now();
+    return Decimal(static_cast<double>(bytes) / kMegabyte) + kBeforeUnit.Now() + kMegabytes.Now();
   }
   if (total >= kKilobyte) {
-    return Decimal(static_cast<double>(bytes) / kKilobyte) + kNoBreakSpace + kKilobytes.Now();
+    return Decimal(static_cast<double>(bytes) / kKilobyte) + kBeforeUnit.Now() + kKilobytes.Now();
   }
-  return std::to_string(bytes) + kNoBreakSpace + kBytes.Now();
+  return std::to_string(bytes) + kBeforeUnit.Now() + kBytes.Now();
 }
 
 }  // namespace

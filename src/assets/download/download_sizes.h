@@ -1,5 +1,5 @@
 // How the download screen writes sizes, as the player's language writes numbers and units: "1.43 MB" in Japanese and
-// English, "1,43 MB" in German, "1,43 Mo" in French. A number and its unit never stand on two lines.
+// English, "1,43 MB" in German, "1,43 Mo" in French, where a space that does not break joins a number to its unit.
 #pragma once
 
 #include <cstdint>
