@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "assets/flow/change_scene_async.h"
 #include "common/openers/review_prompt.h"
 #include "core/answers.h"
 #include "core/preference_keys.h"
@@ -154,6 +155,18 @@ void OpenPrologueHint() {
 }
 void ClosePrologueHint() { QARVMainSystem::isPrologue = false; }
 
+// The server that `PreparePlayer` prepared, for the stops that need its faults.
+server::LocalServer* tourServer = nullptr;
+
+// The way to the box screen meets a request that the server does not answer as it should.
+void OpenBoxesWith(const server::Fault& fault) {
+  tourServer->Inject("user/gacha/get", fault);
+  SwitcherOf(*screens::Active()).LoadSceneAsync("Gacha");
+}
+void OpenLostConnection() { OpenBoxesWith(server::Fault::DropBefore()); }
+void OpenUnreadableAnswer() { OpenBoxesWith(server::Fault::Garble()); }
+void OpenServerError() { OpenBoxesWith(server::Fault::Answer(500)); }
+
 constexpr Stop kPopUps[] = {
     {"GemShop", "tap Header/Status/Shop;", "GemShop/Close", true},
     {"PresentBox", "tap MyPage/Page/Presents;", "PresentBox/Close", true},
@@ -174,6 +187,16 @@ constexpr Stop kPopUps[] = {
     {"YesNo quick load", kQuickSaved, "YesNo/No"},
     {"YesNo menu quick save",
      "tap Footer/Story; tap Chapter/Start; wait 200; tap TopBar/Menu; tap SystemMenuPanel/Save;", "YesNo/No"},
+    {"YesNo menu quick load",
+     "tap Footer/Story; tap Chapter/Start; wait 200; tap TopBar/Menu; tap SystemMenuPanel/Save; tap YesNo/Yes; wait 20;"
+     "tap SystemMenuPanel/Load;",
+     "YesNo/No"},
+    {"Dialog/Close route chosen",
+     "tap Footer/Menu; tap Tiles/CharacterIntroduction; tap RenProfile/Card/Route; tap YesNoSmall/Yes;",
+     "Dialog/Close"},
+    {.name = "Dialog/OK lost connection", .road = "", .wayOut = "Dialog/OK", .open = OpenLostConnection},
+    {.name = "Dialog/Yes server error", .road = "", .wayOut = "Dialog/Yes", .open = OpenServerError},
+    {.name = "Dialog/OK unreadable answer", .road = "", .wayOut = "Dialog/OK", .open = OpenUnreadableAnswer},
     {"YesNo trade", "tap MyPage/Page/Trade; tap Counter/Trade;", "YesNo/No"},
     {"YesNo discard settings", "load Config_Main; tap TextSpeed/Control/More; tap Config_Main/Show/Back;", "YesNo/No"},
     {"Notice no stress-check results", "tap MyPage/Page/StressCheckTop; tap Page/History;", "Notice/Close"},
@@ -214,6 +237,7 @@ std::span<const Stop> PopUps() { return kPopUps; }
 std::span<const Stop> LastPopUps() { return kLastPopUps; }
 
 server::AccountEditor PreparePlayer(server::LocalServer& server) {
+  tourServer = &server;
   server::AccountEditor account = PrepareReturningPlayer(server);
   account.SetGems(100).SetHearts(100).JoinEvent("event_lantern").Edit([](server::Account& player) {
     player.loginDay = 1;  // a player who came yesterday too
@@ -230,6 +254,8 @@ bool Shows(const Driver& game, const Stop& stop) {
 }
 
 void BringUp(Driver& game, const Stop& stop) {
+  // A fault that the stop before did not meet would meet this one.
+  if (tourServer) tourServer->ClearFaults();
   if (!stop.follows && screens::ActiveName() != "MyPage") {
     screens::Load("MyPage");
     game.UntilScreen("MyPage");

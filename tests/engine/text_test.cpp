@@ -31,11 +31,29 @@ class Labels : public PictureScene {
 };
 
 TEST_F(Labels, LinesBreakWhereTheLanguageAllows) {
-  const std::pair<const char*, std::vector<int>> cases[] = {{"あいうえおかきく", {0, 5}}, {"あいうえお。かき", {0, 4}},
-                                                            {"あいうえ「おか」", {0, 4}}, {"あいうえきゃく", {0, 4}},
-                                                            {"one two three", {0, 8}},    {"a\r\nb\n", {0, 3, 5}},
-                                                            {"mmmmmmmmmmmm", {0, 5, 10}}, {"", {0}}};
+  const std::pair<const char*, std::vector<int>> cases[] = {{"あいうえおかきく", {0, 5}},
+                                                            {"あいうえお。かき", {0, 4}},
+                                                            {"あいうえ「おか」", {0, 4}},
+                                                            {"あいうえきゃく", {0, 4}},
+                                                            {"a\r\nb\n", {0, 3, 5}},
+                                                            {"mmmmmmmmmmmm", {0, 5, 10}},
+                                                            {"", {0}}};
   for (const auto& [text, starts] : cases) EXPECT_EQ(AddLabel(text, 100).LineStarts(), starts) << text;
+}
+
+// The line above gives it its last word where the two fit, in each paragraph.
+TEST_F(Labels, AWrappedParagraphDoesNotEndOnAWordAlone) {
+  const std::pair<const char*, std::vector<int>> cases[] = {{"one two three", {0, 4}},
+                                                            {"one two three\none two three", {0, 4, 14, 18}},
+                                                            {"three four five", {0, 6}},
+                                                            {"two three seven", {0, 10}},
+                                                            {"あいうえおかきくけこさ", {0, 5, 9}},
+                                                            {"あいうえおかきくけこ。", {0, 5, 8}}};
+  for (const auto& [text, starts] : cases) {
+    Text& label = AddLabel(text, 100);
+    EXPECT_EQ(label.LineStarts(), starts) << text;
+    EXPECT_FALSE(label.Overflows()) << text;
+  }
 }
 
 TEST_F(Labels, PreferredSizeHoldsTheText) {
