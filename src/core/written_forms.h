@@ -8,8 +8,11 @@
 
 namespace orchard {
 
+// A space at which no line breaks, so that a name stays whole.
+constexpr std::string_view kNameSpace = "\u00A0";
+
 // Family name first in Japanese, with `japaneseGap` between; given name first and a space in the other languages.
-std::string FullName(std::string_view family, std::string_view given, std::string_view japaneseGap = " ");
+std::string FullName(std::string_view family, std::string_view given, std::string_view japaneseGap = kNameSpace);
 // A date and time as the player's language writes them, to the minute; Japanese keeps "yyyy-MM-dd HH:mm:ss".
 std::string ShownDateTime(const DateTime& time);
 // A day from the server, such as a birthday, as the player's language writes it. Japanese, and a text that is not a

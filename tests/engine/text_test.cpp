@@ -48,6 +48,7 @@ TEST_F(Labels, AWrappedParagraphDoesNotEndOnAWordAlone) {
                                                             {"three four five", {0, 6}},
                                                             {"two three seven", {0, 10}},
                                                             {"あいうえおかきくけこさ", {0, 5, 9}},
+                                                            {"あいうえおかきくけこさし", {0, 5, 9}},
                                                             {"あいうえおかきくけこ。", {0, 5, 8}}};
   for (const auto& [text, starts] : cases) {
     Text& label = AddLabel(text, 100);

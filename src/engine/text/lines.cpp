@@ -7,6 +7,8 @@ namespace {
 
 // Text that was given exactly its preferred width must not wrap over a rounding error.
 constexpr float kTolerance = 0.002f;
+// A last line this short looks left behind even where it holds more than one word: two Japanese characters.
+constexpr float kShortLine = 2;
 
 // Without its trailing blanks.
 float WidthOf(const ShapedText& shaped, int first, int end) {
@@ -48,10 +50,11 @@ std::optional<int> LastBreakWithin(const ShapedText& shaped, int first, int end)
   return std::nullopt;
 }
 
-// A paragraph that wrapped does not end on a word alone: the line above gives it its last word, where that fits.
+// A paragraph that wrapped does not end on a word alone or on a line that short: the line above gives it its last
+// word, where that fits.
 void KeepLastWordCompany(const ShapedText& shaped, float limit, Line& above, Line& last) {
   if (above.end == above.first || shaped[above.end - 1].breakAfter != Break::kAllowed) return;
-  if (LastBreakWithin(shaped, last.first, last.end)) return;
+  if (LastBreakWithin(shaped, last.first, last.end) && last.width > kShortLine + kTolerance) return;
   const std::optional<int> split = LastBreakWithin(shaped, above.first, above.end);
   if (!split || WidthOf(shaped, *split, last.end) > limit + kTolerance) return;
   above.end = last.first = *split;
