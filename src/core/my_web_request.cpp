@@ -29,7 +29,7 @@ constexpr Caption kAccountUnknown{
     "Der Server kennt das Konto dieses Geräts nicht.", "Le serveur ne connaît pas le compte de cet appareil."};
 
 constexpr Caption kUntrusted{"サーバーの証明書を信頼できません。", "The server’s certificate is not trusted.",
-                             "Dem Zertifikat des Servers wird nicht vertraut.",
+                             "Dem Serverzertifikat wird nicht vertraut.",
                              "Le certificat du serveur n’est pas reconnu."};
 constexpr Caption kTryLater{"ただいま処理できませんでした。\nしばらくしてからもう一度お試しください。",
                             "That did not work just now.\nPlease try again later.",

@@ -121,8 +121,8 @@ TEST_F(LoadingSequence, APurchaseIsConfirmedOnlyAfterItsPresentArrived) {
   game.UntilScreen("MyPage");
 }
 
-TEST_F(LoadingSequence, TheStoresNoticesAtTheStartReadWellInGermanAndFrench) {
-  constexpr int kLanguages[] = {Config::kGerman, Config::kFrench};
+TEST_F(LoadingSequence, TheStoresNoticesAtTheStartReadWellInEveryLanguage) {
+  constexpr int kLanguages[] = {Config::kJapanese, Config::kEnglish, Config::kGerman, Config::kFrench};
   platform::Local().store.failInitialization = true;
   LaunchToTitle();
   for (const int language : kLanguages) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "assets/flow/change_scene_async.h"
 #include "common/openers/review_prompt.h"
 #include "core/answers.h"
 #include "core/config.h"
@@ -158,6 +159,18 @@ void OpenPrologueHint() {
 }
 void ClosePrologueHint() { QARVMainSystem::isPrologue = false; }
 
+// The server that `PreparePlayer` prepared, for the stops that need its faults.
+server::LocalServer* tourServer = nullptr;
+
+// The way to the box screen meets a request that the server does not answer as it should.
+void OpenBoxesWith(const server::Fault& fault) {
+  tourServer->Inject("user/gacha/get", fault);
+  SwitcherOf(*screens::Active()).LoadSceneAsync("Gacha");
+}
+void OpenLostConnection() { OpenBoxesWith(server::Fault::DropBefore()); }
+void OpenUnreadableAnswer() { OpenBoxesWith(server::Fault::Garble()); }
+void OpenServerError() { OpenBoxesWith(server::Fault::Answer(500)); }
+
 // The device stops taking saves, and the player is told at the next one.
 void OpenCannotSave() {
   files::Simulate({folders::Preferences(), 0, ENOSPC});
@@ -166,7 +179,6 @@ void OpenCannotSave() {
 void CloseCannotSave() { files::Simulate({}); }
 
 // A download of every file, one of which the server refuses.
-server::LocalServer* tourServer = nullptr;
 std::string timestampBefore;
 std::string TimestampKey() { return keys::Timestamp(Config::LanguageCode()); }
 void OpenRefusedDownload() {
@@ -200,6 +212,16 @@ constexpr Stop kPopUps[] = {
     {"YesNo quick load", kQuickSaved, "YesNo/No"},
     {"YesNo menu quick save",
      "tap Footer/Story; tap Chapter/Start; wait 200; tap TopBar/Menu; tap SystemMenuPanel/Save;", "YesNo/No"},
+    {"YesNo menu quick load",
+     "tap Footer/Story; tap Chapter/Start; wait 200; tap TopBar/Menu; tap SystemMenuPanel/Save; tap YesNo/Yes; wait 20;"
+     "tap SystemMenuPanel/Load;",
+     "YesNo/No"},
+    {"Dialog/Close route chosen",
+     "tap Footer/Menu; tap Tiles/CharacterIntroduction; tap RenProfile/Card/Route; tap YesNoSmall/Yes;",
+     "Dialog/Close"},
+    {.name = "Dialog/OK lost connection", .road = "", .wayOut = "Dialog/OK", .open = OpenLostConnection},
+    {.name = "Dialog/Yes server error", .road = "", .wayOut = "Dialog/Yes", .open = OpenServerError},
+    {.name = "Dialog/OK unreadable answer", .road = "", .wayOut = "Dialog/OK", .open = OpenUnreadableAnswer},
     {"YesNo trade", "tap MyPage/Page/Trade; tap Counter/Trade;", "YesNo/No"},
     {"YesNo discard settings", "load Config_Main; tap TextSpeed/Control/More; tap Config_Main/Show/Back;", "YesNo/No"},
     {"Notice no stress-check results", "tap MyPage/Page/StressCheckTop; tap Page/History;", "Notice/Close"},
@@ -270,6 +292,8 @@ bool Shows(const Driver& game, const Stop& stop) {
 }
 
 void BringUp(Driver& game, const Stop& stop) {
+  // A fault that the stop before did not meet would meet this one.
+  if (tourServer) tourServer->ClearFaults();
   if (!stop.follows && screens::ActiveName() != "MyPage") {
     screens::Load("MyPage");
     game.UntilScreen("MyPage");

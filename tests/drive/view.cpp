@@ -112,11 +112,14 @@ std::vector<Object*> Named(std::string_view path) {
 }
 
 std::vector<Object*> Showing(std::string_view text) {
+  // A space that keeps a line from breaking reads as any other.
+  const auto read = [](std::string_view words) { return ReplaceAll(words, "\u00A0", " "); };
+  const std::string sought = read(text);
   auto found = ActiveObjects();
   std::erase_if(found, [&](const Object* object) {
-    return !WordsOn(*object) || !Contains(WordsOn(*object)->text, text) || VisibleRect(*object).Empty();
+    return !WordsOn(*object) || !Contains(read(WordsOn(*object)->text), sought) || VisibleRect(*object).Empty();
   });
-  std::ranges::stable_partition(found, [&](const Object* object) { return WordsOn(*object)->text == text; });
+  std::ranges::stable_partition(found, [&](const Object* object) { return read(WordsOn(*object)->text) == sought; });
   return found;
 }
 

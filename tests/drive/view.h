@@ -9,7 +9,7 @@ namespace orchard::view {
 Rect VisibleRect(const Object& object);
 // The active objects whose path ends in these names; the names need not be neighbours ("Header/Gems").
 std::vector<Object*> Named(std::string_view path);
-// The visible labels that contain `text`, those that equal it first.
+// The visible labels that contain `text`, those that equal it first; a no-break space reads as a space.
 std::vector<Object*> Showing(std::string_view text);
 // The text on the object, or on its first active descendant that has one.
 std::string TextOf(const Object& object);

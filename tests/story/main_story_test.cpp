@@ -198,7 +198,7 @@ TEST_F(MainStory, SkippingThePrologueStopsWhenTheServerDoesNotMoveOn) {
   EXPECT_TRUE(game.Sees("marguerite"));
   server.Inject("user/scenario/finish", Fault::Answer(200, "{}"));
   game.Tap("Skip");
-  game.UntilText("The prologue could not be skipped: the server did not move on to the next scene.");
+  game.UntilText("The prologue could not be skipped.\nPlease try again later.");
   game.Tap("Dialog/OK");
   EXPECT_THAT(server.Requests("user/scenario/finish"), SizeIs(1));
   EXPECT_EQ(screens::ActiveName(), "Story");

@@ -153,7 +153,8 @@ TEST_F(RecordEditors, ASilentServerLeavesTheListUsableWithALineAndTheWayBack) {
   server.Inject(PathOf("GetEventRegistrationList"), Fault::Stall());
   TapEach({"EventList"});
   EXPECT_EQ(RowCount(), 0);
-  EXPECT_EQ(game.TextOf("Failure"), "The request “GetEventRegistrationList.php” failed; nothing here has changed.");
+  EXPECT_EQ(game.TextOf("Failure"),
+            "The request “GetEventRegistrationList.php” failed; nothing here has changed. Please try again.");
   server.ClearFaults();
   TapEach({"Back", "EventList"});
   EXPECT_EQ(game.TextOf("Failure"), "");

@@ -7,6 +7,7 @@
 #include "core/input_pause.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
+#include "core/translation.h"
 #include "engine/base/strings.h"
 #include "engine/scene/screens.h"
 #include "features/mini_game/play_request.h"
@@ -109,7 +110,7 @@ void MiniGameResult::InitGoEvent() { Offer(*layer_.goEventButton, Etc().goEvent)
 
 void MiniGameResult::AnnounceGain(const std::string& gain) {
   (isPOPSizeL ? titleText : titleText_S)->text = ReplaceAll(TextOf(Etc().yourTrustIncreasedBy), "[num]", gain);
-  (isPOPSizeL ? mainText : mainText_S)->text = "Watch ads and increase your Trust!";
+  (isPOPSizeL ? mainText : mainText_S)->text = Translated("Watch ads and increase your Trust!");
 }
 
 void MiniGameResult::AnnounceBonus(const std::string& gain) {
@@ -117,8 +118,8 @@ void MiniGameResult::AnnounceBonus(const std::string& gain) {
   if (IsQuiz()) return NoteObj_S->SetActive(false);
   layer_.root->SetActive(false);
   adRewardImageObj->SetActive(true);
-  titleText_S->text = "Thank you for watching.";
-  adRewardText->text = "Your score increased by another " + gain + " by watching a video.";
+  titleText_S->text = Translated("Thank you for watching.");
+  adRewardText->text = Translated("Your score increased by another " + gain + " by watching a video.");
 }
 
 void MiniGameResult::ShowAds() {

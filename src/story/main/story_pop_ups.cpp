@@ -25,13 +25,11 @@ constexpr const char* kPrologueNotice =
     "後で読みたい場合は「SKIP」ボタンをタップしてください。\n"
     "プロローグは「ストーリーアルバム」から、いつでも読み返すことができます。";
 
-constexpr Caption kPrologueStuck{
-    "サーバーが次のお話へ進まないため、プロローグをスキップできませんでした。\n時間をおいて、もう一度お試しください。",
-    "The prologue could not be skipped: the server did not move on to the next scene.\nPlease try again later.",
-    "Der Prolog ließ sich nicht überspringen: Der Server ging nicht zur nächsten Szene weiter.\n"
-    "Bitte versuche es später noch einmal.",
-    "Impossible de passer le prologue : le serveur n’est pas passé à la scène suivante.\n"
-    "Veuillez réessayer plus tard."};
+// The log says why.
+constexpr Caption kPrologueStuck{"プロローグをスキップできませんでした。\n時間をおいて、もう一度お試しください。",
+                                 "The prologue could not be skipped.\nPlease try again later.",
+                                 "Der Prolog ließ sich nicht überspringen.\nBitte versuche es später noch einmal.",
+                                 "Le prologue n’a pas pu être passé.\nVeuillez réessayer plus tard."};
 
 // Empty when none is left.
 std::string NextCommonScenario() {

@@ -9,10 +9,11 @@ namespace {
 
 constexpr float kBarHeight = 80;
 
-constexpr Caption kFailed{"「{}」に失敗しました。画面はそのままです。",
-                          "The request “{}” failed; nothing here has changed.",
-                          "Die Anfrage „{}“ ist fehlgeschlagen; hier hat sich nichts geändert.",
-                          "La requête « {} » a échoué ; rien n’a changé ici."};
+constexpr Caption kFailed{
+    "「{}」に失敗しました。画面はそのままです。もう一度お試しください。",
+    "The request “{}” failed; nothing here has changed. Please try again.",
+    "Die Anfrage „{}“ ist fehlgeschlagen; hier hat sich nichts geändert. Bitte versuche es erneut.",
+    "La requête « {} » a échoué ; rien n’a changé ici. Veuillez réessayer."};
 
 std::string failedRequest;
 
