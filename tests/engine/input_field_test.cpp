@@ -106,5 +106,26 @@ TEST_F(Editing, TheLabelShowsThePartAroundTheCaret) {
   EXPECT_EQ(field.Caret(), 2);
 }
 
+// The lines in sight break as those of the whole text, even where the last in sight would be a word alone: the keys
+// that go by lines land where the eye expects, and a word does not hop between lines as the next one is typed.
+TEST_F(Editing, TheLinesInSightBreakAsTheWholeText) {
+  field.multiLine = true;
+  Text& label = *field.label;
+  label.text = "aaaaaaa bbbbbbb cc";
+  field.Owner().size = {label.PreferredWidth() + 1, 2.5f * label.LineHeight()};
+  Step();
+  field.SetValue("aaaaaaa bbbbbbb cc dd aaaaaaabbbbbbbcc");
+  field.SetCaret(21);
+  field.RefreshLabel();
+  EXPECT_EQ(label.text, "aaaaaaa bbbbbbb cc dd ");
+  EXPECT_THAT(label.LineStarts(), testing::ElementsAre(0, 19));
+  Key("home");
+  EXPECT_EQ(field.Caret(), 19);
+
+  field.SetValue("");
+  Type("aaaaaaa bbbbbbb cc dd");
+  EXPECT_THAT(label.LineStarts(), testing::ElementsAre(0, 19));
+}
+
 }  // namespace
 }  // namespace orchard

@@ -36,6 +36,10 @@ TEST_F(Labels, LinesBreakWhereTheLanguageAllows) {
       {"あいうえきゃく", {0, 4}},       {"one two three", {0, 8}},    {"a\r\nb\n", {0, 3, 5}},
       {"mmmmmmmmmmmm", {0, 5, 10}},     {"あいアカウント", {0, 2}},   {"", {0}}};
   for (const auto& [text, starts] : cases) EXPECT_EQ(AddLabel(text, 100).LineStarts(), starts) << text;
+  // A line of prose stays nearly full rather than keep a katakana word whole.
+  EXPECT_THAT(AddLabel("あいうえおかきくけこさしすせそたちアカウントのなまえ", 400).LineStarts(), ElementsAre(0, 20));
+  EXPECT_THAT(AddLabel("あいうえおかきくけこさしすせそたちつてアカウントのなまえ", 400).LineStarts(),
+              ElementsAre(0, 19));
 }
 
 // A paragraph does not end on a line of one word, or of fewer than four Japanese characters, while the line above can
@@ -68,6 +72,13 @@ TEST_F(Labels, ShrinkingPrefersWholeWords) {
   EXPECT_EQ(label.LineStarts().size(), 2);
   label.minFontSize = 12;
   EXPECT_EQ(label.LineStarts().size(), 1);
+  // A word that no size lets fit a line is broken at the largest size that holds it, katakana as Latin.
+  for (const char* word : {"Geschenkpapierrolle", "プレゼントボックス"}) {
+    Text& plate = AddLabel(word, 90, 60);
+    plate.minFontSize = 12;
+    EXPECT_EQ(plate.LineStarts().size(), 2) << word;
+    EXPECT_GT(plate.CaretRect(0).Size().y, plate.LineHeight() * plate.minFontSize / plate.fontSize + 1) << word;
+  }
 }
 
 TEST_F(Labels, QuotesAreNarrowInLatinTextOnly) {

@@ -7,10 +7,16 @@ namespace {
 
 // Text that was given exactly its preferred width must not wrap over a rounding error.
 constexpr float kTolerance = 0.002f;
+// A run of katakana stays whole unless that leaves a line of a paragraph this wide a tenth empty: Japanese prose reads
+// in full lines, while a label or a button keeps its word.
+constexpr float kParagraphWidth = 12;
+constexpr float kFullEnough = 0.9f;
 
 Line NextLine(const ShapedText& shaped, int first, float limit, bool& splitsWord) {
   Line line{first, first};
   std::optional<Line> lastBreak;
+  // Inside a run of katakana, after the last break between words.
+  std::optional<Line> inWord;
   float pen = 0;
   for (int i = first; i < std::ssize(shaped); ++i) {
     const ShapedCharacter& character = shaped[i];
@@ -18,13 +24,19 @@ Line NextLine(const ShapedText& shaped, int first, float limit, bool& splitsWord
     if (!character.blank) {
       if (limit > 0 && pen > limit + kTolerance && i > first && character.advance > 0) {
         splitsWord |= !lastBreak;
+        const bool shortOfFull = !lastBreak || (limit >= kParagraphWidth && lastBreak->width < kFullEnough * limit);
+        if (inWord && shortOfFull) return *inWord;
         return lastBreak.value_or(line);
       }
       line.width = pen;
     }
     line.end = i + 1;
     if (character.breakAfter == Break::kRequired) break;
-    if (character.breakAfter == Break::kAllowed) lastBreak = line;
+    if (character.breakAfter == Break::kAllowed) {
+      lastBreak = line;
+      inWord.reset();
+    }
+    if (character.breakAfter == Break::kInWord) inWord = line;
   }
   return line;
 }
@@ -89,13 +101,13 @@ void KeepCompany(const ShapedText& shaped, float limit, std::vector<Line>& lines
 
 }  // namespace
 
-Lines BreakLines(const ShapedText& shaped, float limit) {
+Lines BreakLines(const ShapedText& shaped, float limit, bool evenEnds) {
   Lines result;
   const int count = static_cast<int>(shaped.size());
   for (int first = 0; first < count; first = result.lines.back().end) {
     result.lines.push_back(NextLine(shaped, first, limit, result.splitsWord));
   }
-  if (limit > 0) KeepCompany(shaped, limit, result.lines);
+  if (limit > 0 && evenEnds) KeepCompany(shaped, limit, result.lines);
   for (const Line& line : result.lines) result.widest = std::max(result.widest, line.width);
   if (shaped.empty() || shaped.back().breakAfter == Break::kRequired) result.lines.push_back({count, count});
   return result;

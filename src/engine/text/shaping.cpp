@@ -80,7 +80,8 @@ void SettleBlanks(char32_t code, ShapedCharacter& character) {
   if (character.blank || IsNarrowSpace(code)) character.glyph.reset();
 }
 
-// Katakana, the long vowel mark and half-width katakana: a loanword is not broken in two, as a Latin word is not.
+// Katakana, the long vowel mark and half-width katakana: a loanword is broken in two only where a line would stay short
+// of full otherwise.
 bool IsKatakana(char32_t c) {
   return (c >= 0x30A1 && c <= 0x30FA) || (c >= 0x30FC && c <= 0x30FE) || (c >= 0xFF66 && c <= 0xFF9F);
 }
@@ -97,7 +98,7 @@ void MarkBreaks(std::u32string characters, bool japanese, ShapedText& shaped) {
   set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(),
                        japanese ? "ja" : nullptr, breaks.data());
   for (size_t i = 0; i < shaped.size(); ++i) {
-    if (breaks[i] == LINEBREAK_ALLOWBREAK && !joined[i]) shaped[i].breakAfter = Break::kAllowed;
+    if (breaks[i] == LINEBREAK_ALLOWBREAK) shaped[i].breakAfter = joined[i] ? Break::kInWord : Break::kAllowed;
     if (breaks[i] == LINEBREAK_MUSTBREAK && IsLineEnd(characters[i])) shaped[i].breakAfter = Break::kRequired;
   }
 }

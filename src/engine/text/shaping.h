@@ -12,7 +12,9 @@
 
 namespace orchard::typography {
 
-enum class Break : uint8_t { kNever, kAllowed, kRequired };
+// `kInWord` lies inside a run of katakana: a line breaks there only where keeping the run whole would leave a wide line
+// short of full.
+enum class Break : uint8_t { kNever, kInWord, kAllowed, kRequired };
 
 struct ShapedCharacter {
   // Absent for blanks, and for marks that were merged into the character before.

@@ -52,7 +52,7 @@ struct Text::Cache {
 
   const typography::Block& BlockIn(const Rect& rect, const Text& label) {
     const typography::Frame frame{rect,        label.fontSize,      label.minFontSize, LinePitch(label),
-                                  label.align, label.verticalAlign, label.wrap};
+                                  label.align, label.verticalAlign, label.wrap,        label.evenEnds};
     return block.Get(frame, [&] { return typography::Typeset(Shaped(), frame); });
   }
 };

@@ -18,6 +18,9 @@ class Text : public Graphic {
   Align align = Align::kStart;
   Align verticalAlign = Align::kCentre;  // start is the top
   bool wrap = true;
+  // A paragraph's last line takes a word along from the line above rather than hold a word alone. Text being edited
+  // breaks only where its lines fill, so that a word does not hop between lines as the next one is typed.
+  bool evenEnds = true;
   // When above zero, the text shrinks as far as this size to fit its rectangle.
   float minFontSize = 0;
   float outlineWidth = 0;

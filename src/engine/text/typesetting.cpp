@@ -83,13 +83,16 @@ Vec2 Block::LineOrigin(size_t line) const {
 Block Typeset(const ShapedText& shaped, const Frame& frame) {
   const Vec2 room = frame.rect.Size();
   const float smallest = frame.minFontSize > 0 ? frame.minFontSize : frame.fontSize;
+  // A word too long for a line even at the smallest size is broken at the largest size that fits.
+  std::optional<Block> largestThatFits;
   for (float size = frame.fontSize;; size = std::max(size - kShrinkStep, smallest)) {
-    Lines broken = BreakLines(shaped, frame.wrap ? room.x / size : 0);
+    Lines broken = BreakLines(shaped, frame.wrap ? room.x / size : 0, frame.evenEnds);
     // The space above the first line and below the last may stick out.
     const float height = size * (1 + frame.linePitch * (broken.lines.size() - 1));
     const bool overflows = !shaped.empty() && (broken.widest * size > room.x + kSlack || height > room.y + kSlack);
-    if (!(size > smallest) || (!overflows && !broken.splitsWord))
-      return {frame, size, std::move(broken.lines), overflows};
+    if (!overflows && !broken.splitsWord) return {frame, size, std::move(broken.lines), false};
+    if (!(size > smallest)) return largestThatFits.value_or(Block{frame, size, std::move(broken.lines), overflows});
+    if (!overflows && !largestThatFits) largestThatFits = Block{frame, size, std::move(broken.lines), false};
   }
 }
 

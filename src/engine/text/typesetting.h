@@ -14,6 +14,7 @@ struct Frame {
   Align align = Align::kStart;
   Align verticalAlign = Align::kStart;
   bool wrap = true;
+  bool evenEnds = true;
 
   friend bool operator==(const Frame&, const Frame&) = default;
 };

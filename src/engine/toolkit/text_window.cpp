@@ -23,6 +23,7 @@ void TextWindow::Show(Text& label, std::u32string text, int caret, bool multiLin
 void TextWindow::Measure(Text& label, bool multiLine) {
   label.text = ToUtf8(text_);
   label.wrap = multiLine;
+  label.evenEnds = false;
   label.minFontSize = 0;
   lineStarts_ = multiLine ? label.LineStarts() : std::vector<int>();
   if (lineStarts_.empty()) lineStarts_ = {0};
