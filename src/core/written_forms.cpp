@@ -46,8 +46,7 @@ std::string ShownMonthAndDay(int month, int day) {
 std::string FullName(std::string_view family, std::string_view given, std::string_view japaneseGap) {
   if (Config::languageType == Config::kJapanese) return fmt::format("{}{}{}", family, japaneseGap, given);
   if (family.empty() || given.empty()) return fmt::format("{}{}", given, family);
-  // A name stays whole on a line.
-  return fmt::format("{}\u00A0{}", given, family);
+  return fmt::format("{} {}", given, family);
 }
 
 }  // namespace orchard

@@ -8,8 +8,7 @@
 
 namespace orchard {
 
-// Family name first in Japanese, with `japaneseGap` between; given name first in the other languages, joined by a space
-// at which no line breaks.
+// Family name first in Japanese, with `japaneseGap` between; given name first and a space in the other languages.
 std::string FullName(std::string_view family, std::string_view given, std::string_view japaneseGap = " ");
 // A date and time as the player's language writes them, to the minute; Japanese keeps "yyyy-MM-dd HH:mm:ss".
 std::string ShownDateTime(const DateTime& time);

@@ -54,9 +54,9 @@ TEST(ScriptLanguage, OnlyAnEmptyLineEndsATextBlock) {
 TEST(ScriptLanguage, NamesAreInsertedLiterally) {
   PlayerNames::playername = "[主人公苗字]";
   PlayerNames::playerlastnames = "Finch";
-  EXPECT_EQ(WithPlayerNames("[主人公]/[主人公氏名]"), "[主人公苗字]/[主人公苗字]\u00A0Finch");
+  EXPECT_EQ(WithPlayerNames("[主人公]/[主人公氏名]"), "[主人公苗字]/[主人公苗字] Finch");
   PlayerNames::playername = "A/B";
-  EXPECT_EQ(ReadSpeakerLine("【player】").shownName, "A/B\u00A0Finch");
+  EXPECT_EQ(ReadSpeakerLine("【player】").shownName, "A/B Finch");
   EXPECT_EQ(ReadSpeakerLine("【Ren/???】 aside").shownName, "???");
 }
 

@@ -66,7 +66,7 @@ TEST_F(Home, OnlyCharactersWithLinesSpeakAndTheyKnowThePlayersName) {
                                 .voiceFile = "../x/theo_05.ogg"},
                                {.charaID = "chara_06", .comment = "Listen.", .commentImage = "missing.png"}});
   Reopen();
-  EXPECT_EQ(game.TextOf("Comment"), "<b>Wren/Ash/<b>Wren\u00A0Ash");
+  EXPECT_EQ(game.TextOf("Comment"), "<b>Wren/Ash/<b>Wren Ash");
   EXPECT_EQ(game.Find("Character").Get<Image>()->sprite->name, "home_theo");
   EXPECT_EQ(AudioManager::voicename, "theo_05");
 

@@ -108,7 +108,7 @@ TEST_F(Translations, NamesAndDatesFollowTheLanguage) {
   EXPECT_EQ(ShownDate("2000-02-29"), "29.02.2000");
   EXPECT_EQ(ShownDate("some day"), "some day");
   EXPECT_EQ(ShownMonthAndDay(13, 7), "");
-  EXPECT_EQ(FullName("Linden", "Kaspar", "　"), "Kaspar\u00A0Linden");
+  EXPECT_EQ(FullName("Linden", "Kaspar", "　"), "Kaspar Linden");
   EXPECT_EQ(FullName("", "Kaspar"), "Kaspar");
   EXPECT_EQ(ShownDateTime(time), "08.12.2026, 07:05");
   Config::languageType = Config::kEnglish;
