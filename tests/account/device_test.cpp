@@ -21,6 +21,13 @@ class Device : public GameTest {
  protected:
   std::string File() const { return folders::Preferences() + "/preferences.json"; }
   int Sent(std::string_view path) const { return static_cast<int>(server.Requests(path).size()); }
+  // The launch goes on to the privacy policy with one registration, whose account the device has stored.
+  void ExpectOneAccountStored() {
+    game.UntilScreen("PrivacyPolicy");
+    EXPECT_EQ(Sent("user/register"), 1);
+    prefs::Reload();
+    EXPECT_EQ(prefs::GetInt(keys::kUserId, -1), server.NewestAccount().State().id);
+  }
 };
 
 TEST_F(Device, TwoLaunchesOnAFullDiskTellThePlayerAndLeaveOneAccount) {
@@ -37,10 +44,7 @@ TEST_F(Device, TwoLaunchesOnAFullDiskTellThePlayerAndLeaveOneAccount) {
 
   disk.Free();
   game.Launch();
-  game.UntilScreen("PrivacyPolicy");
-  EXPECT_EQ(Sent("user/register"), 1);
-  prefs::Reload();
-  EXPECT_EQ(prefs::GetInt(keys::kUserId, -1), server.NewestAccount().State().id);
+  ExpectOneAccountStored();
 }
 
 TEST_F(Device, ANewAccountWaitsUntilItsTokenIsStoredAndIsNotRegisteredAgain) {
@@ -54,10 +58,7 @@ TEST_F(Device, ANewAccountWaitsUntilItsTokenIsStoredAndIsNotRegisteredAgain) {
   EXPECT_EQ(screens::ActiveName(), "LanguageSelect");
   files::Simulate({});
   game.Tap("Dialog/OK");
-  game.UntilScreen("PrivacyPolicy");
-  EXPECT_EQ(Sent("user/register"), 1);
-  prefs::Reload();
-  EXPECT_EQ(prefs::GetInt(keys::kUserId, -1), server.NewestAccount().State().id);
+  ExpectOneAccountStored();
 }
 
 TEST_F(Device, ARegistrationWhoseAnswerNeverReachedTheDeviceGetsTheSameAccountAtTheNextStart) {
