@@ -160,10 +160,10 @@ Marguerite smile
   Et voilà Quillmoor. Le reste, on ne l'apprend qu'en y vivant.
 @awordtrophy value=1
 [seladd text="{text}" target=*stay]
-  誰かの物語を読む
-  Choose someone's story.
-  Eine Geschichte wählen.
-  Choisir une histoire.
+  ルートを選ぶ
+  Choose a route.
+  Eine Route wählen.
+  Choisir une route.
 [seladd text="{text}" target=*leave]
   今日はここまで
   That's all for today.

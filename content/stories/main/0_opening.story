@@ -17,7 +17,7 @@ place orchard dawn
   『求む、手紙係。果樹園の宿クイルムーア館。住人は六名、いずれも筆不精』
   "Wanted: someone to run the letter office at Quillmoor House. Six residents, all behind with their post."
   „Gesucht: jemand für die Briefstube von Haus Quillmoor. Sechs Bewohner, alle mit der Post im Rückstand.“
-  « Maison Quillmoor cherche quelqu'un pour son bureau des lettres. Six résidents, tous en retard de courrier. »
+  « Maison Quillmoor cherche quelqu'un pour son bureau des lettres. Six résidents, tous en retard dans leur correspondance. »
 place orchard day rule=rule_petals
 Ren troubled
   言いたいことは、ある。……言い方が、ないだけだ。
@@ -97,7 +97,7 @@ Barnaby smile
 Barnaby
   おお、ありがたい！　花びらの飛んでくるほうへお歩きなさい。
   Oh, thank goodness! Just walk the way the petals are coming from.
-  Dem Himmel sei Dank! Gehen Sie einfach dorthin, wo die Blüten herwehen.
+  Dem Himmel sei Dank! Gehen Sie einfach dorthin, woher die Blüten wehen.
   Ah, enfin ! Marchez donc du côté d'où viennent les pétales.
 sound se_steps
 place orchard day
@@ -128,9 +128,9 @@ place house evening
 sound se_door
 Marguerite smile
   いらっしゃい。主人のマルグリットよ。もうレンに会ったのね。しゃべった？　まあ、珍しい。
-  There you are. I'm Marguerite. So you've met Ren. He spoke? How unusual.
-  Da sind Sie ja. Ich bin Marguerite. Ren kennen Sie also schon. Er hat geredet? Wie ungewöhnlich.
-  Vous voilà. Je suis Marguerite. Vous avez donc rencontré Ren. Il a parlé ? Comme c'est rare.
+  There you are. I'm Marguerite, and this is my house. So you've met Ren. He spoke? How unusual.
+  Da sind Sie ja. Ich bin Marguerite, mir gehört das Haus. Ren kennen Sie also schon. Er hat geredet? Wie ungewöhnlich.
+  Vous voilà. Je suis Marguerite, la maîtresse de maison. Vous avez donc rencontré Ren. Il a parlé ? Comme c'est rare.
 Marguerite cutin_key
   はい、手紙室の鍵。仕事は簡単よ。人が言えずにいることを、紙に乗せてあげるの。
   The key to the letter office. The work is simple: help people put on paper what they cannot say.
@@ -177,7 +177,7 @@ Noel smile note
   封筒には一行だけ。『この館で、いちばん手紙を必要としている人へ』
   The envelope has a single line: "To whoever in this house most needs a letter."
   Auf dem Umschlag steht nur: „An die Person in diesem Haus, die einen Brief am nötigsten hat.“
-  Une seule ligne sur l'enveloppe : « À qui, dans cette maison, a le plus besoin d'une lettre. »
+  Une seule ligne sur l'enveloppe : « À la personne de cette maison qui a le plus besoin d'une lettre ».
 place kitchen day rule=rule_wipe
 Theo smile
   僕じゃないよ、必要なのはバターだもん。テオです！　はい、焼きたて。
@@ -214,7 +214,7 @@ sound se_paper
   封を切る。『ようこそ、{name}。これで全員に会えたね』。その下に、六つの署名。
   I open it. "Welcome, {name}. Now you've met us all." Underneath are six signatures.
   Ich öffne ihn. „Willkommen, {name}. Jetzt kennst du uns alle.“ Darunter sechs Unterschriften.
-  Je l'ouvre. « Bienvenue, {name}. Maintenant, tu nous connais tous. » Dessous, six signatures.
+  Je l'ouvre. « Bienvenue, {name}. Maintenant, tu nous connais tous. » En dessous, six signatures.
 Marguerite smile
   その二行に、六人で三日かかったのよ。あなたが必要なわけ、わかったでしょう？
   Those two lines took the six of them three days. Now you see why we need you.

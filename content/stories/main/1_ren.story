@@ -33,7 +33,7 @@ sound se_paper
   『木、無事。レン』。消しゴムの跡で、紙が透けている。
   "Trees fine. Ren." The paper has been rubbed so often that I can see through it.
   „Bäume gut. Ren.“ Das Papier ist vom Radieren fast durchsichtig.
-  « Arbres bien. Ren. » Le papier a été tant gommé qu'on voit à travers.
+  « Arbres en forme. Ren. » Le papier a été tant gommé qu'on voit à travers.
 Ren sad sweat
   二時間かかった。
   It took two hours.
@@ -49,12 +49,12 @@ Ren smile
   いちばん小さいのが、今朝芽を出した。寝起きの猫の耳みたいで……つい、おはようって言った。
   The smallest budded this morning. Leaves like a sleepy cat's ears. I... said good morning to it.
   Der kleinste hat heute ausgetrieben. Blätter wie müde Katzenohren. Ich... hab ihm Guten Morgen gesagt.
-  Le plus petit a bourgeonné ce matin. On dirait des oreilles de chaton. Je... lui ai dit bonjour.
+  Le plus petit a bourgeonné ce matin. Des feuilles comme des oreilles de chat au réveil. Je... lui ai dit bonjour.
 me
-  はい、書き取りました。それが手紙だよ。
+  はい、書き取った。それが、もう手紙だよ。
   There, I've taken that down. That's your letter.
   So, mitgeschrieben. Das ist dein Brief.
-  Voilà, c'est noté. La voilà, ta lettre.
+  C'est noté. Et voilà ta lettre.
 choice 5
   簡潔でいいと思う
   Well, it's to the point.
@@ -112,7 +112,7 @@ place room day
 Noel smile
   オレじゃないよ。切手なし、泥の指紋つき。いやあ、迷宮入りだね。
   Not one of mine. No stamp, one muddy thumbprint. We may never crack the case.
-  Nicht von mir zugestellt. Keine Marke, ein erdiger Daumenabdruck. Der Fall bleibt wohl ungelöst.
+  Nicht von mir zugestellt. Keine Briefmarke, dafür ein erdiger Daumenabdruck. Der Fall bleibt wohl ungelöst.
   Pas ma tournée. Pas de timbre, une empreinte de terre. On ne résoudra jamais cette affaire.
 place orchard day
 ambience se_birds
@@ -150,9 +150,9 @@ Ren surprised surprise
   Ah ! B-bonjour. Je, euh... j'inspecte la fenêtre.
 -
   震える私に気づくと、彼は黙って上着をかけてくれた。日なたと若葉の匂いがした。
-  He sees me shiver and puts his jacket round me without a word. It smells of sun and green wood.
-  Er sieht mich frösteln und legt mir wortlos seine Jacke um. Sie riecht nach Sonne und frischem Holz.
-  Il me voit frissonner et me couvre de sa veste, sans un mot. Elle sent le soleil et le bois vert.
+  He sees me shiver and puts his jacket round me without a word. It smells of sunshine and new leaves.
+  Er sieht mich frösteln und legt mir wortlos seine Jacke um. Sie riecht nach Sonne und jungem Laub.
+  Il me voit frissonner et me couvre de sa veste, sans un mot. Elle sent le soleil et les jeunes feuilles.
 Ren shy
   毎朝、いちばんきれいなのを見つけると……{name}に見せたくなる。
   Every morning I find the best one, and then... I want you to see it, {name}.
@@ -171,7 +171,7 @@ Ren blush heart
 choice 5
   切手代、七通ぶんです
   You owe me seven stamps.
-  Du schuldest mir Porto.
+  Du schuldest mir sieben Briefmarken.
   Tu me dois sept timbres.
 Ren smile
   ははっ。……りんご払いでいいか。秋まで待ってくれ。
@@ -274,9 +274,9 @@ Ren troubled
   Oui. C'est vrai. ...Alors pourquoi j'espérais que tu ne dirais pas ça ?
 me
   いい話だとは言ったけど、行ってほしいとは言ってないよ。
-  I said it was fine. I didn't say I liked it.
-  Ich sagte, es ist gut. Nicht, dass es mir gefällt.
-  J'ai dit qu'elle était belle. Pas qu'elle me plaisait.
+  I said it was a fine offer. I didn't say I wanted you to go.
+  Ich sagte, das Angebot ist gut. Nicht, dass du gehen sollst.
+  J'ai dit que c'était une belle offre. Pas que je voulais te voir partir.
 after
 sound se_chime
 -
@@ -321,9 +321,9 @@ me
 sound se_paper
 - cutin_letter
   『助けてくれ。頼む。レン』。二時間ではなく、二秒で書けた。
-  "Need you. Ren." This one takes him two seconds. I copy it twenty times.
-  „Brauche euch. Ren.“ Diesmal dauert es zwei Sekunden. Ich schreibe es zwanzigmal ab.
-  « Aidez-moi. Ren. » Cette fois, il lui faut deux secondes. J'en fais vingt copies.
+  "Help me. Please. Ren." This one takes him two seconds, not two hours. I copy it twenty times.
+  „Helft mir. Bitte. Ren.“ Diesmal dauert es zwei Sekunden statt zwei Stunden. Ich schreibe es zwanzigmal ab.
+  « Aidez-moi. S'il vous plaît. Ren. » Cette fois, il lui faut deux secondes, pas deux heures. J'en fais vingt copies.
 Noel smile
   超特急だね。村じゅう叩き起こしてくる！
   Express delivery! I've always wanted to wake the whole village.
@@ -397,8 +397,8 @@ Ren blush
 Ren calm
   南には断りを出した。もう一通は、十一枚書いて、十枚捨てた。読むぞ。
   I turned the south down. The other letter ran to eleven pages. I pruned it. Here goes.
-  Dem Süden hab ich abgesagt. Der andere Brief hatte elf Seiten. Ich hab ihn zurückgeschnitten. Also.
-  J'ai dit non au Sud. L'autre lettre faisait onze pages. Je l'ai taillée. J'y vais.
+  Dem Süden hab ich abgesagt. Der andere Brief hatte elf Seiten. Ich hab ihn zurückgeschnitten. Also dann.
+  J'ai dit non au Sud. L'autre lettre faisait onze pages. Je l'ai taillée. Je me lance.
 Ren shy
   その前に白状する。あのりんご、最後の一個じゃなかった。今日のために、もう一個隠してた。
   Wait. That apple I gave you wasn't the last. I hid one more, in case I ever got this far.
@@ -456,7 +456,7 @@ Ren calm
   『行かない。ここが好きだ。レン』。消しゴムの跡は、ひとつもない。
   "Not coming. Happy here. Ren." Nothing has been rubbed out at all.
   „Komme nicht. Bin gern hier. Ren.“ Kein einziges Mal radiert.
-  « Viens pas. Heureux ici. Ren. » Pas la moindre trace de gomme.
+  « Je reste. Heureux ici. Ren. » Pas la moindre trace de gomme.
 me
   長くなったね。直すところはないよ。
   Five whole words. You're getting positively chatty.

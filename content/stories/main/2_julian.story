@@ -43,7 +43,7 @@ Julian calm
   追伸も頼む。『なお、ガチョウは第三章を特に酷評しておりました』
   Add a postscript. "The goose was particularly severe on chapter three."
   Noch ein Postskriptum. „Besonders streng urteilte die Gans über das dritte Kapitel.“
-  Ajoutez un post-scriptum. « L'oie s'est montrée très sévère pour le chapitre trois. »
+  Ajoutez un post-scriptum. « L'oie s'est montrée particulièrement sévère avec le chapitre trois. »
 preview
 choice 10
   それで、ガチョウは？
@@ -79,11 +79,11 @@ choice 5
   超過料金になります
   That will be extra postage.
   Das kostet Nachporto.
-  Il y aura une surtaxe.
+  Il faudra un timbre de plus.
 Julian smile
   私の文章に重みがあると言ってくれたのは、君が初めてだ。
   You are the first critic to call my prose weighty.
-  So hat mir noch niemand gesagt, meine Prosa habe Gewicht.
+  Noch nie hat mir jemand gesagt, meine Prosa habe Gewicht.
   C'est la première fois qu'on trouve du poids à ma prose.
 after
 music bgm_02
@@ -263,7 +263,7 @@ sound se_bell
   最終章は、火曜の汽車に乗って行った。ジュリアンは見えなくなるまで見送った。
   The last chapter leaves on the Tuesday train. Julian watches until it is out of sight.
   Das letzte Kapitel reist mit dem Dienstagszug ab. Julian sieht ihm nach, bis er verschwunden ist.
-  Le dernier chapitre part par le train du mardi. Julian le suit des yeux jusqu'au bout.
+  Le dernier chapitre part par le train du mardi. Julian le suit des yeux jusqu'à ce qu'il disparaisse.
 Barnaby smile
   ご安心を。当駅の汽車は、ガチョウを一羽も乗せておりません。
   Rest easy, sir. I searched the train for geese myself.
@@ -272,8 +272,8 @@ Barnaby smile
 Julian calm
   三年分の肩の荷が、二等の切手で行ってしまった。妙な気分だ。
   Three years of dread, gone for the price of a second-class stamp. I feel oddly underdressed.
-  Drei Jahre Schrecken, fort für das Porto eines Päckchens. Ich fühle mich seltsam unbekleidet.
-  Trois ans d'angoisse, partis au tarif lent. Je me sens curieusement dévêtu.
+  Drei Jahre Schrecken, fort für das Porto einer Büchersendung. Ich fühle mich seltsam unbekleidet.
+  Trois ans d'angoisse, partis pour le prix d'un timbre. Je me sens curieusement dévêtu.
 Julian troubled
   困ったな。言い訳がいらなくなると、火曜に君を呼ぶ理由がない。
   This is awkward. With no excuses to dictate, I have no reason to send for you on Tuesdays.
@@ -288,7 +288,7 @@ music bgm_05
 Julian surprised surprise
   ……ある。しかも一行も書いていない。なんと素晴らしい。
   ...There is. And I haven't written a line. How marvellous.
-  ...Doch. Und ich habe keine Zeile davon. Wie wunderbar.
+  ...Doch. Und ich habe noch keine Zeile davon geschrieben. Wie wunderbar.
   ...Si. Et je n'en ai pas écrit une ligne. C'est merveilleux.
 -
   あんなにうれしそうに締め切りを破る人を、私は見たことがない。

@@ -37,7 +37,7 @@ Theo troubled
   でしょ？　でも違うんだ。おばあちゃんのは、もっと……帰ってきた、って味がした。
   I know, right? But it's wrong. Gran's tasted more like... getting home.
   Ja, oder? Aber sie stimmt nicht. Omas schmeckte mehr nach... Heimkommen.
-  Hein ? Mais ce n'est pas ça. Celle de Mamie avait un goût de... retour à la maison.
+  Pas vrai ? Mais ce n'est pas ça. Celle de Mamie avait un goût de... retour à la maison.
 sound se_paper
 Theo sad cutin_letter
   最後の手紙にレシピがある。『いちばん大事なのは』……その先に、僕がバターを落とした。
@@ -54,12 +54,12 @@ Theo smile
   小さくて、声が大きくて、トランプでずるをした。焼けると必ず、向かいに座って見てるんだ。
   Tiny. Loud. Cheated at cards. When the tart was done she'd sit down opposite and ask about my day.
   Winzig. Laut. Hat beim Kartenspiel geschummelt. War die Tarte fertig, setzte sie sich zu mir und fragte nach meinem Tag.
-  Minuscule. Bruyante. Elle trichait aux cartes. La tarte cuite, elle s'asseyait en face de moi pour bavarder.
+  Minuscule. Bruyante. Tricheuse aux cartes. La tarte cuite, elle s'asseyait face à moi et voulait tout savoir de ma journée.
 Theo blush
   ……みんな味は聞くけど、それを聞いてくれたのは初めてだ。
   ...Everybody asks about the tart. You're the first to ask about her.
   ...Alle fragen nach der Tarte. Nach ihr hat noch nie jemand gefragt.
-  ...Tout le monde me parle de la tarte. Personne ne m'avait parlé d'elle.
+  ...Tout le monde me pose des questions sur la tarte. Sur elle, jamais personne.
 choice 5
   シナモンじゃない？
   Could it be cinnamon?
@@ -133,7 +133,7 @@ choice 10
   座って。今夜は私が作る
   Sit down. I'm cooking.
   Setz dich. Heute koche ich.
-  Assieds-toi. Je cuisine.
+  Assieds-toi. Ce soir, c'est moi qui cuisine.
 -
   私はトーストを焼いた。少し焦げた。テオは両手で持って、大事そうに食べた。
   I make toast. It is slightly burnt. Theo eats it with both hands, as if it might get away.
@@ -237,9 +237,9 @@ me
   Tous les jours. Je ferai même les tartines.
 -
   トーストは丁重に断られた。最初のキスは、シナモンの味がした。
-  The toast is politely declined. The kiss tastes of cinnamon.
-  Der Toast wird höflich abgelehnt. Der Kuss schmeckt nach Zimt.
-  Les tartines sont poliment refusées. Le baiser a un goût de cannelle.
+  The toast is politely declined. Our first kiss tastes of cinnamon.
+  Der Toast wird höflich abgelehnt. Unser erster Kuss schmeckt nach Zimt.
+  Les tartines sont poliment refusées. Notre premier baiser a un goût de cannelle.
 
 ending normal theo_normal replay
   長い食卓
@@ -272,7 +272,7 @@ Idris smile
 Marguerite smile
   見て。あの子、座っているわ。五年いて初めてよ。
   Look at that. The boy is sitting down. Five years, and I never knew he folded.
-  Sehen Sie nur, der Junge sitzt. Fünf Jahre, und ich wusste nicht, dass er sich knicken lässt.
+  Sehen Sie nur, der Junge sitzt. Fünf Jahre, und ich wusste nicht, dass er sich falten lässt.
   Regardez, ce garçon est assis. En cinq ans, j'ignorais qu'il était pliable.
 place orchard evening
 music bgm_05

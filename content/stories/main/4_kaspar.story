@@ -22,12 +22,12 @@ sound se_paper
   朝、机にメモがあった。『昼の人へ。太陽はまだありますか。夜の者より』
   There is a note on my desk. "Dear day person, is the sun still going? Yours, the night person."
   Auf meinem Tisch liegt ein Zettel. „Lieber Tagmensch, gibt es die Sonne noch? Dein Nachtmensch.“
-  Un mot sur mon bureau. « Chère personne du jour, le soleil marche-t-il encore ? La personne de la nuit. »
+  Un mot sur mon bureau. « Chère personne du jour, le soleil est-il toujours là ? La personne de la nuit. »
 -
   『健在です』と返した。文通が二週間続いたころ、私は夜ふかしをして丘へ登った。
   "Going strong," I reply. After two weeks of notes, I stay up late and climb the hill.
   „Bei bester Gesundheit“, antworte ich. Nach zwei Wochen Zettelpost bleibe ich auf und steige auf den Hügel.
-  Je réponds : « À merveille. » Après deux semaines de billets, je veille et je monte sur la colline.
+  Je réponds : « Fidèle au poste. » Après deux semaines de billets, je veille et je monte sur la colline.
 sound se_steps
 place hill night rule=rule_circle
 music bgm_04
@@ -49,7 +49,7 @@ Kaspar smile
 Kaspar calm
   彗星を待ってるんだ。先生が計算して、見ないまま逝った。予定より、もう六年遅れてる。
   I'm waiting for a comet. My teacher worked out its path and didn't live to see it. It's six years late.
-  Ich warte auf einen Kometen. Meine Lehrerin hat ihn berechnet und nicht mehr erlebt. Er ist sechs Jahre überfällig.
+  Ich warte auf einen Kometen. Meine Lehrerin hat seine Bahn berechnet und ihn nicht mehr erlebt. Er ist sechs Jahre überfällig.
   J'attends une comète. Ma professeure l'a calculée, sans vivre assez pour la voir. Elle a six ans de retard.
 preview
 choice 10
@@ -123,7 +123,7 @@ Kaspar sad
   彼は笑おうとして、まぶしそうに目を細めた。まぶしいせいだけでは、なさそうだった。
   He tries to smile, and his eyes water. I don't think it is only the sun.
   Er versucht zu lächeln, und seine Augen tränen. Ich glaube nicht, dass es nur an der Sonne liegt.
-  Il essaie de sourire, et ses yeux pleurent. Je ne crois pas que ce soit seulement le soleil.
+  Il essaie de sourire, et ses yeux se mouillent. Je ne crois pas que ce soit seulement le soleil.
 preview
 choice 10
   夜のあなたが好きだよ
@@ -278,7 +278,7 @@ music bgm_05
 Kaspar surprised surprise
   見た？　……見たね。証人がいれば、記録になる！
   Did you see? ...You saw. With a witness, it counts!
-  Hast du gesehen? ...Du hast. Mit Zeugen gilt es!
+  Hast du's gesehen? ...Ja, hast du. Mit Zeugen zählt es!
   Tu as vu ? ...Tu as vu. Avec un témoin, ça compte !
 Kaspar shy
   六年待って、四秒。……うん。ちょうどいい長さだった。

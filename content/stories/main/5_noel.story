@@ -83,8 +83,8 @@ music bgm_02
 Noel calm
   毎日会うやつに、手紙なんか書かないでしょ。オレは届ける側。それで十分。
   Who'd write to someone they see every day? I'm the bit in between. Suits me fine.
-  Wer schreibt schon einem, den er jeden Tag sieht? Ich bin das Stück dazwischen. Passt mir gut.
-  Qui écrirait à quelqu'un qu'on voit tous les jours ? Moi, je suis le trajet. Ça me va très bien.
+  Wer schreibt schon einem, den er jeden Tag sieht? Ich bin nur der, der sie bringt. Mir reicht das.
+  Qui écrirait à quelqu'un qu'on voit tous les jours ? Moi, je fais juste le trajet. Ça me va très bien.
 -
   そう言いながら、彼は通りすがりに郵便受けをちらりと見た。たぶん、毎日そうしている。
   But he glances at the box as he passes. I think he does it every day.
@@ -125,8 +125,8 @@ Barnaby troubled
 Noel sad
   ごめん、{name}。初めての配達不能だ。……本当は、見つけたくなかったのかも。
   Sorry, {name}. My first undeliverable. ...Maybe I didn't want to find him.
-  Tut mir leid, {name}. Mein erster unzustellbarer. ...Vielleicht wollte ich ihn gar nicht finden.
-  Pardon, {name}. Mon premier échec. ...Peut-être que je n'avais pas envie de le trouver.
+  Tut mir leid, {name}. Mein erster unzustellbarer Brief. ...Vielleicht wollte ich ihn gar nicht finden.
+  Pardon, {name}. Ma première lettre non distribuée. ...Peut-être que je n'avais pas envie de le trouver.
 preview
 choice 10
   その人、いま雨に濡れてる
@@ -275,14 +275,14 @@ sound se_paper
   Il les lit une à une sur le banc du quai. Sa casquette descend de plus en plus bas.
 -
   パン屋から。学校の子どもたちから。犬の足あとだけのものも、三通あった。
-  From the miller. From the whole infant school. Three are signed with a paw.
-  Vom Müller. Von der ganzen ersten Klasse. Drei sind mit einer Pfote unterschrieben.
-  Du meunier. De toute l'école maternelle. Trois sont signées d'une patte.
+  From the baker. From the whole infant school. Three are signed with a paw.
+  Vom Bäcker. Von der ganzen ersten Klasse. Drei sind mit einer Pfote unterschrieben.
+  Du boulanger. De toute l'école maternelle. Trois sont signées d'une patte.
 Noel sad
   『いつも止まってくれてありがとう』だって。……煙が目にしみるな。
   "Thank you for always stopping," she says. ...Smoky, these trains.
   „Danke, dass du immer anhältst“, schreibt sie. ...Wie diese Züge qualmen.
-  « Merci de toujours t'arrêter », qu'elle dit. ...Ça fume, ces trains.
+  Elle m'écrit : « Merci de toujours t'arrêter. » ...Ça fume, ces trains.
 me
   汽車は一時間前に出たよ。
   The train left an hour ago.

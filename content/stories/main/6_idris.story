@@ -265,7 +265,7 @@ me
   弾いてはくれないの？
   And will I hear it sooner than that?
   Und hören darf ich sie früher?
-  Et pour l'entendre, ce sera plus tôt ?
+  Et pour l'entendre, faudra-t-il attendre aussi longtemps ?
 Idris troubled sweat
   人前では、まだ。ただ……この工房は、夕方になると換気が必要でして。
   Not in front of anyone, yet. However... this workshop does need airing in the evenings.

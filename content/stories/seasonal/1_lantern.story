@@ -82,7 +82,7 @@ exit
   余った一枚に、鉛筆で『あなたのぶん。Ｍ』。さて、どちらを手伝おう。
   The extra one is marked in pencil: "Yours. M." Now, who needs me more?
   Auf dem überzähligen steht mit Bleistift: „Ihrer. M.“ Nun, wer braucht mich dringender?
-  Sur la dernière, au crayon : « La vôtre. M. » Voyons, qui a le plus besoin de moi ?
+  Sur celle qui est en trop, au crayon : « La vôtre. M. » Voyons, qui a le plus besoin de moi ?
 
 story event_lantern_ren chara_01 picture=lantern_ren
   レン　沈まない灯籠
@@ -112,7 +112,7 @@ Ren calm
 -
   レンの枠は月のように丸い。私のは、じゃがいもに似ている。
   Ren's frames are as round as the moon. Mine takes after a potato.
-  Rens Gestelle sind rund wie der Mond. Meines kommt nach einer Kartoffel.
+  Rens Gestelle sind rund wie der Mond. Meins gleicht eher einer Kartoffel.
   Les armatures de Ren sont rondes comme la lune. La mienne tient de la pomme de terre.
 Ren smile
   ……いい形だ。個性がある。土の中なら、優勝してる。
@@ -137,7 +137,7 @@ Ren troubled sweat
 Ren sad
   去年のは、置いた瞬間に沈んだ。いい音がした。
   Last year's went straight down. Made a nice sound, though.
-  Die letzte ging sofort unter. Klang aber schön.
+  Die vom letzten Jahr ging sofort unter. Klang aber schön.
   Celle de l'an dernier a coulé à pic. Joli bruit, cela dit.
 choice 10
   今年は一緒に作ろう
@@ -164,7 +164,7 @@ after
   結び方を教える手が、私の手に重なった。結び目ができても、しばらくそのままだった。
   He covers my hands with his to show me the knot. They stay there for some time after it is tied.
   Er legt seine Hände auf meine, um mir den Knoten zu zeigen. Sie bleiben noch, als er längst sitzt.
-  Il pose ses mains sur les miennes pour me montrer le nœud. Elles y restent bien après.
+  Il pose ses mains sur les miennes pour me montrer le nœud. Elles y restent bien après qu'il est fait.
 Ren blush
   ……あと百九十九個。全部、教えたほうがいいか。
   ...A hundred and ninety-nine left. Should I show you on all of them?
@@ -208,7 +208,7 @@ choice 10
   間違いごと受け取るよ
   Mistakes get delivered too.
   Auch Fehler kommen an.
-  Les fautes arrivent aussi.
+  Les fautes aussi arrivent à bon port.
 Ren smile
   傷のあるりんごのほうが甘い、か。人には、いつもそう言ってるのにな。
   The scarred apples are the sweet ones. I tell people that all the time.
@@ -294,8 +294,8 @@ Ren sad
   ...Bon. C'est quand même un record.
 choice 10
   ボートを出そう
-  Get the boat.
-  Hol das Boot.
+  Let's take the boat out.
+  Holen wir das Boot.
   Prenons la barque.
 Ren troubled
   手を貸すのは、反則じゃないのか。
@@ -384,7 +384,7 @@ Ren
 me
   ううん。答えが同じだっただけ。
   No. We just got the same answer.
-  Nein. Wir haben nur dasselbe Ergebnis.
+  Nein. Wir sind nur auf dasselbe gekommen.
   Non. On a juste trouvé la même réponse.
 -
   二つの灯籠は並んで湖を渡っていった。私たちは、見届けるのを忘れていた。
@@ -429,7 +429,7 @@ music bgm_05
 -
   小さな灯は遠ざかり、向こう岸で止まった。まだ燃えている。
   The little light dwindles, and comes to rest on the far shore, still burning.
-  Das kleine Licht wird kleiner und kommt am anderen Ufer an. Es brennt noch.
+  Das kleine Licht entfernt sich und kommt am anderen Ufer zur Ruhe. Es brennt noch.
   La petite lumière s'éloigne et touche l'autre rive, toujours allumée.
 Ren blush
   着いた。……何か、伝わった感じはするか。
@@ -498,7 +498,7 @@ Kaspar troubled
 Kaspar sad
   だから合図をしたら、丘へ戻る。灯籠は流したことがないよ。
   So I give the signal and go back up my hill. I've never floated a lantern.
-  Also gebe ich das Zeichen und gehe zurück auf meinen Hügel. Eine Laterne hatte ich noch nie.
+  Also gebe ich das Zeichen und gehe zurück auf meinen Hügel. Eine Laterne habe ich noch nie schwimmen lassen.
   Alors je donne le signal et je remonte sur ma colline. Je n'ai jamais lancé de lanterne.
 -
   丘の上から、ひとりで祭りを見下ろす彼を想像した。
@@ -517,13 +517,13 @@ Kaspar blush heart
   ...Un astre de première grandeur, visible toute la soirée. Cela vaut peut-être de rester.
 choice 5
   屋台も出るのに
-  You miss Theo's doughnuts.
-  Du verpasst Theos Krapfen.
+  You'll miss Theo's doughnuts.
+  Du verpasst Theos Donuts.
   Tu rates les beignets de Theo.
 Kaspar surprised
   輪のある食べもの？　土星みたいな？　誰も教えてくれなかった。
   Food with rings? Like Saturn? Nobody told me.
-  Runde, gezuckerte Himmelskörper? Das hat mir keiner gesagt.
+  Essen mit Ringen? Wie der Saturn? Das hat mir keiner gesagt.
   Des choses en anneau ? Comme Saturne ? Personne ne m'a rien dit.
 after
 -
@@ -568,7 +568,7 @@ Kaspar calm
 Kaspar surprised surprise
   …………あれ。出てこない。
   ...Oh. It won't come out.
-  ...Oh. Es kommt nicht heraus.
+  ...Oh. Es will nicht heraus.
   ...Tiens. Ça ne sort pas.
 -
   彼は口を開け、閉じ、故障した望遠鏡を見るような顔で自分の胸を見た。
@@ -629,12 +629,12 @@ dress festive
 Barnaby troubled
   二十分の遅れですぞ。いや、わしは平気ですが、皆さんは慣れておらん。
   Twenty minutes late. I think nothing of it myself, but these people aren't professionals.
-  Zwanzig Minuten Verspätung. Mir macht das nichts, aber die Leute hier sind keine Fachkräfte.
+  Zwanzig Minuten Verspätung. Mir macht das nichts, aber die Leute hier sind nicht vom Fach.
   Vingt minutes de retard. Moi, ça ne me fait rien, mais ces gens ne sont pas du métier.
 Theo troubled
   ドーナツで時間をかせいでるけど、あと十分が限界だよ！
   I'm holding them off with doughnuts, but I've only got ten minutes' worth!
-  Ich halte sie mit Krapfen hin, aber die reichen nur noch zehn Minuten!
+  Ich halte sie mit Donuts hin, aber die reichen nur noch zehn Minuten!
   Je les fais patienter avec des beignets, mais je n'en ai plus que pour dix minutes !
 -
   桟橋の先で、カスパーは穴だらけの灯籠を抱えて立ちつくしていた。
@@ -644,7 +644,7 @@ Theo troubled
 Kaspar troubled sweat
   風が読めない。自分の心臓がうるさくて。言えないことがあるって、こんなに騒がしいの？
   I can't hear the wind. My heart's too loud. Is it always this noisy, having a secret?
-  Ich höre den Wind nicht. Mein Herz ist zu laut. Ist ein Geheimnis immer so ein Lärm?
+  Ich höre den Wind nicht. Mein Herz ist zu laut. Macht ein Geheimnis immer so viel Lärm?
   Je n'entends pas le vent. Mon cœur fait trop de bruit. C'est toujours aussi bruyant, un secret ?
 choice 10
   手を握る
@@ -730,8 +730,8 @@ me
 Kaspar
   手紙係座。ここがペン先で、ここが、笑うとできるえくぼ。
   The Letter Keeper. That's the pen, and that one is the dimple you get when you're trying not to laugh.
-  Die Schreibfeder. Das ist deine Hand, und der da ist dein Grübchen, wenn du nicht lachen willst.
-  La Plume. Là, c'est ta main, et celle-ci, ta fossette quand tu te retiens de rire.
+  Die Schreibfeder. Das da ist die Spitze, und der da ist dein Grübchen, wenn du dir das Lachen verkneifst.
+  La Plume. Là, c'est la pointe, et celle-ci, ta fossette quand tu te retiens de rire.
 me
   いつ見えるの？
   When is it visible?
@@ -836,7 +836,7 @@ Barnaby surprised sweat
   そ、それは鉄道の備品です！　少々、到着が遅れておるだけで！
   That is railway property! It is merely running a little late!
   Das ist Bahneigentum! Es hat nur ein wenig Verspätung!
-  C'est la propriété des chemins de fer ! Elle a juste un peu de retard !
+  C'est du matériel des chemins de fer ! Elle a juste un peu de retard !
 music bgm_02
 Marguerite smile
   毎年拾っているのよ。四十個、屋根裏にあるわ。いつ口で言うのかしらね。

@@ -8,7 +8,7 @@ event event_harvest days=7 rejoin=1
 description
   りんごが赤くなれば、パイ競争の季節。万年二位のテオに、今年は助手がつきます。
   The apples are red, and the pie contest is on. Theo always comes second, but this year he has an assistant.
-  Die Äpfel sind rot, der Kuchenwettstreit beginnt. Theo wird immer Zweiter, doch diesmal hat er Hilfe.
+  Die Äpfel sind rot, der Kuchenwettbewerb beginnt. Theo wird immer Zweiter, doch diesmal hat er Hilfe.
   Les pommes sont rouges, place au concours de tourtes. Theo finit toujours deuxième, mais cette année il a du renfort.
 
 story event_harvest_prologue chara_03 picture=route_prologue
@@ -51,7 +51,7 @@ place kitchen day rule=rule_wipe
 Noel smile cutin_letter
   テオに挑戦状！　今年も『名なしのパイ職人』から。五年連続の優勝者だよ。
   Challenge for Theo! From "A Humble Amateur", who's won the pie contest five years running.
-  Eine Kampfansage für Theo! Von „Einem bescheidenen Laien“, der seit fünf Jahren den Wettstreit gewinnt.
+  Eine Kampfansage für Theo! Von „Einem bescheidenen Laien“, der seit fünf Jahren den Wettbewerb gewinnt.
   Un défi pour Theo ! De la part d'« Un modeste amateur », qui gagne le concours depuis cinq ans.
 sound se_paper
 -
@@ -95,7 +95,7 @@ reward normal event_hearts picture=item_heart
 stage 1 event_harvest_theo_common
   パイ競争
   The Pie Contest
-  Der Kuchenwettstreit
+  Der Kuchenwettbewerb
   Le concours de tourtes
 scenario harvest_theo_1 tickets=1
   秘密兵器
@@ -122,13 +122,13 @@ Theo smile
 Theo calm
   力を抜いて。大事な人への手紙だと思って、そっと。
   Lighter hands. Pretend it's going to someone you really like.
-  Leichtere Hände. Tu so, als ginge es an jemanden, den du sehr magst.
+  Mit leichter Hand. Tu so, als ginge es an jemanden, den du sehr magst.
   Plus léger. Fais comme si c'était pour quelqu'un que tu aimes beaucoup.
 - cutin_apple
   りんごを包み、四隅を折り、木いちごのジャムで封をする。封筒の形のパイができた。
   Apples in, four corners folded, a seal of raspberry jam. We have made a pie in the shape of a letter.
   Äpfel hinein, vier Ecken falten, ein Siegel aus Himbeermarmelade. Fertig ist ein Kuchen in Briefform.
-  Les pommes, quatre coins pliés, un cachet de confiture de framboise. Voilà une tourte en forme de lettre.
+  Les pommes dedans, quatre coins pliés, un cachet de confiture de framboise. Voilà une tourte en forme de lettre.
 Theo surprised surprise
   完璧だ……。ねえ、いま誰のこと考えて折ったの？
   That's perfect... Hang on, who were you thinking of?

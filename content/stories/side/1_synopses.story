@@ -20,7 +20,7 @@ Ren troubled
 - cutin_letter
   やがて窓辺に、花だけを入れた封筒が届きはじめる。そして、遅霜の夜が来る。
   Soon, envelopes with nothing but blossom in them appear on my sill. And a late frost is on its way.
-  Bald liegen Umschläge voller Blüten auf meinem Fensterbrett. Und ein Spätfrost zieht heran.
+  Bald liegen Umschläge auf meinem Fensterbrett, in denen nur eine Blüte steckt. Und ein Spätfrost zieht heran.
   Bientôt, des enveloppes ne contenant qu'une fleur arrivent à ma fenêtre. Et une gelée tardive approche.
 
 side synopsis_julian synopsis chara_02 free picture=story_julian
@@ -33,8 +33,8 @@ place library day
 -
   小説家のジュリアン。名作を一冊書き、それから三年、一行も書いていない。
   Julian wrote one famous novel. In the three years since, he has written the words "Chapter One".
-  Julian schrieb einen berühmten Roman. In den drei Jahren danach die Worte „Erstes Kapitel“.
-  Julian a écrit un roman célèbre. Et depuis trois ans, les mots « Chapitre premier ».
+  Julian schrieb einen berühmten Roman. In den drei Jahren danach nur die Worte „Erstes Kapitel“.
+  Julian a écrit un roman célèbre. Depuis trois ans, il n'a écrit que les mots « Chapitre premier ».
 Julian smile
   毎週火曜、編集者への言い訳を書き取ってほしい。良心は置いてきてくれ。
   I need someone to take down my excuses on Tuesdays. Leave your conscience in the hall.

@@ -56,7 +56,7 @@ me
 Julian troubled sweat
   雨漏りだ。きわめて局地的な。
   A leak in the roof. A very local one.
-  Ein Leck im Dach. Ein sehr örtliches.
+  Ein undichtes Dach. Sehr örtlich begrenzt.
   Une fuite du toit. Très localisée.
 -
   『一目で恋に落ちるなど不可能』という書き込みは、新しい線で消してあった。
@@ -129,13 +129,13 @@ Kaspar calm
 me
   そんなに遠くから、私に会いに？
   All that way, just to meet me?
-  Der ganze Weg, nur um mich zu treffen?
+  So weit gereist, nur um mich zu treffen?
   Tout ce chemin, rien que pour me rencontrer ?
 Kaspar shy heart
   気持ちは、よくわかるよ。
-  I thought it very sensible.
-  Ich fand das sehr vernünftig.
-  J'ai trouvé ça très raisonnable.
+  I know just how it feels.
+  Das kann ich gut verstehen.
+  Je la comprends très bien.
 
 side trade_noel trade chara_05 picture=story_noel
   切手の言葉
@@ -148,7 +148,7 @@ sound se_bell
 Noel smile note
   館のこと、よそで話してくれたんだって？　お礼に業界の秘密を教えよう。切手の貼り方には意味がある。
   I hear you've been spreading the word about us. Have a trade secret: how you stick a stamp on means something.
-  Du erzählst also von uns herum. Dafür ein Berufsgeheimnis: Wie eine Marke klebt, hat etwas zu bedeuten.
+  Wie ich höre, erzählst du überall von uns. Dafür ein Berufsgeheimnis: Wie man eine Marke klebt, hat etwas zu bedeuten.
   Il paraît que tu parles de nous. Tiens, un secret du métier : la façon de coller un timbre a un sens.
 Noel calm
   横向きは『返事を待つ』。斜めは『忘れないで』。逆さまは『あなたに夢中』。

@@ -33,7 +33,7 @@ Idris blush
   ……あなたが来る日は、朝から床を掃いています。ああ、よく効きますね、これは。
   ...I sweep the floor on days when you might come. Ah. It works rather well, doesn't it?
   ...An Tagen, an denen du kommen könntest, fege ich den Boden. Ah. Es wirkt ziemlich gut, nicht?
-  ...Je balaie les jours où tu pourrais passer. Ah. Cela marche plutôt bien, n'est-ce pas ?
+  ...Je balaie le sol les jours où tu pourrais passer. Ah. Cela marche plutôt bien, n'est-ce pas ?
 
 side tech_breathing tech all picture=story_kaspar
   四つの星の呼吸
@@ -69,7 +69,7 @@ Kaspar smile
   上手。僕はたいてい、二周目で寝ちゃうんだ。
   Well done. I've never stayed awake past the second.
   Gut gemacht. Ich bin noch nie über die zweite hinaus wach geblieben.
-  Bravo. Moi, je n'ai jamais tenu éveillé au-delà du deuxième.
+  Bravo. Moi, je ne suis jamais resté éveillé au-delà du deuxième tour.
 
 # The player finds the way round the house by the map, or by the film first. The registered jump leads straight to
 # the choice; a side story's script is known by the key "side:ID:1".
@@ -85,7 +85,7 @@ Julian calm
   新しい場所では、まず全体を眺めることです。細かいところは、あとからで構いません。
   In a new place, first take in the whole. The details can wait.
   An einem neuen Ort erst das Ganze ansehen. Die Einzelheiten können warten.
-  Dans un lieu nouveau, regarde d'abord l'ensemble. Les détails attendront.
+  Dans un lieu nouveau, regardez d'abord l'ensemble. Les détails attendront.
 Julian
   地図でも、映像でも。道に迷うのは、全体を知らないときだけです。
   A map will do, or a film. One only gets lost without the whole.
@@ -118,8 +118,8 @@ Julian
 Julian smile
   全体は見えましたね。では、地図で細部を。
   Now you have the whole. Let the map give the details.
-  Jetzt kennst du das Ganze. Die Karte gibt die Einzelheiten.
-  Tu as l'ensemble. Au plan de donner les détails.
+  Jetzt kennen Sie das Ganze. Die Karte liefert die Einzelheiten.
+  Vous avez l'ensemble. Au plan de donner les détails.
 *map|
 [cacheclear]
 [mapinit mapNo=0]

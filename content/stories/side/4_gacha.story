@@ -50,7 +50,7 @@ Theo smile note
 me
   サンドイッチが十四種類あるんだけど。
   Theo, there are fourteen kinds of sandwich.
-  Theo, das sind vierzehn Sorten belegte Brote.
+  Theo, das sind vierzehn Sorten Sandwiches.
   Theo, il y a quatorze sortes de sandwichs.
 Theo troubled sweat
   どれが好きか、聞けばよかったんだけど。聞いたら、誘う前にばれちゃうし。

@@ -31,12 +31,12 @@ constexpr Caption kHappyRouteDetail{"彼の心に、\nもう一歩近づく", "O
                                     "Einen Schritt näher an sein Herz", "Un pas de plus vers son cœur"};
 constexpr Caption kNormalRoute{"ノーマルルート", "Normal route", "Normale Route", "Route normale"};
 constexpr Caption kNormalRouteDetail{"いつもの距離で、\n穏やかに", "Let the day take its course",
-                                     "Lass den Tag seinen Lauf nehmen", "Laisser le jour suivre son cours"};
+                                     "Lass den Dingen ihren Lauf", "Laisser les choses suivre leur cours"};
 constexpr Caption kHappyEnd{"ハッピーエンド", "Happy ending", "Happy End", "Fin heureuse"};
-constexpr Caption kHappyEndDetail{"伝えたかった\n言葉を、今", "Say what you came to say", "Sag, was du sagen wolltest",
-                                  "Dire enfin ce que vous ressentez"};
+constexpr Caption kHappyEndDetail{"伝えたかった\n言葉を、今", "Say what you came to say",
+                                  "Endlich sagen, was du fühlst", "Dire enfin ce que vous ressentez"};
 constexpr Caption kNormalEnd{"ノーマルエンド", "Normal ending", "Normales Ende", "Fin normale"};
-constexpr Caption kNormalEndDetail{"大切な友人のままで", "Stay the dearest of friends", "Bleibt die besten Freunde",
+constexpr Caption kNormalEndDetail{"大切な友人のままで", "Stay the dearest of friends", "Beste Freunde bleiben",
                                    "Rester les meilleurs amis"};
 
 constexpr Caption kMission{"ミッション", "Mission", "Mission", "Mission"};
