@@ -33,7 +33,7 @@ place library day
 -
   小説家のジュリアン。名作を一冊書き、それから三年、一行も書いていない。
   Julian wrote one famous novel. In the three years since, he has written the words "Chapter One".
-  Julian schrieb einen berühmten Roman. In den drei Jahren danach nur die Worte „Erstes Kapitel“.
+  Julian schrieb einen berühmten Roman. Seither hat er in drei Jahren nur die Worte „Erstes Kapitel“ geschrieben.
   Julian a écrit un roman célèbre. Depuis trois ans, il n'a écrit que les mots « Chapitre premier ».
 Julian smile
   毎週火曜、編集者への言い訳を書き取ってほしい。良心は置いてきてくれ。
