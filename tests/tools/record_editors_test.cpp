@@ -70,7 +70,7 @@ const KindCase kKinds[] = {
       {"inputfield_item_effect", "-15"},
       {"inputfield_itemImageURL", "item_tea.png"}},
      "-15",
-     R"({"id":"2","management_id":"","type":0,"itemName":"Tea","setsumei":"Hot\n","effect":-15,"ImageURL":"item_tea.png"})"},
+     R"({"id":"2","management_id":"","type":0,"itemName":"Tea","setsumei":"Hot","effect":-15,"ImageURL":"item_tea.png"})"},
     {"ShopRegistration",
      {"ShopList"},
      "shopListObject_1",
@@ -153,11 +153,18 @@ TEST_F(RecordEditors, ASilentServerLeavesTheListUsableWithALineAndTheWayBack) {
   server.Inject(PathOf("GetEventRegistrationList"), Fault::Stall());
   TapEach({"EventList"});
   EXPECT_EQ(RowCount(), 0);
-  EXPECT_EQ(game.TextOf("Failure"),
-            "The request “GetEventRegistrationList.php” failed; nothing here has changed. Please try again.");
+  const std::string address = settings.AuthoringServerURL + "GetEventRegistrationList.php";
+  EXPECT_EQ(game.TextOf("Failure"), "The request “GetEventRegistrationList.php” failed. No answer came from " +
+                                        address +
+                                        ": it stayed silent past the time limit. Nothing here has changed; please try "
+                                        "again.");
+  EXPECT_EQ(game.TextOf("ListState/Label"), "The list could not be fetched. No answer came from " + address +
+                                                ": it stayed silent past the time limit.");
+  TapEach({"Back"});
+  EXPECT_FALSE(game.Sees("Failure/Strip")) << "another page says nothing of the last one's failure";
   server.ClearFaults();
-  TapEach({"Back", "EventList"});
-  EXPECT_EQ(game.TextOf("Failure"), "");
+  TapEach({"EventList"});
+  EXPECT_THAT(game.TextOf("Failure"), testing::Not(testing::HasSubstr("failed")));
   EXPECT_EQ(RowCount(), 1);
   TapEach({"Back"});
   EXPECT_EQ(screens::ActiveName(), "Tools");

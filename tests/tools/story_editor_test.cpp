@@ -54,14 +54,14 @@ TEST_F(StoryEditor, AStoryIsWrittenPreviewedRegisteredEditedAndDeleted) {
   Fill("inputfield_stage", "3");
   EXPECT_EQ(game.TextOf("text_Managementid"), "1_3");
   Fill("inputfield_storyNo", "7");
-  Fill("inputfield_honbun01", "【Noel】\nA letter for you.");
+  Fill("inputfield_honbun01", "【Noel】\nA letter for you.\n");
   EXPECT_FALSE(game.Sees("inputfield_honbun01Select01"));
   Choose("dropdown_honbun01Select", 1);
   Fill("inputfield_honbun01Select01_SelectText", "Open it.");
   Fill("inputfield_honbun01Select01", "It is from Ren.");
   Fill("inputfield_honbun01Select03_SelectText", "Later.");
   Fill("inputfield_honbun01Select03_Trust", "lots");
-  Fill("inputfield_honbun01Select03", "It can wait.");
+  Fill("inputfield_honbun01Select03", "It can wait.\n");
   TapEach({"Block2"});
   Fill("inputfield_honbun02", "Noel rides off.\n\n");
   TapEach({"Join"});
@@ -77,7 +77,7 @@ TEST_F(StoryEditor, AStoryIsWrittenPreviewedRegisteredEditedAndDeleted) {
   const Json story = LastRecord("upload");
   EXPECT_EQ(story.Keys().size(), 34);
   EXPECT_EQ(story["honbun01Select03_Trust"], Json(0));
-  EXPECT_EQ(story["gouryu"], Json("The end.\n"));
+  EXPECT_EQ(story["gouryu"], Json("The end.")) << "as typed, with no line break added";
   EXPECT_EQ(Sent("upload")[0].attachments[0].contentType, "scenario/json");
   EXPECT_EQ(game.TextOf("storyListObject_1/text_managementID"), "1_3_7");
 

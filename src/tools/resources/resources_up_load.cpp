@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/record.h"
 #include "tools/authoring/authoring_server.h"
+#include "tools/forms/request_line.h"
 #include "tools/resources/synced_files.h"
 
 namespace orchard::tools {
@@ -130,13 +131,15 @@ Routine<ResourcesUpLoad::Tally> ResourcesUpLoad::Download(std::vector<std::strin
 
 Routine<authoring::Answer> ResourcesUpLoad::Transfer(std::string filename, HttpRequest request,
                                                      float (HttpTransfer::*share)() const) {
+  const std::string url = request.url;
+  request_line::Began(filename);
   const HttpTransfer transfer = http::Send(std::move(request));
   filenametext->text = filename;
   for (float highest = 0; !transfer.Done(); co_await NextFrame()) {
     highest = std::max(highest, (transfer.*share)());
     progress->text = fmt::format("{}%", static_cast<int>(highest * 100));
   }
-  co_return authoring::AnswerOf(transfer.Response(), filename);
+  co_return authoring::AnswerOf(transfer.Response(), url, filename);
 }
 
 void ResourcesUpLoad::ShowCount(size_t index, size_t count) const {
