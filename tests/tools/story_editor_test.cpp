@@ -4,6 +4,8 @@
 #include "core/play/play_request.h"
 #include "core/play/read_flags.h"
 #include "drive/reader.h"
+#include "drive/real_window.h"
+#include "engine/graphics/display.h"
 #include "engine/storage/folders.h"
 #include "tools/scenarios/preview_script.h"
 #include "tools_test.h"
@@ -72,6 +74,9 @@ TEST_F(StoryEditor, AStoryIsWrittenPreviewedRegisteredEditedAndDeleted) {
   EXPECT_EQ(ValueOf("inputfield_title"), "手紙");
   EXPECT_EQ(ValueOf("inputfield_honbun01Select03_Trust"), "lots");
   EXPECT_EQ(ReadFlags::ScenarioID, (ReadFlags::Table{{"ScenarioDataRegistration_1", 0}}));
+  TapEach({"Back"});
+  EXPECT_TRUE(game.Sees("DropChanges")) << "what was typed before the preview is still not registered";
+  TapEach({"DropChanges/Keep"});
 
   TapEach({"Save"});
   const Json story = LastRecord("upload");
@@ -110,12 +115,15 @@ TEST_F(StoryEditor, TheSelectorCopiesUnderThePresentIdAndIsForgottenAfterThePrev
   EXPECT_EQ(ValueOf("inputfield_title"), "A Copy");
 }
 
-TEST_F(StoryEditor, ARouteScenarioComesBackFromItsPreviewEvenWithoutAList) {
+TEST_F(StoryEditor, ARouteScenarioComesBackFromItsPreviewEvenWithoutAListAndAtTheToolsSize) {
+  ASSERT_FALSE(OpenRealWindow({.title = "Tools", .size = Vec2{500, 400}}));
   TapEach({"EventList", "button_route", "button_scenario", "button_hensyu"});
   Fill("inputfield_needPoint", "25");
   server.Inject(PathOf("GetEventRoute_Scenario_RegistrationList"), Fault::DropBefore());
   EXPECT_THAT(Preview("PreView", "EventRoute_Scenario_Manager"),
               testing::Contains("We sort the letters by the stove."));
+  EXPECT_EQ(display::PixelSize(), screens::kLandscape);
+  EXPECT_EQ(ValueOf("inputfield_needPoint"), "25");
   TapEach({"Save"});
   const Json scenario = LastRecord("UpLoadEventRoute_Scenario_Registration");
   EXPECT_EQ(scenario["id"], Json("1"));

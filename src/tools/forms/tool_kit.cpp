@@ -1,8 +1,10 @@
 #include "tools/forms/tool_kit.h"
 
+#include <bit>
 #include <cmath>
 
 #include "engine/base/frame_time.h"
+#include "engine/base/unicode.h"
 #include "engine/scene/screens.h"
 #include "engine/text/shaping.h"
 #include "tools/forms/request_line.h"
@@ -154,6 +156,24 @@ Object& Table(Object& room, const std::vector<Column>& columns, const std::optio
 }
 
 Object& TableRow(Object& content, std::string name) { return kit::Card(content, std::move(name), at::Top(0, 68)); }
+
+Text& TableCell(Object& row, const std::vector<Column>& columns, size_t index, const std::string& text) {
+  Text& cell = kit::Label(row, columns[index].name, text, CellPlace(columns, index), kText);
+  cell.wrap = false;
+  cell.minFontSize = 0;
+  const float room = CellPlace(columns, index).size.x;
+  if (cell.PreferredWidth() <= room) return cell;
+  // The longest beginning that fits with the ellipsis.
+  const std::u32string characters = ToUtf32(text);
+  size_t fits = 0;
+  for (size_t step = std::bit_ceil(characters.size()); step > 0; step /= 2) {
+    if (fits + step > characters.size()) continue;
+    cell.text = ToUtf8(std::u32string_view(characters).substr(0, fits + step)) + "…";
+    if (cell.PreferredWidth() <= room) fits += step;
+  }
+  cell.text = ToUtf8(std::u32string_view(characters).substr(0, fits)) + "…";
+  return cell;
+}
 
 Placement CellPlace(const std::vector<Column>& columns, size_t index) {
   float left = kPad;

@@ -54,6 +54,8 @@ struct Column {
 Object& Table(Object& room, const std::vector<Column>& columns,
               const std::optional<Caption>& empty = caption::nothingYet);
 Object& TableRow(Object& content, std::string name);
+// A cell's text on one line; what does not fit is cut and ends in an ellipsis.
+Text& TableCell(Object& row, const std::vector<Column>& columns, size_t index, const std::string& text);
 // Where the cell of that column stands in a row.
 Placement CellPlace(const std::vector<Column>& columns, size_t index);
 

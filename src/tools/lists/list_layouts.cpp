@@ -41,9 +41,7 @@ std::vector<Column> ScenarioColumns() {
 
 void BuildRow(RecordList& list, const ListDesign& design, const RecordList::Row& row, int position) {
   Object& line = TableRow(*list.contentObj, design.rowPrefix + std::to_string(position));
-  for (size_t i = 0; i < design.columns.size(); ++i) {
-    kit::Label(line, design.columns[i].name, row.cells[i], CellPlace(design.columns, i), kText);
-  }
+  for (size_t i = 0; i < design.columns.size(); ++i) TableCell(line, design.columns, i, row.cells[i]);
   if (const auto sub = design.subList) {
     const auto open = [sub, entry = row.entry] {
       *sub->owner = entry;
