@@ -14,6 +14,11 @@ namespace {
 
 constexpr float kBarHeight = 80;
 
+constexpr float kWidestLine = 1120;
+constexpr float kLineHeight = 40;
+// The icon on the left and the margins.
+constexpr float kLineFrame = 90;
+
 // Shows its strip, the first child, while there is something to say about a request.
 class RequestLineView : public Component {
  public:
@@ -27,7 +32,12 @@ class RequestLineView : public Component {
     strip.SetActive(shown.kind != request_line::Kind::kNone);
     if (shown.kind == request_line::Kind::kNone) return;
     Text& line = *strip.Find("Text")->Get<Text>();
-    if (line.text != shown.text) line.text = shown.text;
+    if (line.text != shown.text) {
+      line.text = shown.text;
+      // As small as its words, so that it hides little of the page.
+      const float width = line.PreferredWidth() + kLineFrame;
+      Owner().size = width <= kWidestLine ? Vec2{width, kLineHeight} : Vec2{kWidestLine, 2 * kLineHeight - 12};
+    }
     Text& icon = *strip.Find("IconBox/Icon")->Get<Text>();
     const auto& [name, color] = Look(shown.kind);
     icon.text = IconText(name);
@@ -86,11 +96,11 @@ ToolPageParts ToolPage(Object& screen, const kit::Words& title, std::string_view
   kit::Label(bar, "Title", title, at::MiddleLeft(96, 480, 64), kit::kHeading.Sized(32));
   Object& actions = kit::Row(bar, "Actions", at::MiddleRight(kPad, 680, 56), 12);
   actions.Get<RowLayout>()->along = Align::kEnd;
-  Object& footer = screen.AddChild("Failure", at::BottomCentre(4, 1120, 52));
+  Object& footer = screen.AddChild("Failure", at::BottomCentre(4, kWidestLine, kLineHeight));
   Object& strip = kit::Shape(footer, "Strip", at::Fill(), kit::kPaper, {.radius = 20, .shadow = true}).Owner();
   // Turns about its middle.
   kit::Icon(strip.AddChild("IconBox", at::MiddleLeft(18, 28, 28)), "Icon", "sync", at::Size(28, 28));
-  kit::Label(strip, "Text", "", at::Fill(58, 2, 20, 2), kSmall.Centred());
+  kit::Label(strip, "Text", "", at::Fill(58, 2, 28, 2), kSmall.Centred());
   strip.SetActive(false);
   footer.Add<RequestLineView>();
   return {room, actions};
