@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/authoring/endpoints.h"
+#include "server/base/refusal.h"
 
 namespace orchard::server {
 namespace {
@@ -31,7 +32,14 @@ Response Resource(const Shelf& shelf, const Request& request) {
   return FileBytes(shelf.Read("resources/" + request.Field("filename").value_or("")));
 }
 
-Response UploadResource(const Shelf& shelf, const Request& request) { return StoreUpload(shelf, "resources", request); }
+// The field "filename" carries the name as it is; the part's own name has its quotation marks escaped.
+Response UploadResource(const Shelf& shelf, const Request& request) {
+  if (!request.Field("filename")) return StoreUpload(shelf, "resources", request);
+  const std::optional<std::string> file = request.Field("file");
+  if (!file) throw Refusal(Status::BadRequest, "file is missing");
+  shelf.Write("resources/" + NameField(request, "filename"), *file);
+  return PlainText("stored");
+}
 
 }  // namespace
 

@@ -13,6 +13,9 @@ class AuthoringServer : public ToolsTest {
 
   static void Use(const server::LocalServer& one) { settings.AuthoringServerURL = one.Origin() + "/authoring/"; }
   static int StatusOf(HttpRequest request) { return http::SendBlocking(std::move(request)).status; }
+  static std::vector<std::string> Listed(const RecordKind& kind) {
+    return EntriesOf(kind, AskAtOnce(ListRequest(kind))).value();
+  }
 
   ScratchFolder disk;
   server::LocalServer stored{{.dataFolder = disk.Path()}};
@@ -39,7 +42,7 @@ TEST_F(AuthoringServer, HostileNamesCannotLeaveItsFolder) {
 TEST_F(AuthoringServer, NumbersAreNeverReusedAndListsKeepTheirOrder) {
   RecordOwners::event = "EventRegistration_5.json";
   for (const char* id : {"10", "9"}) AskAtOnce(UploadRequest(kRoutes, id, "{}"));
-  EXPECT_THAT(*ListEntries(kRoutes), ElementsAre(testing::EndsWith("_9.json"), testing::EndsWith("_10.json")));
+  EXPECT_THAT(Listed(kRoutes), ElementsAre(testing::EndsWith("_9.json"), testing::EndsWith("_10.json")));
   EXPECT_EQ(AskAtOnce(Get(kRoutes.newNumber)), "11");
 
   const server::LocalServer restarted({.dataFolder = disk.Path()});
@@ -48,11 +51,11 @@ TEST_F(AuthoringServer, NumbersAreNeverReusedAndListsKeepTheirOrder) {
 }
 
 TEST_F(AuthoringServer, AnEventTakesItsRoutesAndScenariosWithIt) {
-  RecordOwners::event = ListEntries(kEvents)->at(0);
-  RecordOwners::route = ListEntries(kRoutes)->at(0);
-  EXPECT_EQ(ListEntries(kRouteScenarios)->size(), 1);
+  RecordOwners::event = Listed(kEvents).at(0);
+  RecordOwners::route = Listed(kRoutes).at(0);
+  EXPECT_EQ(Listed(kRouteScenarios).size(), 1);
   AskAtOnce(DeleteRequest(kEvents, RecordOwners::event));
-  for (const RecordKind& kind : {kEvents, kRoutes, kRouteScenarios}) EXPECT_TRUE(ListEntries(kind)->empty());
+  for (const RecordKind& kind : {kEvents, kRoutes, kRouteScenarios}) EXPECT_TRUE(Listed(kind).empty());
 }
 
 TEST_F(AuthoringServer, ServesPreviewFiles) {

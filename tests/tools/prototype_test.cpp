@@ -39,20 +39,37 @@ TEST_F(Prototype, TheTitleLeadsADeviceWithoutAnAccountToTheFirstRun) {
   EXPECT_EQ(server.Requests("user/register").size(), 1);
 }
 
-TEST_F(Prototype, EveryUnusableAnswerLeadsThroughTheErrorPageToTheTitle) {
-  Launch();
-  for (const Fault& fault :
-       {Fault::Answer(201, R"({"data":"{\"output\":[]}"})"), Fault::DropBefore(), Fault::Answer(200, "{}"),
-        Fault::Answer(200, "no JSON"), Fault::Answer(200, R"({"data":"{}"})")}) {
-    screens::Load("PrototypeGacha");
+TEST_F(Prototype, AFailedDrawStaysOnThePageAndSaysWhatFailed) {
+  TapEach({"PrototypeMyPage", "ToGacha"});
+  const std::string url = settings.prototypeServerURL + "Gacha";
+  const std::pair<Fault, std::string> faults[] = {
+      {Fault::Answer(201, R"({"data":"{\"output\":[]}"})"), url + " answered with status 201"},
+      {Fault::DropBefore(), url + " could not be reached: "},
+      {Fault::Answer(200, "{}"), "the answer held no cards"},
+      {Fault::Answer(200, "no JSON"), url + " answered with no record"},
+      {Fault::Answer(200, R"({"data":"{}"})"), "the answer held no cards"}};
+  for (const auto& [fault, told] : faults) {
     server.Inject(kGacha, fault);
-    game.Tap("DrawOne");
-    game.UntilScreen("Error");
-    game.Wait(90);
-    EXPECT_EQ(screens::ActiveName(), "Error");
-    game.UntilScreen("Title");
+    TapEach({"DrawOne"});
+    game.Wait(150);
+    EXPECT_EQ(screens::ActiveName(), "PrototypeGacha");
+    EXPECT_THAT(game.TextOf("Failure"),
+                testing::AllOf(testing::StartsWith("The draw failed: "), testing::HasSubstr(told)));
   }
-  EXPECT_EQ(std::ranges::count(WorldRoot().Descendants(), "WebTest", &Object::name), 2);
+  TapEach({"DrawOne"});
+  EXPECT_EQ(game.TextOf("Failure"), "“Gacha” was answered.");
+  EXPECT_EQ(std::ranges::count(WorldRoot().Descendants(), "WebTest", &Object::name), 1);
+}
+
+TEST_F(Prototype, WithTheServerStoppedTheDrawSaysItCouldNotBeReached) {
+  {
+    const server::LocalServer stopped;
+    settings.prototypeServerURL = stopped.Origin() + "/prototype/";
+  }
+  TapEach({"PrototypeMyPage", "ToGacha", "DrawOne"});
+  EXPECT_EQ(screens::ActiveName(), "PrototypeGacha");
+  EXPECT_THAT(game.TextOf("Failure"),
+              testing::StartsWith("The draw failed: " + settings.prototypeServerURL + "Gacha could not be reached: "));
 }
 
 TEST_F(Prototype, TheClientsCiphersDifferInTheirPadding) {

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <chrono>
+
 #include "assets/pictures/get_texture2d_or_sprite.h"
 #include "drive/real_window.h"
 #include "engine/base/cipher.h"
@@ -70,7 +72,7 @@ const KindCase kKinds[] = {
       {"inputfield_item_effect", "-15"},
       {"inputfield_itemImageURL", "item_tea.png"}},
      "-15",
-     R"({"id":"2","management_id":"","type":0,"itemName":"Tea","setsumei":"Hot\n","effect":-15,"ImageURL":"item_tea.png"})"},
+     R"({"id":"2","management_id":"","type":0,"itemName":"Tea","setsumei":"Hot","effect":-15,"ImageURL":"item_tea.png"})"},
     {"ShopRegistration",
      {"ShopList"},
      "shopListObject_1",
@@ -153,14 +155,108 @@ TEST_F(RecordEditors, ASilentServerLeavesTheListUsableWithALineAndTheWayBack) {
   server.Inject(PathOf("GetEventRegistrationList"), Fault::Stall());
   TapEach({"EventList"});
   EXPECT_EQ(RowCount(), 0);
-  EXPECT_EQ(game.TextOf("Failure"),
-            "The request “GetEventRegistrationList.php” failed; nothing here has changed. Please try again.");
+  const std::string address = settings.AuthoringServerURL + "GetEventRegistrationList.php";
+  EXPECT_EQ(game.TextOf("Failure"), "The request “GetEventRegistrationList.php” failed. No answer came from " +
+                                        address +
+                                        ": it stayed silent past the time limit. Nothing here has changed; please try "
+                                        "again.");
+  EXPECT_EQ(game.TextOf("ListState/Label"), "The list could not be fetched. No answer came from " + address +
+                                                ": it stayed silent past the time limit.");
+  TapEach({"Back"});
+  EXPECT_FALSE(game.Sees("Failure/Strip")) << "another page says nothing of the last one's failure";
   server.ClearFaults();
-  TapEach({"Back", "EventList"});
-  EXPECT_EQ(game.TextOf("Failure"), "");
+  TapEach({"EventList"});
+  EXPECT_THAT(game.TextOf("Failure"), testing::Not(testing::HasSubstr("failed")));
   EXPECT_EQ(RowCount(), 1);
   TapEach({"Back"});
   EXPECT_EQ(screens::ActiveName(), "Tools");
+}
+
+TEST_F(RecordEditors, WhileTheServerIsSilentThePageGoesOnAndSaysWhatItWaitsFor) {
+  http::Configure({.connectSeconds = 3, .silentSeconds = 3});
+  Launch();
+  game.networkPatience = 0;
+  server.Inject(PathOf("GetEventRegistrationList"), Fault::Stall());
+  const auto start = std::chrono::steady_clock::now();
+  game.Tap("EventList");
+  EXPECT_EQ(game.TextOf("ListState/Label"),
+            "Fetching the list from " + settings.AuthoringServerURL + "GetEventRegistrationList.php…");
+  EXPECT_EQ(game.TextOf("Failure"), "Waiting for the authoring server to answer “GetEventRegistrationList.php”…");
+  game.Tap("Back");
+  EXPECT_EQ(screens::ActiveName(), "Tools");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "no frame waits for the server";
+  server.ClearFaults();
+
+  TapEach({"EventList", "New"});
+  http::Configure({.connectSeconds = 1, .silentSeconds = 1});
+  server.Inject(PathOf("NewEventRegistrationCount"), Fault::Stall());
+  game.Tap("Save");
+  EXPECT_EQ(game.TextOf("Save"), "Waiting…");
+  EXPECT_EQ(game.TextOf("Failure"), "Waiting for the authoring server to answer “NewEventRegistrationCount.php”…");
+  game.networkPatience = 3000;
+  game.Until([&] { return game.TextOf("Save") == "Register"; }, "the save to end");
+  EXPECT_THAT(game.TextOf("Failure"), testing::StartsWith("The request “NewEventRegistrationCount.php” failed."));
+}
+
+struct EditorCase {
+  std::vector<std::string> way;
+  std::string field;
+};
+
+TEST_F(RecordEditors, TheWayBackAsksBeforeItDropsWhatWasTypedInEveryEditor) {
+  const EditorCase editors[] = {{{"StoryList", "New"}, "inputfield_title"},
+                                {{"EventList", "New"}, "inputfield_eventName"},
+                                {{"EventList", "button_route", "New"}, "inputfield_titleName"},
+                                {{"EventList", "button_route", "button_scenario", "New"}, "inputfield_needPoint"},
+                                {{"ItemList", "button_hensyu"}, "inputfield_itemName"},
+                                {{"ShopList", "New"}, "inputfield_setsumei"},
+                                {{"CommentList", "New"}, "inputfield_text_fr"}};
+  Launch();
+  for (const auto& [way, field] : editors) {
+    SCOPED_TRACE(field);
+    screens::Load("Tools");
+    TapEach(way);
+    const std::string editor = screens::ActiveName();
+    TapEach({"Back"});
+    EXPECT_NE(screens::ActiveName(), editor) << "nothing typed, nothing asked";
+    TapEach({way.back()});
+    Fill(field, "12");
+    TapEach({"Back"});
+    EXPECT_TRUE(game.Sees("DropChanges"));
+    TapEach({"DropChanges/Keep"});
+    EXPECT_EQ(screens::ActiveName(), editor);
+    EXPECT_EQ(ValueOf(field), "12");
+    TapEach({"Back", "DropChanges/Drop"});
+    EXPECT_NE(screens::ActiveName(), editor);
+  }
+  for (const std::string& request : server.RequestNames())
+    EXPECT_FALSE(Contains(ToLower(request), "upload")) << request;
+}
+
+TEST_F(RecordEditors, ANumberTooLargeForItsFieldIsRefusedWithALine) {
+  TapEach({"ShopList", "New"});
+  for (const char* typed : {"99999999999", "-2147483649", " 2147483648 "}) {
+    Fill("inputfield_item_price", typed);
+    TapEach({"Save"});
+    EXPECT_EQ(game.TextOf("Failure"), fmt::format("“Price” holds {}, which is too large for it (-2147483648 to "
+                                                  "2147483647), so nothing was registered.",
+                                                  Trim(typed)));
+  }
+  EXPECT_TRUE(Sent("NewShopRegistrationCount").empty());
+  Fill("inputfield_item_price", "-2147483648");
+  TapEach({"Save"});
+  EXPECT_EQ(LastRecord("UpLoadShopRegistration")["price"], Json(int64_t{-2147483648}));
+}
+
+TEST_F(RecordEditors, ALongTitleIsCutWithAnEllipsisWithinItsCell) {
+  const std::string title(282, 'w');
+  server.Inject(PathOf("GetScenarioData"), Fault::Answer(200, Json().Set("title", title).Dump()));
+  TapEach({"StoryList"});
+  const Text& cell = *game.Find("storyListObject_0/text_title").Get<Text>();
+  EXPECT_TRUE(cell.text.ends_with("…"));
+  EXPECT_TRUE(title.starts_with(cell.text.substr(0, cell.text.size() - std::string_view("…").size())));
+  EXPECT_FALSE(cell.Overflows());
+  EXPECT_LE(cell.PreferredWidth(), cell.Owner().ActualSize().x);
 }
 
 TEST_F(RecordEditors, EditorsMakeTheWindowTheirSizeAndTheStillsLeaveIt) {

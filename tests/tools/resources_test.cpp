@@ -57,7 +57,7 @@ TEST_F(Resources, AFailedSyncStoresNothingAndIsMadeUpFor) {
       EXPECT_FALSE(Local(file)) << endpoint;
     EXPECT_EQ(Outcome(), endpoint == std::string_view("DownloadResources")
                              ? "Fetched 0 · Skipped 0 · Failed 1"
-                             : "The server did not say which files it holds");
+                             : settings.AuthoringServerURL + endpoint + ".php answered with status 500.");
   }
   EXPECT_THAT(Sync(), ElementsAre("scenario/greeting.txt"));
 }
@@ -69,6 +69,35 @@ TEST_F(Resources, HostileNamesStayInTheDataFolderAndSpareTheGamesFiles) {
   EXPECT_THAT(Sync(), ElementsAre("../../out.txt"));
   EXPECT_EQ(Local("out.txt"), "bytes");
   EXPECT_EQ(Outcome(), "Fetched 1 · Skipped 5 · Failed 0");
+}
+
+TEST_F(Resources, ASyncWithTheServerStoppedSaysItCouldNotBeReached) {
+  {
+    const server::LocalServer stopped;
+    settings.AuthoringServerURL = stopped.Origin() + "/authoring/";
+  }
+  Sync();
+  EXPECT_EQ(Outcome(), "The authoring server could not be reached. No answer came from " + settings.AuthoringServerURL +
+                           "GetResourcesCreateTime.php: nothing there accepts connections (is the server running?).");
+}
+
+TEST_F(Resources, ANameIsStoredAsItIsTyped) {
+  files::Write(work / "say \"hi\" 100%22.txt", "hi");
+  Upload(work / "say \"hi\" 100%22.txt");
+  EXPECT_THAT(Sync(), testing::Contains("say \"hi\" 100%22.txt"));
+  EXPECT_EQ(Local("say \"hi\" 100%22.txt"), "hi");
+}
+
+TEST_F(Resources, AnUploadWithNothingToSendSaysWhatIsMissing) {
+  const std::pair<std::string, std::string> paths[] = {
+      {"", "No path was typed, so nothing was uploaded. Type the path of a file or a folder."},
+      {"  ", "No path was typed, so nothing was uploaded. Type the path of a file or a folder."},
+      {work.Path(), work.Path() + " holds no file, so nothing was uploaded."}};
+  for (const auto& [path, told] : paths) {
+    Upload(path);
+    EXPECT_EQ(Outcome(), told) << path;
+  }
+  EXPECT_TRUE(Sent("UpLoadFile").empty());
 }
 
 TEST_F(Resources, AnUploadThatFailsSaysSo) {

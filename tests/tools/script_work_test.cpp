@@ -40,6 +40,17 @@ TEST_F(ScriptWork, ALocalScriptPlaysWholeOrFromALineAndComesBack) {
   EXPECT_THAT(ReadScenario(game), ElementsAre("Two.", "Three."));
 }
 
+TEST_F(ScriptWork, TheMenusWayToTheTitleLeadsBackToTheScriptTest) {
+  WriteScripts();
+  TapEach({"ScriptWorkTitle", "Local"});
+  Choose("Dropdown", 1);
+  game.Tap("Decide");
+  ReadUntil(game, "One.");
+  TapEach({"Menu", "ToTitle", "Dialog/Yes"});
+  game.UntilScreen("ScriptWorkTitle");
+  EXPECT_TRUE(PlayRequest::Flag(PlayRequest::kNormalPlayFlag));
+}
+
 TEST_F(ScriptWork, AServerScenarioPlaysAfterRegisteringInTheChosenLanguageAndRoute) {
   TapEach({"ScriptWorkTitle"});
   Fill("inputField", "ren_1_2");

@@ -44,7 +44,7 @@ TEST_F(StillEditor, AFileThatDoesNotExistYetIsEmptyAndCanBeSaved) {
   TapEach({"Add"});
   for (const char* field : {"stillFileName", "thumnail_default", "thumnail_close", "thumnail_open"}) Fill(field, field);
   Choose("openType", 1);
-  TapEach({"Save", "Add", "Load"});
+  TapEach({"Save", "Add", "Load", "DropChanges/Drop"});
   EXPECT_EQ(Sent("UpLoadStillRegistration")[0].attachments[0].fileName, "StillRegistration_3.json");
   EXPECT_EQ(LastUpload("UpLoadStillRegistration"),
             R"({"data":[{"stillFileName":"stillFileName","openType":1,"defaultThumnail":"thumnail_default",)"
@@ -76,20 +76,20 @@ TEST_F(StillEditor, AnotherFileReplacesChangedRowsOnlyWhenTheAuthorSaysSo) {
   Choose("dropdown_RegistrationFile", 0);
   Fill("stillFileName", "cg_changed");
   Choose("dropdown_RegistrationFile", 2);
-  EXPECT_TRUE(game.Sees("DropRows"));
+  EXPECT_TRUE(game.Sees("DropChanges"));
   EXPECT_TRUE(game.SeesText("file 3"));
   const size_t loads = Sent("GetStillRegistrationData").size();
-  TapEach({"DropRows/Keep"});
+  TapEach({"DropChanges/Keep"});
   EXPECT_EQ(game.Find("dropdown_RegistrationFile").Get<DropDown>()->Index(), 0);
   EXPECT_EQ(Rows().front(), "スチル１cg_changed");
   EXPECT_EQ(Sent("GetStillRegistrationData").size(), loads);
 
   Choose("dropdown_RegistrationFile", 2);
-  TapEach({"DropRows/Drop"});
+  TapEach({"DropChanges/Drop"});
   EXPECT_TRUE(Rows().empty());
   TapEach({"Add", "Save"});
   Choose("dropdown_RegistrationFile", 0);
-  EXPECT_FALSE(game.Sees("DropRows"));
+  EXPECT_FALSE(game.Sees("DropChanges"));
   EXPECT_EQ(Rows().front(), "スチル１cg_ren");
   EXPECT_THAT(sounds, testing::IsEmpty());
 }

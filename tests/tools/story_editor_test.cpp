@@ -4,6 +4,8 @@
 #include "core/play/play_request.h"
 #include "core/play/read_flags.h"
 #include "drive/reader.h"
+#include "drive/real_window.h"
+#include "engine/graphics/display.h"
 #include "engine/storage/folders.h"
 #include "tools/scenarios/preview_script.h"
 #include "tools_test.h"
@@ -54,14 +56,14 @@ TEST_F(StoryEditor, AStoryIsWrittenPreviewedRegisteredEditedAndDeleted) {
   Fill("inputfield_stage", "3");
   EXPECT_EQ(game.TextOf("text_Managementid"), "1_3");
   Fill("inputfield_storyNo", "7");
-  Fill("inputfield_honbun01", "【Noel】\nA letter for you.");
+  Fill("inputfield_honbun01", "【Noel】\nA letter for you.\n");
   EXPECT_FALSE(game.Sees("inputfield_honbun01Select01"));
   Choose("dropdown_honbun01Select", 1);
   Fill("inputfield_honbun01Select01_SelectText", "Open it.");
   Fill("inputfield_honbun01Select01", "It is from Ren.");
   Fill("inputfield_honbun01Select03_SelectText", "Later.");
   Fill("inputfield_honbun01Select03_Trust", "lots");
-  Fill("inputfield_honbun01Select03", "It can wait.");
+  Fill("inputfield_honbun01Select03", "It can wait.\n");
   TapEach({"Block2"});
   Fill("inputfield_honbun02", "Noel rides off.\n\n");
   TapEach({"Join"});
@@ -72,12 +74,15 @@ TEST_F(StoryEditor, AStoryIsWrittenPreviewedRegisteredEditedAndDeleted) {
   EXPECT_EQ(ValueOf("inputfield_title"), "手紙");
   EXPECT_EQ(ValueOf("inputfield_honbun01Select03_Trust"), "lots");
   EXPECT_EQ(ReadFlags::ScenarioID, (ReadFlags::Table{{"ScenarioDataRegistration_1", 0}}));
+  TapEach({"Back"});
+  EXPECT_TRUE(game.Sees("DropChanges")) << "what was typed before the preview is still not registered";
+  TapEach({"DropChanges/Keep"});
 
   TapEach({"Save"});
   const Json story = LastRecord("upload");
   EXPECT_EQ(story.Keys().size(), 34);
   EXPECT_EQ(story["honbun01Select03_Trust"], Json(0));
-  EXPECT_EQ(story["gouryu"], Json("The end.\n"));
+  EXPECT_EQ(story["gouryu"], Json("The end.")) << "as typed, with no line break added";
   EXPECT_EQ(Sent("upload")[0].attachments[0].contentType, "scenario/json");
   EXPECT_EQ(game.TextOf("storyListObject_1/text_managementID"), "1_3_7");
 
@@ -110,12 +115,15 @@ TEST_F(StoryEditor, TheSelectorCopiesUnderThePresentIdAndIsForgottenAfterThePrev
   EXPECT_EQ(ValueOf("inputfield_title"), "A Copy");
 }
 
-TEST_F(StoryEditor, ARouteScenarioComesBackFromItsPreviewEvenWithoutAList) {
+TEST_F(StoryEditor, ARouteScenarioComesBackFromItsPreviewEvenWithoutAListAndAtTheToolsSize) {
+  ASSERT_FALSE(OpenRealWindow({.title = "Tools", .size = Vec2{500, 400}}));
   TapEach({"EventList", "button_route", "button_scenario", "button_hensyu"});
   Fill("inputfield_needPoint", "25");
   server.Inject(PathOf("GetEventRoute_Scenario_RegistrationList"), Fault::DropBefore());
   EXPECT_THAT(Preview("PreView", "EventRoute_Scenario_Manager"),
               testing::Contains("We sort the letters by the stove."));
+  EXPECT_EQ(display::PixelSize(), screens::kLandscape);
+  EXPECT_EQ(ValueOf("inputfield_needPoint"), "25");
   TapEach({"Save"});
   const Json scenario = LastRecord("UpLoadEventRoute_Scenario_Registration");
   EXPECT_EQ(scenario["id"], Json("1"));

@@ -29,15 +29,15 @@ class Editor : public SceneTest {
 TEST_F(Editor, TheLineIndexIsRebuiltOnceTheTextHasSettled) {
   editor.SetScrollBarValue(0.5f);
   game.Tap("Script");
-  for (const auto typed : {"a", "\r\n", "林", "檎"}) {
+  for (const auto typed : {"a", "\r\n", "林", "檎", "\r\n", "x"}) {
     input::report::TypedText(typed);
     game.Wait();
   }
   game.Wait();
   EXPECT_TRUE(editor.ScrollList().empty());
   game.Wait();
-  EXPECT_THAT(editor.ScrollList(), ElementsAre(0, 2, 5));
-  EXPECT_EQ(editor.Value(), "a\n林檎\n");
+  EXPECT_THAT(editor.ScrollList(), ElementsAre(0, 2, 5, 6));
+  EXPECT_EQ(editor.Value(), "a\n林檎\nx") << "no line break is added that was not typed";
 }
 
 TEST_F(Editor, ARebuildCutShortByHidingRunsWhenItShowsAgain) {
@@ -46,7 +46,8 @@ TEST_F(Editor, ARebuildCutShortByHidingRunsWhenItShowsAgain) {
   game.Wait(5);
   editor.Owner().SetActive(true);
   game.Wait(5);
-  EXPECT_THAT(editor.ScrollList(), ElementsAre(0, 2));
+  EXPECT_THAT(editor.ScrollList(), ElementsAre(0, 1));
+  EXPECT_EQ(editor.Value(), "a");
 }
 
 TEST_F(Editor, TheWheelStepsByLinesAndTheBarFollows) {

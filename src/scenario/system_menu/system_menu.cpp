@@ -163,8 +163,11 @@ Routine<> SystemMenu::AskToLeave(std::string question, std::string scene) {
     SystemMenuShow();
     co_return;
   }
+  // A script test has a title of its own.
+  const bool scriptTest = scene == "Title" && PlayRequest::Flag(PlayRequest::kScriptWorkFlag);
   AbandonStory();
   co_await NextFrame();
+  if (scriptTest) co_return screens::Load("ScriptWorkTitle");
   if (scene == "Title") {
     ReturnSelectUI::returnUIName = "Title2";
     ReturnSelectUI::returnShowType = "Show";

@@ -2,16 +2,44 @@
 
 #include <algorithm>
 
+#include "core/language.h"
 #include "core/settings.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/storage/record.h"
-#include "tools/forms/tool_kit.h"
+#include "tools/forms/request_line.h"
 
 namespace orchard::tools::authoring {
 namespace {
 
 using Owner = RecordKind::Owner;
+
+constexpr Caption kFailed{
+    "「{}」に失敗しました。{} 画面はそのままです。もう一度お試しください。",
+    "The request “{}” failed. {} Nothing here has changed; please try again.",
+    "Die Anfrage „{}“ ist fehlgeschlagen. {} Hier hat sich nichts geändert; bitte versuche es erneut.",
+    "La requête « {} » a échoué. {} Rien n’a changé ici ; veuillez réessayer."};
+constexpr Caption kNoAnswer{"{} から応答がありませんでした：{}。", "No answer came from {}: {}.",
+                            "Von {} kam keine Antwort: {}.", "Aucune réponse de {} : {}."};
+constexpr Caption kRefused{"{} がステータス {} を返しました。", "{} answered with status {}.",
+                           "{} hat mit Status {} geantwortet.", "{} a répondu avec le statut {}."};
+
+constexpr Caption kSilent{"制限時間内に応答がありません", "it stayed silent past the time limit",
+                          "er blieb über die Zeitgrenze hinaus stumm", "il est resté muet au-delà du délai"};
+constexpr Caption kClosed{"接続を受け付けていません（サーバーは起動していますか？）",
+                          "nothing there accepts connections (is the server running?)",
+                          "dort nimmt nichts Verbindungen an (läuft der Server?)",
+                          "rien n’y accepte de connexion (le serveur tourne-t-il ?)"};
+
+Failure lastFailure;
+
+// The network's reason in plain words where it is a common one.
+std::string Reason(const HttpResponse& response) {
+  if (!response.IsNetworkError()) return std::to_string(response.status);
+  if (Contains(response.error, "too slow") || Contains(response.error, "timed out")) return kSilent.Now();
+  if (Contains(response.error, "connect")) return kClosed.Now();
+  return response.error;
+}
 
 std::string UrlOf(std::string_view endpoint) { return settings.AuthoringServerURL + std::string(endpoint) + ".php"; }
 
@@ -47,35 +75,51 @@ HttpRequest PostParts(std::string_view endpoint, const std::vector<FormPart>& pa
   return HttpRequest::PostMultipart(UrlOf(endpoint), parts);
 }
 
-Answer AnswerOf(const HttpResponse& response, std::string_view subject) {
+const Failure& LastFailure() { return lastFailure; }
+
+std::string Describe(const Failure& failure) {
+  return fmt::format(fmt::runtime((failure.refused ? kRefused : kNoAnswer).Now()), failure.url, failure.why);
+}
+
+Answer AnswerOf(const HttpResponse& response, const std::string& url, std::string_view subject) {
+  const std::string named = subject.empty() ? FileName(url) : std::string(subject);
   if (!response.Ok()) {
-    log::Warning("{} failed: {}", subject,
-                 response.IsNetworkError() ? response.error : fmt::format("status {}", response.status));
-    TellFailure(subject);
+    lastFailure = {url, Reason(response), !response.IsNetworkError()};
+    log::Warning("{} failed: {}", named, response.IsNetworkError() ? response.error : lastFailure.why);
+    request_line::Failed(fmt::format(fmt::runtime(kFailed.Now()), named, Describe(lastFailure)));
     return std::nullopt;
   }
-  ClearFailure();
-  log::Debug("{}: status {}", subject, response.status);
+  request_line::Answered(named);
+  log::Debug("{}: status {}", named, response.status);
   return response.body;
 }
 
 Routine<Answer> Ask(HttpRequest request) {
-  const std::string subject = FileName(request.url);
+  const std::string url = request.url;
+  request_line::Began(FileName(url));
   const HttpTransfer transfer = http::Send(std::move(request));
   co_await transfer;
-  co_return AnswerOf(transfer.Response(), subject);
+  co_return AnswerOf(transfer.Response(), url);
 }
 
 Answer AskAtOnce(HttpRequest request) {
-  const std::string subject = FileName(request.url);
-  return AnswerOf(http::SendBlocking(std::move(request)), subject);
+  const std::string url = request.url;
+  request_line::Began(FileName(url));
+  return AnswerOf(http::SendBlocking(std::move(request)), url);
 }
 
-std::optional<std::vector<std::string>> ListEntries(const RecordKind& kind) {
-  const Answer answer = AskAtOnce(kind.owner == Owner::kNone ? Get(kind.list) : Post(kind.list, FolderFields(kind)));
+HttpRequest ListRequest(const RecordKind& kind) {
+  return kind.owner == Owner::kNone ? Get(kind.list) : Post(kind.list, FolderFields(kind));
+}
+
+std::optional<std::vector<std::string>> EntriesOf(const RecordKind& kind, const Answer& answer) {
   auto entries = ReadRecord<std::vector<std::string>>(answer.value_or(""));
   if (answer && !entries) log::Warning("{} answered no list", kind.list);
   return entries;
+}
+
+Routine<std::optional<std::vector<std::string>>> ListEntries(RecordKind kind) {
+  co_return EntriesOf(kind, co_await Ask(ListRequest(kind)));
 }
 
 HttpRequest ReadRequest(const RecordKind& kind, const std::string& entry) {

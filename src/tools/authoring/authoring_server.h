@@ -1,4 +1,5 @@
-// Requests to the authoring server. A failure is logged and gives no answer; nothing is sent again.
+// Requests to the authoring server. Each is told at the foot of the page while it waits and when it ends; a failure is
+// logged and gives no answer, and nothing is sent again.
 #pragma once
 
 #include "engine/net/http.h"
@@ -13,13 +14,29 @@ HttpRequest Get(std::string_view endpoint);
 HttpRequest Post(std::string_view endpoint, const HttpForm& form);
 HttpRequest PostParts(std::string_view endpoint, const std::vector<FormPart>& parts);
 
-Answer AnswerOf(const HttpResponse& response, std::string_view subject);
+// Why the last request that failed got no answer.
+struct Failure {
+  std::string url;
+  // The network's reason, or the status that the server answered.
+  std::string why;
+  // The server answered, with an error status.
+  bool refused = false;
+};
+const Failure& LastFailure();
+// "No answer came from the address: why."
+std::string Describe(const Failure& failure);
+
+// `subject` names the request at the foot of the page; by default, the endpoint's file.
+Answer AnswerOf(const HttpResponse& response, const std::string& url, std::string_view subject = {});
 Routine<Answer> Ask(HttpRequest request);
 // Holds the frame until the server has answered.
 Answer AskAtOnce(HttpRequest request);
 
 // An `entry` is a file name, or a path as the server lists it.
-std::optional<std::vector<std::string>> ListEntries(const RecordKind& kind);
+HttpRequest ListRequest(const RecordKind& kind);
+// Absent also when the answer is no list.
+std::optional<std::vector<std::string>> EntriesOf(const RecordKind& kind, const Answer& answer);
+Routine<std::optional<std::vector<std::string>>> ListEntries(RecordKind kind);
 HttpRequest ReadRequest(const RecordKind& kind, const std::string& entry);
 HttpRequest DeleteRequest(const RecordKind& kind, const std::string& entry);
 HttpRequest UploadRequest(const RecordKind& kind, const std::string& id, std::string json);

@@ -42,7 +42,9 @@ FormSheet BuildFrame(Editor& editor, const Caption& title, std::string_view back
     SideButton(
         page.actions, "NextNumber", "tag", kNextNumber, [&editor] { editor.TakeNextNumber(); }, at::Size(250, 52));
   }
-  MainButton(page.actions, "Save", "cloud_upload", word::save, [&editor] { editor.PushRegistration(); });
+  editor.saveButton =
+      MainButton(page.actions, "Save", "cloud_upload", word::save, [&editor] { editor.PushRegistration(); });
+  editor.dropQuestion = BuildDropQuestion(editor.Owner());
   const FormSheet sheet{kit::Card(page.room, "Form", place), editor.form};
   editor.text_id = ReadOnly(sheet.parent, "text_id", word::id, {kPad, Row(0), 120});
   sheet.Line("inputfield_Managementid", word::managementId, editor.record.management_id, {160, Row(0), 240});

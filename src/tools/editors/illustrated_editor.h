@@ -20,7 +20,10 @@ class IllustratedEditor : public RecordEditor {
   void GetImage() { Start(GetImageProcessing()); }
 
  protected:
-  void OnStart() override { GetImage(); }
+  void OnStart() override {
+    RecordEditor::OnStart();
+    GetImage();
+  }
 
  private:
   Routine<> GetImageProcessing();

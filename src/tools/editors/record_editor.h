@@ -3,6 +3,7 @@
 
 #include "engine/storage/record.h"
 #include "tools/authoring/record_kinds.h"
+#include "tools/forms/drop_question.h"
 #include "tools/forms/record_form.h"
 
 namespace orchard::tools {
@@ -17,23 +18,35 @@ class RecordEditor : public Component {
   RecordForm form;
   // Empty for a record that has no number yet.
   Handle<Text> text_id;
+  // Looks busy while a save waits.
+  Handle<Button> saveButton;
+  Handle<DropQuestion> dropQuestion;
   // A save or an image is waiting for the server; neither starts meanwhile.
   bool isProcessing = false;
 
-  // Leaves for the list only once the server has the record.
+  // Leaves for the list only once the server has the record. A number too large for its field saves nothing.
   void PushRegistration() { Start(PushProcessing()); }
-  void ReturnList() const;
+  // Asks first while the form holds what was not registered.
+  void ReturnList();
   // Makes the number after the highest listed one this record's id.
-  void TakeNextNumber();
+  void TakeNextNumber() { Start(TakeNextNumberProcessing()); }
 
  protected:
   // The form is laid out for a window of the frame's size.
   void OnCreate() override;
+  // Once the form shows what it was opened with.
+  void OnStart() override { kept_ = form.Remember(); }
+  void OnUpdate() override;
   // The record that the form describes, as JSON.
   virtual std::string Write(const std::string& id) = 0;
+  void LeaveForList() const;
+
+  // The form as it was opened or last registered.
+  RecordForm::Contents kept_;
 
  private:
   Routine<> PushProcessing();
+  Routine<> TakeNextNumberProcessing();
 };
 
 // Gives an editor its record. Fields that the form lacks keep what the list handed over.

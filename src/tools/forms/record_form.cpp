@@ -1,5 +1,7 @@
 #include "tools/forms/record_form.h"
 
+#include <algorithm>
+
 #include "engine/base/strings.h"
 
 namespace orchard::tools {
@@ -13,12 +15,26 @@ RecordForm::Value RecordForm::ValueOf(int& number) {
           [&number](const std::string& text) { number = ParseInt(text).value_or(0); }};
 }
 
-void RecordForm::Bind(InputField& field, MaybeText& text) {
+void RecordForm::Bind(InputField& field, MaybeText& text, const std::string&) {
   const Value stored{[&text]() -> std::string { return text; }, [&text](const std::string& typed) { text = typed; }};
   bindings_.push_back({ValueOf(field), stored});
 }
 
-void RecordForm::Bind(InputField& field, int& number) { bindings_.push_back({ValueOf(field), ValueOf(number)}); }
+void RecordForm::Bind(InputField& field, int& number, const std::string& label) {
+  bindings_.push_back({ValueOf(field), ValueOf(number), label});
+}
+
+std::optional<std::pair<std::string, std::string>> RecordForm::Overflowing() const {
+  for (const Binding& binding : bindings_) {
+    if (!binding.numberLabel) continue;
+    const std::string typed = Trim(binding.control.get());
+    std::string_view digits = typed;
+    if (digits.starts_with('+') || digits.starts_with('-')) digits.remove_prefix(1);
+    const bool whole = !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    if (whole && !ParseInt(typed)) return std::pair{*binding.numberLabel, typed};
+  }
+  return std::nullopt;
+}
 
 void RecordForm::Bind(DropDown& choice, int& index) {
   const Value chosen{[&choice] { return std::to_string(choice.Index()); },
@@ -27,11 +43,11 @@ void RecordForm::Bind(DropDown& choice, int& index) {
 }
 
 void RecordForm::Show() const {
-  for (const auto& [control, field] : bindings_) control.set(field.get());
+  for (const Binding& binding : bindings_) binding.control.set(binding.field.get());
 }
 
 void RecordForm::Read() const {
-  for (const auto& [control, field] : bindings_) field.set(control.get());
+  for (const Binding& binding : bindings_) binding.field.set(binding.control.get());
 }
 
 RecordForm::Contents RecordForm::Remember() const {

@@ -12,10 +12,14 @@ class RecordForm {
   // What each control holds, as it was typed.
   using Contents = std::vector<std::string>;
 
-  void Bind(InputField& field, MaybeText& text);
+  // `label` names the field to the author.
+  void Bind(InputField& field, MaybeText& text, const std::string& label = {});
   // What is no whole number reads as 0.
-  void Bind(InputField& field, int& number);
+  void Bind(InputField& field, int& number, const std::string& label = {});
   void Bind(DropDown& choice, int& index);
+
+  // The label and the text of the first number field that holds a whole number too large for it.
+  std::optional<std::pair<std::string, std::string>> Overflowing() const;
 
   // From the record to the controls.
   void Show() const;
@@ -34,6 +38,8 @@ class RecordForm {
   struct Binding {
     Value control;
     Value field;
+    // Set for the number fields.
+    std::optional<std::string> numberLabel;
   };
 
   static Value ValueOf(InputField& field);

@@ -1,33 +1,71 @@
 #include "tools/forms/tool_kit.h"
 
-#include <fmt/format.h>
+#include <bit>
+#include <cmath>
 
+#include "engine/base/frame_time.h"
+#include "engine/base/unicode.h"
 #include "engine/scene/screens.h"
+#include "engine/text/shaping.h"
+#include "tools/forms/request_line.h"
 
 namespace orchard::tools {
 namespace {
 
 constexpr float kBarHeight = 80;
 
-constexpr Caption kFailed{
-    "「{}」に失敗しました。画面はそのままです。もう一度お試しください。",
-    "The request “{}” failed; nothing here has changed. Please try again.",
-    "Die Anfrage „{}“ ist fehlgeschlagen; hier hat sich nichts geändert. Bitte versuche es erneut.",
-    "La requête « {} » a échoué ; rien n’a changé ici. Veuillez réessayer."};
+constexpr float kWidestLine = 1120;
+constexpr float kLineHeight = 40;
+// The icon on the left and the margins.
+constexpr float kLineFrame = 90;
 
-std::string failedRequest;
-
-// Shows its strip, the first child, while a request has failed.
-class FailureLine : public Component {
+// Shows its strip, the first child, while there is something to say about a request.
+class RequestLineView : public Component {
  public:
+  // A new page says nothing of what the last one asked.
+  void OnCreate() override { request_line::Clear(); }
+
   void OnUpdate() override {
+    request_line::Pass(frame::Delta());
+    const request_line::Shown shown = request_line::Now();
     Object& strip = Owner().Child(0);
-    strip.SetActive(!failedRequest.empty());
-    if (failedRequest.empty()) return;
+    strip.SetActive(shown.kind != request_line::Kind::kNone);
+    if (shown.kind == request_line::Kind::kNone) return;
     Text& line = *strip.Find("Text")->Get<Text>();
-    const std::string text = fmt::format(fmt::runtime(kFailed.Now()), failedRequest);
-    if (line.text != text) line.text = text;
+    if (line.text != shown.text) {
+      line.text = shown.text;
+      // As small as its words, so that it hides little of the page.
+      const float width = line.PreferredWidth() + kLineFrame;
+      Owner().size = width <= kWidestLine ? Vec2{width, kLineHeight} : Vec2{kWidestLine, 2 * kLineHeight - 12};
+    }
+    Text& icon = *strip.Find("IconBox/Icon")->Get<Text>();
+    const auto& [name, color] = Look(shown.kind);
+    icon.text = IconText(name);
+    icon.color = color;
+    line.color = shown.kind == request_line::Kind::kFailed ? kit::kBlossom : kit::kInk;
+    // The icon turns while the server is being waited for.
+    float& turn = icon.Owner().rotation.z;
+    turn = shown.kind == request_line::Kind::kWaiting ? std::fmod(turn - 270 * frame::Delta(), 360.0f) : 0;
   }
+
+ private:
+  static std::pair<std::string_view, Color> Look(request_line::Kind kind) {
+    switch (kind) {
+      case request_line::Kind::kWaiting: return {"sync", kit::kInk};
+      case request_line::Kind::kAnswered: return {"check_circle", kit::kLeaf};
+      default: return {"cloud_off", kit::kBlossom};
+    }
+  }
+};
+
+constexpr Caption kBusy{"送信中…", "Waiting…", "Warte …", "En attente…"};
+
+// What a busy button showed before.
+struct IdleLook : Component {
+  IdleLook(std::string words, std::string icon) : text(std::move(words)), iconText(std::move(icon)) {}
+  std::string text;
+  std::string iconText;
+  bool busy = false;
 };
 
 Button& Compact(Button& button) {
@@ -44,9 +82,6 @@ Button& Compact(Button& button) {
 
 }  // namespace
 
-void TellFailure(std::string_view request) { failedRequest = request; }
-void ClearFailure() { failedRequest.clear(); }
-
 ToolPageParts ToolPage(Object& screen, const kit::Words& title, std::string_view backdrop, kit::Action back) {
   kit::Backdrop(screen, backdrop, 0.2f);
   Object& room = screen.AddChild("Page", at::Fill(kPad, kBarHeight + kPad, kPad, kPad));
@@ -61,11 +96,13 @@ ToolPageParts ToolPage(Object& screen, const kit::Words& title, std::string_view
   kit::Label(bar, "Title", title, at::MiddleLeft(96, 480, 64), kit::kHeading.Sized(32));
   Object& actions = kit::Row(bar, "Actions", at::MiddleRight(kPad, 680, 56), 12);
   actions.Get<RowLayout>()->along = Align::kEnd;
-  Object& failure = screen.AddChild("Failure", at::BottomCentre(4, 1040, 40));
-  Object& strip = kit::Shape(failure, "Strip", at::Fill(), kit::kPaper, {.radius = 20, .shadow = true}).Owner();
-  kit::Label(strip, "Text", "", at::Fill(20, 0, 20, 0), kSmall.In(kit::kBlossom).Centred());
+  Object& footer = screen.AddChild("Failure", at::BottomCentre(4, kWidestLine, kLineHeight));
+  Object& strip = kit::Shape(footer, "Strip", at::Fill(), kit::kPaper, {.radius = 20, .shadow = true}).Owner();
+  // Turns about its middle.
+  kit::Icon(strip.AddChild("IconBox", at::MiddleLeft(18, 28, 28)), "Icon", "sync", at::Size(28, 28));
+  kit::Label(strip, "Text", "", at::Fill(58, 2, 28, 2), kSmall.Centred());
   strip.SetActive(false);
-  failure.Add<FailureLine>();
+  footer.Add<RequestLineView>();
   return {room, actions};
 }
 
@@ -83,6 +120,17 @@ Button& SideButton(Object& parent, std::string name, std::string_view icon, cons
                    const Placement& place) {
   return Compact(
       kit::SecondaryButton(parent, std::move(name), words, std::move(action), place, {icon, kit::Sound::kNone}));
+}
+
+void ShowBusy(Button& button, bool busy) {
+  Text& label = kit::LabelOf(button);
+  Object* iconObject = button.Owner().Find("Icon");
+  Text* icon = iconObject ? iconObject->Get<Text>() : nullptr;
+  IdleLook* idle = button.Owner().Get<IdleLook>();
+  if (!idle) idle = &button.Owner().Add<IdleLook>(label.text, icon ? icon->text : "");
+  if (std::exchange(idle->busy, busy) == busy) return;
+  label.text = busy ? kBusy.Now() : idle->text;
+  if (icon) icon->text = busy ? IconText("hourglass_empty") : idle->iconText;
 }
 
 Button& RoundButton(Object& parent, std::string name, std::string_view icon, kit::Action action, const Placement& place,
@@ -106,16 +154,36 @@ std::vector<std::string> Translated(std::initializer_list<Caption> captions) {
   return texts;
 }
 
-Object& Table(Object& room, const std::vector<Column>& columns) {
+Object& Table(Object& room, const std::vector<Column>& columns, const std::optional<Caption>& empty) {
   Object& sheet = kit::Shape(room, "Sheet", at::Fill(), kit::kPaper.WithAlpha(0.6f)).Owner();
   Object& headings = kit::Shape(sheet, "Headings", at::Top(kit::kGap, 48, kPad), kit::kInk, {.radius = 14}).Owner();
   for (size_t i = 0; i < columns.size(); ++i) {
     kit::Label(headings, "Heading", columns[i].heading, CellPlace(columns, i), kBold.Sized(18).In(kWhite));
   }
-  return *kit::List(sheet, "Rows", at::Fill(0, 66, 0, 8), {.spacing = 10, .padding = {kPad, 10, kPad, 10}}).content;
+  return *kit::List(sheet, "Rows", at::Fill(0, 66, 0, 8),
+                    {.spacing = 10, .padding = {kPad, 10, kPad, 10}, .empty = empty})
+              .content;
 }
 
 Object& TableRow(Object& content, std::string name) { return kit::Card(content, std::move(name), at::Top(0, 68)); }
+
+Text& TableCell(Object& row, const std::vector<Column>& columns, size_t index, const std::string& text) {
+  Text& cell = kit::Label(row, columns[index].name, text, CellPlace(columns, index), kText);
+  cell.wrap = false;
+  cell.minFontSize = 0;
+  const float room = CellPlace(columns, index).size.x;
+  if (cell.PreferredWidth() <= room) return cell;
+  // The longest beginning that fits with the ellipsis.
+  const std::u32string characters = ToUtf32(text);
+  size_t fits = 0;
+  for (size_t step = std::bit_ceil(characters.size()); step > 0; step /= 2) {
+    if (fits + step > characters.size()) continue;
+    cell.text = ToUtf8(std::u32string_view(characters).substr(0, fits + step)) + "…";
+    if (cell.PreferredWidth() <= room) fits += step;
+  }
+  cell.text = ToUtf8(std::u32string_view(characters).substr(0, fits)) + "…";
+  return cell;
+}
 
 Placement CellPlace(const std::vector<Column>& columns, size_t index) {
   float left = kPad;

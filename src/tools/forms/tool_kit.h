@@ -26,11 +26,7 @@ struct ToolPageParts {
   Object& actions;
 };
 
-// The line at the foot of every tool page names the last request that failed, until one is answered again.
-void TellFailure(std::string_view request);
-void ClearFailure();
-
-// Without `back` there is no "Back" button.
+// Without `back` there is no "Back" button. The page's foot tells of its requests to the authoring server.
 ToolPageParts ToolPage(Object& screen, const kit::Words& title, std::string_view backdrop, kit::Action back);
 kit::Action Opens(std::string screen);
 
@@ -38,6 +34,8 @@ Button& MainButton(Object& parent, std::string name, std::string_view icon, cons
                    const Placement& place = at::Size(190, 52));
 Button& SideButton(Object& parent, std::string name, std::string_view icon, const kit::Words& words, kit::Action action,
                    const Placement& place = at::Size(190, 52));
+// While `busy`, the button says that it waits for the server.
+void ShowBusy(Button& button, bool busy);
 Button& RoundButton(Object& parent, std::string name, std::string_view icon, kit::Action action, const Placement& place,
                     Color color = kit::kInk);
 // A card that opens with an icon and a heading, which take the first `kHeadingHeight` units.
@@ -53,8 +51,11 @@ struct Column {
 };
 
 // Fills `room` with the columns' headings over a scrolling list. Returns the object that takes the rows.
-Object& Table(Object& room, const std::vector<Column>& columns);
+Object& Table(Object& room, const std::vector<Column>& columns,
+              const std::optional<Caption>& empty = caption::nothingYet);
 Object& TableRow(Object& content, std::string name);
+// A cell's text on one line; what does not fit is cut and ends in an ellipsis.
+Text& TableCell(Object& row, const std::vector<Column>& columns, size_t index, const std::string& text);
 // Where the cell of that column stands in a row.
 Placement CellPlace(const std::vector<Column>& columns, size_t index);
 
@@ -78,7 +79,7 @@ struct FormSheet {
 
   InputField& Line(std::string name, const kit::Words& caption, auto& value, const Slot& slot) const {
     InputField& field = kit::Field(parent, std::move(name), "", Captioned(parent, caption, slot), kText);
-    form.Bind(field, value);
+    form.Bind(field, value, caption.caption ? caption.caption->Now() : caption.text);
     return field;
   }
   InputFieldCustom& Lines(std::string name, const kit::Words& caption, MaybeText& text, const Slot& slot) const;

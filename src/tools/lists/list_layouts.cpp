@@ -41,9 +41,7 @@ std::vector<Column> ScenarioColumns() {
 
 void BuildRow(RecordList& list, const ListDesign& design, const RecordList::Row& row, int position) {
   Object& line = TableRow(*list.contentObj, design.rowPrefix + std::to_string(position));
-  for (size_t i = 0; i < design.columns.size(); ++i) {
-    kit::Label(line, design.columns[i].name, row.cells[i], CellPlace(design.columns, i), kText);
-  }
+  for (size_t i = 0; i < design.columns.size(); ++i) TableCell(line, design.columns, i, row.cells[i]);
   if (const auto sub = design.subList) {
     const auto open = [sub, entry = row.entry] {
       *sub->owner = entry;
@@ -60,7 +58,10 @@ void BuildRow(RecordList& list, const ListDesign& design, const RecordList::Row&
 void BuildList(RecordList& list, const ListDesign& design) {
   const ToolPageParts page = ToolPage(list.Owner(), design.title, design.backdrop, Opens(design.backScreen));
   MainButton(page.actions, "New", "add", kNew, [&list] { list.EditNew(); });
-  list.contentObj = Table(page.room, design.columns);
+  list.contentObj = Table(page.room, design.columns, std::nullopt);
+  Object& notice = page.room.AddChild("ListState", at::Centre(0, -20, 960, 200));
+  kit::Icon(notice, "Icon", "local_florist", at::TopCentre(0, 72, 72), kit::kBlossom.WithAlpha(0.4f));
+  list.listState = kit::Label(notice, "Label", "", at::Bottom(0, 112), kit::kNote.Centred().Top());
   list.rowTemplate = [&list, design](const RecordList::Row& row, int position) {
     BuildRow(list, design, row, position);
   };

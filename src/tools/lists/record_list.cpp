@@ -1,13 +1,30 @@
 #include "tools/lists/record_list.h"
 
+#include <fmt/format.h>
+
 #include "core/input_pause.h"
+#include "core/language.h"
 #include "engine/base/log.h"
+#include "engine/base/scoped_flag.h"
+#include "engine/base/strings.h"
 #include "engine/routine/waits.h"
 #include "engine/scene/screens.h"
 #include "tools/authoring/authoring_server.h"
+#include "ui/kit/captions.h"
 
 namespace orchard::tools {
 namespace {
+
+constexpr Caption kFetching{"{} から一覧を取得しています…", "Fetching the list from {}…",
+                            "Die Liste wird von {} geholt …", "Récupération de la liste depuis {}…"};
+constexpr Caption kNotFetched{"一覧を取得できませんでした。", "The list could not be fetched.",
+                              "Die Liste konnte nicht geholt werden.", "La liste n’a pas pu être récupérée."};
+constexpr Caption kNoList{"{} の応答は一覧ではありませんでした。", "The answer from {} was no list.",
+                          "Die Antwort von {} war keine Liste.", "La réponse de {} n’était pas une liste."};
+constexpr Caption kUnreadable{"{} を読み込めないため、一覧を表示できません。",
+                              "{} could not be read, so no row is shown.",
+                              "{} konnte nicht gelesen werden, daher wird keine Zeile gezeigt.",
+                              "{} n’a pas pu être lu, aucune ligne n’est donc affichée."};
 
 // The next row's bin has just moved under the pointer.
 Routine<> LetADoubleClickPass() {
@@ -17,22 +34,48 @@ Routine<> LetADoubleClickPass() {
 
 }  // namespace
 
-void RecordList::Fetch() {
+Routine<> RecordList::FetchProcessing() {
+  if (isProcessing_) co_return;
+  const ScopedFlag processing(isProcessing_);
+  const HttpRequest request = authoring::ListRequest(kind);
+  Say(fmt::format(fmt::runtime(kFetching.Now()), request.url));
+  const authoring::Answer answer = co_await authoring::Ask(request);
+  const auto entries = authoring::EntriesOf(kind, answer);
+  if (!entries) {
+    co_return Say(answer ? fmt::format(fmt::runtime(kNoList.Now()), request.url)
+                         : kNotFetched.Now() + " " + authoring::Describe(authoring::LastFailure()));
+  }
   std::vector<Row> rows;
-  for (const std::string& entry : authoring::ListEntries(kind).value_or(std::vector<std::string>())) {
-    auto row = ReadRow(entry, authoring::AskAtOnce(authoring::ReadRequest(kind, entry)).value_or(""));
-    if (!row) return log::Warning("{} is no record, so the list stays empty", entry);
+  for (const std::string& entry : *entries) {
+    auto row = ReadRow(entry, (co_await authoring::Ask(authoring::ReadRequest(kind, entry))).value_or(""));
+    if (!row) {
+      log::Warning("{} is no record, so the list stays empty", entry);
+      co_return Say(fmt::format(fmt::runtime(kUnreadable.Now()), FileName(entry)));
+    }
     rows.push_back(std::move(*row));
   }
+  Say(caption::nothingYet.Now());
   const BuildScope building;
   for (int position = 0; const Row& row : rows) rowTemplate(row, position++);
 }
 
-void RecordList::Delete(const std::string& entry) {
-  authoring::AskAtOnce(authoring::DeleteRequest(kind, entry));
-  contentObj->DestroyChildren();
-  Fetch();
+Routine<> RecordList::DeleteProcessing(std::string entry) {
+  if (isProcessing_) co_return;
+  {
+    const ScopedFlag processing(isProcessing_);
+    co_await authoring::Ask(authoring::DeleteRequest(kind, entry));
+    contentObj->DestroyChildren();
+  }
   Start(LetADoubleClickPass());
+  co_await FetchProcessing();
+}
+
+void RecordList::Say(const std::string& state) const {
+  if (listState) listState->text = state;
+}
+
+void RecordList::OnLateUpdate() {
+  if (listState) listState->Owner().Parent()->SetActive(contentObj->ChildCount() == 0);
 }
 
 void RecordList::Edit(const Row& row) const {

@@ -1,10 +1,12 @@
-// What every list of records does. It waits for the server on the spot, so its first frame shows its rows.
+// What every list of records does. It waits for the server without holding the frame, and shows its rows once every
+// record has been read.
 #pragma once
 
 #include <functional>
 
 #include "engine/scene/object.h"
 #include "engine/storage/record.h"
+#include "engine/text/text.h"
 #include "tools/authoring/record_kinds.h"
 
 namespace orchard::tools {
@@ -25,19 +27,31 @@ class RecordList : public Component {
 
   const RecordKind& kind;
   Handle<Object> contentObj;
+  // Says, while there is no row, whether the list is on its way, could not be fetched or is empty. Its parent is
+  // shown only then.
+  Handle<Text> listState;
   // Adds the row at that position to `contentObj`.
   std::function<void(const Row& row, int position)> rowTemplate;
 
   // Shows no row at all unless every record can be read.
-  void Fetch();
-  void Delete(const std::string& entry);
+  void Fetch() { Start(FetchProcessing()); }
+  // Ignored while the list is being fetched.
+  void Delete(const std::string& entry) { Start(DeleteProcessing(entry)); }
   void Edit(const Row& row) const;
   void EditNew() const;
 
  protected:
   virtual std::optional<Row> ReadRow(const std::string& entry, std::string_view json) const = 0;
 
-  void OnCreate() override { Fetch(); }
+  void OnStart() override { Fetch(); }
+  void OnLateUpdate() override;
+
+ private:
+  Routine<> FetchProcessing();
+  Routine<> DeleteProcessing(std::string entry);
+  void Say(const std::string& state) const;
+
+  bool isProcessing_ = false;
 };
 
 // The list of the records that `Editor` edits.

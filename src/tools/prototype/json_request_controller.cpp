@@ -1,11 +1,15 @@
 #include "tools/prototype/json_request_controller.h"
 
+#include <fmt/format.h>
+
 #include "core/settings.h"
 #include "engine/base/cipher.h"
+#include "engine/base/log.h"
 #include "engine/base/scoped_flag.h"
 #include "engine/net/http.h"
 #include "engine/scene/screens.h"
 #include "engine/storage/record.h"
+#include "tools/forms/request_line.h"
 
 namespace orchard::tools {
 
@@ -25,10 +29,22 @@ void JsonRequestController::StartConnection(std::string command, std::string jso
 Routine<> JsonRequestController::Connect(std::string command, std::string jsonString) {
   deleteRecieveData();
   const ScopedFlag connecting(isConecting);
-  const HttpTransfer transfer =
-      http::Send(HttpRequest::PostBody(settings.prototypeServerURL + command, jsonString, "application/json"));
+  const std::string url = settings.prototypeServerURL + command;
+  failure.clear();
+  request_line::Began(command);
+  const HttpTransfer transfer = http::Send(HttpRequest::PostBody(url, jsonString, "application/json"));
   co_await transfer;
-  if (transfer.Response().status == 200) recievedData = ReadRecord<Apiret>(transfer.Response().body);
+  const HttpResponse& response = transfer.Response();
+  if (response.status == 200) recievedData = ReadRecord<Apiret>(response.body);
+  if (response.IsNetworkError()) {
+    failure = fmt::format("{} could not be reached: {}", url, response.error);
+  } else if (response.status != 200) {
+    failure = fmt::format("{} answered with status {}", url, response.status);
+  } else if (!recievedData) {
+    failure = fmt::format("{} answered with no record", url);
+  }
+  if (failure.empty()) co_return request_line::Answered(command);
+  log::Warning("The prototype's request failed: {}", failure);
 }
 
 std::optional<std::string> JsonRequestController::getRecievedJson() const {

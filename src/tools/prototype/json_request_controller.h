@@ -23,6 +23,8 @@ class JsonRequestController : public Component {
   bool isConecting = false;
   // Absent while a request runs, and after one that did not bring status 200 and a record.
   std::optional<Apiret> recievedData;
+  // Why the last request brought no record; empty after one that did.
+  std::string failure;
   // Requests travel in the clear; these are for a command that has to cipher its own text.
   Transform encryptor;
   Transform decryptor;

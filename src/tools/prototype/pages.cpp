@@ -1,12 +1,23 @@
 #include "tools/prototype/pages.h"
 
+#include <fmt/format.h>
+
+#include "core/language.h"
+#include "engine/base/log.h"
 #include "engine/net/http.h"
 #include "engine/scene/screens.h"
 #include "engine/storage/record.h"
+#include "tools/forms/request_line.h"
 #include "tools/prototype/web_test.h"
 
 namespace orchard::tools {
 namespace {
+
+constexpr Caption kFailed{"引けませんでした：{}。", "The draw failed: {}.", "Das Ziehen ist fehlgeschlagen: {}.",
+                          "Le tirage a échoué : {}."};
+constexpr Caption kNoCards{"引けませんでした：応答にカードがありません。", "The draw failed: the answer held no cards.",
+                           "Das Ziehen ist fehlgeschlagen: Die Antwort enthielt keine Karten.",
+                           "Le tirage a échoué : la réponse ne contenait aucune carte."};
 
 std::string CardText(int card) {
   const std::string number = std::to_string(card);
@@ -26,10 +37,15 @@ void GachapageController::DoGacha(int times) {
 void GachapageController::OnUpdate() {
   if (!isProcessing || WebTest::jrc->isConnecting()) return;
   isProcessing = false;
+  // A failed draw is told on the page, which stays for the next one.
+  if (!WebTest::jrc->recievedData)
+    return request_line::Failed(fmt::format(fmt::runtime(kFailed.Now()), WebTest::jrc->failure));
   const auto json = WebTest::jrc->getRecievedJson();
-  if (!json) return;
-  const auto result = ReadRecord<GachaResult>(*json);
-  if (!result || result->output.IsAbsent()) return screens::Load("Error");
+  const auto result = json ? ReadRecord<GachaResult>(*json) : std::nullopt;
+  if (!result || result->output.IsAbsent()) {
+    log::Warning("The prototype's draw answered no cards: {}", json.value_or(""));
+    return request_line::Failed(kNoCards.Now());
+  }
   textGachaResult->text.clear();
   for (const GachaData& drawn : result->output) textGachaResult->text += CardText(drawn.chara_card_id);
 }

@@ -25,7 +25,7 @@ class GachapageController : public Component {
   bool isProcessing = false;
   Handle<Text> textGachaResult;
 
-  // An answer without cards leads to "Error".
+  // A draw that brings no cards is told at the foot of the page.
   void DoGacha(int times);
 
  private:

@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/record.h"
 #include "tools/authoring/authoring_server.h"
+#include "tools/forms/request_line.h"
 #include "tools/resources/synced_files.h"
 
 namespace orchard::tools {
@@ -22,6 +23,19 @@ constexpr Caption kUnreadable{"読み込めないため、何も送信してい�
 constexpr Caption kUpToDate{"前回の同期から変更はありません", "Nothing changed since the last sync",
                             "Seit dem letzten Abgleich hat sich nichts geändert",
                             "Rien n’a changé depuis la dernière synchronisation"};
+constexpr Caption kNoPath{
+    "パスが空のため、何も送信していません。ファイルかフォルダのパスを入力してください。",
+    "No path was typed, so nothing was uploaded. Type the path of a file or a folder.",
+    "Es wurde kein Pfad eingegeben, daher wurde nichts hochgeladen. Gib den Pfad einer Datei oder "
+    "eines Ordners ein.",
+    "Aucun chemin n’a été saisi, rien n’a donc été envoyé. Saisissez le chemin d’un fichier ou "
+    "d’un dossier."};
+constexpr Caption kEmptyFolder{"{} にはファイルがないため、何も送信していません。",
+                               "{} holds no file, so nothing was uploaded.",
+                               "{} enthält keine Datei, daher wurde nichts hochgeladen.",
+                               "{} ne contient aucun fichier, rien n’a donc été envoyé."};
+constexpr Caption kUnreachable{"制作用サーバーに接続できませんでした。", "The authoring server could not be reached.",
+                               "Der Autorenserver war nicht erreichbar.", "Le serveur d’écriture est injoignable."};
 constexpr Caption kNoList{
     "サーバーからファイルの情報を受け取れませんでした", "The server did not say which files it holds",
     "Der Server hat nicht mitgeteilt, welche Dateien er hat", "Le serveur n’a pas indiqué quels fichiers il contient"};
@@ -53,7 +67,9 @@ class ResourcesUpLoad::Busy {
   ScopedFlag flag_;
 };
 
-void ResourcesUpLoad::PushPath(const std::string& path) {
+void ResourcesUpLoad::PushPath(const std::string& typed) {
+  const std::string path = Trim(typed);
+  if (path.empty()) return Tell(kNoPath.Now());
   const bool folder = files::FolderExists(path);
   std::vector<std::string> names;
   std::vector<std::string> contents;
@@ -66,6 +82,7 @@ void ResourcesUpLoad::PushPath(const std::string& path) {
     names.push_back(FileName(file));
     contents.push_back(std::move(*bytes));
   }
+  if (names.empty()) return Tell(fmt::format(fmt::runtime(kEmptyFolder.Now()), path));
   Start(folder ? PushMultiDataProcessing(std::move(names), std::move(contents))
                : PushDataProcessing(names[0], std::move(contents[0])));
 }
@@ -100,12 +117,13 @@ Routine<> ResourcesUpLoad::Test() {
   if (isProcessing) co_return;
   const Busy busy(*this);
   const auto stamp = co_await authoring::Ask(authoring::Get("GetResourcesCreateTime"));
-  if (!stamp) co_return Tell(kNoList.Now());
+  if (!stamp) co_return TellFailure();
   if (synced::HasStamp(*stamp)) co_return Tell(kUpToDate.Now());
   const auto namesAnswer = co_await authoring::Ask(authoring::Get("GetResourcesFileName"));
   const auto datesAnswer = co_await authoring::Ask(authoring::Get("GetResourcesDate"));
-  const auto names = ReadRecord<std::vector<std::string>>(namesAnswer.value_or(""));
-  const auto dates = Json::Parse(datesAnswer.value_or(""));
+  if (!namesAnswer || !datesAnswer) co_return TellFailure();
+  const auto names = ReadRecord<std::vector<std::string>>(*namesAnswer);
+  const auto dates = Json::Parse(*datesAnswer);
   if (!names || !dates || !dates->IsObject()) {
     Tell(kNoList.Now());
     co_return log::Warning("The server did not tell its resources");
@@ -130,17 +148,24 @@ Routine<ResourcesUpLoad::Tally> ResourcesUpLoad::Download(std::vector<std::strin
 
 Routine<authoring::Answer> ResourcesUpLoad::Transfer(std::string filename, HttpRequest request,
                                                      float (HttpTransfer::*share)() const) {
+  const std::string url = request.url;
+  request_line::Began(filename);
   const HttpTransfer transfer = http::Send(std::move(request));
   filenametext->text = filename;
   for (float highest = 0; !transfer.Done(); co_await NextFrame()) {
     highest = std::max(highest, (transfer.*share)());
     progress->text = fmt::format("{}%", static_cast<int>(highest * 100));
   }
-  co_return authoring::AnswerOf(transfer.Response(), filename);
+  co_return authoring::AnswerOf(transfer.Response(), url, filename);
 }
 
 void ResourcesUpLoad::ShowCount(size_t index, size_t count) const {
   num->text = fmt::format("{} / {}", index + 1, count);
+}
+
+void ResourcesUpLoad::TellFailure() const {
+  const authoring::Failure& failure = authoring::LastFailure();
+  Tell((failure.refused ? "" : kUnreachable.Now() + " ") + authoring::Describe(failure));
 }
 
 void ResourcesUpLoad::Tell(const std::string& line) const {

@@ -17,7 +17,7 @@ class ResourcesUpLoad : public Component {
   bool isProcessing = false;
 
   // Uploads a local file, or every file in a folder.
-  void PushPath(const std::string& path);
+  void PushPath(const std::string& typed);
   Routine<> PushDataProcessing(std::string filename, std::string data);
   // Goes on after a file that failed.
   Routine<> PushMultiDataProcessing(std::vector<std::string> filenames, std::vector<std::string> dataList);
@@ -39,6 +39,8 @@ class ResourcesUpLoad : public Component {
                                                float (HttpTransfer::*share)() const);
   void ShowCount(size_t index, size_t count) const;
   void Tell(const std::string& line) const;
+  // What the last request that failed came to.
+  void TellFailure() const;
 };
 
 }  // namespace orchard::tools

@@ -5,6 +5,7 @@
 #include "core/play/test_play.h"
 #include "core/qarv_main_system.h"
 #include "engine/base/log.h"
+#include "engine/base/scoped_flag.h"
 #include "engine/base/strings.h"
 #include "engine/scene/screens.h"
 #include "tools/authoring/authoring_server.h"
@@ -22,6 +23,8 @@ constexpr int kTemporaryScriptNumber = 9999;
 void ScenarioEditor::OnStart() {
   PlayRequest::BoolDic.try_emplace(PreviewFlag(), false);
   QARVMainSystem::scenarioStart.reset();  // the engine would play it in a preview's place
+  RecordEditor::OnStart();
+  if (IsBackFromPreview()) RestoreForm();
   HonbunSelectCheck();
   GetScenarioList();
 }
@@ -35,41 +38,49 @@ void ScenarioEditor::OnUpdate() {
 
 bool ScenarioEditor::IsBackFromPreview() const { return PlayRequest::Flag(PreviewFlag()); }
 
-void ScenarioEditor::GetScenarioList() {
-  if (const auto entries = authoring::ListEntries(kind)) {
-    dropdown->options = {""};
-    ReadFlags::ScenarioID.clear();
-    for (int position = 0; const std::string& entry : *entries) {
-      dropdown->options.push_back(FileName(entry));
-      ReadFlags::ScenarioID[FileStem(entry)] = position++;
-    }
-  }
-  if (!IsBackFromPreview()) return;
-
-  const int remembered = std::exchange(Saved().dropdownValue, 0);
-  if (remembered == 0) {
+void ScenarioEditor::RestoreForm() {
+  text_id->text = Saved().id;
+  form.Restore(Saved().contents);
+  kept_ = Saved().kept;
+  PlayRequest::BoolDic[PreviewFlag()] = false;
+  restoredIndex_ = std::exchange(Saved().dropdownValue, 0);
+  if (restoredIndex_ == 0) {
     PlayRequest::scenario.clear();
     ReadFlags::ScenarioID.erase(kTemporaryScript);
   }
-  dropdown->SetIndex(remembered);  // a change restores the form
-  if (IsBackFromPreview()) GetScenarioData();
+  RebuildFirstText();
+}
+
+void ScenarioEditor::RebuildFirstText() const {
+  inputfield_honbun01->SetScrollBarValue(1);
+  inputfield_honbun01->ScrollListUpdate();
+}
+
+Routine<> ScenarioEditor::FetchScenarioList() {
+  const auto entries = co_await authoring::ListEntries(kind);
+  if (!entries) co_return;
+  dropdown->options = {""};
+  ReadFlags::ScenarioID.clear();
+  for (int position = 0; const std::string& entry : *entries) {
+    dropdown->options.push_back(FileName(entry));
+    ReadFlags::ScenarioID[FileStem(entry)] = position++;
+  }
+  const ScopedFlag quietly(selectingQuietly_);
+  dropdown->SetIndex(std::exchange(restoredIndex_, 0));
 }
 
 void ScenarioEditor::GetScenarioData() {
-  const std::string chosen = dropdown->Chosen();
-  if (IsBackFromPreview()) {
-    text_id->text = Saved().id;
-    form.Restore(Saved().contents);
-    PlayRequest::BoolDic[PreviewFlag()] = false;
-  } else if (chosen.empty()) {
-    return;
-  } else if (TakeRecord(authoring::AskAtOnce(authoring::ReadRequest(kind, chosen)).value_or(""))) {
+  if (selectingQuietly_ || dropdown->Chosen().empty()) return;
+  Start(LoadChosen(dropdown->Chosen()));
+}
+
+Routine<> ScenarioEditor::LoadChosen(std::string chosen) {
+  if (TakeRecord((co_await authoring::Ask(authoring::ReadRequest(kind, chosen))).value_or(""))) {
     form.Show();
+    RebuildFirstText();
   } else {
     log::Warning("{} gave no record", chosen);
   }
-  inputfield_honbun01->SetScrollBarValue(1);
-  inputfield_honbun01->ScrollListUpdate();
 }
 
 void ScenarioEditor::HonbunSelectCheck() {
@@ -92,7 +103,7 @@ void ScenarioEditor::PreView() {
 }
 
 void ScenarioEditor::Play(std::string script) {
-  Saved() = {text_id->text, dropdown->Index(), form.Remember()};
+  Saved() = {text_id->text, dropdown->Index(), form.Remember(), kept_};
   PlayRequest::scenarioText = std::move(script);
   PlayRequest::scenario = dropdown->Chosen();
   if (PlayRequest::scenario.empty()) {

@@ -14,6 +14,8 @@ class ScenarioEditor : public RecordEditor {
     std::string id;
     int dropdownValue = 0;
     RecordForm::Contents contents;
+    // What the form held when it was opened.
+    RecordForm::Contents kept;
   };
   struct ChoiceControls {
     Handle<DropDown> selector;
@@ -34,8 +36,9 @@ class ScenarioEditor : public RecordEditor {
 
   virtual ScenarioFields& Fields() = 0;
 
-  void GetScenarioList();
-  // Loads the chosen record or, on the way back from a preview, restores the form.
+  // Fills the selector; on the way back from a preview it then shows the record that was chosen, as it was.
+  void GetScenarioList() { Start(FetchScenarioList()); }
+  // Copies the chosen record into the form.
   void GetScenarioData();
   void HonbunSelectCheck();
   void PreView();
@@ -56,7 +59,17 @@ class ScenarioEditor : public RecordEditor {
 
  private:
   bool IsBackFromPreview() const;
+  // The form as it was when the preview started.
+  void RestoreForm();
+  void RebuildFirstText() const;
+  Routine<> FetchScenarioList();
+  Routine<> LoadChosen(std::string chosen);
   void Play(std::string script);
+
+  // The selector's entry that a preview came back with; 0 for none.
+  int restoredIndex_ = 0;
+  // The selector is set to show what the form holds, which it must not load again.
+  bool selectingQuietly_ = false;
 };
 
 template <typename Record, const RecordKind& kRecordKind, const char* const& kFlag>

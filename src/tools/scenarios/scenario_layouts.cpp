@@ -52,7 +52,7 @@ void BuildOption(ScenarioEditor& editor, Object& group, const std::string& name,
   editor.form.Bind(kit::Field(group, name + "_SelectText", kOptionLabel, at::Top(0, 44, 0, 124), kBold.Sized(19)),
                    option.label);
   editor.form.Bind(kit::Field(group, name + "_Trust", kTrust, at::TopRight(0, 0, 118, 44), kText.Sized(17)),
-                   option.trust);
+                   option.trust, kTrust.Now());
   InputFieldCustom& body = kit::Editor(group, name, kOptionBody, at::Bottom(0, bodyHeight), kText.Sized(17));
   editor.form.Bind(body, option.body);
   AddFieldPreview(editor, body);
@@ -113,7 +113,9 @@ void BuildSelector(ScenarioEditor& editor, Object& card) {
 FormSheet BuildScenarioEditor(ScenarioEditor& editor, const Caption& title, std::string_view backdrop) {
   const ToolPageParts page = ToolPage(editor.Owner(), title, backdrop, [&editor] { editor.ReturnList(); });
   SideButton(page.actions, "PreView", "play_arrow", kPreview, [&editor] { editor.PreView(); });
-  MainButton(page.actions, "Save", "cloud_upload", word::save, [&editor] { editor.PushRegistration(); });
+  editor.saveButton =
+      MainButton(page.actions, "Save", "cloud_upload", word::save, [&editor] { editor.PushRegistration(); });
+  editor.dropQuestion = BuildDropQuestion(editor.Owner());
 
   ScenarioFields& fields = editor.Fields();
   const FormSheet side{kit::Card(page.room, "Form", at::MiddleLeft(0, kSideWidth, kRoom.y)), editor.form};

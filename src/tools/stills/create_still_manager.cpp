@@ -4,8 +4,10 @@
 #include "engine/base/log.h"
 #include "engine/base/scoped_flag.h"
 #include "engine/base/strings.h"
+#include "engine/scene/screens.h"
 #include "engine/storage/record.h"
 #include "tools/authoring/authoring_server.h"
+#include "tools/forms/tool_kit.h"
 #include "ui/utilities/string_width_converter.h"
 
 namespace orchard::tools {
@@ -23,6 +25,7 @@ constexpr Caption kDropRows{
     "The rows shown have changes that are not registered. Loading file [to] drops them.",
     "Die angezeigten Zeilen haben nicht gespeicherte Änderungen. Wenn du Datei [to] lädst, gehen sie verloren.",
     "Les lignes affichées ont des modifications non enregistrées. Charger le fichier [to] les efface."};
+constexpr Caption kDropAndLoad{"破棄して読み込む", "Drop and load", "Verwerfen und laden", "Abandonner et charger"};
 
 }  // namespace
 
@@ -48,19 +51,26 @@ void CreateStillManager::ChooseRegistrationFile() {
   // The rows shown are already those of this file.
   if (FileNumber() == loadedNumber_) return;
   if (!HasUnsavedRows()) return GetStillRegistrationData();
-  dropRowsText->text = ReplaceAll(kDropRows.Now(), "[to]", FileNumber());
-  dropRowsPopUp->SetActive(true);
+  // Keeping them goes back to the file that they belong to.
+  dropQuestion->Ask(
+      DropRowsQuestion(), kDropAndLoad, [this] { GetStillRegistrationData(); },
+      [this] {
+        if (const auto number = ParseInt(loadedNumber_)) dropdown_RegistrationFile->SetIndex(*number - 1);
+      });
 }
 
-void CreateStillManager::DropRowsAndLoad() {
-  dropRowsPopUp->SetActive(false);
-  GetStillRegistrationData();
+void CreateStillManager::LoadAgain() {
+  if (!HasUnsavedRows()) return GetStillRegistrationData();
+  dropQuestion->Ask(DropRowsQuestion(), kDropAndLoad, [this] { GetStillRegistrationData(); });
 }
 
-void CreateStillManager::KeepRows() {
-  dropRowsPopUp->SetActive(false);
-  if (const auto number = ParseInt(loadedNumber_)) dropdown_RegistrationFile->SetIndex(*number - 1);
+void CreateStillManager::ReturnIndex() {
+  const auto leave = [] { screens::Load(kIndexScreen); };
+  if (!HasUnsavedRows()) return leave();
+  dropQuestion->AskBeforeLeaving(leave);
 }
+
+std::string CreateStillManager::DropRowsQuestion() const { return ReplaceAll(kDropRows.Now(), "[to]", FileNumber()); }
 
 StillRegistrationData CreateStillManager::Rows() const {
   StillRegistrationData stills;

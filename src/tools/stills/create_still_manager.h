@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tools/authoring/records.h"
+#include "tools/forms/drop_question.h"
 #include "tools/forms/record_form.h"
 
 namespace orchard::tools {
@@ -34,19 +35,18 @@ class CreateStillManager : public Component {
   // Can be pressed only while the rows are those of the chosen file, so that a failed load never leads to its loss.
   Handle<Button> saveButton;
   // Asks before another file replaces rows that were changed since they were loaded or registered.
-  Handle<Object> dropRowsPopUp;
-  Handle<Text> dropRowsText;
+  Handle<DropQuestion> dropQuestion;
   std::vector<Handle<CreateStillRegistration>> stillRegistrationList;
   bool isProcessing = false;
 
   // The rows stay as they are when the answer is neither a file of stills nor null.
   void GetStillRegistrationData() { Start(Load()); }
+  // The same, once the author has agreed to drop rows that were not registered.
+  void LoadAgain();
+  void ReturnIndex();
   void PushStillRegistration() { Start(Save()); }
   // The file's drop-down changed.
   void ChooseRegistrationFile();
-  void DropRowsAndLoad();
-  // Goes back to the file that the rows belong to.
-  void KeepRows();
 
   // Positions count from 0; one outside the list means its nearer end.
   CreateStillRegistration& AddStillRegistration() { return AddStillRegistration(Content->ChildCount()); }
@@ -63,6 +63,7 @@ class CreateStillManager : public Component {
   Routine<> Load();
   Routine<> Save();
   StillRegistrationData Rows() const;
+  std::string DropRowsQuestion() const;
   bool HasUnsavedRows() const;
 
   std::string loadedNumber_;

@@ -1,6 +1,5 @@
 #include "tools/stills/still_layout.h"
 
-#include "engine/toolkit/focus.h"
 #include "tools/forms/tool_kit.h"
 #include "tools/forms/tool_words.h"
 #include "tools/stills/create_still_manager.h"
@@ -19,10 +18,6 @@ constexpr Caption kByStory{"ストーリー", "Story", "Geschichte", "Histoire"}
 constexpr Caption kByEvent{"イベント", "Event", "Event", "Événement"};
 constexpr Caption kByPurchase{"購入", "Purchase", "Kauf", "Achat"};
 constexpr Caption kAdd{"追加", "Add", "Anfügen", "Ajouter"};
-constexpr Caption kUnsaved{"未登録の変更", "Changes not registered", "Nicht gespeicherte Änderungen",
-                           "Modifications non enregistrées"};
-constexpr Caption kKeep{"編集を続ける", "Keep editing", "Weiter bearbeiten", "Continuer"};
-constexpr Caption kDrop{"破棄して読み込む", "Drop and load", "Verwerfen und laden", "Abandonner et charger"};
 
 constexpr int kFiles = 8;
 
@@ -54,18 +49,6 @@ CreateStillRegistration& BuildRow(Object& content) {
   return row;
 }
 
-void BuildDropRows(Object& screen, CreateStillManager& editor) {
-  const auto popUp = kit::PopUp(screen, "DropRows", kUnsaved, {.size = {720, 360}, .hidden = true});
-  const auto keep = [&editor] { editor.KeepRows(); };
-  popUp.root.Get<FocusTrap>()->onCancel = keep;
-  editor.dropRowsPopUp = popUp.root;
-  editor.dropRowsText = kit::Label(popUp, "Text", "", at::Fill(40, 8, 40, 8), kText.Centred());
-  // Silent, as every control of the tools is.
-  kit::SecondaryButton(popUp.footer, "Keep", kKeep, keep, kit::kButtonSize, {.sound = kit::Sound::kNone});
-  kit::PrimaryButton(popUp.footer, "Drop", kDrop, [&editor] { editor.DropRowsAndLoad(); }, kit::kButtonSize,
-                     {.sound = kit::Sound::kNone});
-}
-
 std::vector<std::string> FileChoices() {
   std::vector<std::string> files;
   for (int number = 1; number <= kFiles; ++number) files.push_back(kFile.Now() + " " + std::to_string(number));
@@ -76,8 +59,9 @@ std::vector<std::string> FileChoices() {
 
 void BuildStillEditor(Object& screen) {
   auto& editor = screen.Add<CreateStillManager>();
-  const ToolPageParts page = ToolPage(screen, word::stills, "backdrop/hill_evening", Opens(kIndexScreen));
-  const auto load = [&editor] { editor.GetStillRegistrationData(); };
+  const ToolPageParts page =
+      ToolPage(screen, word::stills, "backdrop/hill_evening", [&editor] { editor.ReturnIndex(); });
+  const auto load = [&editor] { editor.LoadAgain(); };
   editor.dropdown_RegistrationFile =
       kit::Choice(page.actions, "dropdown_RegistrationFile", FileChoices(), at::Size(180, kControlHeight), kText);
   editor.dropdown_RegistrationFile->onChanged.Connect([&editor](int) { editor.ChooseRegistrationFile(); });
@@ -89,7 +73,7 @@ void BuildStillEditor(Object& screen) {
       MainButton(page.actions, "Save", "cloud_upload", word::save, [&editor] { editor.PushStillRegistration(); });
   editor.Content = Table(page.room, kColumns);
   editor.rowTemplate = BuildRow;
-  BuildDropRows(screen, editor);
+  editor.dropQuestion = BuildDropQuestion(screen);
 }
 
 }  // namespace orchard::tools

@@ -35,6 +35,11 @@ void InputFieldCustom::ScrollListUpdate() {
     text += line + '\n';
     scrollList_.push_back(scrollList_.back() + CharacterCount(line) + 1);
   }
+  // A last line that was typed without a line break gains none.
+  if (!text.empty() && !Value().ends_with('\n') && !Value().ends_with('\r')) {
+    text.pop_back();
+    --scrollList_.back();
+  }
   if (text != Value()) SetValue(std::move(text));
   scrolldiff_ = label ? static_cast<int>(SplitLines(label->text).size()) : 0;
   if (ScrollBar* bar = Bar(); bar && scrolldiff_ > kLinesOfAFullField) bar->handleSize = 1 / ScrollableLines();

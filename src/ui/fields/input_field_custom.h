@@ -13,7 +13,7 @@ class InputFieldCustom : public InputField {
 
   // Where each line starts, and then where the text ends; empty before the first rebuild.
   const std::vector<int>& ScrollList() const { return scrollList_; }
-  // Rebuilds that list, and ends every line of the text with one line feed.
+  // Rebuilds that list, and ends every line that has a line break with one line feed.
   void ScrollListUpdate();
   // The same, once the text has stopped changing; for `onChanged`.
   void ScrollListPreUpdate();
