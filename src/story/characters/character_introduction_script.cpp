@@ -13,9 +13,9 @@ namespace {
 
 // Before the first choice the bars are hidden: the way on is back to the choice and the resident's card there.
 constexpr Caption kRouteChosenFirst{
-    "{name}のルートを選びました。\n「←」で戻り、{name}をタップすると始まります。",
+    "{name}のルートを選びました。\n「←」で戻り、{name}をタップすると\n物語が始まります。",
     "You chose {name}’s route.\nTap ← and then {name} to begin.",
-    "Du hast die Route von {name} gewählt.\nTippe auf ← und dann auf {name}, um zu beginnen.",
+    "Du hast die Route von {name} gewählt.\nTippe auf ← und dann auf {name},\num zu beginnen.",
     "Vous avez choisi la route de {name}.\nTouchez ← puis {name} pour commencer."};
 constexpr Caption kRouteChosen{"{name}のルートを選びました。\n続きは「ストーリー」から読めます。",
                                "You chose {name}’s route.\nRead on under Story.",
