@@ -35,8 +35,8 @@ void SplitProgressLine(Object& card, Text& line) {
   line.Owner().SetActive(false);
   auto& parts = card.Add<ProgressParts>();
   parts.line = line;
-  parts.share = kit::Label(card, "Share", "", at::TopLeft(160, 48, 200, 40), kit::kStrong.In(kit::kBlossom));
-  parts.sizes = kit::Label(card, "Sizes", "", at::TopRight(160, 48, 360, 40), kit::kStrong.Right());
+  parts.share = kit::Label(card, "Share", "", at::TopLeft(48, 160, 200, 40), kit::kStrong.In(kit::kBlossom));
+  parts.sizes = kit::Label(card, "Sizes", "", at::TopRight(48, 160, 360, 40), kit::kStrong.Right());
 }
 
 }  // namespace
