@@ -27,8 +27,8 @@ constexpr Caption kGuide{"基本操作", "Controls", "Steuerung", "Commandes"};
 constexpr float kToolWidth = 128;
 constexpr float kTrayWidth = 384;
 constexpr float kFadeStep = 0.125f;
-// Frames after which the top bar shows, though the story has shown no text yet.
-constexpr int kLongestOpening = 90;
+// Frames after which the top bar shows, though the story has shown no text yet: by then its first picture is up.
+constexpr int kLongestOpening = 24;
 constexpr Color kUnavailable = kit::kFadedInk.WithAlpha(0.45f);
 constexpr kit::ButtonOptions kSilent{.sound = kit::Sound::kNone};
 
@@ -175,7 +175,7 @@ void BuildTopBar(Object& canvas, ADVManager& manager) {
   auto& buttons = canvas.Add<SystemMenu_iOSAndroid>();
   Object& bar = canvas.AddChild("TopBar", at::Top(kit::kGap, kit::kTouch, kit::kGap));
   // While the story is still coming the picture is dark, and the bar would fade in dark on dark: it waits for the
-  // first text or choice, or a while longer, for a script that shows none.
+  // first text or choice, or for the picture to come.
   ShowWhile(bar, [&manager, waited = 0]() mutable {
     if (PlayControls::caninput || PlayControls::select) waited = kLongestOpening;
     waited = std::min(waited + 1, kLongestOpening);
