@@ -24,6 +24,14 @@ TEST_F(PresentBox, TheNewestIsOnTopAndMovesToTheHistoryWhenReceived) {
   ExpectBalances(0, 20);
   EXPECT_EQ(Rows(), 1);
   EXPECT_TRUE(game.Sees("PresentBadge"));
+  EXPECT_TRUE(Enabled("PresentBox/ReceiveAll"));
+
+  game.Find("PresentBox/List/Content").Child(0).name = "Last";
+  game.TapTwice("Last/Receive");
+  ExpectBalances(10, 20);
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_TRUE(game.Sees("PresentBox/NothingWaits"));
+  EXPECT_FALSE(Enabled("PresentBox/ReceiveAll"));
 
   game.Tap("PresentBox/Received");
   EXPECT_THAT(game.TextOf("PresentBox/Description"), HasSubstr("20 hearts"));
@@ -37,6 +45,7 @@ TEST_F(PresentBox, ReceivingAllEmptiesTheBoxAndClearsTheBadge) {
   ExpectBalances(10, 20);
   EXPECT_TRUE(game.Sees("PresentBox/NothingWaits"));
   EXPECT_FALSE(game.Sees("PresentBadge"));
+  EXPECT_FALSE(Enabled("PresentBox/ReceiveAll"));
 
   game.Tap("PresentBox/Received");
   game.Tap("PresentBox/Close");

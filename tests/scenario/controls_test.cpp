@@ -288,6 +288,16 @@ TEST_F(Controls, TheBackLogScrollsByPadAndDragAndReplaysVoices) {
   EXPECT_TRUE(!game.Sees("Log0") && game.Sees("MainText") && Words() == "text 8");
 }
 
+TEST_F(Controls, TheBackLogEndsWithItsNewestEntry) {
+  Play(Numbered(2));
+  ReadUntil(game, "text 2");
+  game.Tap("ReadingBar/Log");
+  EXPECT_EQ(game.TextOf("Log1/BackMessage"), "text 2");
+  EXPECT_EQ(focus::Current()->name, "Log1");
+  EXPECT_TRUE(game.Sees("Log0") && game.Sees("Log1"));
+  EXPECT_FALSE(game.Sees("Log2"));
+}
+
 TEST_F(Controls, TheBackLogDropsItsOldestTexts) {
   PlayHistory::backlog.resize(998);
   Play(Numbered(4));

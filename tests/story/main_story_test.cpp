@@ -271,6 +271,30 @@ TEST_F(MainStory, ALaterChoiceOfCharacterLeadsToHisStory) {
   EXPECT_EQ(QARVMainSystem::scenarioStart->scenarioID, "theo_1_1");
 }
 
+TEST_F(MainStory, AFirstRouteTakenOnAProfileIsShownAndNotAskedForAgain) {
+  StartInThePrologue();
+  Go("Skip", "SelectCharacter");
+  game.Tap("Dialog/Close");
+  Go("Profiles", "CharacterIntroduction");
+  game.Tap("Residents/Noel");
+  game.Tap("Card/Route");
+  game.Tap("Dialog/Yes");
+  // The bars are hidden, so the note points at the way back and the card there.
+  game.UntilText("You chose Noel’s route.\nTap ← and then Noel to begin.");
+  game.Tap("Dialog/Close");
+  game.UntilVisible("NoelProfile/Followed");
+  EXPECT_FALSE(game.Sees("Footer/Story"));
+
+  Go("Back", "SelectCharacter");
+  game.UntilVisible("Residents/Noel/Followed");
+  EXPECT_FALSE(game.Sees("Residents/Ren/Followed"));
+  game.Tap("Residents/Noel");
+  EXPECT_FALSE(game.Sees("Dialog/Yes"));
+  game.UntilScreen("MyPage");
+  EXPECT_EQ(prefs::GetInt(keys::kSelectCharaNumber), 5);
+  EXPECT_EQ(prefs::GetInt(keys::kCharaSelected), 1);
+}
+
 TEST_F(MainStory, AProfileChoosesARouteAndComesBackFromItsSynopsis) {
   StartAtHome();
   Go("SelectCharacter", "SelectCharacter");

@@ -52,13 +52,14 @@ void MailManager::SetMail(int status) {
     if (present->status == status) AddPresent(*present);
   }
   const bool waitingTab = status == kWaiting;
-  const bool empty = mailContent.ChildCount() == 0;
   receiveAll->Owner().SetActive(waitingTab);
-  receiveAll->interactable = !empty;
   historyText->Owner().SetActive(!waitingTab);
-  noUnreceivedText->Owner().SetActive(waitingTab && empty);
+  noUnreceivedText->Owner().SetActive(waitingTab && mailContent.ChildCount() == 0);
+  OfferReceiveAll();
   mailScrollRect->SetVerticalPosition(1);
 }
+
+void MailManager::OfferReceiveAll() { receiveAll->interactable = mailScrollRect->content->ChildCount() > 0; }
 
 void MailManager::AddPresent(const PresentList& present) {
   const bool received = present.status == kReceived;
@@ -83,6 +84,7 @@ Routine<> MailManager::ReceiveRoutine(Handle<Object> row, std::string presentID)
   const InputPause pause;
   if (!co_await UsePresent(presentID, YESNO) || !co_await RefreshStatusAndPresents()) co_return;
   Destroy(row);
+  OfferReceiveAll();
   ChackSurprisedMark();
 }
 
@@ -96,6 +98,7 @@ Routine<> MailManager::ReceiveAllRoutine() {
   }
   if (sent && !co_await RefreshStatusAndPresents()) co_return;
   mailScrollRect->content->DestroyChildren();
+  OfferReceiveAll();
   ChackSurprisedMark();
 }
 

@@ -47,6 +47,8 @@ class MailManager : public Component {
 
   void ChackSurprisedMark();
   void SetMail(int status);
+  // Receiving all is offered while the waiting tab has a row, also once the last one was received.
+  void OfferReceiveAll();
   void AddPresent(const QARVMainSystem::PresentList& present);
   Routine<> ShowMailRoutine(int status);
   Routine<> ReceiveRoutine(Handle<Object> row, std::string presentID);

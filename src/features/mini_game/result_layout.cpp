@@ -24,7 +24,9 @@ constexpr Caption kExcellent{"大成功！", "Excellent!", "Großartig!", "Excel
 constexpr Caption kGreat{"成功！", "Great!", "Prima!", "Bravo !"};
 constexpr Caption kNice{"まずまず", "Nice try!", "Nicht übel!", "Pas mal !"};
 
-constexpr float kSheetHeight = 480;
+constexpr float kSheetHeight = 520;
+// The card's foot, below its message, holds the note on when stamina returns.
+constexpr float kFoot = 40;
 constexpr float kRowPitch = 100;
 
 enum class LayerKind { kMainOnly, kWithEvent, kLarge };
@@ -37,10 +39,11 @@ struct Sheet {
 };
 
 Sheet AddSheet(Object& page, std::string name, float height) {
-  Object& card = LetterCard(page, std::move(name), at::Bottom(40, height, 24));
-  Text& note = kit::Tag(card, "Note", kRefillTimes, at::BottomCentre(-24, 480, 38), kit::kFadedInk);
+  Object& card = LetterCard(page, std::move(name), at::Bottom(24, height, 24));
+  Text& note = kit::Tag(card, "Note", kRefillTimes, at::BottomCentre(22, 480, 36), kit::kFadedInk);
   return {card, kit::Label(card, "Title", "", at::Top(20, 64, 32), kit::kTitle.Sized(34).In(kit::kLeaf)),
-          kit::Label(card, "Message", "", at::Bottom(22, 36, 32), kit::kNote.Centred()), *note.Owner().Parent()};
+          kit::Label(card, "Message", "", at::Bottom(22 + kFoot, 36, 32), kit::kNote.Centred()),
+          *note.Owner().Parent()};
 }
 
 Object& AddEvenRow(Object& layer, std::string name, float top, float height = kit::kTouch) {
@@ -67,7 +70,8 @@ Button& AddWayOn(Object& row, std::string name, std::string scene) {
 MiniGameResult::Layer AddLayer(Object& sheet, MiniGameResult& result, LayerKind kind) {
   const bool large = kind == LayerKind::kLarge;
   const float height = 320 + (large ? kRowPitch : 0);
-  Object& root = sheet.AddChild("Layer", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 68 + height / 2}, {616, height}});
+  Object& root =
+      sheet.AddChild("Layer", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 68 + kFoot + height / 2}, {616, height}});
   root.SetActive(false);
   MiniGameResult::Layer layer{.root = root};
 

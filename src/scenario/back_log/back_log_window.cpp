@@ -13,7 +13,6 @@ namespace orchard {
 namespace {
 
 constexpr float kDragPerEntry = 120;
-constexpr float kEmptyRowAlpha = 0.4f;
 
 int EntryCount() { return static_cast<int>(PlayHistory::backlog.size()); }
 
@@ -54,7 +53,8 @@ void BackLogWindow::FillRows() {
     row.voice->SetActive(entry && !entry->voice.file.empty());
     row.rewind->SetActive(entry && canRewind(*entry));
     row.button->interactable = entry != nullptr;
-    row.button->Owner().Get<GroupAlpha>()->alpha = entry ? 1 : kEmptyRowAlpha;
+    // A row below the newest entry is left out, not drawn as an empty card that would seem still to be loading.
+    row.button->Owner().Get<GroupAlpha>()->alpha = entry ? 1 : 0;
   }
 }
 

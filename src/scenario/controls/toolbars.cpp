@@ -1,5 +1,7 @@
 #include "scenario/controls/toolbars.h"
 
+#include <algorithm>
+
 #include "core/play/play_request.h"
 #include "engine/input/input.h"
 #include "engine/toolkit/focus.h"
@@ -25,6 +27,8 @@ constexpr Caption kGuide{"基本操作", "Controls", "Steuerung", "Commandes"};
 constexpr float kToolWidth = 128;
 constexpr float kTrayWidth = 384;
 constexpr float kFadeStep = 0.125f;
+// Frames after which the top bar shows, though the story has shown no text yet: by then its first picture is up.
+constexpr int kLongestOpening = 24;
 constexpr Color kUnavailable = kit::kFadedInk.WithAlpha(0.45f);
 constexpr kit::ButtonOptions kSilent{.sound = kit::Sound::kNone};
 
@@ -170,7 +174,13 @@ void BuildCentredBar(Object& canvas, ADVManager& manager) {
 void BuildTopBar(Object& canvas, ADVManager& manager) {
   auto& buttons = canvas.Add<SystemMenu_iOSAndroid>();
   Object& bar = canvas.AddChild("TopBar", at::Top(kit::kGap, kit::kTouch, kit::kGap));
-  ShowWhile(bar, [&] { return manager.TakesCommands() && !manager.IsPictureBare(); });
+  // While the story is still coming the picture is dark, and the bar would fade in dark on dark: it waits for the
+  // first text or choice, or for the picture to come.
+  ShowWhile(bar, [&manager, waited = 0]() mutable {
+    if (PlayControls::caninput || PlayControls::select) waited = kLongestOpening;
+    waited = std::min(waited + 1, kLongestOpening);
+    return waited == kLongestOpening && manager.TakesCommands() && !manager.IsPictureBare();
+  });
   Object& skip = bar.AddChild("SkipToEnd", at::MiddleLeft(0, 232, kit::kTouch));
   Image& pill = kit::Shape(skip, "Pill", at::Fill(8), kit::kPaper, {.radius = kit::kRound, .shadow = true});
   kit::Label(pill.Owner(), "Label", kSkipToEnd, at::Fill(24, 0, 56, 0), kit::kStrong.Sized(24).Centred());

@@ -8,6 +8,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/toolkit/layout.h"
 #include "story/characters/character_introduction_script.h"
+#include "story/characters/route_choice.h"
 #include "story/characters/select_character.h"
 
 namespace orchard {
@@ -64,9 +65,7 @@ class FollowedMark : public Component {
   FollowedMark(int character, Object& tag) : character_(character), tag_(tag) {}
 
  private:
-  void OnLateUpdate() override {
-    tag_->SetActive(!QARVMainSystem::isPrologue && QARVMainSystem::selectCharaNumber == character_);
-  }
+  void OnLateUpdate() override { tag_->SetActive(route_choice::Taken() == character_); }
 
   int character_;
   Handle<Object> tag_;

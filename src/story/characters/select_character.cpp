@@ -8,6 +8,7 @@
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
 #include "engine/base/strings.h"
+#include "story/characters/route_choice.h"
 #include "story/common/due_pop_ups.h"
 
 namespace orchard {
@@ -22,9 +23,13 @@ void SelectCharacter::ShowProloguePOP() {
 }
 
 Routine<> SelectCharacter::Confirm(int no) {
-  const SystemLanguage& words = Etc().chooseTheRoute2;
-  const std::string question = ReplaceAll(TextOf(words), "[キャラ名]", FamilyAndGivenName(no));
-  if (!co_await MyDialog::shared->ShowDialogYESNO(question, TitleOf(words), MyDialog::POPSIZE::SS)) co_return;
+  // The route was just taken on the resident's profile, and that question was answered there.
+  if (no != route_choice::takenOnProfile) {
+    const SystemLanguage& words = Etc().chooseTheRoute2;
+    const std::string question = ReplaceAll(TextOf(words), "[キャラ名]", FamilyAndGivenName(no));
+    if (!co_await MyDialog::shared->ShowDialogYESNO(question, TitleOf(words), MyDialog::POPSIZE::SS)) co_return;
+  }
+  route_choice::takenOnProfile = 0;
 
   StoreSelectedCharacter(no);
   const bool endsPrologue = std::exchange(QARVMainSystem::isPrologue, false);

@@ -20,12 +20,11 @@ Curve Spreading(float from, float to) {
   return {{0, from}, {4, Lerp(from, to, 0.45f)}, {10, Lerp(from, to, 0.78f)}, {kFrames, to}};
 }
 
-// A blossom opens and lets go of its petals.
+// A blossom opens and lets go of its petals. It has no ring: over a panel that the tap opens, or a picture that is
+// still coming, a ring would read as something loading.
 SpriteAnimation Blossoming() {
   const Curve fade{{0, 1}, {12, 0.9f}, {kFrames, 0}};
   SpriteAnimation animation{.frames = kFrames};
-  animation.pieces.push_back(
-      {.sprite = resources::Sprite("effects/ring"), .scale = Spreading(0.25f, 1), .alpha = {{0, 1}, {20, 0}}});
   for (int i = 0; i < kPetals; ++i) {
     const float angle = 360.0f * i / kPetals;
     const Vec2 outwards = Affine::From({}, {.z = angle}, {1, 1}).yAxis;

@@ -14,7 +14,7 @@ constexpr Caption kMainTab{"メイン", "Main", "Story", "Récit"};
 constexpr Caption kGachaTab{"ガチャ", "Boxes", "Boxen", "Boîtes"};
 constexpr Caption kEventTab{"イベント", "Events", "Events", "Fêtes"};
 constexpr Caption kTradeTab{"交換", "Trade", "Tausch", "Échanges"};
-constexpr Caption kTechniqueTab{"テク", "Techniques", "Techniken", "Techniques"};
+constexpr Caption kTechniqueTab{"テクニック", "Techniques", "Techniken", "Techniques"};
 constexpr Caption kUnread{"未読", "Unread", "Neu", "Non lus"};
 constexpr Caption kChooseRoute{"どちらを読みますか？", "Which version?", "Welche Fassung?", "Quelle version ?"};
 constexpr Caption kHappyRoute{"ハッピールート", "Happy route", "Glückliche Route", "Route heureuse"};
