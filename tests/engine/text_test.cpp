@@ -46,6 +46,9 @@ TEST_F(Labels, LinesBreakWhereTheLanguageAllows) {
 // stand past the end, and the line above may end sooner while it stays nearly full. A name and a number with its
 // counter are held as a Latin word is, even where their line then stays short.
 TEST_F(Labels, WordsThatLinesOfProseKeepWhole) {
+  // A text shaped before its name was known breaks anew once it is.
+  const char* house = "Im Haus Quillmoor wartet man";
+  EXPECT_THAT(AddLabel(house, 150).LineStarts(), ElementsAre(0, 8, 18));
   typography::KeepWhole("クイルムーア館");
   typography::KeepWhole("Haus Quillmoor");
   const std::string kana = "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろ";
@@ -58,7 +61,8 @@ TEST_F(Labels, WordsThatLinesOfProseKeepWhole) {
       {kana.substr(0, 39 * 3) + "アカウントのなまえ", 420, {0, 20, 39}},
       {kana.substr(0, 12 * 3) + "クイルムーア館のなまえです", 320, {0, 12}},
       {"レンが袖でみがいた一個。ハート30個分。", 300, {0, 12}},
-      {"Im Haus Quillmoor wartet man", 150, {0, 3, 18}},
+      {kana.substr(0, 10 * 3) + "ダイヤ30個でおかえしのてがみ", 300, {0, 10}},
+      {house, 150, {0, 3, 18}},
   };
   for (const auto& [text, width, starts] : cases) {
     const Text& label = AddLabel(text, width);

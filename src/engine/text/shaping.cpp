@@ -118,7 +118,8 @@ void Hold(std::vector<bool>& held, size_t first, size_t end) {
 }
 
 // A number in Japanese, with the katakana word that it counts before it and its counter after it (「ハート30個分」,
-// 「30ポイント」): up to two ideographs, or a run of katakana.
+// 「30ポイント」): one ideograph, with 「分」, 「間」 or 「目」 after it (「個分」, 「日間」, 「回目」), or a run of
+// katakana.
 void HoldNumbers(std::u32string_view characters, std::vector<bool>& held) {
   const size_t count = characters.size();
   for (size_t i = 0; i < count;) {
@@ -136,10 +137,10 @@ void HoldNumbers(std::u32string_view characters, std::vector<bool>& held) {
     }
     if (end < count && IsKatakana(characters[end])) {
       while (end < count && IsKatakana(characters[end])) ++end;
-    } else {
-      constexpr size_t kLongestCounter = 2;
-      for (size_t counter = 0; counter < kLongestCounter && end < count && IsIdeograph(characters[end]); ++counter)
-        ++end;
+    } else if (end < count && IsIdeograph(characters[end])) {
+      constexpr std::u32string_view kCounterEnds = U"分間目";
+      ++end;
+      if (end < count && kCounterEnds.find(characters[end]) != kCounterEnds.npos) ++end;
     }
     Hold(held, first, end);
     i = end;
