@@ -12,6 +12,7 @@
 #include "assets/files/web_preview_script.h"
 #include "assets/flow/hub_chains.h"
 #include "assets/pictures/sprite_atlas_manager.h"
+#include "common/look/residents.h"
 #include "core/application_manager.h"
 #include "core/config.h"
 #include "core/my_app_start.h"
@@ -126,6 +127,7 @@ void Startup::RuntimeInit() {
   WebPreViewScript::LoadConfigFile();
   PlayRequest::BoolDic[PlayRequest::kNormalPlayFlag] = true;
   SystemTextManager::InitSystemText();
+  KeepNamesWhole();
   StartPlatformServices();
   WireHooks();
   SpriteAtlasManager::SpriteAtlasCache_InitialData();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/language.h"
+#include "engine/text/shaping.h"
 
 namespace orchard {
 namespace {
@@ -44,9 +45,15 @@ std::string ShownMonthAndDay(int month, int day) {
 }
 
 std::string FullName(std::string_view family, std::string_view given, std::string_view japaneseGap) {
-  if (Config::languageType == Config::kJapanese) return fmt::format("{}{}{}", family, japaneseGap, given);
-  if (family.empty() || given.empty()) return fmt::format("{}{}", given, family);
-  return fmt::format("{} {}", given, family);
+  std::string name;
+  if (Config::languageType == Config::kJapanese) {
+    name = fmt::format("{}{}{}", family, japaneseGap, given);
+  } else {
+    name = family.empty() || given.empty() ? fmt::format("{}{}", given, family) : fmt::format("{} {}", given, family);
+  }
+  // A name stays whole on a line.
+  typography::KeepWhole(name);
+  return name;
 }
 
 }  // namespace orchard

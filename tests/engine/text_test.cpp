@@ -42,6 +42,35 @@ TEST_F(Labels, LinesBreakWhereTheLanguageAllows) {
               ElementsAre(0, 19));
 }
 
+// A katakana word, a name and a number with its counter stay whole where the line can still be filled: a comma may
+// stand past the end, and the line above may end sooner while it stays nearly full. A name and a number with its
+// counter are held as a Latin word is, even where their line then stays short.
+TEST_F(Labels, WordsThatLinesOfProseKeepWhole) {
+  // A text shaped before its name was known breaks anew once it is.
+  const char* house = "Im Haus Quillmoor wartet man";
+  EXPECT_THAT(AddLabel(house, 150).LineStarts(), ElementsAre(0, 8, 18));
+  typography::KeepWhole("クイルムーア館");
+  typography::KeepWhole("Haus Quillmoor");
+  const std::string kana = "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろ";
+  const struct {
+    std::string text;
+    float width;
+    std::vector<int> starts;
+  } cases[] = {
+      {kana.substr(0, 16 * 3) + "スタミナ、つてとなにぬ", 400, {0, 21}},
+      {kana.substr(0, 39 * 3) + "アカウントのなまえ", 420, {0, 20, 39}},
+      {kana.substr(0, 12 * 3) + "クイルムーア館のなまえです", 320, {0, 12}},
+      {"レンが袖でみがいた一個。ハート30個分。", 300, {0, 12}},
+      {kana.substr(0, 10 * 3) + "ダイヤ30個でおかえしのてがみ", 300, {0, 10}},
+      {house, 150, {0, 3, 18}},
+  };
+  for (const auto& [text, width, starts] : cases) {
+    const Text& label = AddLabel(text, width);
+    EXPECT_EQ(label.LineStarts(), starts) << text;
+    EXPECT_FALSE(label.Overflows()) << text;
+  }
+}
+
 // A paragraph does not end on a line of one word, or of fewer than four Japanese characters, while the line above can
 // spare a word or a character and stays the longer.
 TEST_F(Labels, TheLastLineOfAParagraphIsNeverALoneWord) {

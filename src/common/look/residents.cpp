@@ -5,6 +5,7 @@
 #include "core/qarv_main_system.h"
 #include "core/written_forms.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/shaping.h"
 #include "ui/kit/residents.h"
 
 namespace orchard {
@@ -36,6 +37,15 @@ const Resident& ResidentOf(int character) {
 std::string FamilyAndGivenName(int character) {
   const auto* data = QARVMainSystem::GetCharacterData(character);
   return data ? FullName(data->lastName, data->firstName) : ResidentOf(character).name.Now();
+}
+
+void KeepNamesWhole() {
+  static constexpr Caption kHouse{"クイルムーア館", "Quillmoor House", "Haus Quillmoor", "Maison Quillmoor"};
+  std::vector<Caption> names{kHouse};
+  for (int character = 0; character <= kResidentCount; ++character) names.push_back(ResidentOf(character).name);
+  for (const Caption& name : names) {
+    for (const char* written : {name.ja, name.en, name.de, name.fr}) typography::KeepWhole(written);
+  }
 }
 
 void StoreSelectedCharacter(int character) {

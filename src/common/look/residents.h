@@ -22,6 +22,8 @@ struct Resident {
 const Resident& ResidentOf(int character);
 // The server's family name, a blank and given name, as the route dialogs write them.
 std::string FamilyAndGivenName(int character);
+// No line breaks inside the name of a resident or of the house, in any language.
+void KeepNamesWhole();
 // Makes that character's story the one that is followed, also after a restart.
 void StoreSelectedCharacter(int character);
 

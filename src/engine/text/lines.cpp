@@ -12,7 +12,18 @@ constexpr float kTolerance = 0.002f;
 constexpr float kParagraphWidth = 12;
 constexpr float kFullEnough = 0.9f;
 
-Line NextLine(const ShapedText& shaped, int first, float limit, bool& splitsWord) {
+bool IsProse(float limit) { return limit >= kParagraphWidth; }
+bool ShortOfFull(float width, float limit) { return width + kTolerance < kFullEnough * limit; }
+
+struct Ending {
+  Line line;
+  // Inside a run of katakana, because the line would stand short of full otherwise.
+  bool splitsKatakana = false;
+  // Where the line had no break at all.
+  bool splitsWord = false;
+};
+
+Ending NextLine(const ShapedText& shaped, int first, float limit) {
   Line line{first, first};
   std::optional<Line> lastBreak;
   // Inside a run of katakana, after the last break between words.
@@ -23,10 +34,16 @@ Line NextLine(const ShapedText& shaped, int first, float limit, bool& splitsWord
     pen += character.advance;
     if (!character.blank) {
       if (limit > 0 && pen > limit + kTolerance && i > first && character.advance > 0) {
-        splitsWord |= !lastBreak;
-        const bool shortOfFull = !lastBreak || (limit >= kParagraphWidth && lastBreak->width < kFullEnough * limit);
-        if (inWord && shortOfFull) return *inWord;
-        return lastBreak.value_or(line);
+        const bool shortOfFull = !lastBreak || (IsProse(limit) && ShortOfFull(lastBreak->width, limit));
+        // A comma or full stop stands past the end of a line of prose, rather than push the word before it along.
+        const bool mayEnd = i + 1 == std::ssize(shaped) || character.breakAfter != Break::kNever;
+        if (IsProse(limit) && shortOfFull && character.hangs && mayEnd &&
+            pen - character.advance <= limit + kTolerance) {
+          line.end = i + 1;
+          return {line};
+        }
+        if (inWord && shortOfFull) return {*inWord, true, !lastBreak};
+        return {lastBreak.value_or(line), false, !lastBreak};
       }
       line.width = pen;
     }
@@ -38,7 +55,7 @@ Line NextLine(const ShapedText& shaped, int first, float limit, bool& splitsWord
     }
     if (character.breakAfter == Break::kInWord) inWord = line;
   }
-  return line;
+  return {line};
 }
 
 Line Measured(const ShapedText& shaped, int first, int end) {
@@ -55,6 +72,23 @@ bool EndsParagraph(const ShapedText& shaped, const Line& line) {
   return line.end > line.first && shaped[line.end - 1].breakAfter == Break::kRequired;
 }
 
+// A line of prose that would split a katakana word starts earlier instead, where the line above can end sooner and
+// still be nearly full, and the word then fits whole after a nearly full line.
+std::optional<std::pair<Line, Line>> EndAboveSooner(const ShapedText& shaped, float limit, const Line& above) {
+  if (!IsProse(limit) || EndsParagraph(shaped, above)) return std::nullopt;
+  for (int at = above.end - 2; at >= above.first; --at) {
+    if (shaped[at].breakAfter != Break::kAllowed) continue;
+    const Line shorter = Measured(shaped, above.first, at + 1);
+    if (ShortOfFull(shorter.width, limit)) break;
+    const Ending next = NextLine(shaped, at + 1, limit);
+    const bool last = next.line.end == std::ssize(shaped) || EndsParagraph(shaped, next.line);
+    if (!next.splitsKatakana && !next.splitsWord && (last || !ShortOfFull(next.line.width, limit))) {
+      return std::pair{shorter, next.line};
+    }
+  }
+  return std::nullopt;
+}
+
 // The last place before the line's own end where it may break, not counting blanks at its end.
 std::optional<int> LastInnerBreak(const ShapedText& shaped, const Line& line) {
   int last = line.end - 1;
@@ -65,17 +99,17 @@ std::optional<int> LastInnerBreak(const ShapedText& shaped, const Line& line) {
   return std::nullopt;
 }
 
-// Too short to end a paragraph: one word, or in Japanese fewer than four characters (「す。」, 「さい。」).
+// Too short to end a paragraph: one word, or in Japanese fewer than four characters (「す。」, 「さい。」). Four or
+// more Japanese characters are enough, also where they are one word that is kept whole (「ハート30個分。」).
 bool IsRunt(const ShapedText& shaped, const Line& line) {
   constexpr int kFewestJapanese = 4;
-  if (!LastInnerBreak(shaped, line)) return true;
   int letters = 0;
   bool japanese = false;
   for (int i = line.first; i < line.end; ++i) {
     letters += !shaped[i].blank;
     japanese |= shaped[i].japanese;
   }
-  return japanese && letters < kFewestJapanese;
+  return japanese ? letters < kFewestJapanese : !LastInnerBreak(shaped, line);
 }
 
 // Such a last line takes the last word or character of the line above along, where both still fit and the line above
@@ -105,7 +139,15 @@ Lines BreakLines(const ShapedText& shaped, float limit, bool evenEnds) {
   Lines result;
   const int count = static_cast<int>(shaped.size());
   for (int first = 0; first < count; first = result.lines.back().end) {
-    result.lines.push_back(NextLine(shaped, first, limit, result.splitsWord));
+    Ending next = NextLine(shaped, first, limit);
+    if (next.splitsKatakana && !result.lines.empty()) {
+      if (const auto sooner = EndAboveSooner(shaped, limit, result.lines.back())) {
+        result.lines.back() = sooner->first;
+        next = {sooner->second};
+      }
+    }
+    result.splitsWord |= next.splitsWord;
+    result.lines.push_back(next.line);
   }
   if (limit > 0 && evenEnds) KeepCompany(shaped, limit, result.lines);
   for (const Line& line : result.lines) result.widest = std::max(result.widest, line.width);

@@ -29,6 +29,13 @@ struct KeyHash {
 class Recent {
  public:
   std::shared_ptr<const Shaping> Get(const std::string& text, Font font, bool markup) {
+    // A name kept whole since changes where the lines of a text may break.
+    if (namesVersion_ != KeptNamesVersion()) {
+      namesVersion_ = KeptNamesVersion();
+      places_.clear();
+      entries_.clear();
+      characters_ = 0;
+    }
     Key key{text, font, markup};
     if (const auto known = places_.find(key); known != places_.end()) {
       entries_.splice(entries_.begin(), entries_, known->second);
@@ -53,6 +60,7 @@ class Recent {
   std::list<Entry> entries_;
   std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> places_;
   size_t characters_ = 0;
+  int namesVersion_ = 0;
 };
 
 }  // namespace
