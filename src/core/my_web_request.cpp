@@ -29,8 +29,8 @@ constexpr Caption kAccountUnknown{
     "Der Server kennt das Konto dieses Geräts nicht.", "Le serveur ne connaît pas le compte de cet appareil."};
 
 constexpr Caption kNoAccount{
-    "この端末にはアカウントがないため、サーバーに受け付けられませんでした。\n"
-    "タイトル画面で、はじめから遊ぶか、引き継ぎコードでアカウントを引き継いでください。",
+    "この端末にはアカウントがないため、\nサーバーに受け付けられません。\n"
+    "タイトル画面で、はじめから遊ぶか\nアカウントを引き継いでください。",
     "This device holds no account, so the server turns it away.\n"
     "On the title screen, begin again or bring your account back with its transfer code.",
     "Dieses Gerät hat kein Konto, daher weist der Server es ab.\n"

@@ -25,8 +25,15 @@ constexpr Caption kBeginAgain{
     "Mit einem neuen Konto von vorn beginnen?\nDer Spielstand auf diesem Gerät geht verloren.",
     "Recommencer avec un nouveau compte ?\nLa partie de cet appareil sera perdue."};
 
+// On a device that holds no account there is nothing to lose.
+constexpr Caption kBeginOrTakeOver{
+    "新しいアカウントで、はじめから遊びますか？\n「いいえ」を選ぶと、\n引き継ぎコードでアカウントを引き継げます。",
+    "Begin again with a new account?\nChoose No to bring your account back with its transfer code.",
+    "Mit einem neuen Konto von vorn beginnen?\nWähle Nein, um dein Konto mit dem Übertragungscode zurückzuholen.",
+    "Recommencer avec un nouveau compte ?\nChoisissez Non pour récupérer votre compte avec son code de transfert."};
+
 constexpr Caption kUnfinished{
-    "前回の引き継ぎは、完了していない可能性があります。\n引き継ぎコードとパスワードを、もう一度入力してください。",
+    "前回の引き継ぎは、\n完了していない可能性があります。\n引き継ぎコードとパスワードを、\nもう一度入力してください。",
     "Your last transfer may not have finished.\nPlease enter the transfer code and password again.",
     "Deine letzte Übertragung ist vielleicht nicht abgeschlossen.\nBitte gib Übertragungscode und Passwort noch einmal "
     "ein.",
@@ -45,10 +52,11 @@ void MarkTakeOverUnfinished(bool unfinished) {
 }  // namespace
 
 // It asks first: the token may still be good for another server, and a moved account may come back by a take-over.
-// A device that holds no token has nothing to lose, and on no it opens the take-over.
+// On a device that holds no token, no opens the take-over.
 Routine<> TopManager::OfferNewAccount() {
-  if (!co_await MyDialog::shared->ShowDialogYESNO(kBeginAgain.Now())) {
-    if (userToken.empty()) ShowTransferCanvas();
+  const bool holdsNone = userToken.empty();
+  if (!co_await MyDialog::shared->ShowDialogYESNO((holdsNone ? kBeginOrTakeOver : kBeginAgain).Now())) {
+    if (holdsNone) ShowTransferCanvas();
     co_return;
   }
   StoredAccount::Forget();
