@@ -1,4 +1,5 @@
 // A take-over brings an account onto a device that holds none of its own, also when the game was killed during it.
+#include <cerrno>
 #include <filesystem>
 #include <random>
 
@@ -154,6 +155,38 @@ TEST_P(KilledTakeOver, IsAskedForAgainAtTheNextStartAndBringsTheAccount) {
 INSTANTIATE_TEST_SUITE_P(Devices, KilledTakeOver,
                          testing::Values(Before{"Damaged", false}, Before{"WithItsOwnAccount", true}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(TakeOver, WaitsForTheDeviceToSaveBeforeItIsSentAndBeforeTheNewTokenIsUsed) {
+  const server::AccountEditor account = Elsewhere();
+  PrepareReturningPlayer(server);
+  game.Launch();
+  game.UntilScreen("Top");
+  game.Tap("Links/Transfer");
+  game.Find("TransferPanel/Code").Get<InputField>()->SetValue(account.transferCode);
+  game.Find("TransferPanel/Password").Get<InputField>()->SetValue(kPassword);
+  files::Simulate({folders::Preferences(), 0, ENOSPC});
+  game.Tap("TakeOver");
+  EXPECT_THAT(game.DismissMessage(), HasSubstr("Nothing has been transferred yet."));
+  EXPECT_EQ(Sent("transfer/do"), 0);
+
+  // The disk fills while the take-over is under way.
+  files::Simulate({});
+  server.Inject("transfer/do", server::Fault::Stall());
+  game.Tap("TakeOver");
+  game.Until([&] { return Sent("transfer/do") == 1; }, "the take-over");
+  files::Simulate({folders::Preferences(), 0, ENOSPC});
+  server.ClearRequests();
+  server.ClearFaults();
+  for (int round = 0; round < 2; ++round)
+    EXPECT_THAT(game.DismissMessage(), HasSubstr("The account you brought waits to be saved."));
+  EXPECT_THAT(server.RequestNames(), IsEmpty()) << "the new token waits for the disk";
+  files::Simulate({});
+  game.Tap("Dialog/OK");
+  game.Tap("Dialog/Close");
+  EXPECT_EQ(QARVMainSystem::userStatus->userID, account.id);
+  prefs::Reload();
+  EXPECT_EQ(prefs::GetInt(keys::kUserId, -1), account.id);
+}
 
 TEST_F(TakeOver, ARefusalForWantOfATokenIsToldOnceAndLeadsToTheTitlesOffers) {
   prefs::SetInt(keys::kFirstStartup, 1);

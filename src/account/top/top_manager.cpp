@@ -1,6 +1,7 @@
 #include "account/top/top_manager.h"
 
 #include "core/config.h"
+#include "core/device_storage.h"
 #include "core/dialog/my_dialog.h"
 #include "core/language.h"
 #include "core/mailer_request.h"
@@ -39,6 +40,14 @@ constexpr Caption kUnfinished{
     "ein.",
     "Votre dernier transfert n’a peut-être pas abouti.\nVeuillez saisir de nouveau le code de transfert et le mot de "
     "passe."};
+
+constexpr Caption kNothingSent{"引き継ぎは、まだ行われていません。", "Nothing has been transferred yet.",
+                               "Es wurde noch nichts übertragen.", "Rien n’a encore été transféré."};
+constexpr Caption kAccountWaits{
+    "引き継いだアカウントは、\n保存されるまで待っています。\nOK を押すと、もう一度保存します。",
+    "The account you brought waits to be saved. Tap OK to try again.",
+    "Das geholte Konto wartet darauf, gespeichert zu werden. Tippe auf OK, um es erneut zu versuchen.",
+    "Le compte récupéré attend d’être enregistré. Touchez OK pour réessayer."};
 
 void MarkTakeOverUnfinished(bool unfinished) {
   if (unfinished) {
@@ -123,6 +132,8 @@ Routine<TopManager::Outcome> TopManager::Transfer() {
     if (!characterGet) co_await MyWebRequest::Post("character/get", OK_RETRY);
     if (!userStatus) co_await MyWebRequest::Post("user/status", OK_RETRY);
   }
+  // An account that the device could not keep would be lost at the next start, with its code.
+  if (!co_await DeviceStorage::CheckCanSave(kNothingSent)) co_return Outcome::kRefused;
   MarkTakeOverUnfinished(true);
   const auto moved =
       co_await MyWebRequest::Post("transfer/do", OK, form.WithLang(), true, TextOf(Etc().iDAndPASSAreWrong));
@@ -133,10 +144,9 @@ Routine<TopManager::Outcome> TopManager::Transfer() {
     co_return tooSoon ? Outcome::kTooSoon : Outcome::kRefused;
   }
   // The device now holds an account and its language, which is all that its first start would have given it.
-  if (prefs::GetInt(keys::kFirstStartup) == 0) {
-    prefs::SetInt(keys::kFirstStartup, 1);
-    prefs::Save();
-  }
+  prefs::SetInt(keys::kFirstStartup, 1);
+  // Until the new token is used, the same code brings the account again; after that only the code stored here does.
+  co_await DeviceStorage::SaveOrWait(kAccountWaits);
   co_await MyWebRequest::Post("user/status", OK_RETRY);
   // A device whose own account had moved away could not fetch the characters, which the chosen story is looked up in.
   if (!characterGet) co_await MyWebRequest::Post("character/get", OK_RETRY);
