@@ -103,7 +103,9 @@ void CountLaunch() {
 
 const char* FirstScreen() {
   if (settings.tools) return "Tools";
-  return prefs::GetInt(keys::kFirstStartup) != 0 ? "Loading" : "LanguageSelect";
+  if (prefs::GetInt(keys::kFirstStartup) != 0) return "Loading";
+  // A take-over that the game was closed in is finished on the title, which the loading sequence leads to too.
+  return prefs::HasKey(keys::kTransferUnfinished) ? "Top" : "LanguageSelect";
 }
 
 }  // namespace

@@ -28,6 +28,16 @@ constexpr Caption kAccountUnknown{
     "この端末のアカウントが\nサーバーに見つかりません。", "The server does not know this device’s account.",
     "Der Server kennt das Konto dieses Geräts nicht.", "Le serveur ne connaît pas le compte de cet appareil."};
 
+constexpr Caption kNoAccount{
+    "この端末にはアカウントがないため、\nサーバーに受け付けられません。\n"
+    "タイトル画面で、はじめから遊ぶか\nアカウントを引き継いでください。",
+    "This device holds no account, so the server turns it away.\n"
+    "On the title screen, begin again or bring your account back with its transfer code.",
+    "Dieses Gerät hat kein Konto, daher weist der Server es ab.\n"
+    "Beginne auf dem Titelbildschirm von vorn oder hol dein Konto mit dem Übertragungscode zurück.",
+    "Cet appareil n’a pas de compte : le serveur le refuse.\n"
+    "Sur l’écran titre, recommencez ou récupérez votre compte avec son code de transfert."};
+
 constexpr Caption kUntrusted{"サーバーの証明書を信頼できません。", "The server’s certificate is not trusted.",
                              "Dem Serverzertifikat wird nicht vertraut.",
                              "Le certificat du serveur n’est pas reconnu."};
@@ -37,6 +47,7 @@ constexpr Caption kTryLater{"ただいま処理できませんでした。\nし�
                             "Cela n’a pas abouti.\nVeuillez réessayer plus tard."};
 
 constexpr float kSecondsBeforeSilentResend = 0.5f;
+constexpr int kUnauthorized = 401;
 constexpr Result kAnswered{.ok = true, .answered = true};
 constexpr Result kLeftToCaller{.ok = true};
 constexpr Result kGivenUp{};
@@ -69,6 +80,8 @@ struct Call {
       if (type == YESNO || type == OK || type == OK_RETRY) co_await TellOwnText(kTryLater.Now(), switchesInput);
       co_return kGivenUp;
     }
+    if (transfer.Response().status == kUnauthorized && !prefs::HasKey(keys::kUserToken))
+      co_return co_await MeetNoAccount();
     const bool unknown = outcome == Outcome::kUnknownToken;
     if ((unknown || outcome == Outcome::kAuthError) && prefs::HasKey(keys::kUserToken)) {
       StoredAccount::isUnknownToServer = unknown;
@@ -78,6 +91,15 @@ struct Call {
       co_return kLeftToCaller;
     }
     co_return co_await MeetError();
+  }
+
+  // Sending again cannot help a device that holds no token: it needs a new account or a take-over, which the title
+  // offers. The player is told once, however many calls meet it.
+  Routine<std::optional<Result>> MeetNoAccount() {
+    const bool told = std::exchange(StoredAccount::isUnknownToServer, true);
+    if (type == NOTIFY) co_return kLeftToCaller;
+    if (!told && type != NONE) co_await TellOwnText(kNoAccount.Now(), true);
+    co_return kGivenUp;
   }
 
   Routine<std::optional<Result>> MeetError() {

@@ -24,6 +24,7 @@ struct Form : HttpForm {
 namespace MyWebRequest {
 
 // How a call meets an HTTP error. A lost connection is always tried again: silently by `NONE`, else after a dialog.
+// A call refused for want of an account on a device that holds no token is never sent again, whatever its type.
 enum class ErrorDialogType {
   YESNO,       // asks whether to send again
   OK,          // tells the player, and gives up

@@ -17,6 +17,9 @@ constexpr const char* kDeviceId = "qarv_device_id";                  // text
 // Text: the request key of a registration whose account is not stored yet, sent again by the next start so that the
 // server answers it with the same account.
 constexpr const char* kRegistrationKey = "qarv_registration_key";
+// 1 from the moment a take-over is sent until its answer has replaced the account here or the server has refused it.
+// Only the player can finish one that was cut short: the device keeps no password for it.
+constexpr const char* kTransferUnfinished = "qarv_transfer_unfinished";
 constexpr const char* kFirstStartup = "qarv_first_startup";
 constexpr const char* kFirstPrivacyPolicy = "qarv_first_privacy_policy";
 constexpr const char* kLanguageType = "qarv_language_type";  // 2

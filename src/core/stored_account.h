@@ -6,7 +6,8 @@
 
 namespace orchard::StoredAccount {
 
-// The server has never heard of the stored token: its data was lost, or it is another server.
+// The server has never heard of the stored token (its data was lost, or it is another server), or it turned away a
+// device that holds none.
 inline bool isUnknownToServer = false;
 // The server refuses the stored token because the account has moved to another device.
 inline bool hasMovedAway = false;

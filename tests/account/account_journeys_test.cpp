@@ -217,6 +217,7 @@ TEST_F(Account, ATakeOverSucceedsOnlyWhenTheAccountCameAndLogsNoSecret) {
 
   TakeOver(other.transferCode, "wrong-guess");
   Acknowledge(TextOf(Etc().iDAndPASSAreWrong));
+  EXPECT_FALSE(prefs::HasKey(keys::kTransferUnfinished)) << "a refusal leaves nothing to finish at the next start";
   server.Inject("transfer/do", server::Fault::Answer(401, R"({"errors":"auth error"})"));
   TakeOver(other.transferCode, kPassword);
   Acknowledge(TextOf(Etc().youCanNotLogInBecauseItIsAHandedOverAccount));
@@ -227,6 +228,7 @@ TEST_F(Account, ATakeOverSucceedsOnlyWhenTheAccountCameAndLogsNoSecret) {
   TakeOver(other.transferCode, kPassword);
   Acknowledge(TextOf(Etc().youCanTakeOverAgainAfterHoursSinceTheLastTakeover, 7));
   EXPECT_EQ(QARVMainSystem::userToken, own.token);
+  EXPECT_FALSE(prefs::HasKey(keys::kTransferUnfinished));
 
   game.Tap("Links/Transfer");
   TakeOver(other.transferCode, kPassword);

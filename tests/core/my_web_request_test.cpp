@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/road_test.h"
 #include "core/settings.h"
+#include "core/stored_account.h"
 #include "engine/net/http.h"
 #include "support/tls_front.h"
 
@@ -16,6 +17,7 @@ using namespace QARVMainSystem;
 using MyWebRequest::Post;
 using server::Fault;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 using RequestRoad = RoadTest;
 
@@ -110,11 +112,31 @@ TEST_F(RequestRoad, SpecialErrorsNeedTheirCircumstances) {
   const Result tooSoon = Finish(Post("transfer/do", OK));
   EXPECT_TRUE(tooSoon.ok && !tooSoon.answered && dialog.texts.empty());
   EXPECT_EQ(apiError->hour, 3);
+}
 
+// Sending again cannot give an account to a device that holds no token, so no type sends again, and the player hears
+// of it once.
+TEST_F(RequestRoad, ARefusalForWantOfATokenIsNeverSentAgain) {
   prefs::DeleteKey(keys::kUserToken);
-  server.Inject("user/status", Fault::Answer(401, R"({"errors":"auth error","hour":3})"));
-  EXPECT_FALSE(Finish(Post("user/status", OK, std::nullopt, true, "Own words")).ok);
-  EXPECT_THAT(dialog.texts, ElementsAre("Own words"));
+  userToken.clear();
+  server.Inject("user/status", Fault::Answer(401, R"({"errors":"unknown token"})"), server::kAlways);
+  constexpr std::array kTypes{YESNO, OK, OK_RETRY, NOTIFY, NONE, NONE_RETRY};
+  std::vector<std::string> reactions;
+  for (const auto type : kTypes) {
+    server.ClearRequests();
+    dialog.texts.clear();
+    StoredAccount::isUnknownToServer = false;
+    const Result result = Finish(Post("user/status", type, std::nullopt, true, "Own words"));
+    reactions.push_back(std::string(dialog.texts.size(), '!') + std::string(server.Requests().size() - 1, '+') +
+                        (result.ok ? "ok" : "failed"));
+    if (!dialog.texts.empty()) EXPECT_THAT(dialog.texts.front(), HasSubstr("This device holds no account"));
+  }
+  EXPECT_THAT(reactions, ElementsAre("!failed", "!failed", "!failed", "ok", "failed", "!failed"));
+  EXPECT_TRUE(StoredAccount::isUnknownToServer);
+
+  dialog.texts.clear();
+  EXPECT_FALSE(Finish(Post("user/status", OK_RETRY)).ok);
+  EXPECT_TRUE(dialog.texts.empty());
 }
 
 TEST_F(RequestRoad, TheServersOwnAnswersFitTheirRecords) {

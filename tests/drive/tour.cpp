@@ -11,6 +11,7 @@
 #include "core/config.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
+#include "core/stored_account.h"
 #include "drive/commands.h"
 #include "drive/sandbox.h"
 #include "engine/base/strings.h"
@@ -192,6 +193,30 @@ void CloseRefusedDownload() {
   prefs::SetString(TimestampKey(), timestampBefore);
 }
 
+// A device that holds no token meets a request that needs one, or comes to the title that offers its ways on.
+std::string tokenBefore;
+void OpenNoAccount() {
+  prefs::DeleteKey(keys::kUserToken);
+  tourServer->Inject("user/gacha/get", server::Fault::Answer(401, R"({"errors":"unknown token"})"));
+  SwitcherOf(*screens::Active()).LoadSceneAsync("Gacha");
+}
+void OpenNewStartOrTakeOver() {
+  tokenBefore = std::exchange(QARVMainSystem::userToken, "");
+  StoredAccount::isUnknownToServer = true;
+  screens::Load("Top");
+}
+void CloseNoAccount() {
+  if (!tokenBefore.empty()) QARVMainSystem::userToken = std::exchange(tokenBefore, "");
+  prefs::SetString(keys::kUserToken, QARVMainSystem::userToken);
+  StoredAccount::isUnknownToServer = false;
+}
+
+// The game was closed while a take-over was under way.
+void OpenUnfinishedTakeOver() {
+  prefs::SetInt(keys::kTransferUnfinished, 1);
+  screens::Load("Top");
+}
+
 constexpr Stop kPopUps[] = {
     {"GemShop", "tap Header/Status/Shop;", "GemShop/Close", true},
     {"PresentBox", "tap MyPage/Page/Presents;", "PresentBox/Close", true},
@@ -222,6 +247,13 @@ constexpr Stop kPopUps[] = {
     {.name = "Dialog/OK lost connection", .road = "", .wayOut = "Dialog/OK", .open = OpenLostConnection},
     {.name = "Dialog/Yes server error", .road = "", .wayOut = "Dialog/Yes", .open = OpenServerError},
     {.name = "Dialog/OK unreadable answer", .road = "", .wayOut = "Dialog/OK", .open = OpenUnreadableAnswer},
+    {.name = "Dialog/OK no account", .road = "", .wayOut = "Dialog/OK", .open = OpenNoAccount, .close = CloseNoAccount},
+    {.name = "YesNo new start or take-over",
+     .road = "",
+     .wayOut = "YesNo/No",
+     .open = OpenNewStartOrTakeOver,
+     .close = CloseNoAccount},
+    {.name = "Dialog/OK unfinished take-over", .road = "", .wayOut = "Dialog/OK", .open = OpenUnfinishedTakeOver},
     {"YesNo trade", "tap MyPage/Page/Trade; tap Counter/Trade;", "YesNo/No"},
     {"YesNo discard settings", "load Config_Main; tap TextSpeed/Control/More; tap Config_Main/Show/Back;", "YesNo/No"},
     {"Notice no stress-check results", "tap MyPage/Page/StressCheckTop; tap Page/History;", "Notice/Close"},

@@ -1,5 +1,6 @@
 // The title's take-over panel, which moves an account from another device onto this one.
-// When the server does not know this device's account, it offers to begin again.
+// When the server does not know this device's account, it offers to begin again; after a take-over that the game was
+// closed in, it asks for the code and password once more.
 #pragma once
 
 #include "engine/toolkit/input_field.h"
@@ -26,6 +27,8 @@ class TopManager : public Component {
 
   void OnStart() override;
 
+  Routine<> OfferNewAccount();
+  Routine<> TellTakeOverUnfinished();
   Routine<> TransferRoutine();
   Routine<Outcome> Transfer();
 };
