@@ -53,7 +53,8 @@ void CreateInputGate() {
   QARVMainSystem::eventSystemObj->Add<InputGate>();
 }
 
-void UnloadIdleBundles() {
+void TendBundles() {
+  MyAssetBundleManager::ForgetDamagedDownloads();
   constexpr int kIdleFrames = 60;
   if (++MyAssetBundleManager::unloadTime >= kIdleFrames && MyAssetBundleManager::CheckUnloadAssetBundle()) {
     MyAssetBundleManager::UnLoadAssetBundle();
@@ -122,7 +123,7 @@ void Startup::RuntimeInit() {
   FrameManager::Instance();
   AudioManager::Instance();
   FileManager::Instance();
-  ApplicationManager::Instance().idleTick = UnloadIdleBundles;
+  ApplicationManager::Instance().idleTick = TendBundles;
   WebPreViewScript::LoadConfigFile();
   PlayRequest::BoolDic[PlayRequest::kNormalPlayFlag] = true;
   SystemTextManager::InitSystemText();
