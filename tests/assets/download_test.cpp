@@ -2,7 +2,6 @@
 #include <sys/resource.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 #include "assets/download/asset_cache.h"
@@ -320,7 +319,6 @@ TEST_F(Download, ADiskThatTakesNoMoreBytesIsToldAsFull) {
   server.Mount("/files/", [](const server::Request&) { return server::Response{.body = std::string(kSize, 'x')}; });
   Offer({server.Origin() + "/files/one"}, kSize);
   OpenQuestion();
-  std::signal(SIGXFSZ, SIG_IGN);
   rlimit room{};
   getrlimit(RLIMIT_FSIZE, &room);
   const rlimit full{kSize / 4, room.rlim_max};
@@ -334,6 +332,20 @@ TEST_F(Download, ADiskThatTakesNoMoreBytesIsToldAsFull) {
 
   game.Tap("TryAgain/Yes");
   ExpectComplete();
+}
+
+// The same limit on a game of its own, which the limit's signal would end unless the game ignores it.
+TEST_F(Download, AFileSizeLimitIsToldAsAFullDiskAndEndsNothing) {
+  constexpr int64_t kSize = 1 << 20;
+  server.Mount("/files/", [](const server::Request&) { return server::Response{.body = std::string(kSize, 'x')}; });
+  Offer({server.Origin() + "/files/one"}, kSize);
+  // In blocks of 512 bytes: a quarter of the file.
+  const DriveResult run =
+      Drive(home.Path(), "until screen Top\ntap Start\ntap Dialog/Yes\nuntil visible TryAgain/Yes\nlook\n", "",
+            fmt::format("ulimit -f {}", kSize / 4 / 512));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_THAT(run.output, testing::HasSubstr("There is not enough free space."));
+  ExpectUnfinished("file0");
 }
 
 TEST_F(Download, TheNextVisitCompletesWhatWasLeft) {
