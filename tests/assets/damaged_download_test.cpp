@@ -8,10 +8,8 @@
 #include "engine/bundle_samples.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/texture_storage.h"
-#include "engine/scene/screens.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
-#include "engine/storage/record.h"
 #include "support/game_test.h"
 
 namespace orchard {
