@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 
+#include <csignal>
+#include <utility>
+
 #include "account/bars/bar_layouts.h"
 #include "account/bars/footer_manager.h"
 #include "account/bars/header_manager.h"
@@ -15,6 +18,10 @@
 #include "common/look/residents.h"
 #include "core/application_manager.h"
 #include "core/config.h"
+#include "core/device_storage.h"
+#include "core/dialog/my_dialog.h"
+#include "core/input_pause.h"
+#include "core/language.h"
 #include "core/my_app_start.h"
 #include "core/play/play_request.h"
 #include "core/play/read_flags.h"
@@ -32,8 +39,12 @@
 #include "economy/refill/refill.h"
 #include "economy/sharing/share_button.h"
 #include "engine/base/frame_time.h"
+#include "engine/base/log.h"
+#include "engine/routine/waits.h"
 #include "engine/scene/object.h"
 #include "engine/scene/screens.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "engine/toolkit/input_gate.h"
 #include "features/banners/banner_layout.h"
 #include "features/notices/notice_button.h"
@@ -54,7 +65,8 @@ void CreateInputGate() {
   QARVMainSystem::eventSystemObj->Add<InputGate>();
 }
 
-void UnloadIdleBundles() {
+void TendBundles() {
+  MyAssetBundleManager::ForgetDamagedDownloads();
   constexpr int kIdleFrames = 60;
   if (++MyAssetBundleManager::unloadTime >= kIdleFrames && MyAssetBundleManager::CheckUnloadAssetBundle()) {
     MyAssetBundleManager::UnLoadAssetBundle();
@@ -108,9 +120,40 @@ const char* FirstScreen() {
   return prefs::HasKey(keys::kTransferUnfinished) ? "Top" : "LanguageSelect";
 }
 
+constexpr Caption kDownloadsWait{"それまでは、ダウンロードした絵や音楽を保存できません。",
+                                 "Until then, downloaded pictures and music cannot be kept.",
+                                 "Bis dahin können heruntergeladene Bilder und Musik nicht gespeichert werden.",
+                                 "D’ici là, les images et la musique téléchargées ne peuvent pas être gardées."};
+
+// Whether the data folder, which is made when it is missing, takes a file; when it does not, why.
+prefs::Trouble DataFolderTrouble() {
+  const std::string probe = folders::Data() + "/.can-write";
+  if (files::Write(probe, "") && files::Delete(probe)) return prefs::Trouble::kNone;
+  return prefs::TroubleOf(files::LastError());
+}
+
+// The player hears why before anything else, and the game then goes on without keeping its downloads.
+Routine<> TellThenOpenFirstScreen(prefs::Trouble trouble) {
+  co_await Until([] { return MyDialog::shared != nullptr; });
+  // Before the first start no language is chosen yet: the message is in the one that the language screen offers first,
+  // and laid out as that language is.
+  const int language = std::exchange(Config::languageType, prefs::HasKey(keys::kLanguageType)
+                                                               ? Config::languageType
+                                                               : Config::LanguageTypeOf(settings.firstLanguage));
+  {
+    const InputResume resume;
+    co_await MyDialog::shared->ShowDialogOK(DeviceStorage::WhyNotSaved(trouble) + "\n" + kDownloadsWait.Now());
+  }
+  Config::languageType = language;
+  screens::LoadAsync(FirstScreen());
+}
+
 }  // namespace
 
 void Startup::RuntimeInit() {
+  // A limit on a file's size would otherwise end the game in the middle of a write; ignored, the write fails, and a
+  // download tells the player that the disk is full.
+  std::signal(SIGXFSZ, SIG_IGN);
   // A decoded picture takes megabytes until its upload. Once the first such block is freed, glibc would serve the
   // next ones from the heap, which keeps its high-water mark; a fixed threshold hands each back at once.
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
@@ -125,7 +168,7 @@ void Startup::RuntimeInit() {
   FrameManager::Instance();
   AudioManager::Instance();
   FileManager::Instance();
-  ApplicationManager::Instance().idleTick = UnloadIdleBundles;
+  ApplicationManager::Instance().idleTick = TendBundles;
   WebPreViewScript::LoadConfigFile();
   PlayRequest::BoolDic[PlayRequest::kNormalPlayFlag] = true;
   SystemTextManager::InitSystemText();
@@ -145,7 +188,12 @@ void Startup::RuntimeInit() {
   if (StoredAccount::MayHaveLostAccount()) prefs::SetInt(keys::kFirstStartup, 0);
   if (!settings.tools) ReadFlags::Load();  // the tools number their own scripts
   MyAssetBundleManager::LoadInitialAssetBundle();
-  screens::LoadAsync(FirstScreen());
+  if (const prefs::Trouble trouble = DataFolderTrouble(); trouble != prefs::Trouble::kNone) {
+    log::Warning("The data folder {} cannot be written", folders::Data());
+    ApplicationManager::Instance().Start(TellThenOpenFirstScreen(trouble));
+  } else {
+    screens::LoadAsync(FirstScreen());
+  }
 }
 
 }  // namespace orchard

@@ -1,7 +1,5 @@
 #include "app/options.h"
 
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
@@ -113,12 +111,15 @@ Options ApplyOptions(std::vector<std::string> arguments) {
   app.set_config("--settings", BesideProgram("settings.ini"), "The settings file", true)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.allow_config_extras(CLI::config_extras_mode::error);
+  // A folder that cannot be made or written is told in the window, where the player sees it; only a file in the way is
+  // a mistake of the command line.
   app.add_option("--data-dir", dataDir, "Keep the preferences and downloads below this folder")
       ->type_name("DIR")
-      ->check(Expect("a folder that can be made and written", [](const std::string& folder) {
+      ->check(Expect("a folder", [](const std::string& folder) {
         std::error_code failure;
-        std::filesystem::create_directories(folder, failure);
-        return std::filesystem::is_directory(folder, failure) && access(folder.c_str(), W_OK) == 0;
+        std::filesystem::path path = std::filesystem::absolute(folder, failure);
+        while (!std::filesystem::exists(path, failure) && path.has_relative_path()) path = path.parent_path();
+        return std::filesystem::is_directory(path, failure);
       }));
   app.add_option("--size", size, "The window's size in pixels")
       ->type_name("WxH")

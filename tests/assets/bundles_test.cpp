@@ -3,7 +3,10 @@
 #include "assets/asset_world.h"
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "core/config.h"
+#include "core/preference_keys.h"
+#include "engine/graphics/texture_storage.h"
 #include "engine/sound_samples.h"
+#include "engine/storage/preferences.h"
 
 namespace orchard {
 namespace {
@@ -107,6 +110,40 @@ TEST_F(Bundles, LoadsAreCountedOnEveryWayOutAndADamagedOneKeepsTheShippedCopy) {
   Destroy(runner.Owner());
   Step();
   EXPECT_TRUE(Registry::isDone);
+}
+
+// Bytes of a download are spoilt in the middle of one asset, its size and the bundle's directory unchanged: the
+// download goes, with the timestamps, and the pictures come from the shipped copy meanwhile.
+TEST_F(Bundles, ADamagedAssetLetsItsDownloadGo) {
+  const auto whole = [](const SpritePtr& sprite) {
+    while (sprite && !sprite->texture->Ready()) Step();
+    return sprite && sprite->texture->GetStorage().bitmap.width > 1;
+  };
+  const std::tuple<const char*, const char*, std::string, std::function<bool()>> cases[] = {
+      {"a large picture, which the decoder reads", "ui01", Png(4000),
+       [&] { return whole(Registry::GetAssetBundleUI("home")); }},
+      {"a small picture, read at once", "ui01", Png(10), [&] { return whole(Registry::GetAssetBundleUI("home")); }},
+      {"a sound", "se01", test::LevelWave(1, 0.01f), [] { return Registry::GetAssetBundleSE("home") != nullptr; }},
+  };
+  Download("assetbundlelist", List({{"ui01", "ui"}, {"se01", "se"}}));
+  Ship("ui_assetbundlemanifestlist_android", Zip({{"ui01.txt", "- Assets/home.png"}}));
+  Ship("ui01", Zip({{"home.png", Png(3)}}));
+  for (const auto& [what, bundle, bytes, arrives] : cases) {
+    SCOPED_TRACE(what);
+    std::string zip = Zip({{bundle == std::string("se01") ? "home.wav" : "home.png", bytes}});
+    std::fill_n(zip.begin() + static_cast<ptrdiff_t>(zip.find(bytes) + bytes.size() / 3), bytes.size() / 3, 'x');
+    const std::string download = Download(bundle, zip);
+    prefs::SetString(keys::Timestamp("en"), "2026-01-01 00:00:00");
+    Registry::assetBundleDic.erase("ui01");  // interface bundles outlast the second pass
+    Registry::assetBundleLoadedDataDic_UI.clear();
+    SecondPass();
+    EXPECT_FALSE(arrives());
+    Registry::ForgetDamagedDownloads();
+    EXPECT_FALSE(files::Exists(download));
+    EXPECT_FALSE(prefs::HasKey(keys::Timestamp("en")));
+    EXPECT_FALSE(Registry::Registered(bundle));
+    EXPECT_EQ(Width(Registry::GetAssetBundleUI("home")), 3);
+  }
 }
 
 TEST_F(Bundles, NamesThatLeaveTheirFolderAreNotFound) {

@@ -2,7 +2,6 @@
 #include <sys/resource.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 #include "assets/download/asset_cache.h"
@@ -158,13 +157,14 @@ TEST_F(Download, NoQuits) {
 // Each ends in a dialog that says why, and the first visit after the fault has gone completes the download.
 TEST_F(Download, AFaultEndsInADialogThatSaysWhyAndTheNextVisitCompletes) {
   constexpr const char* kRefused = "The server refused to send a file.\nPlease try again later.";
+  constexpr const char* kIncomplete = "A file arrived incomplete.\nPlease try again later.";
   constexpr const char* kUnreachable = "The server cannot be reached.\nPlease check the connection and try again.";
   const std::tuple<const char*, Fault, const char*> cases[] = {
       {"withheld", Fault::Answer(404), kRefused},
       {"forbidden", Fault::Answer(403, "<html>no</html>"), kRefused},
       {"a proxy's page", Fault::Answer(502, "<html><body>Bad Gateway</body></html>"), kUnreachable},
-      {"cut short", Fault::DropAfter(), kUnreachable},
-      {"shorter than listed", Fault::Garble(), kUnreachable},
+      {"cut short", Fault::DropAfter(), kIncomplete},
+      {"shorter than listed", Fault::Garble(), kIncomplete},
   };
   LaunchToTitle();
   for (const auto& [what, fault, says] : cases) {
@@ -190,7 +190,7 @@ TEST_F(Download, AFaultsDialogReadsWellInEveryLanguage) {
   for (const int language : {Config::kJapanese, Config::kGerman, Config::kFrench}) {
     SCOPED_TRACE(language);
     Config::languageType = language;
-    for (const Fault& fault : {Fault::Answer(404), Fault::DropAfter()}) {
+    for (const Fault& fault : {Fault::Answer(404), Fault::Answer(502), Fault::DropAfter()}) {
       server.Inject("assets/bg01_android", fault, server::kAlways);
       Ask();
       Accept();
@@ -206,11 +206,15 @@ TEST_F(Download, AFaultsDialogReadsWellInEveryLanguage) {
 
 TEST_F(Download, AFileLongerOrShorterThanListedIsNotKept) {
   server.Mount("/files/", [](const server::Request&) { return server::Response{.body = "data"}; });
-  for (const int listed : {3, 5}) {
+  const std::pair<int, const char*> cases[] = {
+      {3, "The server cannot be reached.\nPlease check the connection and try again."},
+      {5, "A file arrived incomplete.\nPlease try again later."},
+  };
+  for (const auto& [listed, says] : cases) {
     SCOPED_TRACE(listed);
     Offer({server.Origin() + "/files/one"}, listed);
     if (listed == 3) LaunchToTitle();
-    ExpectToldAfterTrying("The server cannot be reached.\nPlease check the connection and try again.");
+    ExpectToldAfterTrying(says);
     ExpectUnfinished("file0");
     game.Tap("TryAgain/No");
     game.UntilScreen("Top");
@@ -315,7 +319,6 @@ TEST_F(Download, ADiskThatTakesNoMoreBytesIsToldAsFull) {
   server.Mount("/files/", [](const server::Request&) { return server::Response{.body = std::string(kSize, 'x')}; });
   Offer({server.Origin() + "/files/one"}, kSize);
   OpenQuestion();
-  std::signal(SIGXFSZ, SIG_IGN);
   rlimit room{};
   getrlimit(RLIMIT_FSIZE, &room);
   const rlimit full{kSize / 4, room.rlim_max};
@@ -329,6 +332,20 @@ TEST_F(Download, ADiskThatTakesNoMoreBytesIsToldAsFull) {
 
   game.Tap("TryAgain/Yes");
   ExpectComplete();
+}
+
+// The same limit on a game of its own, which the limit's signal would end unless the game ignores it.
+TEST_F(Download, AFileSizeLimitIsToldAsAFullDiskAndEndsNothing) {
+  constexpr int64_t kSize = 1 << 20;
+  server.Mount("/files/", [](const server::Request&) { return server::Response{.body = std::string(kSize, 'x')}; });
+  Offer({server.Origin() + "/files/one"}, kSize);
+  // In blocks of 512 bytes: a quarter of the file.
+  const DriveResult run =
+      Drive(home.Path(), "until screen Top\ntap Start\ntap Dialog/Yes\nuntil visible TryAgain/Yes\nlook\n", "",
+            fmt::format("ulimit -f {}", kSize / 4 / 512));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_THAT(run.output, testing::HasSubstr("There is not enough free space."));
+  ExpectUnfinished("file0");
 }
 
 TEST_F(Download, TheNextVisitCompletesWhatWasLeft) {

@@ -171,6 +171,7 @@ class LargeBundledPicture : public testing::Test {
  protected:
   LargeBundledPicture() {
     log::SetListener([this](log::Level, std::string_view line) { lines.emplace_back(line); });
+    TakeDamagedZipFiles();
   }
   ~LargeBundledPicture() override { log::SetListener({}); }
 
@@ -214,16 +215,21 @@ TEST_F(LargeBundledPicture, DamageIsFoundOnEitherThreadWithOneLogLine) {
   const auto header = [](std::string& zip) { zip.replace(zip.find("noise.png") - 2, 2, "\xFF\xFF"); };
   const auto sound = [](std::string& zip) { ++zip[zip.find("data") + 100]; };
   for (const bool onDisk : {false, true}) {
+    // A file on disk is reported, to be fetched again; bytes in memory have none.
+    const std::vector<std::string> reported = onDisk ? std::vector{folder / "bg01"} : std::vector<std::string>{};
     const SpritePtr late = Open(onDisk, checksum)->FindSprite("noise");
     EXPECT_EQ(late->size, (Vec2{128, 64}));
     EXPECT_EQ(PixelsOf(late).width, 1);
     EXPECT_THAT(std::exchange(lines, {}), ElementsAre(HasSubstr("noise")));
+    EXPECT_EQ(TakeDamagedZipFiles(), reported);
 
     EXPECT_FALSE(Open(onDisk, header)->FindSprite("noise"));
     EXPECT_THAT(std::exchange(lines, {}), ElementsAre(HasSubstr("noise.png")));
+    EXPECT_EQ(TakeDamagedZipFiles(), reported);
 
     EXPECT_FALSE(Open(onDisk, sound)->FindClip("door"));
     EXPECT_THAT(std::exchange(lines, {}), ElementsAre(HasSubstr("door.wav")));
+    EXPECT_EQ(TakeDamagedZipFiles(), reported);
   }
 }
 
@@ -236,6 +242,7 @@ TEST_F(LargeBundledPicture, ReplacedOnDiskBeforeItsDecoderReadsItDrawsNothing) {
   }
   EXPECT_EQ(PixelsOf(sprite).width, 1);
   EXPECT_THAT(lines, ElementsAre(HasSubstr("noise")));
+  EXPECT_THAT(TakeDamagedZipFiles(), ElementsAre()) << "the new file may be whole";
 }
 
 class Resources : public testing::Test {

@@ -22,15 +22,16 @@ server::AccountEditor GameTest::StartAtHome(const std::function<void(server::Acc
   return account;
 }
 
-DriveResult GameTest::Drive(const std::string& dataFolder, const std::string& commands, const std::string& options) {
+DriveResult GameTest::Drive(const std::string& dataFolder, const std::string& commands, const std::string& options,
+                            const std::string& shellFirst) {
   const ScratchFolder exchange;
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "orchard-drive";
   files::Write(exchange / "commands", commands);
   prefs::SaveNow();
-  const int status =
-      std::system(fmt::format("'{}' --server {} --data-dir '{}' --lang en {} <'{}' >'{}' 2>&1", program,
-                              server.BaseUrl(), dataFolder, options, exchange / "commands", exchange / "output")
-                      .c_str());
+  const int status = std::system(fmt::format("{}{}'{}' --server {} --data-dir '{}' --lang en {} <'{}' >'{}' 2>&1",
+                                             shellFirst, shellFirst.empty() ? "" : "; ", program, server.BaseUrl(),
+                                             dataFolder, options, exchange / "commands", exchange / "output")
+                                     .c_str());
   prefs::Reload();
   return {status, files::Read(exchange / "output").value_or("")};
 }

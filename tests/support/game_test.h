@@ -22,8 +22,9 @@ class GameTest : public DrivenTest {
   server::AccountEditor StartAtHome(const std::function<void(server::AccountEditor&)>& prepare = {});
 
   // Plays driver commands in another process against the same server: an earlier run of this device when `dataFolder`
-  // is `home.Path()`, else a second device.
-  DriveResult Drive(const std::string& dataFolder, const std::string& commands, const std::string& options = "");
+  // is `home.Path()`, else a second device. `shellFirst` runs in that process's shell before it starts, for a limit.
+  DriveResult Drive(const std::string& dataFolder, const std::string& commands, const std::string& options = "",
+                    const std::string& shellFirst = "");
 
   server::LocalServer server;
 };

@@ -1,6 +1,7 @@
 #include "account/menu/menu_script.h"
 
 #include "account/bars/header_manager.h"
+#include "assets/bundles/my_asset_bundle_manager.h"
 #include "core/dialog/my_dialog.h"
 #include "core/mailer_request.h"
 #include "core/preference_keys.h"
@@ -22,6 +23,7 @@ Routine<> MenuScript::ClearCacheRoutine() {
   for (const char* key : keys::kTimestamps) prefs::DeleteKey(key);
   prefs::Save();
   Delete(folders::Data() + "/Cache", false);
+  MyAssetBundleManager::ForgetDownloads();
   co_await NextFrame();
   screens::Load("DownloadAssets");
 }

@@ -1,11 +1,14 @@
 // Opening, registering and closing bundles.
 #include <algorithm>
+#include <functional>
 
 #include "assets/bundles/bundle_source.h"
 #include "assets/bundles/my_asset_bundle_manager.h"
+#include "assets/download/asset_cache.h"
 #include "assets/files/pending_loads.h"
 #include "core/answers.h"
 #include "engine/base/log.h"
+#include "engine/storage/archive.h"
 #include "engine/storage/record.h"
 #include "engine/storage/resources.h"
 
@@ -71,6 +74,19 @@ void ReadBundleList(const BundleFile& file) {
     QARVMainSystem::assetBundleList = std::move(*list);
   } else {
     log::Warning("\"{}\" holds no readable bundle list", file.path);
+  }
+}
+
+// The bundles stay open for whoever holds their assets, but are found no more.
+void LetGoOfDownloads(const std::function<bool(const std::string& file)>& which) {
+  std::erase_if(Registry::assetBundleDic, [&](const auto& entry) {
+    const auto file = DownloadedFileOf(entry.second);
+    return file && which(*file);
+  });
+  for (Registry::Sprites* cache : {&Registry::assetBundleLoadedDataDic_BG, &Registry::assetBundleLoadedDataDic_CG,
+                                   &Registry::assetBundleLoadedDataDic_BANNER, &Registry::assetBundleLoadedDataDic_UI,
+                                   &Registry::assetBundleLoadedDataDic_ADVBT}) {
+    cache->clear();
   }
 }
 
@@ -160,6 +176,18 @@ void MyAssetBundleManager::LoadedDataCacheClear() {
   assetBundleLoadedDataDic_BANNER.clear();
   assetBundleLoadedDataDic_ADVBT.clear();
   ReleaseUnusedAssets();
+}
+
+void MyAssetBundleManager::ForgetDamagedDownloads() {
+  for (const std::string& file : TakeDamagedZipFiles()) {
+    if (!IsInCache(file)) continue;  // a shipped bundle cannot be fetched again
+    ForgetDamagedDownload(file);
+    LetGoOfDownloads([&](const std::string& opened) { return opened == file; });
+  }
+}
+
+void MyAssetBundleManager::ForgetDownloads() {
+  LetGoOfDownloads([](const std::string&) { return true; });
 }
 
 bool MyAssetBundleManager::CheckUnloadAssetBundle() {

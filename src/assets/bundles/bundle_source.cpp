@@ -1,5 +1,7 @@
 #include "assets/bundles/bundle_source.h"
 
+#include <algorithm>
+
 #include "assets/download/asset_cache.h"
 #include "assets/files/encrypt_decrypt.h"
 #include "assets/files/file_search.h"
@@ -7,6 +9,12 @@
 #include "engine/storage/folders.h"
 
 namespace orchard {
+namespace {
+
+// The bundles opened from downloads, while they live.
+[[clang::no_destroy]] std::vector<std::pair<std::weak_ptr<Bundle>, std::string>> downloaded;
+
+}  // namespace
 
 std::optional<BundleFile> FindCachedBundle(const std::string& name) {
   if (!FileSearch::IsSafeName(name)) return std::nullopt;
@@ -29,8 +37,18 @@ std::optional<BundleFile> ShippedBundle(const std::string& name, const std::stri
 BundlePtr OpenBundle(const std::optional<BundleFile>& file) {
   if (!file) return nullptr;
   BundlePtr bundle = Bundle::Open(file->path);
-  if (!bundle) ForgetDamagedDownload(file->path);
+  if (!bundle) {
+    ForgetDamagedDownload(file->path);
+  } else if (IsInCache(file->path)) {
+    std::erase_if(downloaded, [](const auto& entry) { return entry.first.expired(); });
+    downloaded.emplace_back(bundle, file->path);
+  }
   return bundle;
+}
+
+std::optional<std::string> DownloadedFileOf(const BundlePtr& bundle) {
+  const auto found = std::ranges::find_if(downloaded, [&](const auto& entry) { return entry.first.lock() == bundle; });
+  return found == downloaded.end() || !bundle ? std::nullopt : std::optional(found->second);
 }
 
 }  // namespace orchard

@@ -21,5 +21,7 @@ std::optional<BundleFile> ShippedBundle(const std::string& name, const std::stri
 
 // Null when there is no file or it is damaged. A damaged download is deleted, to be downloaded again.
 BundlePtr OpenBundle(const std::optional<BundleFile>& file);
+// The downloaded file that the bundle was opened from; absent for a shipped one.
+std::optional<std::string> DownloadedFileOf(const BundlePtr& bundle);
 
 }  // namespace orchard

@@ -68,6 +68,14 @@ class MyAssetBundleManager {
   // Empties the sprite caches, but for that of the interface pictures, and frees the assets that nobody holds.
   static void LoadedDataCacheClear();
 
+  // Once a frame: a downloaded bundle in which an asset has turned out damaged is let go and deleted, with the asset
+  // lists' timestamps, so that the next start downloads it again. Until then its pictures come from the shipped copy,
+  // where there is one.
+  static void ForgetDamagedDownloads();
+  // Once the cache has been emptied: the downloaded bundles are let go, and every picture found is forgotten, so that
+  // what is downloaded next shows in this run already.
+  static void ForgetDownloads();
+
   // The idle unload, which closes the bundles in the per-category maps and keeps their assets.
   static bool CheckUnloadAssetBundle();
   static void UnLoadAssetBundle();

@@ -20,6 +20,8 @@ std::string RecordFile() { return CacheFolder() + "/.download-record"; }
 
 std::string CacheFolder() { return folders::Data() + "/Cache"; }
 
+bool IsInCache(const std::string& path) { return path.starts_with(CacheFolder() + "/"); }
+
 void PrepareCache() {
   files::CreateFolder(CacheFolder());
   for (const std::string& file : files::List(CacheFolder())) {
@@ -38,8 +40,8 @@ std::string PassingFileOf(const std::string& cacheFile) {
 }
 
 void ForgetDamagedDownload(const std::string& path) {
-  if (!path.starts_with(CacheFolder() + "/") || !files::Exists(path)) return;
-  log::Warning("The downloaded file {} cannot be opened; it is deleted and will be downloaded again", path);
+  if (!IsInCache(path) || !files::Exists(path)) return;
+  log::Warning("The downloaded file {} is damaged; it is deleted and will be downloaded again", path);
   files::Delete(path);
   for (const char* key : keys::kTimestamps) prefs::DeleteKey(key);
   prefs::Save();

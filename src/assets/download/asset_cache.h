@@ -8,6 +8,8 @@
 namespace orchard {
 
 std::string CacheFolder();
+// Whether the file lies in the cache, where downloads are kept.
+bool IsInCache(const std::string& path);
 // Creates the folder, and sweeps out the unfinished files of a run that was killed.
 void PrepareCache();
 // The file of a listed asset: its id without a final "_android", ciphered.
@@ -15,8 +17,8 @@ std::string CacheFileOf(std::string_view assetID);
 // Where a download of that file lies until it is known to be whole. The sweep of `PrepareCache` takes it too.
 std::string PassingFileOf(const std::string& cacheFile);
 
-// A downloaded file that cannot be opened: it is deleted, and the asset lists of every language are asked for from
-// the start again, so that the next download brings it back. Other files are left alone.
+// A downloaded file that cannot be opened, or that holds a damaged asset: it is deleted, and the asset lists of every
+// language are asked for from the start again, so that the next download brings it back. Other files are left alone.
 void ForgetDamagedDownload(const std::string& path);
 
 // The files of one asset list that are already whole in the cache. It lasts, beside them, until that list is complete,

@@ -170,13 +170,18 @@ Routine<Trouble> DownloadAssrts::TryOnce(size_t no, double timeUp) {
   const std::string file = CacheFileOf(asset.assetID);
   const std::string passing = PassingFileOf(file);
   HttpTransfer transfer = http::Send(HttpRequest::Download(asset.fileURL, passing));
+  bool abandoned = false;
   for (float stalled = 0; !transfer.Done(); co_await NextFrame()) {
     const int64_t before = std::exchange(downloaded_bytes[no], transfer.DownloadedBytes());
     stalled = downloaded_bytes[no] > before ? 0 : stalled + frame::Delta();
     const bool late = stalled >= kStallPastTheTime && frame::RealSeconds() >= timeUp;
-    if (stalled >= pacing.stallSeconds || late || downloaded_bytes[no] > asset.fileSize) transfer.Abort();
+    abandoned = stalled >= pacing.stallSeconds || late || downloaded_bytes[no] > asset.fileSize;
+    if (abandoned) transfer.Abort();
   }
   const HttpResponse& response = transfer.Response();
+  // The server sent part of the file and then ended, whether it said so or broke the connection.
+  const int64_t arrived = transfer.DownloadedBytes();
+  const bool cutShort = !abandoned && !response.IsHttpError() && arrived > 0 && arrived < asset.fileSize;
   const std::optional<int64_t> size = response.Ok() ? files::Size(passing) : std::nullopt;
   const bool whole = size == asset.fileSize;
   if (whole && files::Move(passing, file)) {
@@ -196,7 +201,8 @@ Routine<Trouble> DownloadAssrts::TryOnce(size_t no, double timeUp) {
   if (response.status >= 400 && response.status < 500) co_return Trouble::kRefused;
   // A disk that takes no more bytes may still report room: a limit on the file's size, or a quota.
   const bool unstored = whole || response.unstored;
-  co_return unstored || FreeSpace() < asset.fileSize ? Trouble::kNoSpace : Trouble::kNoConnection;
+  if (unstored || FreeSpace() < asset.fileSize) co_return Trouble::kNoSpace;
+  co_return cutShort ? Trouble::kIncomplete : Trouble::kNoConnection;
 }
 
 int64_t DownloadAssrts::BytesMissing() const {

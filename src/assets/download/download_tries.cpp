@@ -28,6 +28,10 @@ constexpr Caption kRefused{"サーバーがファイルの送信を断りまし�
                            "The server refused to send a file.\nPlease try again later.",
                            "Der Server verweigert eine Datei.\nBitte versuche es später noch einmal.",
                            "Le serveur refuse d’envoyer un fichier.\nVeuillez réessayer plus tard."};
+constexpr Caption kIncomplete{"ファイルが途中までしか届きませんでした。\n時間をおいて、もう一度お試しください。",
+                              "A file arrived incomplete.\nPlease try again later.",
+                              "Eine Datei ist unvollständig angekommen.\nBitte versuche es später noch einmal.",
+                              "Un fichier est arrivé incomplet.\nVeuillez réessayer plus tard."};
 constexpr Caption kNoConnection{
     "サーバーにつながりません。\n通信できる場所で、もう一度お試しください。",
     "The server cannot be reached.\nPlease check the connection and try again.",
@@ -58,6 +62,7 @@ std::string TroubleText(Trouble trouble, int64_t needed, int64_t free) {
   switch (trouble) {
     case Trouble::kNoSpace: return fmt::format(fmt::runtime(kNoSpace.Now()), SizeText(needed), SizeText(free));
     case Trouble::kRefused: return kRefused.Now();
+    case Trouble::kIncomplete: return kIncomplete.Now();
     default: return kNoConnection.Now();
   }
 }

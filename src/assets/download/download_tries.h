@@ -16,7 +16,7 @@ struct DownloadPacing {
 };
 
 // Ordered so that the greater is the one the player is told about: the one they can best act on.
-enum class Trouble { kNone, kNoConnection, kRefused, kNoSpace };
+enum class Trouble { kNone, kNoConnection, kIncomplete, kRefused, kNoSpace };
 
 // The pause after `failures` failures in a row, from 1.
 float PauseAfter(int failures, const DownloadPacing& pacing);

@@ -3,7 +3,10 @@
 #include <libdeflate.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <mutex>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
@@ -15,6 +18,16 @@ namespace {
 constexpr zip_uint64_t kLargestFile = 256 << 20;
 
 using ZipHandle = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+// Workers read bundles too, so the list of damaged ones has a lock.
+std::mutex damagedLock;
+[[clang::no_destroy]] std::vector<std::string> damagedFiles;
+
+void ReportDamage(const std::string& file) {
+  if (file.empty()) return;  // bytes in memory have no file to fetch again
+  const std::scoped_lock lock(damagedLock);
+  if (std::ranges::find(damagedFiles, file) == damagedFiles.end()) damagedFiles.push_back(file);
+}
 
 // A handle cannot be shared between threads, so each thread that reads opens one of its own, on the same file or on the
 // same bytes, which then live as long as whoever may read them.
@@ -80,6 +93,13 @@ std::optional<std::string> Extract(zip_t* zip, const zip_stat_t& stat) {
   return bytes;
 }
 
+// Nothing when the bytes do not come out whole, which is then reported for `zipFile`.
+std::optional<std::string> ExtractOrReport(zip_t* zip, const zip_stat_t& stat, const std::string& zipFile) {
+  auto bytes = Extract(zip, stat);
+  if (!bytes) ReportDamage(zipFile);
+  return bytes;
+}
+
 class ZipArchive final : public Archive {
  public:
   ZipArchive(std::string name, ZipSource source, ZipHandle zip)
@@ -95,14 +115,15 @@ class ZipArchive final : public Archive {
 
   std::optional<std::string> Read(const std::string& path) const override {
     const auto stat = StatOf(zip_.get(), path);
-    auto bytes = stat ? Extract(zip_.get(), *stat) : std::nullopt;
+    auto bytes = stat ? ExtractOrReport(zip_.get(), *stat, source_.file) : std::nullopt;
     if (!bytes) log::Warning("\"{}\" in the bundle \"{}\" is damaged", path, name_);
     return bytes;
   }
 
   bool FilesLast() const override { return false; }
 
-  // The file must be the one that this archive found: a bundle replaced on disk meanwhile counts as damaged.
+  // The file must be the one that this archive found: a bundle replaced on disk meanwhile gives nothing, and is not
+  // reported as damaged, since its new bytes may be whole.
   Reader ReaderOf(const std::string& path) const override {
     const auto stat = StatOf(zip_.get(), path);
     if (!stat) return nullptr;
@@ -113,7 +134,7 @@ class ZipArchive final : public Archive {
           found->comp_method != expected.comp_method) {
         return std::nullopt;
       }
-      return Extract(zip.get(), *found);
+      return ExtractOrReport(zip.get(), *found, source.file);
     };
   }
 
@@ -121,7 +142,7 @@ class ZipArchive final : public Archive {
   std::optional<std::string> ReadStart(const std::string& path, size_t count) const override {
     const auto stat = StatOf(zip_.get(), path);
     if (!stat) return std::nullopt;
-    if (stat->size <= count) return Extract(zip_.get(), *stat);
+    if (stat->size <= count) return ExtractOrReport(zip_.get(), *stat, source_.file);
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip_.get(), stat->index, 0),
                                                                   zip_fclose);
     std::string bytes(count, '\0');
@@ -186,6 +207,11 @@ ArchivePtr OpenZipFile(const std::string& path) {
 
 ArchivePtr OpenZipBytes(std::string name, std::string bytes) {
   return OpenZip(std::move(name), ZipSource{.bytes = std::make_shared<const std::string>(std::move(bytes))});
+}
+
+std::vector<std::string> TakeDamagedZipFiles() {
+  const std::scoped_lock lock(damagedLock);
+  return std::exchange(damagedFiles, {});
 }
 
 ArchivePtr OpenFolder(std::string path) {

@@ -20,7 +20,7 @@ class Archive {
   virtual std::optional<std::string> Read(const std::string& path) const = 0;
 
   // Reads the file on any thread, without a log line, so that a worker can read what the main thread only asked for.
-  // Null when a ZIP file has no such file.
+  // Null when a ZIP file has no such file; nothing when the ZIP file has since been replaced.
   using Reader = std::function<std::optional<std::string>()>;
   virtual Reader ReaderOf(const std::string& path) const = 0;
   // At most the first `count` bytes, without a log line. A ZIP file checks them only when they are the whole file.
@@ -35,6 +35,9 @@ using ArchivePtr = std::shared_ptr<const Archive>;
 // Null when the file is missing; null, with one log line, when it is no ZIP file.
 ArchivePtr OpenZipFile(const std::string& path);
 ArchivePtr OpenZipBytes(std::string name, std::string bytes);
+// The ZIP files, each once, in which a file has been found since the last call whose bytes do not match the file's own
+// checksum: damaged on the disk, not replaced. Any thread may find one.
+std::vector<std::string> TakeDamagedZipFiles();
 
 // A missing folder is an empty archive.
 ArchivePtr OpenFolder(std::string path);

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "assets/download/asset_cache.h"
+#include "core/preference_keys.h"
+#include "drive/sandbox.h"
+#include "engine/bundle_samples.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/texture_storage.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "support/game_test.h"
+
+namespace orchard {
+namespace {
+
+uint32_t LittleEndianAt(const std::string& bytes, size_t at, int width) {
+  uint32_t value = 0;
+  for (int i = width - 1; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+class DamagedDownload : public GameTest {
+ protected:
+  // Zeroes the middle half of a picture in the cached bundle, as a bad sector would: the bundle's size and its
+  // directory stay as they were. The cache stands for an earlier download with links to the built files, and the
+  // write replaces the link.
+  static void ZeroMiddleOf(const std::string& bundle, const std::string& picture) {
+    const std::string file = CacheFileOf(bundle);
+    std::string bytes = files::Read(file).value_or("");
+    const size_t name = bytes.find(picture + ".png");
+    const size_t header = bytes.rfind("PK\x03\x04", name);
+    ASSERT_NE(header, std::string::npos) << picture << " in " << bundle;
+    const uint32_t size = LittleEndianAt(bytes, header + 18, 4);
+    const size_t start = header + 30 + LittleEndianAt(bytes, header + 26, 2) + LittleEndianAt(bytes, header + 28, 2);
+    ASSERT_GT(size, 16u << 10) << "read by the decoder's worker";
+    std::fill_n(bytes.begin() + static_cast<ptrdiff_t>(start + size / 4), size / 2, '\0');
+    ASSERT_TRUE(files::Write(file, bytes));
+  }
+
+  // The picture that the image shows has been decoded whole.
+  bool ShowsWhole(const std::string& image) {
+    const SpritePtr sprite = game.Find(image).Get<Image>()->sprite;
+    if (!sprite || !sprite->texture) return false;
+    game.Until([&] { return sprite->texture->Ready(); }, "the picture decoded");
+    return sprite->texture->GetStorage().area.Width() > 1;
+  }
+
+  server::AccountEditor account = PrepareReturningPlayer(server);
+};
+
+TEST_F(DamagedDownload, APictureDamagedInTheCacheIsFetchedAgainByTheNextStart) {
+  ZeroMiddleOf("ui02", "home_ren");
+
+  const DriveResult damaged = Drive(home.Path(), "home\nwait 60\n");
+  ASSERT_EQ(damaged.status, 0) << damaged.output;
+  EXPECT_THAT(damaged.output, testing::HasSubstr("is damaged; it is deleted and will be downloaded again"));
+  EXPECT_FALSE(files::Exists(CacheFileOf("ui02")));
+  for (const char* key : keys::kTimestamps) EXPECT_FALSE(prefs::HasKey(key)) << key;
+
+  server.ClearRequests();
+  game.Launch();
+  GoHome(game);
+  EXPECT_THAT(server.Requests("assets/ui02"), testing::SizeIs(1));
+  EXPECT_EQ(game.Find("MyPage/Page/Character").Get<Image>()->sprite->name, "home_ren");
+  EXPECT_TRUE(ShowsWhole("MyPage/Page/Character"));
+  EXPECT_TRUE(ShowsWhole("MyPage/Page/Banners/Window/Picture"));
+  EXPECT_TRUE(ShowsWhole("MyPage/Page/LinkBanners/Window/Picture"));
+  EXPECT_FALSE(Logged("is damaged"));
+}
+
+// A picture that came whole but is no picture is not fetched again by itself; the player clears the cache, and the
+// download that follows shows at once.
+TEST_F(DamagedDownload, ClearingTheCacheForgetsPicturesThatFailed) {
+  ASSERT_TRUE(files::Write(CacheFileOf("ui02"), test::Zip({{"home_ren.png", "no picture"}})));
+  game.Launch();
+  GoHome(game);
+  EXPECT_FALSE(ShowsWhole("MyPage/Page/Character"));
+
+  game.Tap("Footer/Menu");
+  game.Tap("Tabs/More");
+  game.Tap("Rows/ClearCache");
+  game.Tap("Dialog/Yes");
+  game.UntilScreen("DownloadAssets");
+  game.Tap("Dialog/Yes");
+  game.UntilScreen("MyPage");
+  game.Settle();
+  EXPECT_TRUE(ShowsWhole("MyPage/Page/Character"));
+}
+
+}  // namespace
+}  // namespace orchard
