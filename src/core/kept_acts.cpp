@@ -30,7 +30,7 @@ std::string File() { return folders::Preferences() + "/kept-acts.json"; }
 
 Json Written(const Act& act) {
   Json form = Json::Array();
-  for (const FormField& field : act.form.fields) form.Add(Json::Array()).Add(field.name).Add(field.value);
+  for (const FormField& field : act.form.fields) form.Add(Json::Array().Add(field.name).Add(field.value));
   Json written = Json::Object();
   written.Set("url", act.url);
   written.Set("form", std::move(form));
