@@ -84,7 +84,7 @@ std::optional<std::string> Crypt(bool sealing, const std::string& secret, std::s
     return std::nullopt;
   }
   if (EVP_CipherFinal_ex(context.get(), out + length, &last) != 1) return std::nullopt;
-  output.resize(static_cast<std::size_t>(length + last));
+  output.resize(static_cast<std::size_t>(length) + static_cast<std::size_t>(last));
   if (!sealing) return output;
   tag.resize(kTagLength);
   if (EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, kTagLength, tag.data()) != 1) return std::nullopt;

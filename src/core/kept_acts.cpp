@@ -4,9 +4,13 @@
 #include <cerrno>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "core/counters.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
+#include "core/request/answer_effects.h"
+#include "engine/base/cipher.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
@@ -28,6 +32,15 @@ State state;
 
 std::string File() { return folders::Preferences() + "/kept-acts.json"; }
 
+// Tells tokens apart without keeping one.
+std::string Fingerprint(const std::string& token) {
+  std::string hex;
+  for (const char byte : cipher::Pbkdf2HmacSha1(token, "kept acts", 1, 12)) {
+    hex += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+  }
+  return hex;
+}
+
 Json Written(const Act& act) {
   Json form = Json::Array();
   for (const FormField& field : act.form.fields) form.Add(Json::Array().Add(field.name).Add(field.value));
@@ -44,7 +57,7 @@ Json Written(const Act& act) {
 std::optional<Act> Read(const Json& kept) {
   Act act{.url = kept["url"].AsText(),
           .key = kept["key"].AsText(),
-          .account = kept["account"].AsInt(-1),
+          .account = kept["account"].AsText(),
           .tickets = std::max(kept["tickets"].AsInt(), 0),
           .grants = kept["grants"].AsBool()};
   if (act.url.empty() || act.key.empty()) return std::nullopt;
@@ -94,12 +107,23 @@ bool Write() {
   return written;
 }
 
+// The mark comes first, so that the save of the gauge carries it.
 void TakeTickets(const Act& act) {
   if (act.tickets == 0 || IsMarked(act.key)) return;
-  QARVMainSystem::StoryGaugeDec(act.tickets);
   Mark(act.key);
+  QARVMainSystem::StoryGaugeDec(act.tickets);
   prefs::Save();
 }
+
+// While a grant is sent, its answer marks it done before it adds to the counts, so that one save carries both.
+class MarkedWithTheGrant {
+ public:
+  explicit MarkedWithTheGrant(const Act& act) {
+    if (act.grants) MyWebRequest::beforeCountedGrant = [key = act.key] { Mark(key); };
+  }
+  MarkedWithTheGrant(const MarkedWithTheGrant&) = delete;
+  ~MarkedWithTheGrant() { MyWebRequest::beforeCountedGrant = nullptr; }
+};
 
 void Remove(const std::string& key) {
   std::erase_if(state.acts, [&](const Act& act) { return act.key == key; });
@@ -143,7 +167,7 @@ Act New(std::string url, Form form) {
   return {.url = std::move(url),
           .form = std::move(form),
           .key = random::Guid(),
-          .account = prefs::GetInt(keys::kUserId, -1)};
+          .account = Fingerprint(QARVMainSystem::userToken)};
 }
 
 bool Keep(Act act) {
@@ -164,18 +188,15 @@ Routine<bool> Send(std::string key, MyWebRequest::ErrorDialogType errors) {
   LoadOnce();
   const auto kept = std::ranges::find(state.acts, key, &Act::key);
   if (kept == state.acts.end()) co_return true;
-  const Act act = *kept;
+  Act act = *kept;  // a copy: the list may change while it is sent
+  const MarkedWithTheGrant marking(act);
   const auto sent = co_await MyWebRequest::Post(act.url, errors, act.form.WithLang(), true, {}, {}, act.key);
   if (!sent.answered) {
     // A refusal did nothing, so a later run must not try again. A success that could not be read did, and stays.
     if (sent.refused || sent.ok) Remove(act.key);
     co_return false;
   }
-  // Nothing has run since the answer was applied, so the mark goes into the same save.
-  if (act.grants) {
-    Mark(act.key);
-    if (!prefs::SaveNow()) co_return true;  // told and tried again as any save; the act stays until it is saved
-  }
+  if (act.grants && !prefs::SaveNow()) co_return true;  // told and tried again as any save; the act stays till then
   Remove(act.key);
   co_return true;
 }
@@ -196,7 +217,7 @@ std::vector<std::string> Waiting() {
 Routine<bool> SendAll(MyWebRequest::ErrorDialogType errors) {
   LoadOnce();
   DropSettled();
-  const int account = prefs::GetInt(keys::kUserId, -1);
+  const std::string account = Fingerprint(QARVMainSystem::userToken);
   if (std::erase_if(state.acts, [&](const Act& act) { return act.account != account; }) > 0) Write();
   bool answered = true;
   for (const std::string& key : Waiting()) {
@@ -215,12 +236,6 @@ bool IsWaiting() {
 size_t Count() {
   LoadOnce();
   return state.acts.size();
-}
-
-void Forget() {
-  LoadOnce();
-  state.acts.clear();
-  Write();
 }
 
 void Retry() {

@@ -19,8 +19,9 @@ struct Act {
   std::string url;
   Form form;  // without "lang", which each attempt adds in the language of the moment
   std::string key;
-  // The account that did it, by user id. Another account never sends it.
-  int account = -1;
+  // The account that did it, as a fingerprint of its token. Another account, or the same one after a take-over, never
+  // sends it.
+  std::string account;
   // Story tickets that it takes from this device when it is first kept.
   int tickets = 0;
   // Its answer grants what this device counts: once that is saved it is done, and it is never sent again.
@@ -50,9 +51,6 @@ Routine<bool> SendAll(MyWebRequest::ErrorDialogType errors);
 bool IsWaiting();
 // How many acts are kept, sent or not.
 size_t Count();
-
-// The account is replaced: what the old one did is no longer this device's to send.
-void Forget();
 
 // Writes again what a failed write left out, and drops the grants that are saved.
 void Retry();

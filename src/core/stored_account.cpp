@@ -1,7 +1,6 @@
 #include "core/stored_account.h"
 
 #include "core/config.h"
-#include "core/kept_acts.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 
@@ -29,7 +28,6 @@ void Forget() {
   for (const char* key : keys::kTimestamps) texts.emplace_back(key, prefs::GetString(key));
 
   prefs::DeleteAll();
-  KeptActs::Forget();
   for (const auto& [key, value] : numbers) prefs::SetInt(key, value);
   for (const auto& [key, value] : texts) prefs::SetString(key, value);
   prefs::SetInt(keys::kStoryGauge, storyGauge = storyGaugeMax);

@@ -17,7 +17,6 @@ class KeptActsTest : public RoadTest {
  protected:
   KeptActsTest() {
     account.SetGems(5);
-    prefs::SetInt(keys::kUserId, account.State().id);
     KeptActs::Load();
   }
 
@@ -63,7 +62,8 @@ TEST_F(KeptActsTest, TicketsAreTakenOnceWhereverAKillFalls) {
     prefs::SaveNow();
     Restart();
     EXPECT_EQ(StoryGaugeGet(), 3) << chargeSaved;
-    KeptActs::Forget();
+    Run(KeptActs::SendAll(NOTIFY));
+    EXPECT_EQ(KeptActs::Count(), 0);
   }
 }
 
@@ -107,7 +107,7 @@ TEST_F(KeptActsTest, AGrantIsSentAgainOnlyUntilItsSaveWithItsMarkSucceeded) {
 // Neither an act that the server refuses nor one of another account is ever sent again.
 TEST_F(KeptActsTest, ARefusedActAndAnotherAccountsAreDropped) {
   KeptActs::Act theirs = Refill();
-  theirs.account = account.State().id + 1;
+  theirs.account = "another";
   ASSERT_TRUE(KeptActs::Keep(theirs));
   const KeptActs::Act refused = Refill();
   ASSERT_TRUE(KeptActs::Keep(refused));
