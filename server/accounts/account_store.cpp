@@ -29,6 +29,12 @@ std::string DatabaseFile(const std::string& folder) {
   return std::filesystem::absolute(folder) / "accounts.sqlite";
 }
 
+// What a kept answer is found by, and what it is sealed with.
+std::string AnswerID(const std::string& token, std::string_view endpoint, const std::string& requestKey) {
+  return HashToken(HashToken(token) + '\n' + std::string(endpoint) + '\n' + requestKey);
+}
+std::string AnswerSecret(const std::string& token, const std::string& requestKey) { return token + '\n' + requestKey; }
+
 std::optional<Account> Decode(const Database::Row& row) {
   if (row.empty()) return std::nullopt;
   return nlohmann::json::parse(row.front()).get<Account>();
@@ -44,6 +50,7 @@ AccountStore::AccountStore(const std::string& folder) : database_(DatabaseFile(f
   database_.Run(
       "CREATE TABLE IF NOT EXISTS tokens "
       "(hash TEXT PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts, moved INTEGER NOT NULL DEFAULT 0)");
+  database_.Run("CREATE TABLE IF NOT EXISTS answers (id TEXT PRIMARY KEY, body TEXT NOT NULL, at INTEGER NOT NULL)");
   database_.Run("CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
   database_.Run("INSERT OR IGNORE INTO secrets VALUES ('code salt', ?)", {NewSalt()});
   codeSalt_ = database_.Run("SELECT value FROM secrets WHERE name = 'code salt'").front();
@@ -110,6 +117,21 @@ std::string AccountStore::IssueToken(const Account& account) {
   database_.Run("UPDATE tokens SET moved = 1 WHERE account = ?", {account.id});
   database_.Run("INSERT INTO tokens (hash, account) VALUES (?, ?)", {HashToken(token), account.id});
   return token;
+}
+
+std::optional<std::string> AccountStore::KeptAnswer(const std::string& token, std::string_view endpoint,
+                                                    const std::string& requestKey, Time now) {
+  database_.Run("DELETE FROM answers WHERE at <= ?", {now - kDay});
+  const Database::Row row =
+      database_.Run("SELECT body FROM answers WHERE id = ?", {AnswerID(token, endpoint, requestKey)});
+  if (row.empty()) return std::nullopt;
+  return Unseal(row.front(), AnswerSecret(token, requestKey));
+}
+
+void AccountStore::KeepAnswer(const std::string& token, std::string_view endpoint, const std::string& requestKey,
+                              const std::string& body, Time now) {
+  database_.Run("INSERT OR REPLACE INTO answers VALUES (?, ?, ?)",
+                {AnswerID(token, endpoint, requestKey), Seal(body, AnswerSecret(token, requestKey)), now});
 }
 
 }  // namespace orchard::server

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "server/accounts/account.h"
 #include "server/accounts/database.h"
@@ -28,6 +29,13 @@ class AccountStore {
 
   // Marks the account's earlier tokens as moved.
   std::string IssueToken(const Account& account);
+
+  // The answer given to a request with this key, by this token to this endpoint, within the last day. Answers are
+  // sealed with the token and the key, which only the caller holds, since some of them carry a token of their own.
+  std::optional<std::string> KeptAnswer(const std::string& token, std::string_view endpoint,
+                                        const std::string& requestKey, Time now);
+  void KeepAnswer(const std::string& token, std::string_view endpoint, const std::string& requestKey,
+                  const std::string& body, Time now);
 
  private:
   void HashCodesKeptInTheClear();

@@ -1,6 +1,7 @@
 // Making and hashing tokens, take-over codes and passwords.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace orchard::server {
@@ -16,5 +17,10 @@ bool PasswordMatches(const std::string& password, const std::string& hash);
 // The same for every code with one `salt`, so that a code can be looked up by its hash.
 std::string HashTransferCode(const std::string& code, const std::string& salt);
 std::string NewSalt();
+
+// Encrypts and authenticates `plain` with a key made from `secret`, which must not be kept beside what is sealed.
+std::string Seal(const std::string& plain, const std::string& secret);
+// Absent when `sealed` was not made with that secret, or has been changed.
+std::optional<std::string> Unseal(const std::string& sealed, const std::string& secret);
 
 }  // namespace orchard::server

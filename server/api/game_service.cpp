@@ -20,13 +20,13 @@ Response GameService::AnswerCall(const Request& request, const std::string& orig
 
   Response response;
   // A repeat of an action that was answered gets the same answer, and the action is not done again.
-  const std::string key =
-      request.requestKey.empty() ? "" : request.token + '\n' + std::string(request.Name()) + '\n' + request.requestKey;
+  const std::string& key = request.requestKey;
   Transact([&](AccountStore& accounts, Time now) {
-    std::erase_if(keptAnswers_, [&](const auto& kept) { return kept.second.at + kDay <= now; });
-    if (const auto kept = keptAnswers_.find(key); !key.empty() && kept != keptAnswers_.end()) {
-      response = kept->second.response;
-      return;
+    if (!key.empty()) {
+      if (std::optional<std::string> kept = accounts.KeptAnswer(request.token, request.Name(), key, now)) {
+        response.body = std::move(*kept);
+        return;
+      }
     }
     const Account stored = endpoint->access == Access::Account ? accounts.WithToken(request.token) : Account{};
     Account account = stored;
@@ -35,7 +35,7 @@ Response GameService::AnswerCall(const Request& request, const std::string& orig
     call.language = LanguageOf(request.Field("lang").value_or(""));
     response.body = endpoint->handler(call).dump();
     if (account != stored) accounts.Save(account);
-    if (!key.empty()) keptAnswers_[key] = {response, now};
+    if (!key.empty()) accounts.KeepAnswer(request.token, request.Name(), key, response.body, now);
   });
   return response;
 } catch (const Refusal& refusal) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <mutex>
 #include <random>
 
@@ -36,12 +35,6 @@ class GameService {
   std::function<Time()> clock_ = SystemTime;
   Time clockAdvance_ = 0;
   std::mt19937 random_;
-  struct KeptAnswer {
-    Response response;
-    Time at;
-  };
-  // By token, endpoint and request key; for a day.
-  std::map<std::string, KeptAnswer> keptAnswers_;
 };
 
 }  // namespace orchard::server

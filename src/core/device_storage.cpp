@@ -68,10 +68,12 @@ std::optional<Routine<>> Tick() {
   if (retry) {
     lastRetry = now;
     ReadFlags::Retry();
+    KeptActs::Retry();
   }
-  // The read flags are saved apart from the preferences, and must not be lost unsaid either.
+  // The read flags and the kept acts are saved apart from the preferences, and must not be lost unsaid either.
   prefs::Trouble trouble = prefs::SaveTrouble();
   if (trouble == prefs::Trouble::kNone) trouble = prefs::TroubleOf(ReadFlags::WriteError());
+  if (trouble == prefs::Trouble::kNone) trouble = prefs::TroubleOf(KeptActs::WriteError());
   if (trouble == prefs::Trouble::kNone) {
     told = false;
     return std::nullopt;
@@ -88,6 +90,15 @@ Routine<bool> CheckCanSave(Caption refusal) {
   if (prefs::CanSave()) co_return true;
   told = true;
   co_await Tell(Told(prefs::SaveTrouble(), refusal));
+  co_return false;
+}
+
+Routine<bool> CheckCanKeep(KeptActs::Act act, Caption refusal) {
+  if (!co_await CheckCanSave(refusal)) co_return false;
+  if (KeptActs::Keep(act)) co_return true;
+  KeptActs::Drop(act.key);
+  told = true;
+  co_await Tell(Told(prefs::TroubleOf(KeptActs::WriteError()), refusal));
   co_return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/kept_acts.h"
 #include "core/language.h"
 #include "engine/routine/routine.h"
 #include "engine/storage/preferences.h"
@@ -20,6 +21,8 @@ std::string WhyNotSaved(prefs::Trouble trouble);
 // Whether the device takes a save now. When it does not, tells why, followed by `refusal`, and gives false. For what
 // must be saved once the server has done its share: a charge, an account.
 Routine<bool> CheckCanSave(Caption refusal);
+// The same, and then keeps `act` on the device, which must take it too.
+Routine<bool> CheckCanKeep(KeptActs::Act act, Caption refusal);
 
 // Saves now and, while the device refuses, tells why with `waiting` and tries again once the player has tapped OK.
 Routine<> SaveOrWait(Caption waiting);

@@ -51,6 +51,7 @@ constexpr int kUnauthorized = 401;
 constexpr Result kAnswered{.ok = true, .answered = true};
 constexpr Result kLeftToCaller{.ok = true};
 constexpr Result kGivenUp{};
+constexpr Result kRefused{.refused = true};
 constexpr std::nullopt_t kSendAgain = std::nullopt;
 
 // One call of `Post`, through all its attempts.
@@ -104,11 +105,11 @@ struct Call {
 
   Routine<std::optional<Result>> MeetError() {
     switch (type) {
-      case YESNO: co_return co_await AskToRetry() ? kSendAgain : std::optional(kGivenUp);
-      case OK: co_await Tell(); co_return kGivenUp;
+      case YESNO: co_return co_await AskToRetry() ? kSendAgain : std::optional(kRefused);
+      case OK: co_await Tell(); co_return kRefused;
       case OK_RETRY: co_await Tell(); co_return kSendAgain;
       case NOTIFY: co_return kLeftToCaller;
-      case NONE: co_return kGivenUp;
+      case NONE: co_return kRefused;
       case NONE_RETRY: co_await PauseBriefly(); co_return kSendAgain;
     }
     co_return kGivenUp;

@@ -39,6 +39,8 @@ struct Result {
   bool ok = false;
   // The server answered this call with a success. Whatever spends, grants, reports or plays goes on only then.
   bool answered = false;
+  // The call gave up after the server answered with an error, so nothing was done.
+  bool refused = false;
 };
 
 // Without a form, "lang" alone is sent; `postJson` is sent in the form's place. With `eventSystemActiveChange`, input

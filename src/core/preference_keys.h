@@ -46,6 +46,9 @@ constexpr const char* kWatchAdsLimitCount = "qarv_watch_ads_limit_count";
 constexpr const char* kReviewDisplayed = "qarv_review_displayed";
 constexpr const char* kNumberOfActivationsToReviewDisplay = "qarv_number_of_activations_to_review_display";
 constexpr const char* kResumeCount = "qarv_resume_count";
+// Text: the request keys, divided by spaces, of the kept acts whose share on this device is done (their tickets taken,
+// their grant counted). It is saved with what it marks, in the same write.
+constexpr const char* kKeptActsDone = "qarv_kept_acts_done";
 
 // A local date and time is six integers: the stem, then "_year" to "_second", then the suffix.
 struct DateTimeGroup {

@@ -1,6 +1,7 @@
 #include "assets/adverts/show_interstitial_script.h"
 #include "assets/flow/hub_chains.h"
 #include "assets/flow_world.h"
+#include "core/kept_acts.h"
 #include "core/play/play_request.h"
 #include "platform/local/stand_ins.h"
 
@@ -139,15 +140,35 @@ TEST_F(Hub, AStoryThatIsNotThereLeadsHome) {
   EXPECT_EQ(Wire(), Lines{"app/version/get"});
 }
 
-TEST_F(Hub, AnUnansweredReportTakesNoTicketAndEndsOnTheTitle) {
+// The scenario was read, so its ticket goes whatever the answer; a refusal did nothing and is not sent again.
+TEST_F(Hub, ARefusedReportStillTakesItsTicketAndEndsOnTheTitle) {
   LaunchToStory();
   server.Inject("user/scenario/finish", AccountMoved());
   EndScenario();
   Stopover::GoTo("Story");
   game.Tap("Dialog/OK");
   game.UntilScreen("Top");
-  EXPECT_EQ(StoryGaugeGet(), 5);
+  EXPECT_EQ(StoryGaugeGet(), 4);
   EXPECT_EQ(server.Requests().back().Name(), "user/scenario/finish");
+  EXPECT_EQ(KeptActs::Count(), 0);
+}
+
+// A report whose answer is garbled is kept and sent again by the next run with its key; its ticket went once.
+TEST_F(Hub, AGarbledReportIsSentAgainWithItsKeyAndChargedOnce) {
+  LaunchToStory();
+  server.Inject("user/scenario/finish", Fault::Garble());
+  EndScenario();
+  Stopover::GoTo("Story");
+  game.Tap("Dialog/OK");
+  game.UntilScreen("Top");
+  EXPECT_EQ(StoryGaugeGet(), 4);
+  EXPECT_EQ(ThroughHub("MyPage"), "MyPage");
+  EXPECT_EQ(StoryGaugeGet(), 4);
+  const auto finishes = server.Requests("user/scenario/finish");
+  ASSERT_EQ(finishes.size(), 2);
+  EXPECT_EQ(finishes[0].requestKey, finishes[1].requestKey);
+  EXPECT_EQ(account.ProgressIn("main_story_chara_1").lastScenario, "ren_1_1");
+  EXPECT_EQ(KeptActs::Count(), 0);
 }
 
 TEST_F(Hub, AGarbledAnswerADeclinedRetryAndANewVersionEndOnTheTitle) {

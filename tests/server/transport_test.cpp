@@ -135,6 +135,45 @@ TEST_F(Transport, ARepeatedRequestKeyGetsTheFirstAnswerForADay) {
   EXPECT_EQ(account.State().gems, 5);
 }
 
+// The answers are kept in the database, sealed, so that a repeat after a restart acts once and no token lies in the
+// clear.
+TEST(KeptAnswers, OutliveARestartOfTheServerAndHoldNoTokenInTheClear) {
+  const ScratchFolder data;
+  const auto post = [](LocalServer& server, const std::string& endpoint, const std::string& body,
+                       const std::string& token) {
+    httplib::Client device(server.Origin());
+    const auto reply = device.Post("/api/" + endpoint, {{"X-USER-TOKEN", token}, {"X-REQUEST-KEY", "k1"}}, body,
+                                   "application/x-www-form-urlencoded");
+    return reply ? reply->body : "";
+  };
+  std::string registered;
+  std::string refilled;
+  int account = 0;
+  {
+    LocalServer server({.contentFolder = ORCHARD_SERVER_FIXTURE, .dataFolder = data.path});
+    registered = post(server, "user/register", "deviceID=abc&platform=android&lang=ja", "");
+    const std::string token = Json::parse(registered)["userToken"];
+    server.NewestAccount().SetGems(3);
+    refilled = post(server, "user/stamina/add", "usePoint=1", token);
+    account = server.NewestAccount().State().id;
+    std::string bytes;
+    for (const char* file : {"/accounts.sqlite", "/accounts.sqlite-wal"}) {
+      std::ifstream stream(data.path + file, std::ios::binary);
+      bytes.append(std::istreambuf_iterator<char>(stream), {});
+    }
+    EXPECT_THAT(bytes, testing::HasSubstr("CREATE TABLE answers"));
+    EXPECT_EQ(bytes.find(token), std::string::npos);
+  }
+  LocalServer server({.contentFolder = ORCHARD_SERVER_FIXTURE, .dataFolder = data.path});
+  EXPECT_EQ(post(server, "user/register", "deviceID=abc&platform=android&lang=ja", ""), registered);
+  const std::string token = Json::parse(registered)["userToken"];
+  EXPECT_EQ(post(server, "user/stamina/add", "usePoint=1", token), refilled);
+  EXPECT_EQ(server.NewestAccount().State().id, account);
+  EXPECT_EQ(server.NewestAccount().State().gems, 2);
+  // Sealed with the token: another token with the same key is another action.
+  EXPECT_THAT(post(server, "user/stamina/add", "usePoint=1", "someone else"), testing::HasSubstr("unknown token"));
+}
+
 TEST_F(Transport, TheAuthoringServerRefusesAPageFromElsewhere) {
   httplib::Client browser(server.Origin());
   const auto status = [&](const std::string& origin) {

@@ -1,4 +1,4 @@
-// After a main-story scenario: the report, the tickets, what falls due, and the next scenario.
+// After a main-story scenario: the report with its tickets, what falls due, and the next scenario.
 #include "assets/adverts/story_interstitials.h"
 #include "assets/flow/hub_chains.h"
 #include "assets/flow/prefetch_chains.h"
@@ -16,11 +16,6 @@ using namespace QARVMainSystem;
 using namespace steps;
 
 namespace {
-
-void TakeTickets(const ScenarioStart& played) {
-  StoryGaugeDec(played.requiredTicket.value_or(0));
-  if (StoryGaugeGet() == 0 && IsReviewDue()) isReviewDisplay = true;
-}
 
 void TrackTutorialEnd(const ScenarioStart& played) {
   if (played.stage != 1 || played.story != 1 || prefs::GetInt(keys::kAttributionTutorialEnd) != 0) return;
@@ -66,9 +61,11 @@ Chain StoryChain(bool scenarioEnded) {
     co_return co_await PrefetchStory(OK_RETRY);
   }
 
+  // The tickets go with the report as it is kept, whatever the server answers, and once only.
   const ScenarioFinish_Post report = std::exchange(scenarioFinish_Post, {});
-  if (!co_await Report("user/scenario/finish", report)) co_return Onward::Failed();
-  TakeTickets(*scenarioStart);
+  const bool answered = co_await Report("user/scenario/finish", report, scenarioStart->requiredTicket.value_or(0));
+  if (StoryGaugeGet() == 0 && IsReviewDue()) isReviewDisplay = true;
+  if (!answered) co_return Onward::Failed();
   TrackTutorialEnd(*scenarioStart);
   isShowMentalTips |= scenarioFinish->tips.has_value();
   isShowInsentiveAvailable |= !scenarioFinish->insentiveAvailableChecks.empty();

@@ -3,13 +3,13 @@
 #include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
 #include "core/event_time_limit.h"
+#include "core/kept_acts.h"
 #include "core/links.h"
 #include "core/play/play_request.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
 #include "engine/base/clock.h"
-#include "engine/base/random.h"
 #include "engine/storage/preferences.h"
 
 namespace orchard::steps {
@@ -23,30 +23,18 @@ const NextScenarios* NextOfPrologue() {
   return status && !status->nextScenarios.empty() ? &status->nextScenarios.front() : nullptr;
 }
 
-struct KeptReport {
-  std::string url;
-  Form form;
-  std::string key;
-};
-
-std::vector<KeptReport> keptReports;
-
-Step SendReport(std::string url, Form form) {
-  keptReports.push_back({std::move(url), std::move(form), random::Guid()});
-  co_return co_await SendKeptReports();
+Step SendReport(std::string url, Form form, int tickets = 0) {
+  KeptActs::Act report = KeptActs::New(std::move(url), std::move(form));
+  report.tickets = tickets;
+  KeptActs::Keep(std::move(report));
+  co_return co_await KeptActs::SendAll(OK_RETRY);
 }
 
 }  // namespace
 
-Step SendKeptReports() {
-  while (!keptReports.empty()) {
-    const KeptReport report = keptReports.front();
-    const auto sent =
-        co_await MyWebRequest::Post(report.url, OK_RETRY, report.form.WithLang(), true, {}, {}, report.key);
-    if (!sent.answered) co_return false;
-    std::erase_if(keptReports, [&](const KeptReport& kept) { return kept.key == report.key; });
-  }
-  co_return true;
+Step SendKeptActs() {
+  co_await KeptActs::SendAll(NOTIFY);
+  co_return !KeptActs::IsWaiting();
 }
 
 Step Send(std::string url, Form form, Errors errors) {
@@ -75,11 +63,11 @@ Step StartScenario(std::string scenarioID, Errors errors) {
   return Send("user/scenario/start", {{"scenarioID", scenarioID}}, errors);
 }
 
-Step Report(std::string url, ScenarioFinish_Post report) {
+Step Report(std::string url, ScenarioFinish_Post report, int tickets) {
   Form form{{"scenarioID", report.scenarioID}};
   if (report.choice) form.Add("choice", *report.choice);
   form.Add("route", report.route.value_or(1));
-  return SendReport(std::move(url), std::move(form));
+  return SendReport(std::move(url), std::move(form), tickets);
 }
 
 Step FinishSideStory(std::string sideStoryID) {

@@ -25,13 +25,14 @@ Routine<Version> CheckVersion();
 
 // Stories.
 Step StartScenario(std::string scenarioID, Errors errors);
-// Reports a played scenario of a main story or an event. A report is kept until the server has answered it, and each
-// later report, and each run of the hub, sends the kept ones first, with the request key of their first attempt.
-Step Report(std::string url, QARVMainSystem::ScenarioFinish_Post report);
+// Reports a played scenario of a main story or an event, and takes its `tickets` when the report is kept. A report is
+// kept on the device until the server has answered it, and each later report, and each run of the hub, sends the kept
+// acts first, with the request key of their first attempt.
+Step Report(std::string url, QARVMainSystem::ScenarioFinish_Post report, int tickets = 0);
 // Without an id there is nothing to report. Kept as a report is.
 Step FinishSideStory(std::string sideStoryID);
-// True when none is left.
-Step SendKeptReports();
+// Every kept report and refill; those that the server refuses are dropped. True when none is left to send.
+Step SendKeptActs();
 bool IsDigestDue();
 // Prepares "Main" to play the opening digest and then go to `returnScene`.
 Step StartDigest(std::string returnScene);

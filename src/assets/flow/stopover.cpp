@@ -17,7 +17,7 @@ Chain Decide(std::string destination, bool scenarioEnded) {
   if (std::exchange(Stopover::isChangeSceneAsyncResetReturnScene, true)) ChangeSceneAsync::ResetReturnScene();
   MyAssetBundleManager::LoadedDataCacheClear();
   if (destination == "MyPage") co_await ApplicationManager::Instance().TimeCheckRoutine();
-  if (co_await steps::CheckVersion() != steps::Version::kAccepted || !co_await steps::SendKeptReports() ||
+  if (co_await steps::CheckVersion() != steps::Version::kAccepted || !co_await steps::SendKeptActs() ||
       !co_await steps::Fetch({"user/adblock/check"}, OK_RETRY)) {
     co_return Onward::Failed();
   }

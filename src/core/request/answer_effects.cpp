@@ -117,11 +117,13 @@ void API_ShopItemBuy(const ShopItemBuy& answer) {
 }
 
 void API_AddStoryGauge(const AddStoryGauge& answer) {
+  if (beforeCountedGrant) beforeCountedGrant();
   SetGems(answer.point);
   StoryGaugeAdd(answer.addGauge.value_or(0));
 }
 
 void API_StaminaAdd(const StaminaAdd& answer) {
+  if (beforeCountedGrant) beforeCountedGrant();
   SetGems(answer.point);
   MiniGameGaugeSet(miniGameGaugeMax);
 }

@@ -1,6 +1,8 @@
 // What some answers bring about besides being kept. An effect on a record that was never fetched is skipped.
 #pragma once
 
+#include <functional>
+
 #include "core/answers.h"
 
 namespace orchard::MyWebRequest {
@@ -18,6 +20,10 @@ void API_ScenarioFinish(const QARVMainSystem::ScenarioFinish& answer);
 void API_LoginBonusAdd(const QARVMainSystem::LoginBonusAdd& answer);
 bool API_StoreItemLogAdd(const QARVMainSystem::StoreItemLog& answer);
 void API_ShopItemBuy(const QARVMainSystem::ShopItemBuy& answer);
+
+// Runs before an answer adds to the tickets or stamina that this device counts, so that what marks the grant as done is
+// saved with it, in one write.
+inline std::function<void()> beforeCountedGrant;
 
 // Paid with gems.
 void API_AddStoryGauge(const QARVMainSystem::AddStoryGauge& answer);

@@ -5,6 +5,7 @@
 #include "core/answer_queries.h"
 #include "core/device_storage.h"
 #include "core/dialog/my_dialog.h"
+#include "core/kept_acts.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
 #include "core/translation.h"
@@ -174,15 +175,18 @@ Routine<bool> ReplenishManager::Send(std::string endpoint, Form form) {
   co_return (co_await MyWebRequest::Post(std::move(endpoint), YESNO, form.WithLang())).answered;
 }
 
-// Tickets and stamina live on this device, so it must be able to keep them before the server takes the gems.
+// Tickets and stamina live on this device, so the refill is kept on it before the server takes the gems, and a later
+// start sends it again when its answer was lost.
 Routine<bool> ReplenishManager::SendKept(std::string endpoint, Form form) {
+  KeptActs::Act refill = KeptActs::New(std::move(endpoint), std::move(form));
+  refill.grants = true;
   {
     const Invisible invisible(replenishCanvasGroup);
-    if (!co_await DeviceStorage::CheckCanSave(kNothingBought)) co_return false;
+    if (!co_await DeviceStorage::CheckCanKeep(refill, kNothingBought)) co_return false;
   }
-  if (!co_await Send(std::move(endpoint), std::move(form))) co_return false;
-  prefs::SaveNow();  // a failure is told, and tried again, as any other
-  co_return true;
+  const InputPause pause;
+  const Invisible invisible(replenishCanvasGroup);
+  co_return co_await KeptActs::Send(refill.key, YESNO);
 }
 
 void ReplenishManager::Finish() {

@@ -1,0 +1,64 @@
+// What the device has sent and not yet seen answered, where losing it loses something: the reports of played scenarios,
+// whose progress lives on the server, and the refills whose tickets or stamina this device counts. Each act is written
+// with its request key to a file of its own beside the preferences before it is sent, and removed once answered, so
+// that a later run sends it again with the same key and the server acts once.
+//
+//   KeptActs::Act act = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}});
+//   act.grants = true;
+//   if (!KeptActs::Keep(act)) ...  // not on the device: refuse it
+//   if (co_await KeptActs::Send(act.key, YESNO)) ...
+#pragma once
+
+#include <string>
+
+#include "core/my_web_request.h"
+
+namespace orchard::KeptActs {
+
+struct Act {
+  std::string url;
+  Form form;  // without "lang", which each attempt adds in the language of the moment
+  std::string key;
+  // The account that did it, as a fingerprint of its token. Another account, or the same one after a take-over, never
+  // sends it.
+  std::string account;
+  // Story tickets that it takes from this device when it is first kept.
+  int tickets = 0;
+  // Its answer grants what this device counts: once that is saved it is done, and it is never sent again.
+  bool grants = false;
+};
+
+// With a request key of its own, for the account of the moment.
+Act New(std::string url, Form form);
+
+// Writes the act beside the preferences, then takes its tickets. False when the file could not be written: the act is
+// then kept in memory, and written again with the next change or retry.
+bool Keep(Act act);
+
+// Forgets an act that is not to be sent after all.
+void Drop(const std::string& key);
+
+// Sends a kept act with its key; true once the server has answered it. The answer is applied as any other, and a grant
+// is saved at once, together with the mark that it is done. An act that the server refused has done nothing, and is
+// dropped.
+Routine<bool> Send(std::string key, MyWebRequest::ErrorDialogType errors);
+
+// Sends every act of this account that is left, oldest first, up to one that is neither answered nor refused. True
+// when the server answered each.
+Routine<bool> SendAll(MyWebRequest::ErrorDialogType errors);
+
+// Whether an act is left to send.
+bool IsWaiting();
+// How many acts are kept, sent or not.
+size_t Count();
+
+// Writes again what a failed write left out, and drops the grants that are saved.
+void Retry();
+// Why the latest write of the file failed, as an errno value; 0 once one succeeded.
+int WriteError();
+
+// Reads the file again, as a fresh start does; the first use of any function above reads it too. An act whose tickets
+// a kill kept from being taken takes them now.
+void Load();
+
+}  // namespace orchard::KeptActs

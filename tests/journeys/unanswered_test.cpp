@@ -1,0 +1,119 @@
+// What the game sent and never saw answered is sent again by the next start, after the game was killed, and the
+// server acts once: a scenario's finish, and a ticket bought while the disk filled up.
+#include <fmt/core.h>
+
+#include <chrono>
+#include <future>
+#include <set>
+#include <thread>
+
+#include "core/preference_keys.h"
+#include "core/qarv_main_system.h"
+#include "engine/base/clock.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/preferences.h"
+#include "support/game_test.h"
+#include "support/small_disk.h"
+
+namespace orchard {
+namespace {
+
+using server::Fault;
+
+constexpr const char* kStory = "main_story_chara_1";
+
+// Every request of that name carried one and the same request key.
+void ExpectOneKey(const std::vector<server::Request>& requests) {
+  ASSERT_GE(requests.size(), 2);
+  for (const server::Request& request : requests) {
+    EXPECT_FALSE(request.requestKey.empty());
+    EXPECT_EQ(request.requestKey, requests.front().requestKey);
+  }
+}
+
+// So that no timed refill fills the gauge again on the way home.
+void RefilledJustNow() {
+  const DateTime now = clock::LocalNow();
+  const std::pair<const char*, int> parts[] = {{"year", now.Year()},     {"month", now.Month()},
+                                               {"day", now.Day()},       {"hour", now.Hour()},
+                                               {"minute", now.Minute()}, {"second", now.Second()}};
+  for (const auto& [part, value] : parts) {
+    prefs::SetInt(fmt::format("{}_{}{}", keys::kLastStoryRefill.stem, part, keys::kLastStoryRefill.suffix), value);
+  }
+}
+
+class Unanswered : public GameTest, public testing::WithParamInterface<Fault::Kind> {};
+
+// Lost on its way there or on its way back, the finish of the first scenario reaches the server at the next start.
+TEST_P(Unanswered, AFinishLostAndTheGameClosedIsFinishedAtTheNextStartOnce) {
+  const server::AccountEditor account = PrepareReturningPlayer(server);
+  server.Inject("user/scenario/finish", Fault{GetParam()});
+  const DriveResult run = Drive(home.Path(),
+                                "home\n"
+                                "tap ReadOn\n"
+                                "until screen Story\n"
+                                "tap Chapter/Start\n"
+                                "read\n"
+                                "until visible Dialog/OK\n"
+                                "kill\n");
+  ASSERT_TRUE(run.WasKilled()) << run.output;
+  EXPECT_EQ(account.ProgressIn(kStory).lastScenario, GetParam() == Fault::Kind::DropAfter ? "ren_1_1" : "");
+
+  game.Launch();
+  GoHome(game);
+  ExpectOneKey(server.Requests("user/scenario/finish"));
+  EXPECT_EQ(account.ProgressIn(kStory).lastScenario, "ren_1_1");
+  EXPECT_EQ(account.State().readRoutes.at("ren_1_1"), std::set<int>{1});
+  // The scenario costs one ticket, taken once.
+  EXPECT_EQ(QARVMainSystem::StoryGaugeGet(), 4);
+  EXPECT_EQ(prefs::GetInt(keys::kStoryGauge), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherWay, Unanswered, testing::Values(Fault::Kind::DropBefore, Fault::Kind::DropAfter),
+                         [](const auto& kind) { return kind.param == Fault::Kind::DropBefore ? "There" : "Back"; });
+
+// The disk fills up while the refill is under way: the server charges the gem, the ticket cannot be saved, and the
+// game is killed. The next start, on a disk with room again, gets the ticket once for the one gem.
+TEST_F(GameTest, ARefillInFlightOnAFullDiskLeavesTheTicketThereAfterARestartChargedOnce) {
+  const SmallDisk disk(folders::Preferences());
+  if (!disk.Refused().empty()) GTEST_SKIP() << disk.Refused();
+  server::AccountEditor account = PrepareReturningPlayer(server);
+  account.SetGems(3);
+  RefilledJustNow();
+  prefs::SetInt(keys::kStoryGauge, 1);
+  constexpr const char* kRefill = "user/storypoint/addStoryGauge";
+  server.Inject(kRefill, Fault::Stall());
+
+  std::future<DriveResult> run = std::async(std::launch::async, [this] {
+    return Drive(home.Path(),
+                 "home\n"
+                 "tap Header/Shop\n"
+                 "tap GemShop/RefillTickets\n"
+                 "tap Refill/Use1\n"
+                 "tap Dialog/Yes\n"
+                 "until text The device has no space left, so the game cannot save.\n"
+                 "kill\n");
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (server.Requests(kRefill).empty() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  disk.Fill();
+  server.ClearFaults();
+  const DriveResult ran = run.get();
+  ASSERT_TRUE(ran.WasKilled()) << ran.output;
+  EXPECT_EQ(account.State().gems, 2);
+  EXPECT_EQ(prefs::GetInt(keys::kStoryGauge), 1) << "the ticket never reached the disk";
+
+  disk.Free();
+  game.Launch();
+  GoHome(game);
+  ExpectOneKey(server.Requests(kRefill));
+  EXPECT_EQ(account.State().gems, 2);
+  EXPECT_EQ(QARVMainSystem::StoryGaugeGet(), 2);
+  prefs::Reload();  // as the next start reads them
+  EXPECT_EQ(prefs::GetInt(keys::kStoryGauge), 2);
+}
+
+}  // namespace
+}  // namespace orchard
