@@ -277,12 +277,14 @@ TEST_F(MainStory, AFirstRouteTakenOnAProfileIsShownAndNotAskedForAgain) {
   game.Tap("Dialog/Close");
   Go("Profiles", "CharacterIntroduction");
   game.Tap("Residents/Noel");
+  EXPECT_EQ(game.TextOf("NoelProfile/Card/Route/Label"), "Choose his route");
   game.Tap("Card/Route");
   game.Tap("Dialog/Yes");
   // The bars are hidden, so the note points at the way back and the card there.
   game.UntilText("You chose Noel’s route.\nTap ← and then Noel to begin.");
   game.Tap("Dialog/Close");
   game.UntilVisible("NoelProfile/Followed");
+  EXPECT_EQ(game.TextOf("NoelProfile/Card/Route/Label"), "Route chosen");
   EXPECT_FALSE(game.Sees("Footer/Story"));
 
   Go("Back", "SelectCharacter");

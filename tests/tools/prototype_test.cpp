@@ -1,3 +1,4 @@
+#include "core/config.h"
 #include "engine/storage/record.h"
 #include "tools/prototype/notice_controller.h"
 #include "tools/prototype/uwr_manager.h"
@@ -43,18 +44,18 @@ TEST_F(Prototype, AFailedDrawStaysOnThePageAndSaysWhatFailed) {
   TapEach({"PrototypeMyPage", "ToGacha"});
   const std::string url = settings.prototypeServerURL + "Gacha";
   const std::pair<Fault, std::string> faults[] = {
-      {Fault::Answer(201, R"({"data":"{\"output\":[]}"})"), url + " answered with status 201"},
-      {Fault::DropBefore(), url + " could not be reached: "},
-      {Fault::Answer(200, "{}"), "the answer held no cards"},
-      {Fault::Answer(200, "no JSON"), url + " answered with no record"},
-      {Fault::Answer(200, R"({"data":"{}"})"), "the answer held no cards"}};
+      {Fault::Answer(201, R"({"data":"{\"output\":[]}"})"), url + " answered with status 201."},
+      {Fault::DropBefore(), "No answer came from " + url + ": "},
+      {Fault::Answer(200, "{}"), "The answer held no cards."},
+      {Fault::Answer(200, "no JSON"), url + " answered with no record."},
+      {Fault::Answer(200, R"({"data":"{}"})"), "The answer held no cards."}};
   for (const auto& [fault, told] : faults) {
     server.Inject(kGacha, fault);
     TapEach({"DrawOne"});
     game.Wait(150);
     EXPECT_EQ(screens::ActiveName(), "PrototypeGacha");
     EXPECT_THAT(game.TextOf("Failure"),
-                testing::AllOf(testing::StartsWith("The draw failed: "), testing::HasSubstr(told)));
+                testing::AllOf(testing::StartsWith("The draw failed. "), testing::HasSubstr(told)));
   }
   TapEach({"DrawOne"});
   EXPECT_EQ(game.TextOf("Failure"), "“Gacha” was answered.");
@@ -69,7 +70,13 @@ TEST_F(Prototype, WithTheServerStoppedTheDrawSaysItCouldNotBeReached) {
   TapEach({"PrototypeMyPage", "ToGacha", "DrawOne"});
   EXPECT_EQ(screens::ActiveName(), "PrototypeGacha");
   EXPECT_THAT(game.TextOf("Failure"),
-              testing::StartsWith("The draw failed: " + settings.prototypeServerURL + "Gacha could not be reached: "));
+              testing::StartsWith("The draw failed. No answer came from " + settings.prototypeServerURL +
+                                  "Gacha: nothing there accepts connections"));
+  // Told in the author's language, the reason too.
+  Config::languageType = Config::kFrench;
+  TapEach({"DrawOne"});
+  EXPECT_THAT(game.TextOf("Failure"), testing::StartsWith("Le tirage a échoué. Aucune réponse de " +
+                                                          settings.prototypeServerURL + "Gacha : rien n’y accepte"));
 }
 
 TEST_F(Prototype, TheClientsCiphersDifferInTheirPadding) {

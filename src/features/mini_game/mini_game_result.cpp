@@ -21,7 +21,9 @@ using namespace QARVMainSystem;
 
 // The server takes this number of skips for the bonus of an advert.
 constexpr int kAdvertBonus = 999;
-constexpr float kRaisedLayerY = 240;
+// After a skip or an advert in the quiz the figures stand a little higher: 12 above the place the layout gives them,
+// above the card's foot.
+constexpr float kRaisedLayerY = 280;
 
 std::string Figure(std::optional<int> value) { return value ? std::to_string(*value) : ""; }
 std::string Change(std::optional<int> before, std::optional<int> after) {

@@ -1,5 +1,7 @@
 #include "story/characters/character_layout.h"
 
+#include <utility>
+
 #include "assets/flow/change_scene_async.h"
 #include "common/look/framed_page.h"
 #include "common/look/residents.h"
@@ -21,6 +23,7 @@ constexpr Caption kFollowed{"選択中", "Your route", "Deine Route", "Votre rou
 constexpr Caption kVoice{"ボイス", "Voice", "Stimme", "Voix"};
 constexpr Caption kSynopsis{"あらすじ", "Synopsis", "Einblick", "Résumé"};
 constexpr Caption kTakeRoute{"このルートを選ぶ", "Choose his route", "Seine Route wählen", "Choisir sa route"};
+constexpr Caption kRouteTaken{"選択中のルート", "Route chosen", "Route gewählt", "Route choisie"};
 
 struct Profile {
   Caption age;
@@ -71,6 +74,24 @@ class FollowedMark : public Component {
   Handle<Object> tag_;
 };
 
+// The route button of the route being followed says that it is chosen, in green. Pressed, it asks as the others do.
+class RouteButtonLook : public Component {
+ public:
+  RouteButtonLook(int character, Button& button) : character_(character), button_(button) {}
+
+ private:
+  void OnLateUpdate() override {
+    const bool taken = route_choice::Taken() == character_;
+    Text& label = kit::LabelOf(*button_);
+    if (const std::string words = (taken ? kRouteTaken : kTakeRoute).Now(); label.text != words) label.text = words;
+    if (std::exchange(taken_, taken) != taken) button_->targetGraphic->color = taken ? kit::kLeaf : kit::kBlossom;
+  }
+
+  int character_;
+  Handle<Button> button_;
+  bool taken_ = false;
+};
+
 void AddFollowedMark(Object& parent, int character, const Placement& place) {
   parent.Add<FollowedMark>(character, *kit::Tag(parent, "Followed", kFollowed, place).Owner().Parent());
 }
@@ -111,9 +132,10 @@ Object& AddProfile(Object& page, CharacterIntroductionScript& script, int number
   kit::SecondaryButton(card, "Synopsis", kSynopsis,
                        [&script, &resident] { script.ReadArasuzi("synopsis_" + resident.prefix); },
                        at::BottomLeft(28, 28, 240, kit::kTouch), {.icon = "menu_book"});
-  kit::PrimaryButton(
+  Button& route = kit::PrimaryButton(
       card, "Route", kTakeRoute, [&script, number] { script.StoryStart(number); },
       at::BottomRight(28, 28, 360, kit::kTouch));
+  profile.Add<RouteButtonLook>(number, route);
   return profile;
 }
 

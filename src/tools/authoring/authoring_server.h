@@ -23,6 +23,8 @@ struct Failure {
   bool refused = false;
 };
 const Failure& LastFailure();
+// What kept `response`, from `url`, from bringing an answer.
+Failure FailureOf(const HttpResponse& response, std::string url);
 // "No answer came from the address: why."
 std::string Describe(const Failure& failure);
 

@@ -13,11 +13,12 @@
 namespace orchard::tools {
 namespace {
 
-constexpr Caption kFailed{"引けませんでした：{}。", "The draw failed: {}.", "Das Ziehen ist fehlgeschlagen: {}.",
-                          "Le tirage a échoué : {}."};
-constexpr Caption kNoCards{"引けませんでした：応答にカードがありません。", "The draw failed: the answer held no cards.",
-                           "Das Ziehen ist fehlgeschlagen: Die Antwort enthielt keine Karten.",
-                           "Le tirage a échoué : la réponse ne contenait aucune carte."};
+// What failed follows in a sentence of its own.
+constexpr Caption kFailed{"引けませんでした。{}", "The draw failed. {}", "Das Ziehen ist fehlgeschlagen. {}",
+                          "Le tirage a échoué. {}"};
+constexpr Caption kNoCards{"引けませんでした。応答にカードがありません。", "The draw failed. The answer held no cards.",
+                           "Das Ziehen ist fehlgeschlagen. Die Antwort enthielt keine Karten.",
+                           "Le tirage a échoué. La réponse ne contenait aucune carte."};
 
 std::string CardText(int card) {
   const std::string number = std::to_string(card);
