@@ -106,7 +106,7 @@ TEST_F(Resources, AnUploadThatFailsSaysSo) {
   Upload(work / "a.txt");
   EXPECT_EQ(Outcome(), "Uploaded 0 · Failed 1");
   Upload(work / "gone.txt");
-  EXPECT_EQ(Outcome(), "gone.txt cannot be read, so nothing was uploaded");
+  EXPECT_EQ(Outcome(), work / "gone.txt" + " cannot be read, so nothing was uploaded.");
   EXPECT_EQ(Sent("UpLoadFile").size(), 1);
 }
 

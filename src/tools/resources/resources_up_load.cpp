@@ -17,9 +17,9 @@ constexpr Caption kUploaded{"送信", "Uploaded", "Hochgeladen", "Envoyés"};
 constexpr Caption kFetched{"取得", "Fetched", "Geholt", "Récupérés"};
 constexpr Caption kSkipped{"スキップ", "Skipped", "Übersprungen", "Ignorés"};
 constexpr Caption kFailed{"失敗", "Failed", "Fehlgeschlagen", "Échecs"};
-constexpr Caption kUnreadable{"読み込めないため、何も送信していません", "cannot be read, so nothing was uploaded",
-                              "ist nicht lesbar, daher wurde nichts hochgeladen",
-                              "est illisible, rien n’a donc été envoyé"};
+constexpr Caption kUnreadable{
+    "{} を読み込めないため、何も送信していません。", "{} cannot be read, so nothing was uploaded.",
+    "{} ist nicht lesbar, daher wurde nichts hochgeladen.", "{} est illisible, rien n’a donc été envoyé."};
 constexpr Caption kUpToDate{"前回の同期から変更はありません", "Nothing changed since the last sync",
                             "Seit dem letzten Abgleich hat sich nichts geändert",
                             "Rien n’a changé depuis la dernière synchronisation"};
@@ -76,7 +76,7 @@ void ResourcesUpLoad::PushPath(const std::string& typed) {
   for (const std::string& file : folder ? files::List(path) : std::vector{path}) {
     auto bytes = files::Read(file);
     if (!bytes) {
-      Tell(FileName(file) + " " + kUnreadable.Now());
+      Tell(fmt::format(fmt::runtime(kUnreadable.Now()), file));
       return log::Warning("\"{}\" cannot be read, so nothing is uploaded", file);
     }
     names.push_back(FileName(file));
