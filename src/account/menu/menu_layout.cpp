@@ -12,7 +12,7 @@ namespace orchard {
 namespace {
 
 constexpr Caption kPages{"ページ", "Pages", "Seiten", "Pages"};
-constexpr Caption kSettings{"設定", "Settings", "Optionen", "Réglages"};
+constexpr Caption kSettings{"設定", "Settings", "Einstellungen", "Réglages"};
 constexpr Caption kSupport{"その他", "More", "Mehr", "Plus"};
 constexpr Caption kSound{"サウンド", "Sound", "Klang", "Son"};
 constexpr Caption kReading{"メッセージ", "Reading", "Lesen", "Lecture"};
@@ -30,8 +30,7 @@ struct Link {
 
 // Three to a row; each row has its own colour.
 constexpr Link kTiles[] = {
-    // The page's French title is too long for a tile.
-    {"SelectCharacter", "favorite", Caption{"ストーリー選択", "Choose a story", "Story wählen", "Choix d’histoire"}},
+    {"SelectCharacter", "favorite"},
     {"CharacterIntroduction", "groups"},
     {"MyDate", "badge"},
     {"ScenarioAlbum", "menu_book"},

@@ -19,7 +19,7 @@ using namespace kit;
 using RowLook = PurchaseManager::RowLook;
 
 constexpr Caption kGemShop{"ダイヤショップ", "Gem shop", "Diamantenladen", "Boutique de diamants"};
-constexpr Caption kSale{"お買い得", "Best value", "Angebot", "Promotion"};
+constexpr Caption kSale{"セール", "Sale", "Aktion", "Promo"};
 constexpr Caption kNoAdverts{"広告なし", "No adverts", "Werbefrei", "Sans publicité"};
 constexpr Caption kRestore{"購入を復元", "Restore", "Wiederherstellen", "Restaurer"};
 constexpr Caption kRefillTickets{"チケット回復", "Refill tickets", "Tickets auffüllen", "Plus de tickets"};

@@ -10,20 +10,25 @@ constexpr Caption kTitle{"基本操作", "Controls", "Steuerung", "Commandes"};
 struct Entry {
   Caption action;
   const char* icon;  // of the control that does it by touch
-  const char* key;
+  Caption key;
   const char* pad;
 };
 
+constexpr Caption Key(const char* name) { return {name, name, name, name}; }
+
 constexpr Entry kEntries[] = {
-    {{"読み進める", "Read on", "Weiterlesen", "Continuer"}, "touch_app", "Enter", "○"},
-    {{"長押しで早送り", "Hold to skip", "Halten: spulen", "Maintenir : accélérer"}, "touch_app", "Enter", "○"},
-    {{"早送り", "Skip", "Spulen", "Accélérer"}, "fast_forward", "Space", "Select"},
-    {{"オート", "Auto", "Auto", "Auto"}, "play_circle_outline", "5", "Start"},
-    {{"文字を隠す", "Hide the text", "Text verbergen", "Masquer le texte"}, "visibility_off", "B", "×"},
-    {{"ボタンを選ぶ", "Pick a button", "Schaltfläche wählen", "Choisir un bouton"}, "touch_app", "↑ ↓", "↑ ↓"},
-    {{"ログから巻き戻す", "Rewind in the log", "Im Verlauf zurück", "Revenir en arrière"}, "replay", "F12", "△"},
-    {{"クイックセーブ", "Quick save", "Schnell speichern", "Sauvegarde rapide"}, "bookmark_border", "R", "L1"},
-    {{"クイックロード", "Quick load", "Schnell laden", "Chargement rapide"}, "bookmarks", "T", "R1"}};
+    {{"読み進める", "Read on", "Weiterlesen", "Continuer"}, "touch_app", caption::enterKey, "○"},
+    {{"長押しで早送り", "Hold to skip", "Halten: spulen", "Maintenir : avance rapide"},
+     "touch_app",
+     caption::enterKey,
+     "○"},
+    {{"早送り", "Skip", "Spulen", "Avance rapide"}, "fast_forward", caption::spaceKey, "Select"},
+    {{"オート", "Auto", "Auto", "Auto"}, "play_circle_outline", Key("5"), "Start"},
+    {{"文字を隠す", "Hide the text", "Text verbergen", "Masquer le texte"}, "visibility_off", Key("B"), "×"},
+    {{"ボタンを選ぶ", "Pick a button", "Schaltfläche wählen", "Choisir un bouton"}, "touch_app", Key("↑ ↓"), "↑ ↓"},
+    {{"ログから巻き戻す", "Rewind in the log", "Im Verlauf zurück", "Revenir en arrière"}, "replay", Key("F12"), "△"},
+    {{"クイックセーブ", "Quick save", "Schnell speichern", "Sauvegarde rapide"}, "bookmark_border", Key("R"), "L1"},
+    {{"クイックロード", "Quick load", "Schnell laden", "Chargement rapide"}, "bookmarks", Key("T"), "R1"}};
 
 constexpr float kRowHeight = 80;
 
@@ -31,7 +36,7 @@ constexpr Placement Cell(int column, float width, float height) {
   return at::Centre(40 + 108 * static_cast<float>(column), 0, width, height);
 }
 
-void KeyCap(Object& row, const char* name, const char* words, int column) {
+void KeyCap(Object& row, const char* name, const kit::Words& words, int column) {
   Object& cap = kit::Shape(row, name, Cell(column, 96, 48), kWhite, {.radius = 10}).Owner();
   kit::Border(cap, kit::kFadedInk.WithAlpha(0.5f), 0, 10, 1.5f);
   kit::Label(cap, "Label", words, at::Fill(2), kit::kStrong.Sized(24).Centred());

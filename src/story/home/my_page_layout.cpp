@@ -26,14 +26,14 @@ struct Shortcut {
 };
 constexpr Shortcut kLeftShortcuts[]{
     {"LoginBonus", "calendar_month", {"ボーナス", "Bonus", "Bonus", "Bonus"}},
-    {"OsusumeGame", "apps", {"おすすめ", "Picks", "Tipps", "À voir"}},
+    {"OsusumeGame", "apps", {"おすすめゲーム", "More games", "Weitere Spiele", "Autres jeux"}},
 };
 constexpr Shortcut kRightShortcuts[]{
     {"SelectCharacter", "groups", {"ルート選択", "Routes", "Routen", "Routes"}},
     {"ScenarioAlbum", "collections_bookmark", {"アルバム", "Album", "Album", "Album"}},
     {"Trade", "storefront", {"交換所", "Trade", "Tauschen", "Échanges"}},
     {"Tech", "self_improvement", {"テクニック", "Techniques", "Techniken", "Techniques"}},
-    {"StressCheckTop", "monitor_heart", {"チェック", "Check-up", "Check-up", "Bilan"}},
+    {"StressCheckTop", "monitor_heart", {"ストレスチェック", "Stress check", "Stresscheck", "Test de stress"}},
 };
 
 // At home the header shows only its status line, and the footer's balloons need room above it.
