@@ -313,7 +313,7 @@ TEST_F(Account, MyDataShowsEachResidentsOwnProgress) {
   game.Tap("Tiles/MyDate");
   EXPECT_EQ(game.TextOf("Player/Id"), std::to_string(account.id));
   EXPECT_EQ(game.TextOf("Player/Birthday"), "Not entered");
-  EXPECT_THAT(game.TextOf("Theo/Progress"), testing::ContainsRegex("Story: .+\nCloseness: 34\nAffection: 12"));
+  EXPECT_THAT(game.TextOf("Theo/Progress"), testing::ContainsRegex("Story: .+\nTrust: 34\nAffection: 12"));
   EXPECT_THAT(game.TextOf("Julian/Progress"), Not(HasSubstr("34")));
 }
 
