@@ -260,7 +260,7 @@ TEST_F(Account, TheHeadersGaugesRefillAtTheirHours) {
   QARVMainSystem::StoryGaugeSet(1);
   QARVMainSystem::MiniGameGaugeSet(2);
   EXPECT_EQ(passUntil(0, 16), "1 2");
-  EXPECT_EQ(game.TextOf("Header/Refill"), " 12 h 59 m ");
+  EXPECT_EQ(game.TextOf("Header/Refill"), " 12 h 59 min ");
   EXPECT_EQ(passUntil(0, 17), "1 5");
   EXPECT_EQ(passUntil(1, 5), "5 5");
   EXPECT_EQ(game.TextOf("Header/Refill"), "");
