@@ -317,6 +317,18 @@ TEST_F(Account, MyDataShowsEachResidentsOwnProgress) {
   EXPECT_THAT(game.TextOf("Julian/Progress"), Not(HasSubstr("34")));
 }
 
+TEST_F(Account, MyDataNamesTheChapterUnderWayAndNothingBeforeAStoryBegins) {
+  StartAtHome();
+  game.Tap("Footer/Story");
+  game.UntilScreen("Story");
+  game.Tap("Footer/Home");  // which fetches the status again
+  game.UntilScreen("MyPage");
+  game.Tap("Footer/Menu");
+  game.Tap("Tiles/MyDate");
+  EXPECT_THAT(game.TextOf("Ren/Progress"), testing::StartsWith("Story: A Letter of Three Words\n"));
+  EXPECT_THAT(game.TextOf("Julian/Progress"), testing::StartsWith("Story: \n"));
+}
+
 TEST_F(Account, MyDataWritesTheBirthdayAsTheLanguageDoes) {
   StartAtHome([](auto& player) { player.Edit([](server::Account& state) { state.birthday = "2000-02-29"; }); });
   game.Tap("Footer/Menu");
