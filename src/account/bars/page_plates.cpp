@@ -50,7 +50,7 @@ const std::vector<PagePlate>& PagePlates() {
       {"checklist", {"StressCheckTop"}, {"ストレスチェック", "Stress check", "Stresscheck", "Test de stress"}},
       {"stresscheck", {"StressCheckMain"}, {"ストレスチェック", "Stress check", "Stresscheck", "Test de stress"}},
       {"checkresult", {"StressCheckResult"}, {"チェック結果", "Your result", "Dein Ergebnis", "Votre résultat"}},
-      {"trade", {"Trade"}, {"交換所", "Trading post", "Tauschladen", "Échanges"}},
+      {"trade", {"Trade"}, {"交換所", "Trade shop", "Tauschladen", "Échanges"}},
       {"voicealbum", {"VoiceAlbum"}, {"ボイスアルバム", "Voice album", "Stimmenalbum", "Album de voix"}},
       {"faq", {"FAQ"}, {"よくある質問", "Questions", "Häufige Fragen", "Questions"},
        &Etc::tapToReadTheDetailedDescriptionOfEachFunction, kNameOnly},

@@ -31,7 +31,7 @@ constexpr Shortcut kLeftShortcuts[]{
 constexpr Shortcut kRightShortcuts[]{
     {"SelectCharacter", "groups", {"ルート選択", "Routes", "Routen", "Routes"}},
     {"ScenarioAlbum", "collections_bookmark", {"アルバム", "Album", "Album", "Album"}},
-    {"Trade", "storefront", {"交換所", "Trade", "Tauschen", "Échanges"}},
+    {"Trade", "storefront", {"交換所", "Trade shop", "Tauschladen", "Échanges"}},
     {"Tech", "self_improvement", {"テクニック", "Techniques", "Techniken", "Techniques"}},
     {"StressCheckTop", "monitor_heart", {"ストレスチェック", "Stress check", "Stresscheck", "Test de stress"}},
 };
