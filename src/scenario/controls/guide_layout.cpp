@@ -18,7 +18,7 @@ constexpr Caption Key(const char* name) { return {name, name, name, name}; }
 
 constexpr Entry kEntries[] = {
     {{"読み進める", "Read on", "Weiterlesen", "Continuer"}, "touch_app", caption::enterKey, "○"},
-    {{"長押しで早送り", "Hold to skip", "Halten: spulen", "Maintenir : avance rapide"},
+    {{"長押しで早送り", "Hold to skip", "Halten: spulen", "Maintenir :\navance rapide"},
      "touch_app",
      caption::enterKey,
      "○"},
@@ -31,13 +31,16 @@ constexpr Entry kEntries[] = {
     {{"クイックロード", "Quick load", "Schnell laden", "Chargement rapide"}, "bookmarks", Key("T"), "R1"}};
 
 constexpr float kRowHeight = 80;
+// The keyboard's caps are wider than the pad's: a key's name is a word in some languages.
+constexpr float kCapWidths[] = {0, 116, 96};
+constexpr float kCentres[] = {24, 140, 256};
 
 constexpr Placement Cell(int column, float width, float height) {
-  return at::Centre(40 + 108 * static_cast<float>(column), 0, width, height);
+  return at::Centre(kCentres[column], 0, width, height);
 }
 
 void KeyCap(Object& row, const char* name, const kit::Words& words, int column) {
-  Object& cap = kit::Shape(row, name, Cell(column, 96, 48), kWhite, {.radius = 10}).Owner();
+  Object& cap = kit::Shape(row, name, Cell(column, kCapWidths[column], 48), kWhite, {.radius = 10}).Owner();
   kit::Border(cap, kit::kFadedInk.WithAlpha(0.5f), 0, 10, 1.5f);
   kit::Label(cap, "Label", words, at::Fill(2), kit::kStrong.Sized(24).Centred());
 }
@@ -55,7 +58,7 @@ Object& BuildPage(Object& parent, OperationGuide& guide) {
     const Placement place = at::Top(8 + kRowHeight * static_cast<float>(++index), kRowHeight, kit::kMargin);
     Object& row =
         kit::Shape(page.body, "Row", place, index % 2 ? kit::kPetal.WithAlpha(0.6f) : kClear, {.radius = 12}).Owner();
-    kit::Label(row, "Action", entry.action, at::MiddleLeft(20, 288, kRowHeight));
+    kit::Label(row, "Action", entry.action, at::MiddleLeft(20, 268, kRowHeight));
     kit::Icon(row, "Touch", entry.icon, Cell(0, 40, 40), kit::kBlossom);
     KeyCap(row, "Key", entry.key, 1);
     KeyCap(row, "Pad", entry.pad, 2);
