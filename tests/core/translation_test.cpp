@@ -161,7 +161,7 @@ TEST_F(Translations, TheDialogShowsTheTranslationInPlaceAndGrowsForIt) {
     game.Wait(10);
     const bool german = language == Config::kGerman;
     EXPECT_EQ(game.TextOf("NoticeSmall/Text") == text, !german);
-    EXPECT_EQ(game.SeesText("Routenwahl") && game.SeesText("Geschichte von Ren"), german);
+    EXPECT_EQ(game.SeesText("Route wählen") && game.SeesText("Route von Ren"), german);
     EXPECT_EQ(game.SeesText("ルート選択"), !german);
     EXPECT_THAT(view::TextFaults(), testing::IsEmpty());
     game.Tap("Dialog/Close");
