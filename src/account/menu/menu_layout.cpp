@@ -67,7 +67,7 @@ Object& BuildTiles(Object& page) {
     const Color color = kRowColors[index++ / 3];
     kit::Border(tile, color.WithAlpha(0.35f), 6, 14, 1.5f);
     kit::Seal(tile, link.icon, at::TopCentre(18, 76, 76), color);
-    kit::Label(tile, "Label", link.Words(), at::Bottom(12, 40, 8), kit::kStrong.Sized(22).Centred()).wrap = false;
+    kit::Label(tile, "Label", link.Words(), at::Bottom(12, 40, 12), kit::kStrong.Sized(22).Centred()).wrap = false;
   }
   return grid;
 }
