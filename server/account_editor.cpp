@@ -108,7 +108,9 @@ AccountEditor& AccountEditor::PlayUpTo(const std::string& scenarioID, bool inclu
   const Place goal = service_->catalogue.LocateScenario(scenarioID);
   if (goal.event) JoinEvent(goal.event->id);
   return Play([&](const Player& player) {
-    player.account.progress[goal.story->id].lastScenario.clear();
+    Progress& progress = player.account.progress[goal.story->id];
+    progress.lastScenario.clear();
+    progress.startedScenario.clear();
     for (const Scenario* step : goal.story->PathTo(*goal.scenario)) {
       if (inclusive || step != goal.scenario) server::FinishScenario(player, {goal.event, goal.story, step}, 1, 0);
     }

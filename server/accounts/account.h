@@ -23,7 +23,8 @@ struct Outcome {
 
 // The position in a main story or an event route.
 struct Progress {
-  std::string lastScenario;  // empty before the first
+  std::string lastScenario;     // empty before the first
+  std::string startedScenario;  // the next one, once started and until it is finished
   int storyPoints = 0;
   int missionPoints = 0;
   Outcome lastOutcome;

@@ -9,7 +9,8 @@
 namespace orchard::server {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Outcome, clearPresent, rewardPresents, stills, tip, firstEnding)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, lastScenario, storyPoints, missionPoints, lastOutcome)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, lastScenario, startedScenario, storyPoints, missionPoints,
+                                                lastOutcome)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Present, id, gift, sentAt, receivedAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CheckResult, id, category, answers, resumeCount, takenAt, hearts, memo)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, createdAt, platform, firstName, lastName, birthday,

@@ -32,7 +32,7 @@ Json CurrentRecord(const Account& account, const Story& story) {
   return {{"storyID", story.id},
           {"currentMissionPoint", progress.missionPoints},
           {"currentStoryPoint", progress.storyPoints},
-          {"currentScenarioID", progress.lastScenario},
+          {"currentScenarioID", CurrentScenario(progress)},
           {"nextScenarioIDs", ListOf(next, [](const Scenario* scenario) { return scenario->id; })},
           {"status", next.empty() ? 0 : 1}};
 }
@@ -88,7 +88,7 @@ Json UserStatus(Call& call) {
   const Account& account = call.account;
   const auto describe = [&](const Story& story) {
     return Merged(ProgressRecord(call, story, kMainKeys),
-                  {{"currentScenarioID", TextOrNull(ProgressIn(account, story).lastScenario)}});
+                  {{"currentScenarioID", TextOrNull(CurrentScenario(ProgressIn(account, story)))}});
   };
   return {{"userID", account.id},
           {"userCreatedAt", FormatTime(account.createdAt)},

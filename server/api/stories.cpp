@@ -58,6 +58,7 @@ Json StoryStatusGet(Call& call) {
 
 Json ScenarioStart(Call& call) {
   const Place place = PostedScenario(call);
+  StartScenario(call, place);
   return Merged(ScenarioRecord(call, place, kMainKeys), ReadRoutesRecord(call.account, *place.scenario));
 }
 

@@ -51,6 +51,10 @@ std::vector<const Scenario*> NextScenarios(const Account& account, const Story& 
   return story.After(ProgressIn(account, story).lastScenario);
 }
 
+std::string CurrentScenario(const Progress& progress) {
+  return progress.startedScenario.empty() ? progress.lastScenario : progress.startedScenario;
+}
+
 bool HasRead(const Account& account, const Scenario& scenario) { return account.readRoutes.contains(scenario.id); }
 
 bool HasReadRoute(const Account& account, const Scenario& scenario, int route) {
@@ -76,6 +80,11 @@ bool Owns(const Account& account, const SideStory& sideStory) {
   return sideStory.free || account.ownedSideStories.contains(sideStory.id);
 }
 
+void StartScenario(const Player& player, const Place& place) {
+  if (std::ranges::count(NextScenarios(player.account, *place.story), place.scenario) == 0) return;
+  player.account.progress[place.story->id].startedScenario = place.scenario->id;
+}
+
 Outcome FinishScenario(const Player& player, const Place& place, int route, int choice) {
   const Story& story = *place.story;
   const Scenario& scenario = *place.scenario;
@@ -94,6 +103,7 @@ Outcome FinishScenario(const Player& player, const Place& place, int route, int 
   GrantStageEnd(player, place, outcome);
   if (story.character.starts_with("chara_")) player.account.lastStory = story.id;
   progress.lastScenario = scenario.id;
+  progress.startedScenario.clear();
   progress.lastOutcome = outcome;
   return outcome;
 }

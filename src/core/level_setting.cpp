@@ -46,7 +46,7 @@ const LevelSetting levels::autoSpeed{
     "AutoSpeed", "play_circle", {"オートの速さ", "Auto speed", "Auto-Tempo", "Vitesse auto"},
     &ReaderSettings::autoSpeed};
 const LevelSetting levels::skipSpeed{
-    "SkipSpeed", "fast_forward", {"スキップの速さ", "Skip speed", "Vorspultempo", "Avance rapide"},
+    "SkipSpeed", "fast_forward", {"早送りの速さ", "Skip speed", "Vorspultempo", "Vitesse d’avance rapide"},
     &ReaderSettings::skipSpeed};
 // clang-format on
 

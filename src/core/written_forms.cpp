@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "core/language.h"
+#include "core/system_text_manager.h"
+#include "engine/base/strings.h"
 #include "engine/text/shaping.h"
 
 namespace orchard {
@@ -42,6 +45,18 @@ std::string ShownMonthAndDay(int month, int day) {
     case Config::kGerman: return fmt::format("{}.{}.", day, month);
     default: return fmt::format("{}/{}", day, month);
   }
+}
+
+std::string WithTimeLeft(std::string text, TimeSpan left) {
+  left = std::max(left, TimeSpan());
+  const bool padHours = Config::languageType == Config::kJapanese && text.find("[minutes]") != std::string::npos;
+  text = ReplaceAll(text, "[days]", std::to_string(left.Days()));
+  text = ReplaceAll(text, "[hours]", padHours ? fmt::format("{:02}", left.Hours()) : std::to_string(left.Hours()));
+  return ReplaceAll(text, "[minutes]", fmt::format("{:02}", left.Minutes()));
+}
+
+std::string TimeLeft(TimeSpan left) {
+  return WithTimeLeft(TextOf(left.Days() > 0 ? Etc().daysHours : Etc().hoursMinutes), left);
 }
 
 std::string FullName(std::string_view family, std::string_view given, std::string_view japaneseGap) {

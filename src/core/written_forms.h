@@ -15,6 +15,12 @@ std::string ShownDateTime(const DateTime& time);
 // A day from the server, such as a birthday, as the player's language writes it. Japanese, and a text that is not a
 // date, stay as they are.
 std::string ShownDate(std::string_view date);
+// A time left as the player's language writes it, the same on every screen: days and hours from a whole day on, else
+// hours and minutes, the minutes with two digits and in Japanese the hours too ("05 時間 07 分", "5 Std. 07 Min.",
+// "2 Tg. 3 Std."). A time that has passed reads as none left.
+std::string TimeLeft(TimeSpan left);
+// `text` with its "[days]", "[hours]" and "[minutes]" filled in as `TimeLeft` writes them.
+std::string WithTimeLeft(std::string text, TimeSpan left);
 // A month and day as the player's language writes them, without leading zeros; Japanese keeps "M / d". Outside
 // Japanese, empty for a month or day that no calendar has.
 std::string ShownMonthAndDay(int month, int day);

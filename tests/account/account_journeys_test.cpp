@@ -262,7 +262,7 @@ TEST_F(Account, TheHeadersGaugesRefillAtTheirHours) {
   QARVMainSystem::StoryGaugeSet(1);
   QARVMainSystem::MiniGameGaugeSet(2);
   EXPECT_EQ(passUntil(0, 16), "1 2");
-  EXPECT_EQ(game.TextOf("Header/Refill"), " 12 h 59 m ");
+  EXPECT_EQ(game.TextOf("Header/Refill"), " 12 h 59 min ");
   EXPECT_EQ(passUntil(0, 17), "1 5");
   EXPECT_EQ(passUntil(1, 5), "5 5");
   EXPECT_EQ(game.TextOf("Header/Refill"), "");
@@ -315,8 +315,20 @@ TEST_F(Account, MyDataShowsEachResidentsOwnProgress) {
   game.Tap("Tiles/MyDate");
   EXPECT_EQ(game.TextOf("Player/Id"), std::to_string(account.id));
   EXPECT_EQ(game.TextOf("Player/Birthday"), "Not entered");
-  EXPECT_THAT(game.TextOf("Theo/Progress"), testing::ContainsRegex("Story: .+\nCloseness: 34\nAffection: 12"));
+  EXPECT_THAT(game.TextOf("Theo/Progress"), testing::ContainsRegex("Story: .+\nTrust: 34\nAffection: 12"));
   EXPECT_THAT(game.TextOf("Julian/Progress"), Not(HasSubstr("34")));
+}
+
+TEST_F(Account, MyDataNamesTheChapterUnderWayAndNothingBeforeAStoryBegins) {
+  StartAtHome();
+  game.Tap("Footer/Story");
+  game.UntilScreen("Story");
+  game.Tap("Footer/Home");  // which fetches the status again
+  game.UntilScreen("MyPage");
+  game.Tap("Footer/Menu");
+  game.Tap("Tiles/MyDate");
+  EXPECT_THAT(game.TextOf("Ren/Progress"), testing::StartsWith("Story: A Letter of Three Words\n"));
+  EXPECT_THAT(game.TextOf("Julian/Progress"), testing::StartsWith("Story: \n"));
 }
 
 TEST_F(Account, MyDataWritesTheBirthdayAsTheLanguageDoes) {

@@ -45,15 +45,15 @@ TEST_F(CounterTexts, AnOverdueRefillReadsAsZeroAndWaitsForInput) {
   QARVMainSystem::storyGauge = 0;
   QARVMainSystem::StoryGaugeResetNextDateTime = clock::LocalNow() - TimeSpan::FromHours(2);
   label.Owner().Add<QARVStoryGaugeAfterMinTextUpdate>();
-  EXPECT_EQ(label.text, " 00h:00m ");
+  EXPECT_EQ(label.text, " 0 h 00 min ");
 
   QARVMainSystem::StoryGaugeResetNextDateTime = clock::LocalNow() + TimeSpan::FromSeconds(187 * 60 + 30);
   SetInputEnabled(false);
   game.Wait(2);
-  EXPECT_EQ(label.text, " 00h:00m ");
+  EXPECT_EQ(label.text, " 0 h 00 min ");
   SetInputEnabled(true);
   game.Wait();
-  EXPECT_EQ(label.text, " 03 h 07 m ");
+  EXPECT_EQ(label.text, " 3 h 07 min ");
 }
 
 TEST_F(Bars, NameThePageAndLeadBackStepByStep) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/config.h"
+#include "core/system_text_manager.h"
 #include "drive/view.h"
 #include "engine/base/strings.h"
 #include "engine/storage/files.h"
@@ -79,10 +80,10 @@ TEST_F(Translations, LinesReadInTheLanguageWithWhatWasInsertedAndJapaneseStaysAs
       {Config::kEnglish, "設定を変更します。\nよろしいですか？", "The settings will be changed.\nIs that all right?"},
       {Config::kEnglish, "名前は『Ada』でよろしいですか？", "Is your name “Ada”?"},
       {Config::kFrench, "ストレスチェックの実施によりハートを20個獲得しました",
-       "Cœurs gagnés grâce à ce bilan\u00A0: 20"},
+       "Cœurs gagnés grâce à ce test\u00A0: 20"},
       {Config::kGerman, "名前は『", "名前は『"},
       {Config::kEnglish, "Send the letter?", "Send the letter?"},
-      {Config::kGerman, "03 時間 07 分", "03 Std. 07 Min."},
+      {Config::kGerman, "親密度：34", "Vertrauen: 34"},
       {Config::kEnglish, "未登録", "Not entered"},
       {Config::kGerman, "全てチェック\nカテゴリall\nカテゴリB", "Der ganze Check\n(alle Kategorien)\n(Kategorie B)"},
       {Config::kEnglish, "Linden　Kaspar", "Linden Kaspar"},
@@ -121,6 +122,33 @@ TEST_F(Translations, NamesAndDatesFollowTheLanguage) {
   EXPECT_EQ(ShownDate("2000-02-29"), "29/02/2000");
 }
 
+TEST_F(Translations, EveryTimeLeftReadsInOneFormOfTheLanguage) {
+  struct Case {
+    int language;
+    TimeSpan left;
+    const char* shown;
+  };
+  const Case cases[] = {{Config::kJapanese, TimeSpan::FromMinutes(5 * 60 + 7), "05 時間 07 分"},
+                        {Config::kJapanese, TimeSpan::FromSeconds(90'000), "1 日 1 時間"},
+                        {Config::kEnglish, TimeSpan::FromMinutes(5 * 60 + 7), "5 h 07 min"},
+                        {Config::kEnglish, TimeSpan::FromSeconds(86'399), "23 h 59 min"},
+                        {Config::kGerman, TimeSpan::FromHours(5), "5 Std. 00 Min."},
+                        {Config::kGerman, TimeSpan::FromDays(7), "7 Tg. 0 Std."},
+                        {Config::kFrench, TimeSpan::FromSeconds(40), "0 h 00 min"},
+                        {Config::kFrench, TimeSpan::FromDays(2) + TimeSpan::FromHours(3), "2 j 3 h"},
+                        {Config::kGerman, TimeSpan::FromMinutes(-3), "0 Std. 00 Min."}};
+  for (const Case& c : cases) {
+    Config::languageType = c.language;
+    EXPECT_EQ(TimeLeft(c.left), c.shown) << c.language;
+  }
+  // The event's own texts put the time in the same form.
+  Config::languageType = Config::kGerman;
+  EXPECT_EQ(WithTimeLeft(TextOf(Etc().remainingHoursDaysHours), TimeSpan::FromDays(7)), "Restzeit: 7 Tg. 0 Std.");
+  Config::languageType = Config::kJapanese;
+  EXPECT_EQ(WithTimeLeft(TextOf(Etc().remainingHoursDaysHoursMinute), TimeSpan::FromMinutes(61)),
+            "残り時間：0 日 01 時間 01 分");
+}
+
 TEST_F(Translations, TheDialogShowsTheTranslationInPlaceAndGrowsForIt) {
   const std::string text =
       "Renでよろしいですか？\n※すでに進行中のストーリーがある場合、ルートを変更しても信頼度・ポイントはリセットされませ"
@@ -133,7 +161,7 @@ TEST_F(Translations, TheDialogShowsTheTranslationInPlaceAndGrowsForIt) {
     game.Wait(10);
     const bool german = language == Config::kGerman;
     EXPECT_EQ(game.TextOf("NoticeSmall/Text") == text, !german);
-    EXPECT_EQ(game.SeesText("Routenwahl") && game.SeesText("Geschichte von Ren"), german);
+    EXPECT_EQ(game.SeesText("Route wählen") && game.SeesText("Route von Ren"), german);
     EXPECT_EQ(game.SeesText("ルート選択"), !german);
     EXPECT_THAT(view::TextFaults(), testing::IsEmpty());
     game.Tap("Dialog/Close");

@@ -75,7 +75,7 @@ TEST_F(AdvertRewards, ThreeFragmentsMakeAGemAndStartTheWait) {
   EXPECT_EQ(game.TextOf("GemWon/Before") + ">" + game.TextOf("GemWon/After"), "4>5");
   game.Tap("GemWon/OK");
   ExpectBalances(5, 0);
-  EXPECT_EQ(game.TextOf("Countdown"), "Next video in 11 h 59 m ");
+  EXPECT_EQ(game.TextOf("Countdown"), "Next video in 11 h 59 min");
   EXPECT_FALSE(game.Sees("Watch"));
 
   game.PassTime(TimeSpan::FromHours(12));

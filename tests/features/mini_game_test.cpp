@@ -110,7 +110,7 @@ TEST_F(MiniGames, SkippingPaysForEveryPlayAndTheAdvertBonusIsFree) {
 
   WatchAdvert();
   EXPECT_EQ(Last("user/randomgame/play").Field("skipCount"), "999");
-  EXPECT_EQ(game.TextOf("Bonus/Words"), "The video earned you 30 more trust.");
+  EXPECT_EQ(game.TextOf("Bonus/Words"), "Your score increased by another 30 by watching a video.");
   EXPECT_EQ(miniGameGauge, 1);
   Go("Bonus/OK", "MiniGame");
   EXPECT_EQ(game.TextOf("Status/Trust"), std::to_string(Trust()));

@@ -9,8 +9,7 @@ class Stories : public ServerTest {
   Json Finish(const std::string& form) { return Post("user/scenario/finish", "scenarioID=" + form); }
 };
 
-TEST_F(Stories, StartSendsTheScriptWithExplicitGatesAndChangesNothing) {
-  const Account before = account.State();
+TEST_F(Stories, StartSendsTheScriptWithExplicitGates) {
   Json start = Post("user/scenario/start", "scenarioID=ren_1&lang=de");
   EXPECT_EQ(start["title"], "Die Leiter");
   EXPECT_EQ(start["storyID"], "main_story_chara_1");
@@ -22,7 +21,30 @@ TEST_F(Stories, StartSendsTheScriptWithExplicitGatesAndChangesNothing) {
   EXPECT_EQ(start["routeChoice"], 1);
   EXPECT_FALSE(start.contains("route2ScenarioData") || start.contains("choice3Item"));
   EXPECT_EQ(Post("user/scenario/start", "scenarioID=ren_happy")["route1RequiredStoryPoint"], 20);
-  EXPECT_EQ(account.State(), before);
+}
+
+// The status names the scenario under way: the next one once started, else the last one finished.
+TEST_F(Stories, TheCurrentScenarioIsTheStartedNextOneUntilItIsFinished) {
+  const auto current = [&] { return Ren()["currentScenarioID"]; };
+  const Account fresh = account.State();
+  Post("user/scenario/start", "scenarioID=ren_2");
+  EXPECT_EQ(account.State(), fresh) << "a scenario out of turn is not under way";
+  EXPECT_EQ(current(), nullptr);
+
+  Post("user/scenario/start", "scenarioID=ren_1");
+  EXPECT_EQ(current(), "ren_1");
+  Finish("ren_1&choice=1&route=1");
+  EXPECT_EQ(current(), "ren_1");
+  const Account finished = account.State();
+  Post("user/scenario/start", "scenarioID=ren_1");
+  EXPECT_EQ(account.State(), finished) << "a replay of a read one is not under way";
+
+  Post("user/scenario/start", "scenarioID=ren_2");
+  EXPECT_EQ(current(), "ren_2");
+  EXPECT_EQ(Post("user/status/current/get")["mainStatus"]["currentScenarioID"], "ren_2");
+  Finish("ren_2&route=1");
+  EXPECT_EQ(current(), "ren_2");
+  EXPECT_EQ(account.State().progress.at("main_story_chara_1").startedScenario, "");
 }
 
 TEST_F(Stories, AStoryRunsToItsHappyEndingAndStartsOver) {

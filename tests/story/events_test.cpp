@@ -296,7 +296,7 @@ TEST_F(Events, HelpOpensATopicAndLeadsBack) {
 using EventTexts = SceneTest;
 
 TEST_F(EventTexts, DurationsAndProgress) {
-  EXPECT_EQ(DurationText(86'399), "23 h 59 min");
+  EXPECT_EQ(DurationText(3600), "1 h 00 min");
   EXPECT_EQ(DurationText(90'000), "1 d 1 h");
   const std::tuple<std::optional<int>, std::optional<int>, std::string> cases[] = {
       {2, 3, "66%"}, {3, 4, "75%"}, {std::nullopt, 4, "0%"}, {2, 0, "0%"}, {2, std::nullopt, "0%"}};

@@ -62,10 +62,10 @@ place house evening
   Six résidents, six lettres encore à écrire. L'une d'elles me sera peut-être adressée.
 
 story prologue_story_1 common
-  プロローグ
-  Prologue
-  Prolog
-  Prologue
+  共通ストーリー
+  Common story
+  Gemeinsame Story
+  Histoire commune
 stage 1 prologue_stage_1
   終点
   The End of the Line

@@ -1,4 +1,4 @@
-# Small moments from the trading post.
+# Small moments from the trade shop.
 
 side trade_ren trade chara_01 picture=story_ren
   りんごの名前

@@ -1,12 +1,10 @@
 #include "account/bars/footer_manager.h"
 
-#include <fmt/core.h>
-
 #include "account/bars/home_hint.h"
 #include "common/header_hooter_common_script.h"
 #include "core/answer_queries.h"
 #include "core/my_web_request.h"
-#include "core/translation.h"
+#include "core/written_forms.h"
 #include "engine/base/clock.h"
 #include "ui/utilities/visibility.h"
 
@@ -33,8 +31,7 @@ void FooterManager::UpdateFREE() {
   const TimeSpan left = QARVMainSystem::GetWatchRecoveryTime_FREE() - clock::LocalNow();
   const bool available = left < TimeSpan();
   if (!available) {
-    moviereward_ballon_nextTimeText->text =
-        Translated(fmt::format("{:02} 時間 {:02} 分", left.Hours(), left.Minutes()));
+    moviereward_ballon_nextTimeText->text = TimeLeft(left);
   }
   moviereward_ballon->SetActive(available);
   moviereward_ballon_nextTime->SetActive(!available && IsAtHome());

@@ -12,7 +12,7 @@ namespace orchard {
 namespace {
 
 constexpr Caption kPages{"ページ", "Pages", "Seiten", "Pages"};
-constexpr Caption kSettings{"設定", "Settings", "Optionen", "Réglages"};
+constexpr Caption kSettings{"設定", "Settings", "Einstellungen", "Réglages"};
 constexpr Caption kSupport{"その他", "More", "Mehr", "Plus"};
 constexpr Caption kSound{"サウンド", "Sound", "Klang", "Son"};
 constexpr Caption kReading{"メッセージ", "Reading", "Lesen", "Lecture"};
@@ -30,8 +30,7 @@ struct Link {
 
 // Three to a row; each row has its own colour.
 constexpr Link kTiles[] = {
-    // The page's French title is too long for a tile.
-    {"SelectCharacter", "favorite", Caption{"ストーリー選択", "Choose a story", "Story wählen", "Choix d’histoire"}},
+    {"SelectCharacter", "favorite"},
     {"CharacterIntroduction", "groups"},
     {"MyDate", "badge"},
     {"ScenarioAlbum", "menu_book"},
@@ -68,7 +67,7 @@ Object& BuildTiles(Object& page) {
     const Color color = kRowColors[index++ / 3];
     kit::Border(tile, color.WithAlpha(0.35f), 6, 14, 1.5f);
     kit::Seal(tile, link.icon, at::TopCentre(18, 76, 76), color);
-    kit::Label(tile, "Label", link.Words(), at::Bottom(12, 40, 8), kit::kStrong.Sized(22).Centred()).wrap = false;
+    kit::Label(tile, "Label", link.Words(), at::Bottom(12, 40, 12), kit::kStrong.Sized(22).Centred()).wrap = false;
   }
   return grid;
 }

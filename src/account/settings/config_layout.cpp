@@ -17,7 +17,8 @@ namespace {
 constexpr Caption kSettings{"設定", "Settings", "Einstellungen", "Réglages"};
 constexpr Caption kReading{"メッセージ", "Reading", "Lesen", "Lecture"};
 constexpr Caption kSound{"サウンド", "Sound", "Klang", "Son"};
-constexpr Caption kSkipUnread{"未読もスキップ", "Skip unread text", "Ungelesenes vorspulen", "Passer le texte non lu"};
+constexpr Caption kSkipUnread{"未読も早送り", "Skip unread text", "Ungelesenes vorspulen",
+                              "Avance rapide du texte non lu"};
 constexpr Caption kFaceWindow{"顔ウィンドウ", "Speaker’s face", "Gesicht im Fenster", "Visage dans le cadre"};
 constexpr Caption kStoryVoices{"物語のボイス", "Story voices", "Stimmen der Story", "Voix de l’histoire"};
 constexpr Caption kSystemVoice{"システムボイス", "System voice", "Systemstimme", "Voix du système"};

@@ -10,10 +10,10 @@
 namespace orchard {
 namespace {
 
-constexpr Caption kTransfer{"引き継ぎ", "Transfer", "Umzug", "Transfert"};
+constexpr Caption kTransfer{"引き継ぎ", "Transfer", "Übertragung", "Transfert"};
 constexpr Caption kLanguage{"言語", "Language", "Sprache", "Langue"};
 constexpr Caption kContact{"お問い合わせ", "Contact", "Kontakt", "Contact"};
-constexpr Caption kTransferTitle{"データの引き継ぎ", "Bring your game here", "Spielstand holen", "Récupérer la partie"};
+constexpr Caption kTransferTitle{"データ引き継ぎ", "Device transfer", "Datenübertragung", "Transfert"};
 constexpr Caption kTakeOver{"引き継ぐ", "Transfer", "Übertragen", "Transférer"};
 
 void BuildTransferPanel(Object& screen, TopManager& top) {

@@ -9,7 +9,8 @@ namespace {
 
 constexpr Caption kCreate{"コードを発行する", "Create the code", "Code erstellen", "Créer le code"};
 constexpr Caption kShow{"コードを確認する", "Show the code", "Code anzeigen", "Afficher le code"};
-constexpr Caption kYourCode{"引き継ぎの準備完了", "Ready to move", "Bereit zum Wechsel", "Prêt pour le transfert"};
+constexpr Caption kYourCode{"引き継ぎの準備完了", "Ready to transfer", "Bereit zur Übertragung",
+                            "Prêt pour le transfert"};
 constexpr Caption kCopy{"コピー", "Copy", "Kopieren", "Copier"};
 
 constexpr float kSide = 40;

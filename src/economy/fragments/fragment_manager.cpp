@@ -3,8 +3,10 @@
 #include "assets/adverts/show_rewarded_video_script.h"
 #include "assets/audio/audio_manager.h"
 #include "core/answer_queries.h"
+#include "core/config.h"
 #include "core/qarv_main_system.h"
 #include "core/translation.h"
+#include "core/written_forms.h"
 #include "economy/common/receiving.h"
 #include "engine/base/clock.h"
 #include "ui/utilities/visibility.h"
@@ -16,9 +18,11 @@ using namespace QARVMainSystem;
 
 std::optional<int> Fragments() { return userStatus ? userStatus->coinFragments : std::nullopt; }
 
+// Japanese keeps the line that the screen has always shown; the other languages write the time as every countdown does.
 std::string Countdown(TimeSpan left) {
+  if (Config::languageType != Config::kJapanese) return Translated("次の視聴まであと" + TimeLeft(left));
   const std::string hours = (left.Hours() < 10 ? "0" : "") + std::to_string(left.Hours());
-  return Translated("次の視聴まであと" + hours + " h " + std::to_string(left.Minutes()) + " m ");
+  return "次の視聴まであと" + hours + " h " + std::to_string(left.Minutes()) + " m ";
 }
 
 }  // namespace

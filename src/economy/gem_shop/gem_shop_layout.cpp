@@ -18,15 +18,15 @@ namespace {
 using namespace kit;
 using RowLook = PurchaseManager::RowLook;
 
-constexpr Caption kGemShop{"ダイヤショップ", "Gem shop", "Diamantenladen", "Boutique de diamants"};
-constexpr Caption kSale{"お買い得", "Best value", "Angebot", "Promotion"};
+constexpr Caption kGemShop{"ダイヤショップ", "Gem shop", "Diamantenladen", "Boutique"};
+constexpr Caption kSale{"セール", "Sale", "Aktion", "Promo"};
 constexpr Caption kNoAdverts{"広告なし", "No adverts", "Werbefrei", "Sans publicité"};
 constexpr Caption kRestore{"購入を復元", "Restore", "Wiederherstellen", "Restaurer"};
 constexpr Caption kRefillTickets{"チケット回復", "Refill tickets", "Tickets auffüllen", "Plus de tickets"};
 constexpr float kRefillWidth = 264;
 constexpr Caption kClosed{"ただいま準備中です。\n時間をおいて、もう一度開いてください。",
-                          "The shop is closed just now.\nPlease come back later.",
-                          "Der Laden ist gerade geschlossen.\nBitte schau später wieder vorbei.",
+                          "The gem shop is closed just now.\nPlease come back later.",
+                          "Der Diamantenladen ist gerade geschlossen.\nBitte schau später wieder vorbei.",
                           "La boutique est fermée pour l’instant.\nRevenez un peu plus tard."};
 
 PurchaseItem& AddRow(Object& content, const PurchaseManager::PurchaseItemData& item, RowLook look) {

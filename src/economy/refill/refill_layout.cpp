@@ -11,7 +11,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Caption kTicketTitle{"チケット回復", "Story tickets", "Story-Tickets", "Tickets d’histoire"};
+constexpr Caption kTicketTitle{"チケット回復", "Story tickets", "Story-Tickets", "Tickets"};
 constexpr Caption kAffectionTitle{"好感度を上げる", "Raise affection", "Zuneigung steigern", "Gagner de l’affection"};
 constexpr Caption kTrustTitle{"信頼度を上げる", "Raise trust", "Vertrauen steigern", "Gagner sa confiance"};
 constexpr Caption kStaminaTitle{"スタミナ回復", "Refill stamina", "Ausdauer auffüllen", "Recharger l’énergie"};

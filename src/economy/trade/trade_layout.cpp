@@ -15,7 +15,7 @@ using namespace kit;
 
 constexpr Caption kPrice{"必要なハート", "Price", "Preis", "Prix"};
 constexpr Caption kHeld{"所持ハート", "Your hearts", "Deine Herzen", "Vos cœurs"};
-constexpr Caption kTrade{"交換する", "Trade", "Tauschen", "Échanger"};
+constexpr Caption kTrade{"交換する", "Trade", "Eintauschen", "Échanger"};
 constexpr Caption kLearn{"取得する", "Learn", "Lernen", "Apprendre"};
 constexpr Caption kCheck{"確認する", "View", "Ansehen", "Voir"};
 constexpr Caption kObtained{"手に入れました", "It is yours", "Das gehört jetzt dir", "C’est à vous"};

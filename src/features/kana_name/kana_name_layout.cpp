@@ -15,15 +15,15 @@ constexpr Caption kDefaultName{"こもれび", "Leaf", "Laub", "Sève"};
 
 struct Hint {
   const char* icon;
-  const char* key;
+  Caption key;
   Caption action;
 };
 
 constexpr Hint kHints[] = {
-    {"radio_button_unchecked", "Enter", {"選ぶ", "Pick", "Wählen", "Choisir"}},
-    {"close", "Esc", {"1文字消す", "Erase", "Löschen", "Effacer"}},
-    {"change_history", "F1", {"元に戻す", "Reset", "Zurücksetzen", "Rétablir"}},
-    {"play_arrow", "End", {"決定", "Done", "Fertig", "Terminer"}},
+    {"radio_button_unchecked", caption::enterKey, {"選ぶ", "Pick", "Wählen", "Choisir"}},
+    {"close", {"Esc", "Esc", "Esc", "Échap"}, {"1文字消す", "Erase", "Löschen", "Effacer"}},
+    {"change_history", {"F1", "F1", "F1", "F1"}, {"元に戻す", "Reset", "Zurücksetzen", "Rétablir"}},
+    {"play_arrow", {"End", "End", "Ende", "Fin"}, {"決定", "Done", "Fertig", "Terminer"}},
 };
 
 constexpr Placement kBoardPlace = at::Top(400, 464, 24);
@@ -127,7 +127,7 @@ void AddHints(Object& page) {
   Object& grid = kit::Grid(page, "Hints", at::Top(896, 168, 16), {328, 76});
   for (const Hint& hint : kHints) {
     Object& pill =
-        kit::Shape(grid, hint.key, at::Size(328, 76), kit::kPaper.WithAlpha(0.92f), {.radius = kit::kRound}).Owner();
+        kit::Shape(grid, hint.key.en, at::Size(328, 76), kit::kPaper.WithAlpha(0.92f), {.radius = kit::kRound}).Owner();
     kit::Seal(pill, hint.icon, at::MiddleLeft(10, 56, 56), kit::kInk);
     kit::Label(pill, "Action", hint.action, at::Fill(76, 4, 88, 4), kit::kStrong.Sized(24));
     kit::Label(pill, "Key", hint.key, at::MiddleRight(20, 72, 40), kit::kNote.Right());

@@ -22,7 +22,7 @@ constexpr Caption kStart{"はじめる", "Start", "Starten", "Commencer"};
 constexpr Caption kHistory{"これまでの結果", "History", "Verlauf", "Historique"};
 constexpr Caption kLetter{"あなたへの手紙", "A letter for you", "Ein Brief für dich", "Une lettre pour vous"};
 constexpr Caption kMemoHint{"メモを残す", "Leave yourself a note", "Schreib dir eine Notiz", "Laissez-vous une note"};
-constexpr Caption kAgain{"チェック一覧", "All checks", "Alle Tests", "Tous les tests"};
+constexpr Caption kAgain{"チェック一覧", "All checks", "Alle Checks", "Tous les tests"};
 
 constexpr int kHistoryLength = 3;
 constexpr int kAnswerButtons = 4;
@@ -47,7 +47,7 @@ constexpr Category kCategoryLooks[] = {
      {"周囲のサポート", "Support around you", "Rückhalt im Umfeld", "Soutien de l’entourage"},
      {"頼れる人たちのこと", "The people you can lean on", "Auf wen du dich stützen kannst", "Ceux sur qui compter"}},
     {{"spa", kit::kLeaf},
-     {"すべて", "The whole check", "Der ganze Test", "Le test complet"},
+     {"すべて", "The whole check", "Der ganze Check", "Le test complet"},
      {"全部の質問にじっくり答える", "Every question, at your own pace", "Alle Fragen, in deinem Tempo",
       "Toutes les questions, à votre rythme"}},
 };

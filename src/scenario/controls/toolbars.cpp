@@ -14,7 +14,7 @@ namespace {
 
 constexpr Caption kLog{"ログ", "Log", "Verlauf", "Historique"};
 constexpr Caption kAuto{"オート", "Auto", "Auto", "Auto"};
-constexpr Caption kSkip{"早送り", "Skip", "Spulen", "Accélérer"};
+constexpr Caption kSkip{"早送り", "Skip", "Spulen", "Avance rapide"};
 constexpr Caption kVoice{"ボイス", "Voice", "Stimme", "Voix"};
 constexpr Caption kHide{"隠す", "Hide", "Verbergen", "Masquer"};
 constexpr Caption kSkipToEnd{"スキップ", "To the end", "Zum Ende", "À la fin"};

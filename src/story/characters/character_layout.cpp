@@ -16,8 +16,8 @@
 namespace orchard {
 namespace {
 
-constexpr Caption kChoose{"誰の物語を読みますか？", "Whose story will it be?", "Wessen Geschichte wählst du?",
-                          "Quelle histoire choisir ?"};
+constexpr Caption kChoose{"誰の物語を読みますか？", "Whose route will you follow?", "Wessen Route folgst du?",
+                          "Quelle route suivre ?"};
 constexpr Caption kProfiles{"住人紹介", "Meet the residents", "Die Bewohner", "Les résidents"};
 constexpr Caption kFollowed{"選択中", "Your route", "Deine Route", "Votre route"};
 constexpr Caption kVoice{"ボイス", "Voice", "Stimme", "Voix"};

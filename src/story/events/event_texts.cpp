@@ -4,6 +4,7 @@
 #include "common/look/residents.h"
 #include "core/answer_queries.h"
 #include "core/system_text_manager.h"
+#include "core/written_forms.h"
 #include "engine/base/date_time.h"
 #include "engine/base/strings.h"
 
@@ -11,10 +12,7 @@ namespace orchard {
 namespace {
 
 std::string Filled(const SystemLanguage& entry, int seconds) {
-  const auto span = TimeSpan::FromSeconds(seconds);
-  std::string text = ReplaceAll(TextOf(entry), "[days]", std::to_string(span.Days()));
-  text = ReplaceAll(text, "[hours]", std::to_string(span.Hours()));
-  return ReplaceAll(text, "[minutes]", std::to_string(span.Minutes()));
+  return WithTimeLeft(TextOf(entry), TimeSpan::FromSeconds(seconds));
 }
 
 constexpr Caption kHappyEnding{"ハッピーエンド", "happy ending", "Happy End", "fin heureuse"};
@@ -63,9 +61,7 @@ std::string ReadRewardTitle(const std::string& eventStoryID) {
 
 std::string ReadRewardConditionText() { return kReadToTheEnd.Now(); }
 
-std::string DurationText(int seconds) {
-  return Filled(TimeSpan::FromSeconds(seconds).Days() > 0 ? Etc().daysHours : Etc().hoursMinutes, seconds);
-}
+std::string DurationText(int seconds) { return TimeLeft(TimeSpan::FromSeconds(seconds)); }
 
 std::string TimeLeftText(int seconds) { return TextOf(Etc().remainingTime) + " " + DurationText(seconds); }
 

@@ -26,14 +26,14 @@ struct Shortcut {
 };
 constexpr Shortcut kLeftShortcuts[]{
     {"LoginBonus", "calendar_month", {"ボーナス", "Bonus", "Bonus", "Bonus"}},
-    {"OsusumeGame", "apps", {"おすすめ", "Picks", "Tipps", "À voir"}},
+    {"OsusumeGame", "apps", {"おすすめゲーム", "More games", "Weitere Spiele", "Autres jeux"}},
 };
 constexpr Shortcut kRightShortcuts[]{
     {"SelectCharacter", "groups", {"ルート選択", "Routes", "Routen", "Routes"}},
     {"ScenarioAlbum", "collections_bookmark", {"アルバム", "Album", "Album", "Album"}},
-    {"Trade", "storefront", {"交換所", "Trade", "Tauschen", "Échanges"}},
+    {"Trade", "storefront", {"交換所", "Trade shop", "Tauschladen", "Échanges"}},
     {"Tech", "self_improvement", {"テクニック", "Techniques", "Techniken", "Techniques"}},
-    {"StressCheckTop", "monitor_heart", {"チェック", "Check-up", "Check-up", "Bilan"}},
+    {"StressCheckTop", "monitor_heart", {"ストレス\nチェック", "Stress check", "Stresscheck", "Test de stress"}},
 };
 
 // At home the header shows only its status line, and the footer's balloons need room above it.
@@ -52,9 +52,13 @@ Placement SidePlace(bool right, int row) {
   return (right ? at::TopRight : at::TopLeft)(kEdge, 16 + 122 * static_cast<float>(row), 96, 96);
 }
 
+// A caption written on two lines has a pill that grows downwards.
 void AddCaption(Object& button, const Caption& caption) {
-  Text& label = kit::Tag(button, "Caption", caption, at::BottomCentre(-18, 124, 32), kit::kInk.WithAlpha(0.82f));
+  const float extra = caption.Now().find('\n') != std::string::npos ? 22 : 0;
+  Text& label =
+      kit::Tag(button, "Caption", caption, at::BottomCentre(-18 - extra, 124, 32 + extra), kit::kInk.WithAlpha(0.82f));
   label.fontSize = 19;
+  label.lineSpacing = 0.8f;
   label.Owner().Place(at::Fill(6, 0, 6, 0));
 }
 

@@ -18,7 +18,8 @@ namespace {
 using QARVMainSystem::selectCharaNumber;
 using SceneName = StoryManager::SceneName;
 
-constexpr Caption kPrologue{"プロローグ", "Prologue", "Prolog", "Prologue"};
+// The page as its plate names it, shown where the header is hidden: in the common story, before a route is chosen.
+constexpr Caption kStoryPage{"ストーリー", "Story", "Story", "Histoire"};
 constexpr Caption kNextStory{"次のストーリー", "Next chapter", "Nächstes Kapitel", "Prochain chapitre"};
 constexpr Caption kTickets{"チケット", "Tickets", "Tickets", "Tickets"};
 constexpr Caption kStart{"START", "Start", "Start", "Commencer"};
@@ -149,7 +150,7 @@ void BuildOverlay(Object& screen, std::string next, const kit::Emblem& medal, co
 }  // namespace
 
 void BuildStory(Object& screen) {
-  Object& page = FramedPage(screen, kPrologue, nullptr, PlaceOf(selectCharaNumber));
+  Object& page = FramedPage(screen, kStoryPage, nullptr, PlaceOf(selectCharaNumber));
   auto& story = page.Add<StoryManager>(SceneName::Story);
   for (int number = 0; number <= kResidentCount; ++number) {
     const std::string& prefix = ResidentOf(number).prefix;

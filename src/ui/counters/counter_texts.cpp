@@ -1,10 +1,9 @@
 #include "ui/counters/counter_texts.h"
 
-#include <fmt/core.h>
-
 #include "core/answer_queries.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
+#include "core/written_forms.h"
 #include "engine/base/clock.h"
 #include "engine/toolkit/input_gate.h"
 
@@ -30,9 +29,7 @@ void QARVMiniGameGaugeTextUpdate::SetText() { label->text = std::to_string(MiniG
 
 void QARVStoryGaugeAfterMinTextUpdate::SetText() {
   const TimeSpan left = StoryGaugeResetNextDateTime - clock::LocalNow();
-  const std::string time =
-      left < TimeSpan() ? " 00h:00m " : fmt::format(" {:02} h {:02} m ", left.Hours(), left.Minutes());
-  label->text = storyGauge >= storyGaugeMax ? "" : beforeword + time + afterword;
+  label->text = storyGauge >= storyGaugeMax ? "" : beforeword + " " + TimeLeft(left) + " " + afterword;
 }
 
 void QARVGemTextUpdate::SetText() {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Caption kSure{"もちろん", "Sure", "Gern", "Bien sûr"};
 constexpr Caption kTryAgain{"もう一度", "Try again", "Noch einmal", "Réessayer"};
-constexpr Caption kToTitle{"タイトルへ", "To the title", "Zum Titel", "Vers le titre"};
+constexpr Caption kToTitle{"タイトルへ", "To the title", "Zum Titelbildschirm", "Vers l’écran titre"};
 constexpr Caption kAdvertFollows{"このあと短い広告が流れます。", "A short advert follows.",
                                  "Es folgt eine kurze Werbung.", "Une courte publicité va suivre."};
 

@@ -14,6 +14,9 @@ constexpr Caption cancel{"キャンセル", "Cancel", "Abbrechen", "Annuler"};
 constexpr Caption confirm{"決定", "Confirm", "Bestätigen", "Valider"};
 constexpr Caption next{"次へ", "Next", "Weiter", "Suivant"};
 constexpr Caption home{"ホーム", "Home", "Start", "Accueil"};
+// Keys of the keyboard, as the keyboards of each language label them.
+constexpr Caption enterKey{"Enter", "Enter", "Eingabe", "Entrée"};
+constexpr Caption spaceKey{"スペース", "Space", "Leertaste", "Espace"};
 constexpr Caption nothingYet{"まだ何もありません", "Nothing here yet", "Hier ist noch nichts", "Rien pour l’instant"};
 
 }  // namespace orchard::caption

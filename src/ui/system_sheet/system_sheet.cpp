@@ -21,7 +21,7 @@ struct Wording {
 // In the order of `Sheet::Kind`.
 constexpr Wording kWordings[] = {
     {"shopping_bag",
-     {"ストア", "Store", "Store", "Boutique"},
+     {"ストア", "Store", "Store", "Magasin d’applications"},
      {"購入する（無料）", "Buy (no charge)", "Kaufen (gratis)", "Acheter (gratuit)"}},
     {"ondemand_video", kAdvert, {"最後まで見る", "Watch to the end", "Zu Ende ansehen", "Voir jusqu’au bout"}},
     {"ondemand_video", kAdvert, caption::close},

@@ -12,7 +12,7 @@ using FuncType = ScenarioAlbumButton::FuncType;
 
 constexpr Caption kMainTab{"メイン", "Main", "Story", "Récit"};
 constexpr Caption kGachaTab{"ガチャ", "Boxes", "Boxen", "Boîtes"};
-constexpr Caption kEventTab{"イベント", "Events", "Events", "Fêtes"};
+constexpr Caption kEventTab{"イベント", "Events", "Events", "Événements"};
 constexpr Caption kTradeTab{"交換", "Trade", "Tausch", "Échanges"};
 constexpr Caption kTechniqueTab{"テクニック", "Techniques", "Techniken", "Techniques"};
 constexpr Caption kUnread{"未読", "Unread", "Neu", "Non lus"};

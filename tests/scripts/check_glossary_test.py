@@ -1,0 +1,81 @@
+"""The glossary checker finds a refused word in each kind of text, and only where its row refuses it."""
+
+import json
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+import check_glossary  # noqa: E402
+
+GLOSSARY = """# Glossary
+
+## Japanese
+
+| thing | write | never | where |
+|---|---|---|---|
+| choosing a resident | ルート選択 | ストーリー選択 | everywhere |
+
+## German
+
+| thing | write | never | where |
+|---|---|---|---|
+| the stress check | Stresscheck | Stresstest / Check-up | everywhere |
+| the story page | Story | Geschichte | labels |
+| the time left | 5 Std. 07 Min. | T. | everywhere |
+"""
+
+
+def findings(files):
+    with tempfile.TemporaryDirectory() as folder:
+        for name, text in {"docs/glossary.md": GLOSSARY, **files}.items():
+            path = Path(folder, name)
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text if isinstance(text, str) else json.dumps(text, ensure_ascii=False), encoding="utf-8")
+        return check_glossary.check(Path(folder), Path(folder, "docs/glossary.md"))
+
+
+def system_text(de):
+    return {"etc": {"entry": {"ja": {"title": "", "text": ""}, "en": {"title": "", "text": ""},
+                              "de": de, "fr": {"title": "", "text": ""}}}}
+
+
+class CheckGlossaryTest(unittest.TestCase):
+    def test_finds_a_refused_word_in_captions_system_texts_translations_and_the_catalogue(self):
+        cases = {
+            "src/account/bars/page_plates.cpp":
+                'constexpr Caption k{"ストレスチェック", "Stress check", "Stresstest", "Test de stress"};\n',
+            "src/story/home/my_page_layout.cpp":
+                '{"StressCheckTop", "monitor_heart", {"チェック", "Check-up", "Check-up", "Bilan"}},\n',
+            "content/resources/Json/SystemText.json": system_text({"title": "Was ist der Stresstest?", "text": ""}),
+            "content/resources/Json/Translations.json": {"lines": [{"ja": "x", "en": "x", "de": "Restzeit: 7 T.",
+                                                                    "fr": "x"}]},
+            "content/catalogue/notices.json": {"notices": [{"title": {"ja": "ストーリー選択へ", "en": "", "de": "",
+                                                                      "fr": ""}}]},
+        }
+        for name, text in cases.items():
+            with self.subTest(name):
+                self.assertEqual(len(findings({name: text})), 1, name)
+
+    def test_a_word_refused_in_labels_may_stand_in_a_sentence(self):
+        source = ('constexpr Caption kA{"物語", "Story", "Geschichte", "Histoire"};\n'
+                  'constexpr Caption kB{"終わり", "The end", "Diese Geschichte ist zu Ende.", "Fin."};\n'
+                  'constexpr Caption kC{"a", "b", "Zur Geschichte", "d"};\n')
+        found = findings({"src/story/main/story_layout.cpp": source})
+        self.assertEqual(len(found), 2)
+        self.assertTrue(all("Zu Ende" not in line for line in found))
+
+    def test_words_match_whole_and_the_tools_are_left_alone(self):
+        self.assertEqual(findings({
+            "src/features/a.cpp": 'constexpr Caption k{"a", "b", "Stresstests sind TEuer", "d"};\n',
+            "src/tools/editor_layout.cpp": 'constexpr Caption k{"a", "b", "Stresstest", "d"};\n',
+        }), [])
+
+    def test_a_row_with_an_unknown_place_is_an_error(self):
+        with self.assertRaises(ValueError):
+            findings({"docs/glossary.md": GLOSSARY.replace("| labels |", "| menus |")})
+
+
+if __name__ == "__main__":
+    unittest.main()
