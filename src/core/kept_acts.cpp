@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include <fmt/format.h>
@@ -25,7 +26,8 @@ namespace {
 struct State {
   bool loaded = false;
   std::vector<Act> acts;
-  int writeError = 0;  // the file lacks what memory holds while it is set
+  int writeError = 0;   // the file lacks what memory holds while it is set
+  bool unread = false;  // the file is there, and what it holds is not in memory
 };
 
 State state;
@@ -98,7 +100,23 @@ void DropStaleMarks() {
   prefs::Save();
 }
 
+std::vector<Act> Parsed(std::string_view bytes, bool& damaged);
+void TakeTickets(const Act& act);
+
+// A file that could not be read is read again before it is written over, so that a passing fault loses nothing.
+void TakeInTheUnread() {
+  if (!std::exchange(state.unread, false)) return;
+  const auto bytes = files::Read(File());
+  if (!bytes) return log::Warning("The acts kept in {} are still unreadable, and are written over", File());
+  bool damaged = false;
+  std::vector<Act> older = Parsed(*bytes, damaged);
+  std::erase_if(older, [](const Act& act) { return IsKept(act.key); });
+  for (const Act& act : older) TakeTickets(act);
+  state.acts.insert(state.acts.begin(), older.begin(), older.end());
+}
+
 bool Write() {
+  TakeInTheUnread();
   Json file = Json::Array();
   for (const Act& act : state.acts) file.Add(Written(act));
   const bool written = files::Write(File(), file.Dump(), files::Access::kOwnerOnly);
@@ -141,22 +159,62 @@ void LoadOnce() {
   if (!state.loaded) Load();
 }
 
+// Every whole act of a file that cannot be parsed as one, however the rest is broken: an act holds no braces of its
+// own, so each one lies between a "{" and the next "}".
+std::vector<Act> Salvage(std::string_view text) {
+  std::vector<Act> acts;
+  size_t skipped = 0;
+  size_t wholeUpTo = 0;
+  const auto skip = [&](size_t end) {
+    const std::string_view between = text.substr(wholeUpTo, end - wholeUpTo);
+    if (between.find_first_not_of("[], \n\r\t") != std::string_view::npos) ++skipped;
+  };
+  for (size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
+    const size_t end = text.find('}', at);
+    if (end == std::string_view::npos) break;
+    const auto kept = Json::Parse(text.substr(at, end + 1 - at));
+    std::optional<Act> act = kept ? Read(*kept) : std::nullopt;
+    if (!act) continue;
+    skip(at);
+    acts.push_back(std::move(*act));
+    wholeUpTo = end + 1;
+    at = end;
+  }
+  skip(text.size());
+  log::Warning("The acts kept in {} are damaged: {} whole ones are kept, and {} broken pieces are skipped", File(),
+               acts.size(), skipped);
+  return acts;
+}
+
+std::vector<Act> Parsed(std::string_view bytes, bool& damaged) {
+  const auto file = Json::Parse(bytes);
+  damaged = !file || !file->IsArray();
+  if (damaged) return Salvage(bytes);
+  std::vector<Act> acts;
+  for (const Json& kept : file->Items()) {
+    if (std::optional<Act> act = Read(kept)) {
+      acts.push_back(std::move(*act));
+    } else {
+      log::Warning("An act kept in {} is not whole, and is skipped", File());
+    }
+  }
+  return acts;
+}
+
 }  // namespace
 
 void Load() {
   state = {.loaded = true};
   const auto bytes = files::Read(File());
-  if (!bytes) {
-    if (!files::Exists(File())) DropStaleMarks();
-    return;
-  }
-  const auto file = Json::Parse(*bytes);
-  if (!file || !file->IsArray()) {
-    log::Warning("The acts kept in {} cannot be parsed, so none is sent again", File());
-    return;
-  }
-  for (const Json& kept : file->Items()) {
-    if (std::optional<Act> act = Read(kept)) state.acts.push_back(std::move(*act));
+  if (bytes) {
+    bool damaged = false;
+    state.acts = Parsed(*bytes, damaged);
+    if (damaged) Write();  // whole again
+  } else if (files::Exists(File())) {
+    state.unread = true;
+    log::Warning("The acts kept in {} cannot be read: {}", File(), std::strerror(files::LastError()));
+  } else {
+    DropStaleMarks();
   }
   for (const Act& act : state.acts) TakeTickets(act);
   DropSettled();
@@ -192,8 +250,10 @@ Routine<bool> Send(std::string key, MyWebRequest::ErrorDialogType errors) {
   const MarkedWithTheGrant marking(act);
   const auto sent = co_await MyWebRequest::Post(act.url, errors, act.form.WithLang(), true, {}, {}, act.key);
   if (!sent.answered) {
-    // A refusal did nothing, so a later run must not try again. A success that could not be read did, and stays.
-    if (sent.refused || sent.ok) Remove(act.key);
+    // A refusal did nothing, so a later run must not try again. A success that could not be read did, and stays, as
+    // does an error that the server left unexplained ("too many requests", a page of a server in trouble).
+    const bool explained = QARVMainSystem::apiError.has_value();
+    if (sent.refused || (sent.ok && explained)) Remove(act.key);
     co_return false;
   }
   if (act.grants && !prefs::SaveNow()) co_return true;  // told and tried again as any save; the act stays till then

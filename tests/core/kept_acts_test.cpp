@@ -4,6 +4,7 @@
 #include "core/road_test.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/json.h"
 
 namespace orchard {
 namespace {
@@ -12,6 +13,7 @@ using namespace QARVMainSystem;
 using server::Fault;
 
 std::string PreferencesFile() { return folders::Preferences() + "/preferences.json"; }
+std::string ActsFile() { return folders::Preferences() + "/kept-acts.json"; }
 
 class KeptActsTest : public RoadTest {
  protected:
@@ -119,6 +121,95 @@ TEST_F(KeptActsTest, ARefusedActAndAnotherAccountsAreDropped) {
   EXPECT_TRUE(Run(KeptActs::SendAll(NOTIFY)));
   EXPECT_EQ(server.Requests("user/stamina/add").size(), 1);
   EXPECT_EQ(account.State().gems, 5);
+}
+
+// A damaged file keeps every act that is whole in it, and is whole again at once: the acts are sent with their keys,
+// and a kept report's tickets are taken once.
+TEST_F(KeptActsTest, ADamagedFileKeepsEveryWholeAct) {
+  std::vector<std::string> keys;
+  for (const char* id : {"ren_1_1", "ren_1_2", "ren_1_3"}) {
+    KeptActs::Act report = KeptActs::New("user/scenario/finish", Form{{"scenarioID", id}, {"route", "1"}});
+    report.tickets = 1;
+    ASSERT_TRUE(KeptActs::Keep(report));
+    keys.push_back(report.key);
+  }
+  const std::string whole = *files::Read(ActsFile());
+  const size_t second = whole.find(keys[1]);
+  ASSERT_NE(second, std::string::npos);
+  StoryGaugeSet(5);
+  // The first two took their tickets; a kill cut off the save of the third's.
+  prefs::SetString(keys::kKeptActsDone, keys[0] + " " + keys[1]);
+  prefs::SaveNow();
+  const std::string savedPreferences = *files::Read(PreferencesFile());
+  const struct {
+    std::string bytes;
+    std::vector<std::string> whole;
+    int gauge;
+  } cases[] = {
+      {whole.substr(0, second) + "\"x" + whole.substr(second + 8), {keys[0], keys[2]}, 4},
+      {whole.substr(0, second) + std::string(whole.size() - second - 20, '\0') + whole.substr(whole.size() - 20),
+       {keys[0]},
+       5},
+      {"garbage" + whole.substr(1, whole.size() - 10), {keys[0], keys[1]}, 5},
+  };
+  for (const auto& damaged : cases) {
+    SCOPED_TRACE(damaged.whole.size());
+    ASSERT_TRUE(files::Write(PreferencesFile(), savedPreferences));
+    ASSERT_TRUE(files::Write(ActsFile(), damaged.bytes));
+    logLines.clear();
+    Restart();
+    EXPECT_EQ(KeptActs::Count(), damaged.whole.size());
+    EXPECT_TRUE(Logged("are damaged")) << testing::PrintToString(logLines);
+    const auto repaired = Json::Parse(*files::Read(ActsFile()));
+    ASSERT_TRUE(repaired && repaired->IsArray());
+    EXPECT_EQ(repaired->Items().size(), damaged.whole.size());
+    EXPECT_EQ(StoryGaugeGet(), damaged.gauge);
+    prefs::SaveNow();
+    Restart();
+    EXPECT_EQ(StoryGaugeGet(), damaged.gauge);
+  }
+
+  ASSERT_TRUE(files::Write(PreferencesFile(), savedPreferences));
+  ASSERT_TRUE(files::Write(ActsFile(), cases[0].bytes));
+  Restart();
+  Run(KeptActs::SendAll(NOTIFY));  // the server refuses finishes of scenarios never started here, and they go too
+  std::vector<std::string> sent;
+  for (const server::Request& request : server.Requests("user/scenario/finish")) sent.push_back(request.requestKey);
+  EXPECT_EQ(sent, cases[0].whole);
+  EXPECT_EQ(KeptActs::Count(), 0);
+  EXPECT_EQ(StoryGaugeGet(), 4);
+}
+
+// A file that cannot be read is read again before the next write, so a passing fault loses none of it.
+TEST_F(KeptActsTest, AnUnreadableFileIsReadAgainBeforeItIsWrittenOver) {
+  const KeptActs::Act earlier = Refill();
+  ASSERT_TRUE(KeptActs::Keep(earlier));
+  files::Simulate({ActsFile(), EIO, 0});
+  KeptActs::Load();
+  EXPECT_EQ(KeptActs::Count(), 0);
+  files::Simulate({});
+  const KeptActs::Act later = Refill();
+  ASSERT_TRUE(KeptActs::Keep(later));
+  Restart();
+  EXPECT_EQ(KeptActs::Count(), 2);
+}
+
+// An error that the server does not explain ("too many requests", a proxy's page) may not be a refusal: the act stays
+// and the next try sends it with the same key.
+TEST_F(KeptActsTest, AnActMetByAnUnexplainedErrorIsKept) {
+  for (const int status : {429, 502}) {
+    SCOPED_TRACE(status);
+    const KeptActs::Act refill = Refill();
+    ASSERT_TRUE(KeptActs::Keep(refill));
+    server.Inject("user/stamina/add", Fault::Answer(status, "<html>try later</html>"));
+    EXPECT_FALSE(Run(KeptActs::SendAll(NOTIFY)));
+    EXPECT_EQ(KeptActs::Count(), 1);
+    Restart();
+    EXPECT_TRUE(Run(KeptActs::SendAll(NOTIFY)));
+    EXPECT_EQ(KeptActs::Count(), 0);
+    EXPECT_EQ(server.Requests("user/stamina/add").back().requestKey, refill.key);
+  }
+  EXPECT_EQ(account.State().gems, 3);
 }
 
 }  // namespace
