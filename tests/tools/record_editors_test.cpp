@@ -264,7 +264,7 @@ TEST_F(RecordEditors, EditorsMakeTheWindowTheirSizeAndTheStillsLeaveIt) {
   TapEach({"StillManager", "Back"});
   EXPECT_EQ(display::PixelSize(), Vec2(500, 400));
   TapEach({"ItemList", "New"});
-  EXPECT_EQ(display::PixelSize(), screens::kLandscape);
+  EXPECT_EQ(display::PixelSize(), SizeOnDesktop(screens::kLandscape));
 }
 
 TEST_F(RecordEditors, ASecondPressWhileSavingIsIgnored) {
