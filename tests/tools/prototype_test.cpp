@@ -43,18 +43,18 @@ TEST_F(Prototype, AFailedDrawStaysOnThePageAndSaysWhatFailed) {
   TapEach({"PrototypeMyPage", "ToGacha"});
   const std::string url = settings.prototypeServerURL + "Gacha";
   const std::pair<Fault, std::string> faults[] = {
-      {Fault::Answer(201, R"({"data":"{\"output\":[]}"})"), url + " answered with status 201"},
-      {Fault::DropBefore(), url + " could not be reached: "},
-      {Fault::Answer(200, "{}"), "the answer held no cards"},
-      {Fault::Answer(200, "no JSON"), url + " answered with no record"},
-      {Fault::Answer(200, R"({"data":"{}"})"), "the answer held no cards"}};
+      {Fault::Answer(201, R"({"data":"{\"output\":[]}"})"), url + " answered with status 201."},
+      {Fault::DropBefore(), "No answer came from " + url + ": "},
+      {Fault::Answer(200, "{}"), "The answer held no cards."},
+      {Fault::Answer(200, "no JSON"), url + " answered with no record."},
+      {Fault::Answer(200, R"({"data":"{}"})"), "The answer held no cards."}};
   for (const auto& [fault, told] : faults) {
     server.Inject(kGacha, fault);
     TapEach({"DrawOne"});
     game.Wait(150);
     EXPECT_EQ(screens::ActiveName(), "PrototypeGacha");
     EXPECT_THAT(game.TextOf("Failure"),
-                testing::AllOf(testing::StartsWith("The draw failed: "), testing::HasSubstr(told)));
+                testing::AllOf(testing::StartsWith("The draw failed. "), testing::HasSubstr(told)));
   }
   TapEach({"DrawOne"});
   EXPECT_EQ(game.TextOf("Failure"), "“Gacha” was answered.");
@@ -68,8 +68,8 @@ TEST_F(Prototype, WithTheServerStoppedTheDrawSaysItCouldNotBeReached) {
   }
   TapEach({"PrototypeMyPage", "ToGacha", "DrawOne"});
   EXPECT_EQ(screens::ActiveName(), "PrototypeGacha");
-  EXPECT_THAT(game.TextOf("Failure"),
-              testing::StartsWith("The draw failed: " + settings.prototypeServerURL + "Gacha could not be reached: "));
+  EXPECT_EQ(game.TextOf("Failure"), "The draw failed. No answer came from " + settings.prototypeServerURL +
+                                        "Gacha: nothing there accepts connections (is the server running?).");
 }
 
 TEST_F(Prototype, TheClientsCiphersDifferInTheirPadding) {

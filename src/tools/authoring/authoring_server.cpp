@@ -77,6 +77,10 @@ HttpRequest PostParts(std::string_view endpoint, const std::vector<FormPart>& pa
 
 const Failure& LastFailure() { return lastFailure; }
 
+Failure FailureOf(const HttpResponse& response, const std::string& url) {
+  return {url, Reason(response), !response.IsNetworkError()};
+}
+
 std::string Describe(const Failure& failure) {
   return fmt::format(fmt::runtime((failure.refused ? kRefused : kNoAnswer).Now()), failure.url, failure.why);
 }
@@ -84,7 +88,7 @@ std::string Describe(const Failure& failure) {
 Answer AnswerOf(const HttpResponse& response, const std::string& url, std::string_view subject) {
   const std::string named = subject.empty() ? FileName(url) : std::string(subject);
   if (!response.Ok()) {
-    lastFailure = {url, Reason(response), !response.IsNetworkError()};
+    lastFailure = FailureOf(response, url);
     log::Warning("{} failed: {}", named, response.IsNetworkError() ? response.error : lastFailure.why);
     request_line::Failed(fmt::format(fmt::runtime(kFailed.Now()), named, Describe(lastFailure)));
     return std::nullopt;

@@ -23,6 +23,8 @@ struct Failure {
   bool refused = false;
 };
 const Failure& LastFailure();
+// Of a response that is not OK, in the author's language.
+Failure FailureOf(const HttpResponse& response, const std::string& url);
 // "No answer came from the address: why."
 std::string Describe(const Failure& failure);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/language.h"
 #include "core/settings.h"
 #include "engine/base/cipher.h"
 #include "engine/base/log.h"
@@ -9,9 +10,16 @@
 #include "engine/net/http.h"
 #include "engine/scene/screens.h"
 #include "engine/storage/record.h"
+#include "tools/authoring/authoring_server.h"
 #include "tools/forms/request_line.h"
 
 namespace orchard::tools {
+namespace {
+
+constexpr Caption kNoRecord{"{} の応答は読み取れる記録ではありませんでした。", "{} answered with no record.",
+                            "{} hat ohne lesbaren Datensatz geantwortet.", "{} a répondu sans enregistrement lisible."};
+
+}  // namespace
 
 void JsonRequestController::OnStart() {
   MakePersistent(Owner());
@@ -36,15 +44,14 @@ Routine<> JsonRequestController::Connect(std::string command, std::string jsonSt
   co_await transfer;
   const HttpResponse& response = transfer.Response();
   if (response.status == 200) recievedData = ReadRecord<Apiret>(response.body);
-  if (response.IsNetworkError()) {
-    failure = fmt::format("{} could not be reached: {}", url, response.error);
-  } else if (response.status != 200) {
-    failure = fmt::format("{} answered with status {}", url, response.status);
+  if (response.status != 200) {
+    failure = authoring::Describe(authoring::FailureOf(response, url));
   } else if (!recievedData) {
-    failure = fmt::format("{} answered with no record", url);
+    failure = fmt::format(fmt::runtime(kNoRecord.Now()), url);
   }
   if (failure.empty()) co_return request_line::Answered(command);
-  log::Warning("The prototype's request failed: {}", failure);
+  log::Warning("The prototype's request to {} failed: {}", url,
+               response.IsNetworkError() ? response.error : std::to_string(response.status));
 }
 
 std::optional<std::string> JsonRequestController::getRecievedJson() const {

@@ -13,11 +13,11 @@
 namespace orchard::tools {
 namespace {
 
-constexpr Caption kFailed{"引けませんでした：{}。", "The draw failed: {}.", "Das Ziehen ist fehlgeschlagen: {}.",
-                          "Le tirage a échoué : {}."};
-constexpr Caption kNoCards{"引けませんでした：応答にカードがありません。", "The draw failed: the answer held no cards.",
-                           "Das Ziehen ist fehlgeschlagen: Die Antwort enthielt keine Karten.",
-                           "Le tirage a échoué : la réponse ne contenait aucune carte."};
+// Followed by a whole sentence that says why.
+constexpr Caption kFailed{"引けませんでした。{}", "The draw failed. {}", "Das Ziehen ist fehlgeschlagen. {}",
+                          "Le tirage a échoué. {}"};
+constexpr Caption kNoCards{"応答にカードがありません。", "The answer held no cards.",
+                           "Die Antwort enthielt keine Karten.", "La réponse ne contenait aucune carte."};
 
 std::string CardText(int card) {
   const std::string number = std::to_string(card);
@@ -44,7 +44,7 @@ void GachapageController::OnUpdate() {
   const auto result = json ? ReadRecord<GachaResult>(*json) : std::nullopt;
   if (!result || result->output.IsAbsent()) {
     log::Warning("The prototype's draw answered no cards: {}", json.value_or(""));
-    return request_line::Failed(kNoCards.Now());
+    return request_line::Failed(fmt::format(fmt::runtime(kFailed.Now()), kNoCards.Now()));
   }
   textGachaResult->text.clear();
   for (const GachaData& drawn : result->output) textGachaResult->text += CardText(drawn.chara_card_id);
