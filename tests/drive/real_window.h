@@ -1,9 +1,12 @@
 // Opens a real window on the video driver that needs no desktop, for tests of what a window does.
 #pragma once
 
+#include <SDL2/SDL_video.h>
+
 #include <cstdlib>
 
 #include "engine/graphics/display.h"
+#include "engine/graphics/window_placement.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -22,6 +25,15 @@ inline std::optional<std::string> OpenRealWindow(const display::Options& options
   const __lsan::ScopedDisabler driverAllocations;
 #endif
   return display::Open(options);
+}
+
+// What a window of `size` becomes on the desktop of that driver, which may be smaller.
+inline Vec2 SizeOnDesktop(Vec2 size) {
+  SDL_Rect usable{0, 0, 0, 0};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const Vec2 corner{static_cast<float>(usable.x), static_cast<float>(usable.y)};
+  return render::FittingSize(
+      size, {.usable = {corner, corner + Vec2{static_cast<float>(usable.w), static_cast<float>(usable.h)}}});
 }
 
 }  // namespace orchard

@@ -1,12 +1,16 @@
 #include <SDL2/SDL_video.h>
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "drive/real_window.h"
 #include "engine/graphics/damage.h"
 #include "engine/graphics/mipmaps.h"
 #include "engine/graphics/recorder.h"
+#include "engine/graphics/window_placement.h"
 #include "engine/picture_scene.h"
+#include "engine/scene/screens.h"
 
 namespace orchard {
 namespace {
@@ -228,15 +232,58 @@ TEST(Window, AFormTakesItsSizeOutOfFullScreen) {
   ASSERT_FALSE(OpenRealWindow({.title = "Form", .size = Vec2{360, 640}}));
   SDL_Window* window = SDL_GL_GetCurrentWindow();
   SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-  display::ShowWindowed({1280, 720});
+  display::ShowWindowed({640, 360});
   EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
-  EXPECT_EQ(display::PixelSize(), Vec2(1280, 720));
+  EXPECT_EQ(display::PixelSize(), Vec2(640, 360));
   display::Close();
 
   display::Open({.offscreen = true});
   const Vec2 picture = display::PixelSize();
   display::ShowWindowed({1280, 720});
   EXPECT_EQ(display::PixelSize(), picture) << "without a window the picture keeps following the frame";
+  display::Close();
+}
+
+// The desktop of the driver without a window manager is 1024 × 768, narrower than a form.
+TEST(Window, TheFormAndThePhoneWindowTakeTurnsWholeOnTheDesktop) {
+  ASSERT_FALSE(OpenRealWindow({.title = "Form", .size = Vec2{360, 640}}));
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  SDL_Rect usable;
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  const auto placed = [&] {
+    SDL_Rect rect;
+    SDL_GetWindowPosition(window, &rect.x, &rect.y);
+    SDL_GetWindowSize(window, &rect.w, &rect.h);
+    return rect;
+  };
+  const auto onDesktop = [&](const SDL_Rect& rect) {
+    return rect.x >= usable.x && rect.y >= usable.y && rect.x + rect.w <= usable.x + usable.w &&
+           rect.y + rect.h <= usable.y + usable.h;
+  };
+  SDL_SetWindowPosition(window, usable.x + usable.w - 360, usable.y);
+
+  WorldRoot().size = screens::kLandscape;
+  display::ShowWindowed(screens::kLandscape);
+  display::Present();
+  const SDL_Rect form = placed();
+  EXPECT_TRUE(onDesktop(form));
+  EXPECT_EQ(form.w, std::min(1280, usable.w));
+  EXPECT_EQ(form.w * 9, form.h * 16) << "the form's shape";
+
+  // As a window manager that answers the request with the size the window had.
+  SDL_SetWindowSize(window, 360, 640);
+  display::Present();
+  EXPECT_EQ(placed().w, 360) << "a window manager is given time to answer";
+  std::this_thread::sleep_for(std::chrono::duration<double>(render::SizeRequest::kAnswerSeconds + 0.05));
+  display::Present();
+  EXPECT_EQ(placed().w, form.w);
+  EXPECT_TRUE(onDesktop(placed()));
+
+  WorldRoot().size = screens::kPortrait;
+  display::Present();
+  const SDL_Rect phone = placed();
+  EXPECT_LT(phone.w, phone.h);
+  EXPECT_TRUE(onDesktop(phone));
   display::Close();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/graphics/display.h"
 #include "engine/net/http.h"
 #include "engine/storage/folders.h"
+#include "engine/text/shaping.h"
 #include "tools/editors/editors.h"
 #include "tools_test.h"
 
@@ -162,6 +163,7 @@ TEST_F(RecordEditors, ASilentServerLeavesTheListUsableWithALineAndTheWayBack) {
                                         "again.");
   EXPECT_EQ(game.TextOf("ListState/Label"), "The list could not be fetched. No answer came from " + address +
                                                 ": it stayed silent past the time limit.");
+  EXPECT_EQ(game.Find("ListState/Icon").Get<Text>()->text, IconText("cloud_off")) << "not the empty list's flower";
   TapEach({"Back"});
   EXPECT_FALSE(game.Sees("Failure/Strip")) << "another page says nothing of the last one's failure";
   server.ClearFaults();
@@ -264,7 +266,7 @@ TEST_F(RecordEditors, EditorsMakeTheWindowTheirSizeAndTheStillsLeaveIt) {
   TapEach({"StillManager", "Back"});
   EXPECT_EQ(display::PixelSize(), Vec2(500, 400));
   TapEach({"ItemList", "New"});
-  EXPECT_EQ(display::PixelSize(), screens::kLandscape);
+  EXPECT_EQ(display::PixelSize(), SizeOnDesktop(screens::kLandscape));
 }
 
 TEST_F(RecordEditors, ASecondPressWhileSavingIsIgnored) {

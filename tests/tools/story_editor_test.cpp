@@ -122,7 +122,7 @@ TEST_F(StoryEditor, ARouteScenarioComesBackFromItsPreviewEvenWithoutAListAndAtTh
   server.Inject(PathOf("GetEventRoute_Scenario_RegistrationList"), Fault::DropBefore());
   EXPECT_THAT(Preview("PreView", "EventRoute_Scenario_Manager"),
               testing::Contains("We sort the letters by the stove."));
-  EXPECT_EQ(display::PixelSize(), screens::kLandscape);
+  EXPECT_EQ(display::PixelSize(), SizeOnDesktop(screens::kLandscape));
   EXPECT_EQ(ValueOf("inputfield_needPoint"), "25");
   TapEach({"Save"});
   const Json scenario = LastRecord("UpLoadEventRoute_Scenario_Registration");

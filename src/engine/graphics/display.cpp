@@ -147,7 +147,7 @@ void SetWindowSize(Vec2 pixels) {
 void ShowWindowed(Vec2 pixels) {
   if (!HasWindow()) return;
   device->window.LeaveFullScreen();
-  device->window.Resize(pixels);
+  device->window.Place(pixels);
 }
 
 Vec2 PixelToWorld(Vec2 pixel) { return WorldToWindow().Inverse() * pixel; }

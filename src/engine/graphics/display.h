@@ -12,7 +12,8 @@ void Close();
 
 Vec2 PixelSize();
 void SetWindowSize(Vec2 pixels);
-// A shown window leaves full screen, is no longer maximised and takes that size. Without one nothing changes.
+// A shown window leaves full screen, is no longer maximised and takes that size, or the largest of its shape that fits
+// the desktop, whole on the desktop. Without one nothing changes.
 void ShowWindowed(Vec2 pixels);
 // The frame (the world root's rectangle) is fitted into the middle of the window. Pixels count from its top left.
 Vec2 PixelToWorld(Vec2 pixel);

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -24,6 +25,10 @@ Vec2 LargestFittingSize() {
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return frame;
   return frame * kDesktopShare * std::min(desktop.w / frame.x, desktop.h / frame.y);
 }
+
+bool IsLandscape(Vec2 size) { return size.x > size.y; }
+
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 // Without a desktop, SDL falls back on drivers that show nothing.
 bool DriverShowsWindows() {
@@ -72,6 +77,7 @@ Vec2 Window::PixelSize() const {
 }
 
 void Window::Resize(Vec2 pixels) {
+  request_.reset();
   if (pixels == PixelSize()) return;
   int points = 0;
   SDL_GetWindowSize(window_, &points, nullptr);
@@ -79,24 +85,70 @@ void Window::Resize(Vec2 pixels) {
   SDL_SetWindowSize(window_, std::lround(size.x), std::lround(size.y));
 }
 
+void Window::Place(Vec2 pixels) { Ask(pixels * (PointSize().x / PixelSize().x)); }
+
 void Window::LeaveFullScreen() {
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window_, 0);
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(window_);
 }
 
+// The frame's turn is judged once, when it comes; the window's size is judged as long as a request is watched, since
+// what the system tells of it right after a request may not be the window manager's last word.
 void Window::FollowFrame() {
-  const Vec2 frame = WorldRoot().ActualSize();
-  const bool landscape = frame.x > frame.y;
-  if (std::exchange(landscapeFrame_, landscape) == landscape) return;
+  const bool landscape = IsLandscape(WorldRoot().ActualSize());
+  const bool turned = std::exchange(landscapeFrame_, landscape) != landscape;
+  // A screen that has just asked for a size of the frame's shape knows best.
+  if (turned && (!request_ || IsLandscape(request_->Size()) != landscape)) {
+    request_.reset();
+    if (!FillsDesktop() && IsLandscape(PointSize()) != landscape) Ask(LargestFittingSize());
+    return;
+  }
+  if (!request_) return;
+  switch (request_->Judge(PointSize(), FillsDesktop(), Now())) {
+    case SizeRequest::Verdict::kWatching: return;
+    case SizeRequest::Verdict::kAskAgain: return Apply(request_->Size());
+    case SizeRequest::Verdict::kSettled: request_.reset(); return;
+  }
+}
+
+Vec2 Window::PointSize() const {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  const bool fillsDesktop = SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN);
-  if (fillsDesktop || (width > height) == landscape) return;
-  const Vec2 size = LargestFittingSize();
-  const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(0, SDL_GetWindowDisplayIndex(window_)));
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+bool Window::FillsDesktop() const {
+  return SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN);
+}
+
+Desktop Window::DesktopOf() const {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) != 0) {
+    return {.usable = {{}, {1e6f, 1e6f}}};
+  }
+  // Without a window manager there is no border.
+  int top = 0;
+  SDL_GetWindowBordersSize(window_, &top, nullptr, nullptr, nullptr);
+  const Vec2 corner{static_cast<float>(usable.x), static_cast<float>(usable.y)};
+  return {.usable = {corner, corner + Vec2{static_cast<float>(usable.w), static_cast<float>(usable.h)}},
+          .titleBar = static_cast<float>(top)};
+}
+
+void Window::Ask(Vec2 points) {
+  const Vec2 size = FittingSize(points, DesktopOf());
+  request_.emplace(size, Now());
+  Apply(size);
+}
+
+void Window::Apply(Vec2 size) {
+  int x = 0;
+  int y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  const Vec2 from{static_cast<float>(x), static_cast<float>(y)};
+  const Vec2 corner = PlacedCorner({from, from + PointSize()}, size, DesktopOf());
   SDL_SetWindowSize(window_, std::lround(size.x), std::lround(size.y));
-  SDL_SetWindowPosition(window_, centred, centred);
+  SDL_SetWindowPosition(window_, std::lround(corner.x), std::lround(corner.y));
 }
 
 void Window::Swap() {

@@ -6,6 +6,7 @@
 
 #include "engine/base/math.h"
 #include "engine/graphics/window_options.h"
+#include "engine/graphics/window_placement.h"
 
 struct SDL_Window;
 
@@ -19,20 +20,32 @@ class Window {
   ~Window();
 
   Vec2 PixelSize() const;
+  // Exactly that size, where the window is.
   void Resize(Vec2 pixels);
+  // That size, or the largest of its shape that fits the desktop, whole on it; asked again for a while if a window
+  // manager answers with another.
+  void Place(Vec2 pixels);
   // Also undoes maximising.
   void LeaveFullScreen();
-  // Turns the window on its side when the frame has changed between portrait and landscape.
+  // Turns the window on its side when the frame has changed between portrait and landscape, and sees a placement
+  // through.
   void FollowFrame();
   void Swap();
 
  private:
+  Vec2 PointSize() const;
+  bool FillsDesktop() const;
+  Desktop DesktopOf() const;
+  // `points` fitted to the desktop, which the window is then watched for.
+  void Ask(Vec2 points);
+  void Apply(Vec2 size);
   void Release();
   [[noreturn]] void Fail(std::string_view what);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool landscapeFrame_ = false;
+  std::optional<SizeRequest> request_;
   std::optional<bool> verticalSync_;
 };
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Caption kUnsaved{"未登録の変更", "Changes not registered", "Nicht gespeicherte Änderungen",
                            "Modifications non enregistrées"};
-constexpr Caption kKeep{"編集を続ける", "Keep editing", "Weiter bearbeiten", "Continuer"};
+constexpr Caption kKeep{"編集を続ける", "Keep editing", "Weiter bearbeiten", "Continuer l’édition"};
 constexpr Caption kLeaving{
     "表示中の内容には未登録の変更があります。戻ると失われます。",
     "What is shown here has changes that are not registered. Going back drops them.",

@@ -60,7 +60,7 @@ void BuildList(RecordList& list, const ListDesign& design) {
   MainButton(page.actions, "New", "add", kNew, [&list] { list.EditNew(); });
   list.contentObj = Table(page.room, design.columns, std::nullopt);
   Object& notice = page.room.AddChild("ListState", at::Centre(0, -20, 960, 200));
-  kit::Icon(notice, "Icon", "local_florist", at::TopCentre(0, 72, 72), kit::kBlossom.WithAlpha(0.4f));
+  list.listIcon = kit::Icon(notice, "Icon", "local_florist", at::TopCentre(0, 72, 72), kit::kBlossom.WithAlpha(0.4f));
   list.listState = kit::Label(notice, "Label", "", at::Bottom(0, 112), kit::kNote.Centred().Top());
   list.rowTemplate = [&list, design](const RecordList::Row& row, int position) {
     BuildRow(list, design, row, position);

@@ -9,8 +9,10 @@
 #include "engine/base/strings.h"
 #include "engine/routine/waits.h"
 #include "engine/scene/screens.h"
+#include "engine/text/shaping.h"
 #include "tools/authoring/authoring_server.h"
 #include "ui/kit/captions.h"
+#include "ui/kit/theme.h"
 
 namespace orchard::tools {
 namespace {
@@ -43,14 +45,15 @@ Routine<> RecordList::FetchProcessing() {
   const auto entries = authoring::EntriesOf(kind, answer);
   if (!entries) {
     co_return Say(answer ? fmt::format(fmt::runtime(kNoList.Now()), request.url)
-                         : kNotFetched.Now() + " " + authoring::Describe(authoring::LastFailure()));
+                         : kNotFetched.Now() + " " + authoring::Describe(authoring::LastFailure()),
+                  true);
   }
   std::vector<Row> rows;
   for (const std::string& entry : *entries) {
     auto row = ReadRow(entry, (co_await authoring::Ask(authoring::ReadRequest(kind, entry))).value_or(""));
     if (!row) {
       log::Warning("{} is no record, so the list stays empty", entry);
-      co_return Say(fmt::format(fmt::runtime(kUnreadable.Now()), FileName(entry)));
+      co_return Say(fmt::format(fmt::runtime(kUnreadable.Now()), FileName(entry)), true);
     }
     rows.push_back(std::move(*row));
   }
@@ -70,8 +73,15 @@ Routine<> RecordList::DeleteProcessing(std::string entry) {
   co_await FetchProcessing();
 }
 
-void RecordList::Say(const std::string& state) const {
-  if (listState) listState->text = state;
+void RecordList::Say(const std::string& state, bool failed) const {
+  if (listState) {
+    listState->text = state;
+    listState->color = failed ? kit::kInk : kit::kFadedInk;
+  }
+  if (listIcon) {
+    listIcon->text = IconText(failed ? "cloud_off" : "local_florist");
+    listIcon->color = failed ? kit::kBlossom : kit::kBlossom.WithAlpha(0.4f);
+  }
 }
 
 void RecordList::OnLateUpdate() {

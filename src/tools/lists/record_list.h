@@ -30,6 +30,8 @@ class RecordList : public Component {
   // Says, while there is no row, whether the list is on its way, could not be fetched or is empty. Its parent is
   // shown only then.
   Handle<Text> listState;
+  // Above it: a flower for an empty list, a cut cloud for one that could not be fetched.
+  Handle<Text> listIcon;
   // Adds the row at that position to `contentObj`.
   std::function<void(const Row& row, int position)> rowTemplate;
 
@@ -49,7 +51,8 @@ class RecordList : public Component {
  private:
   Routine<> FetchProcessing();
   Routine<> DeleteProcessing(std::string entry);
-  void Say(const std::string& state) const;
+  // A failure reads in ink under its own icon, since it asks the author to act.
+  void Say(const std::string& state, bool failed = false) const;
 
   bool isProcessing_ = false;
 };

@@ -30,7 +30,7 @@ Text& HiddenLabel(Object& parent, std::string name, const Placement& place, cons
 void BuildResources(Object& screen) {
   auto& resources = screen.Add<ResourcesUpLoad>();
   Object& room = ToolPage(screen, word::resources, "backdrop/station_evening", Opens(kIndexScreen)).room;
-  Object& cards = room.AddChild("Cards", at::Size(1064, 452));
+  Object& cards = room.AddChild("Cards", at::Size(1064, 476));
 
   Object& upload = HeadedCard(cards, "UploadCard", "cloud_upload", kUpload, at::TopLeft(0, 0, 520, 268));
   InputField& path = kit::Field(upload, "Path", "", Captioned(upload, kPath, {kPad, kHeadingHeight + 6, 472}), kText);
@@ -40,13 +40,14 @@ void BuildResources(Object& screen) {
   kit::Label(sync, "Note", kSyncNote, at::Top(kHeadingHeight, 100, kPad), kText);
   MainButton(sync, "Sync", "sync", kSync, [&resources] { resources.Start(resources.Test()); }, kCardButton);
 
-  Object& transfer = HeadedCard(cards, "TransferCard", "swap_vert", kTransfer, at::Bottom(0, 160));
+  Object& transfer = HeadedCard(cards, "TransferCard", "swap_vert", kTransfer, at::Bottom(0, 184));
+  // Two lines: what kept a sync from starting names the address and the reason.
   Object& well =
-      kit::Shape(transfer, "Well", at::Bottom(kPad, 56, kPad), kit::kMist.WithAlpha(0.6f), {.radius = 14}).Owner();
+      kit::Shape(transfer, "Well", at::Bottom(kPad, 80, kPad), kit::kMist.WithAlpha(0.6f), {.radius = 14}).Owner();
   resources.filenametext = HiddenLabel(well, "filenametext", at::Fill(20, 0, 300, 0), kText);
   resources.num = HiddenLabel(well, "num", at::MiddleRight(130, 160, 56), kText.Right());
   resources.progress = HiddenLabel(well, "progress", at::MiddleRight(20, 100, 56), kBold.In(kit::kBlossom).Right());
-  resources.outcome = HiddenLabel(well, "outcome", at::Fill(20, 0, 20, 0), kText);
+  resources.outcome = HiddenLabel(well, "outcome", at::Fill(20, 8, 20, 8), kText);
 }
 
 }  // namespace orchard::tools

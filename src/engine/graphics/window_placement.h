@@ -1,0 +1,47 @@
+// Where the window goes when the engine asks for a size, and how long it keeps asking. A window manager answers a
+// request when it likes, may answer with a size of its own (an older one, after a window leaves maximised), and places
+// a grown window where its corner was. Counted in the desktop's points, y down, for the window's inside.
+#pragma once
+
+#include "engine/base/math.h"
+
+namespace orchard::render {
+
+struct Desktop {
+  Rect usable;         // what the display leaves to windows
+  float titleBar = 0;  // the window manager's border above a window
+};
+
+// `wanted`, or the largest size of its shape that fits on the desktop below a title bar.
+Vec2 FittingSize(Vec2 wanted, const Desktop& desktop);
+
+// A window changing from `current` to `size` keeps its middle, moved as little as it takes to lie whole on the desktop
+// with its title bar. Gives the new top left corner.
+Vec2 PlacedCorner(const Rect& current, Vec2 size, const Desktop& desktop);
+
+// One request for the window's size, watched for a while after it was made and asked again while the window shows
+// another size.
+class SizeRequest {
+ public:
+  enum class Verdict { kWatching, kAskAgain, kSettled };
+
+  // A window manager has this long to answer before the request is made again.
+  static constexpr double kAnswerSeconds = 0.25;
+  // An answer that comes later than this after the last request is the author's own doing.
+  static constexpr double kWatchSeconds = 3;
+  // A window manager that refuses the size this many times keeps the one it gives.
+  static constexpr int kMostAsks = 3;
+
+  SizeRequest(Vec2 size, double now) : size_(size), askedAt_(now) {}
+
+  Vec2 Size() const { return size_; }
+  // What to do on seeing the window at `seen`; a window that fills the desktop was put there on purpose.
+  Verdict Judge(Vec2 seen, bool fillsDesktop, double now);
+
+ private:
+  Vec2 size_;
+  double askedAt_;
+  int asks_ = 1;
+};
+
+}  // namespace orchard::render
