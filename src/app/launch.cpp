@@ -120,17 +120,10 @@ const char* FirstScreen() {
   return prefs::HasKey(keys::kTransferUnfinished) ? "Top" : "LanguageSelect";
 }
 
-constexpr Caption kDownloadsWait{"それまでは、ダウンロードした絵や音楽を保存できません。",
+constexpr Caption kDownloadsWait{"それまでは、ダウンロードした\n絵や音楽を保存できません。",
                                  "Until then, downloaded pictures and music cannot be kept.",
                                  "Bis dahin können heruntergeladene Bilder und Musik nicht gespeichert werden.",
                                  "D’ici là, les images et la musique téléchargées ne peuvent pas être gardées."};
-
-// Whether the data folder, which is made when it is missing, takes a file; when it does not, why.
-prefs::Trouble DataFolderTrouble() {
-  const std::string probe = folders::Data() + "/.can-write";
-  if (files::Write(probe, "") && files::Delete(probe)) return prefs::Trouble::kNone;
-  return prefs::TroubleOf(files::LastError());
-}
 
 // The player hears why before anything else, and the game then goes on without keeping its downloads.
 Routine<> TellThenOpenFirstScreen(prefs::Trouble trouble) {
@@ -188,7 +181,8 @@ void Startup::RuntimeInit() {
   if (StoredAccount::MayHaveLostAccount()) prefs::SetInt(keys::kFirstStartup, 0);
   if (!settings.tools) ReadFlags::Load();  // the tools number their own scripts
   MyAssetBundleManager::LoadInitialAssetBundle();
-  if (const prefs::Trouble trouble = DataFolderTrouble(); trouble != prefs::Trouble::kNone) {
+  if (const prefs::Trouble trouble = prefs::TroubleOf(files::WriteError(folders::Data()));
+      trouble != prefs::Trouble::kNone) {
     log::Warning("The data folder {} cannot be written", folders::Data());
     ApplicationManager::Instance().Start(TellThenOpenFirstScreen(trouble));
   } else {

@@ -16,12 +16,12 @@ constexpr double kKeepSeconds = 0.5;
 
 // Each says why, and on a line of its own what the player can do about it.
 constexpr Caption kNoSpace{
-    "端末の空き容量が足りないため、データを保存できません。\n空き容量を増やしてください。",
+    "端末の空き容量が足りないため、\nデータを保存できません。\n空き容量を増やしてください。",
     "The device has no space left, so the game cannot save.\nPlease free up some space.",
     "Auf dem Gerät ist kein Platz mehr frei, daher kann das Spiel nicht speichern.\nBitte schaffe etwas Platz.",
     "L’appareil n’a plus d’espace libre : le jeu ne peut pas enregistrer.\nLibérez un peu d’espace."};
 constexpr Caption kNoPermission{
-    "端末への書き込みが許可されていないため、データを保存できません。\n端末の設定で書き込みを許可してください。",
+    "端末への書き込みが許可されていないため、\nデータを保存できません。\n端末の設定で書き込みを許可してください。",
     "The game is not allowed to write on this device, so it cannot save.\nPlease allow it in the device’s settings.",
     "Das Spiel darf auf diesem Gerät nicht schreiben, daher kann es nicht speichern.\nBitte erlaube es in den "
     "Einstellungen des Geräts.",

@@ -61,6 +61,7 @@ struct Call {
   HttpRequest request;
   bool switchesInput;
   std::optional<std::string> dialogText;
+  bool ownWords = dialogText.has_value();
 
   Routine<std::optional<Result>> Attempt() {
     if (switchesInput) SetInputEnabled(false);
@@ -70,7 +71,7 @@ struct Call {
       const bool untrusted = transfer.Response().untrusted;
       log::Warning("\"{}\" did not reach the server{}: {}", url, untrusted ? " (its certificate is not trusted)" : "",
                    transfer.Response().error);
-      co_await (type == NONE ? PauseBriefly() : Tell(untrusted ? kUntrusted.Now() : ""));
+      co_await (type == NONE ? PauseBriefly() : Tell(untrusted ? kUntrusted.Now() : "", true));
       co_return kSendAgain;
     }
     const Outcome outcome = CheckRequestErrorAndSwitchAPIFunc(transfer.Response(), url);
@@ -115,9 +116,12 @@ struct Call {
     co_return kGivenUp;
   }
 
-  // `why` is one more line under the text.
-  Routine<> Tell(std::string why = "") {
-    std::string text = PrepareDialog(Etc().networkConnectionIsRequiredForGameProgress);
+  // `why` is one more line under the text. The caller's own words answer what the server says: a connection that is
+  // lost is told as such, whatever they are.
+  Routine<> Tell(std::string why = "", bool lostConnection = false) {
+    const SystemLanguage& standard = Etc().networkConnectionIsRequiredForGameProgress;
+    std::string text = PrepareDialog(standard);
+    if (lostConnection && ownWords) text = TextOf(standard);
     if (!why.empty()) text += "\n" + why;
     co_await TellOK(std::move(text), GateDuringOK::HeldOn);
   }

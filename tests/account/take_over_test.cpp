@@ -77,19 +77,23 @@ class TakeOver : public GameTest {
         "the home screen");
     game.Settle();
   }
-  void ExpectAccountBack(const server::AccountEditor& account) {
+  // `newest` is the server's newest account before the device was driven: the device made none of its own.
+  void ExpectAccountBack(const server::AccountEditor& account, int newest) {
     EXPECT_EQ(prefs::GetInt(keys::kUserId, -1), account.id);
     EXPECT_EQ(game.TextOf("Header/Gems"), std::to_string(kGems));
     game.Tap("ReadOn");
     game.UntilScreen("Story");
     EXPECT_EQ(QARVMainSystem::scenarioStart->scenarioID, kNextScenario);
     EXPECT_EQ(Sent("user/register"), 0);
+    EXPECT_EQ(server.NewestAccount().id, newest);
+    EXPECT_EQ(account.State().gems, kGems);
   }
 };
 
 TEST_F(TakeOver, BringsTheAccountBackOntoADamagedDeviceWhoseNextStartGoesHome) {
   const server::AccountEditor account = Elsewhere();
   Damage();
+  const int newest = server.NewestAccount().id;
   const DriveResult first =
       Drive(home.Path(), "until visible Dialog/No\ntap Dialog/No\nuntil screen Top\n" + EnterCode(account) +
                              "tap Dialog/Close\ntap Start\nuntil visible Dialog/Yes\ntap Dialog/Yes\n"
@@ -106,7 +110,7 @@ TEST_F(TakeOver, BringsTheAccountBackOntoADamagedDeviceWhoseNextStartGoesHome) {
 
   game.Launch();
   GoHomeUnasked();
-  ExpectAccountBack(account);
+  ExpectAccountBack(account, newest);
 }
 
 // The server moves the account and the answer is lost; the game is killed at the connection dialog.
@@ -127,6 +131,7 @@ TEST_P(KilledTakeOver, IsAskedForAgainAtTheNextStartAndBringsTheAccount) {
     Damage();
   }
   server.Inject("transfer/do", server::Fault::DropAfter());
+  const int newest = server.NewestAccount().id;
   const DriveResult killed = Drive(home.Path(), road + EnterCode(account) + "until visible Dialog/OK\nkill\n");
   ASSERT_TRUE(killed.WasKilled()) << killed.output;
   ASSERT_NE(account.State().transferCode, account.transferCode) << "the server moved the account";
@@ -149,7 +154,7 @@ TEST_P(KilledTakeOver, IsAskedForAgainAtTheNextStartAndBringsTheAccount) {
   EXPECT_FALSE(prefs::HasKey(keys::kTransferUnfinished));
   EXPECT_EQ(Sent("transfer/do"), 2);
   GoHomeAgain();
-  ExpectAccountBack(account);
+  ExpectAccountBack(account, newest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, KilledTakeOver,

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/preference_keys.h"
 #include "drive/sandbox.h"
 #include "engine/storage/folders.h"
 #include "support/game_test.h"
@@ -29,6 +30,25 @@ TEST_F(DataFolder, ThatCannotBeWrittenIsToldInTheWindowAndTheGameGoesOn) {
     EXPECT_THAT(run.output, testing::HasSubstr("The game is not allowed to write on this device, so it cannot save. "
                                                "Please allow it in the device’s settings. "
                                                "Until then, downloaded pictures and music cannot be kept."));
+  }
+}
+
+// A download into a data folder that cannot be written says so, however much room the disk reports, and does not send
+// the player to free space that would not help.
+TEST_F(DataFolder, ThatCannotBeWrittenIsWhatTheDownloadTells) {
+  for (const char* key : keys::kTimestamps) prefs::DeleteKey(key);
+  prefs::SaveNow();
+  for (const int kilobytes : {64, 64 << 10}) {
+    SCOPED_TRACE(kilobytes);
+    const SmallDisk disk(folders::Data(), kilobytes);
+    if (!disk.Refused().empty()) GTEST_SKIP() << disk.Refused();
+    disk.SetReadOnly(true);
+    const DriveResult run = Drive(home.Path(),
+                                  "until visible Message/OK\ntap Message/OK\nuntil screen Top\ntap Start\n"
+                                  "tap Dialog/Yes\nuntil visible TryAgain/Yes\nlook\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, testing::HasSubstr("The game is not allowed to write on this device, so it cannot save."));
+    EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("free space")));
   }
 }
 

@@ -89,6 +89,14 @@ TEST_F(RequestRoad, TheFirstTextAndTheErrorOutlastResends) {
   EXPECT_FALSE(apiError);
 }
 
+// A caller's own words (the take-over's wrong code or password) answer the server, never a connection that is lost.
+TEST_F(RequestRoad, OwnWordsTellWhatTheServerSaysAndNotALostConnection) {
+  server.Inject("user/status", Fault::DropAfter());
+  server.Inject("user/status", Fault::Answer(500, R"({"errors":"refused"})"));
+  EXPECT_FALSE(Finish(Post("user/status", OK, std::nullopt, true, "Own words")).ok);
+  EXPECT_THAT(dialog.texts, ElementsAre(TextOf(Etc().networkConnectionIsRequiredForGameProgress), "Own words"));
+}
+
 TEST_F(RequestRoad, GoesOnOnceTheServerIsBackAndRestoresAClosedGate) {
   const InputPause pause;
   server.Stop();

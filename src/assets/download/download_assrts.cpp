@@ -51,6 +51,15 @@ bool IsRefused(const Assets& asset) {
 
 int64_t FreeSpace() { return files::FreeSpace(CacheFolder()).value_or(INT64_MAX); }
 
+// What keeps the cache from taking any file, whatever room the disk reports; a full disk is told by its sizes.
+Trouble WriteTrouble() {
+  switch (prefs::TroubleOf(files::WriteError(CacheFolder()))) {
+    case prefs::Trouble::kNoPermission: return Trouble::kNotAllowedToWrite;
+    case prefs::Trouble::kOther: return Trouble::kCannotWrite;
+    default: return Trouble::kNone;
+  }
+}
+
 }  // namespace
 
 void DownloadAssrts::OnCreate() { downloadLayer->SetActive(false); }
@@ -107,8 +116,10 @@ Routine<> DownloadAssrts::DownloadList(QARVMainSystem::AssetGet list) {
     }
     ShowProgress();
     // Said at once, before a byte is fetched.
-    const Trouble stopped =
-        FreeSpace() < BytesMissing() ? Trouble::kNoSpace : co_await StartGetObjectRoutine(std::move(missing));
+    Trouble stopped = WriteTrouble();
+    if (stopped == Trouble::kNone) {
+      stopped = FreeSpace() < BytesMissing() ? Trouble::kNoSpace : co_await StartGetObjectRoutine(std::move(missing));
+    }
     if (stopped == Trouble::kNone) break;
     if (!co_await MyDialog::shared->ShowDialogRETRY(TroubleText(stopped, BytesMissing(), FreeSpace()),
                                                     TroubleTitle())) {
@@ -201,7 +212,10 @@ Routine<Trouble> DownloadAssrts::TryOnce(size_t no, double timeUp) {
   if (response.status >= 400 && response.status < 500) co_return Trouble::kRefused;
   // A disk that takes no more bytes may still report room: a limit on the file's size, or a quota.
   const bool unstored = whole || response.unstored;
-  if (unstored || FreeSpace() < asset.fileSize) co_return Trouble::kNoSpace;
+  if (unstored || FreeSpace() < asset.fileSize) {
+    const Trouble cannot = WriteTrouble();
+    co_return cannot == Trouble::kNone ? Trouble::kNoSpace : cannot;
+  }
   co_return cutShort ? Trouble::kIncomplete : Trouble::kNoConnection;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "assets/download/download_sizes.h"
+#include "core/device_storage.h"
 #include "core/language.h"
 
 namespace orchard {
@@ -63,6 +64,8 @@ std::string TroubleText(Trouble trouble, int64_t needed, int64_t free) {
     case Trouble::kNoSpace: return fmt::format(fmt::runtime(kNoSpace.Now()), SizeText(needed), SizeText(free));
     case Trouble::kRefused: return kRefused.Now();
     case Trouble::kIncomplete: return kIncomplete.Now();
+    case Trouble::kCannotWrite: return DeviceStorage::WhyNotSaved(prefs::Trouble::kOther);
+    case Trouble::kNotAllowedToWrite: return DeviceStorage::WhyNotSaved(prefs::Trouble::kNoPermission);
     default: return kNoConnection.Now();
   }
 }

@@ -147,6 +147,11 @@ bool Delete(const std::string& path) {
 
 int LastError() { return lastError; }
 
+int WriteError(const std::string& folder) {
+  const std::string probe = folder + "/.can-write";
+  return Write(probe, "") && Delete(probe) ? 0 : lastError;
+}
+
 void Simulate(Fault simulated) {
   const std::lock_guard lock(faultGuard);
   fault = std::move(simulated);

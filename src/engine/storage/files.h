@@ -33,6 +33,8 @@ bool Delete(const std::string& path);
 
 // Why the last failed read or change on this thread failed, as an errno value; 0 before any failure.
 int LastError();
+// Why the folder, which is made when it is missing, takes no file, as an errno value; 0 when it takes one. It tries.
+int WriteError(const std::string& folder);
 
 // For tests: every later read and change below `folder` fails with these errno values, as a full, read-only or locked
 // disk would make it (0: that kind works). An empty folder ends it.
