@@ -17,13 +17,19 @@
 
 namespace orchard {
 
-// The driver's libraries keep what they allocate for a window until they are unloaded, and the leak checker, which
-// runs after that, reports it; those allocations are not the game's to free.
+// The driver's libraries keep what they allocate for a window, and for each new size of it, until they are unloaded,
+// and the leak checker, which runs after that, reports it; those allocations are not the game's to free.
+#ifdef ORCHARD_CHECKS_LEAKS
+using DriverAllocations = __lsan::ScopedDisabler;
+#else
+struct DriverAllocations {
+  DriverAllocations() {}  // a guard in name only, where no leaks are checked
+};
+#endif
+
 inline std::optional<std::string> OpenRealWindow(const display::Options& options) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-#ifdef ORCHARD_CHECKS_LEAKS
-  const __lsan::ScopedDisabler driverAllocations;
-#endif
+  const DriverAllocations driverAllocations;
   return display::Open(options);
 }
 

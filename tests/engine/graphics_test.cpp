@@ -246,6 +246,7 @@ TEST(Window, AFormTakesItsSizeOutOfFullScreen) {
 
 // The desktop of the driver without a window manager is 1024 × 768, narrower than a form.
 TEST(Window, TheFormAndThePhoneWindowTakeTurnsWholeOnTheDesktop) {
+  const DriverAllocations resizes;
   ASSERT_FALSE(OpenRealWindow({.title = "Form", .size = Vec2{360, 640}}));
   SDL_Window* window = SDL_GL_GetCurrentWindow();
   SDL_Rect usable;
