@@ -59,14 +59,38 @@ def is_label(text):
 
 
 def pattern_of(word):
+    # A typed apostrophe stands for the written one.
+    escaped = re.escape(word).replace("’", "[’']")
     # Japanese has no spaces between words, so a Japanese word matches anywhere.
     if re.search(r"[\u3040-\u30ff\u4e00-\u9fff]", word):
-        return re.compile(re.escape(word))
-    return re.compile(r"(?<!\w)" + re.escape(word) + r"(?!\w)")
+        return re.compile(escaped)
+    return re.compile(r"(?<!\w)" + escaped + r"(?!\w)")
 
 
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
-GROUP = re.compile(r"\{([^{}]*)\}")
+# A string or character literal, or a comment: braces inside them open no group.
+SKIPPED = re.compile(r'R"([^(\s]*)\(.*?\)\1"|"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\'|//[^\n]*|/\*.*?\*/', re.S)
+
+
+def brace_groups(source):
+    """(offset, body) of every group in braces that holds no other group; a caption's own "{name}" is no group."""
+    opened = []
+    position = 0
+    while position < len(source):
+        skipped = SKIPPED.match(source, position)
+        if skipped:
+            position = skipped.end()
+            continue
+        char = source[position]
+        if char == "{":
+            opened.append([position, False])
+        elif char == "}" and opened:
+            start, holds_group = opened.pop()
+            if not holds_group:
+                yield start, source[start + 1:position]
+            if opened:
+                opened[-1][1] = True
+        position += 1
 
 
 ESCAPES = {"n": "\n", "t": "\t", "\\": "\\", '"': '"', "'": "'"}
@@ -106,8 +130,8 @@ def split_items(body):
 def caption_texts(path):
     """The groups of four string literals in a source file: a caption in Japanese, English, German and French."""
     source = path.read_text(encoding="utf-8")
-    for group in GROUP.finditer(source):
-        items = split_items(group.group(1))
+    for start, body in brace_groups(source):
+        items = split_items(body)
         if len(items) != 4:
             continue
         texts = []
@@ -118,7 +142,7 @@ def caption_texts(path):
             texts.append("".join(unescape(literal) for literal in LITERAL.findall(stripped)))
         if len(texts) != 4:
             continue
-        line = source.count("\n", 0, group.start()) + 1
+        line = source.count("\n", 0, start) + 1
         for language, text in zip(LANGUAGES, texts):
             yield f"{path}:{line}", language, text
 

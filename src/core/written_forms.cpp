@@ -47,6 +47,11 @@ std::string ShownMonthAndDay(int month, int day) {
   }
 }
 
+std::string ShownPercent(int64_t percent) {
+  constexpr Caption kBeforeSign{"", "", "\u00A0", "\u202F"};
+  return fmt::format("{}{}%", percent, kBeforeSign.Now());
+}
+
 std::string WithTimeLeft(std::string text, TimeSpan left) {
   left = std::max(left, TimeSpan());
   const bool padHours = Config::languageType == Config::kJapanese && text.find("[minutes]") != std::string::npos;

@@ -1,6 +1,7 @@
 // How the player's language writes a name, a date and a time.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ std::string ShownDate(std::string_view date);
 std::string TimeLeft(TimeSpan left);
 // `text` with its "[days]", "[hours]" and "[minutes]" filled in as `TimeLeft` writes them.
 std::string WithTimeLeft(std::string text, TimeSpan left);
+// A share in percent as the player's language writes it: German and French put a space that does not break before the
+// sign ("45 %"), Japanese and English none ("45%").
+std::string ShownPercent(int64_t percent);
 // A month and day as the player's language writes them, without leading zeros; Japanese keeps "M / d". Outside
 // Japanese, empty for a month or day that no calendar has.
 std::string ShownMonthAndDay(int month, int day);

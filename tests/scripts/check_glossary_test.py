@@ -24,6 +24,12 @@ GLOSSARY = """# Glossary
 | the stress check | Stresscheck | Stresstest / Check-up | everywhere |
 | the story page | Story | Geschichte | labels |
 | the time left | 5 Std. 07 Min. | T. | everywhere |
+
+## French
+
+| thing | write | never | where |
+|---|---|---|---|
+| choosing a resident | Routes | Choix d’histoire | everywhere |
 """
 
 
@@ -48,9 +54,12 @@ class CheckGlossaryTest(unittest.TestCase):
                 'constexpr Caption k{"ストレスチェック", "Stress check", "Stresstest", "Test de stress"};\n',
             "src/story/home/my_page_layout.cpp":
                 '{"StressCheckTop", "monitor_heart", {"チェック", "Check-up", "Check-up", "Bilan"}},\n',
+            "src/story/events/event_texts.cpp":
+                'constexpr Caption k{"{name}の話", "{name}", "{name}: Stresstest", "{name}"};\n',
             "content/resources/Json/SystemText.json": system_text({"title": "Was ist der Stresstest?", "text": ""}),
             "content/resources/Json/Translations.json": {"lines": [{"ja": "x", "en": "x", "de": "Restzeit: 7 T.",
                                                                     "fr": "x"}]},
+            "content/catalogue/banners.json": {"banners": [{"ja": "", "en": "", "de": "", "fr": "Choix d'histoire"}]},
             "content/catalogue/notices.json": {"notices": [{"title": {"ja": "ストーリー選択へ", "en": "", "de": "",
                                                                       "fr": ""}}]},
         }

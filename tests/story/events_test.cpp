@@ -1,4 +1,5 @@
 #include "core/answer_queries.h"
+#include "core/config.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
@@ -302,6 +303,9 @@ TEST_F(EventTexts, DurationsAndProgress) {
       {2, 3, "66%"}, {3, 4, "75%"}, {std::nullopt, 4, "0%"}, {2, 0, "0%"}, {2, std::nullopt, "0%"}};
   for (const auto& [read, all, text] : cases)
     EXPECT_EQ(RouteProgressText({.story = read, .currentStageStoryCount = all}), text);
+  // French keeps the sign on the number's line, as the download's progress does.
+  Config::languageType = Config::kFrench;
+  EXPECT_EQ(RouteProgressText({.story = 3, .currentStageStoryCount = 4}), "75\u202F%");
 }
 
 }  // namespace

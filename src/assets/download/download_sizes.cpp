@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/language.h"
+#include "core/written_forms.h"
 
 namespace orchard {
 namespace {
@@ -19,7 +20,6 @@ constexpr Caption kMegabytes{"MB", "MB", "MB", "Mo"};
 constexpr Caption kKilobytes{"KB", "KB", "KB", "Ko"};
 constexpr Caption kBytes{"Byte", "bytes", "Byte", "octets"};
 constexpr Caption kDecimalMark{".", ".", ",", ","};
-constexpr Caption kBeforePercent{"", "", "\u00A0", "\u202F"};
 
 std::string Decimal(double value) {
   std::string written = fmt::format("{:.2f}", value);
@@ -45,7 +45,7 @@ std::string SizeQuestion(int64_t total) { return "Download size：" + SizeText(t
 
 std::string ProgressLine(int64_t received, int64_t total) {
   const int64_t percent = total > 0 ? received * 100 / total : 0;
-  return fmt::format("{}{}% {} / {}", percent, kBeforePercent.Now(), InUnitOf(total, received), InUnitOf(total, total));
+  return fmt::format("{} {} / {}", ShownPercent(percent), InUnitOf(total, received), InUnitOf(total, total));
 }
 
 float ShareReceived(int64_t received, int64_t total) {

@@ -1,6 +1,7 @@
 #include "assets/flow/waiting_layout.h"
 
 #include "assets/pictures/sprite_atlas_manager.h"
+#include "core/written_forms.h"
 #include "ui/kit/kit.h"
 
 namespace orchard {
@@ -23,7 +24,8 @@ Object& BuildProgressCard(Object& parent, const Caption& heading, ProgressScreen
   BuildEmblem(card);
   kit::Label(card, "Heading", heading, at::Top(56, 48, 40), kit::kHeading.Centred());
   screen.gaugeMaskScript = kit::Gauge(card, "Gauge", at::Top(120, 24, 48));
-  screen.text = kit::Label(card, "Percent", "0%", at::Top(160, 40, 40), kit::kStrong.Centred().In(kit::kBlossom));
+  screen.text =
+      kit::Label(card, "Percent", ShownPercent(0), at::Top(160, 40, 40), kit::kStrong.Centred().In(kit::kBlossom));
   return card;
 }
 

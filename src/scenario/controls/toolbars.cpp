@@ -25,6 +25,8 @@ constexpr Caption kMute{"ミュート", "Mute", "Stumm", "Couper le son"};
 constexpr Caption kGuide{"基本操作", "Controls", "Steuerung", "Commandes"};
 
 constexpr float kToolWidth = 128;
+// A tool's words may reach a little past its slot, over its neighbours' margins, rather than shrink.
+constexpr Placement kToolWords = at::BottomCentre(6, kToolWidth + 28, 34);
 constexpr float kTrayWidth = 384;
 constexpr float kFadeStep = 0.125f;
 // Frames after which the top bar shows, though the story has shown no text yet: by then its first picture is up.
@@ -153,7 +155,7 @@ void BuildReadingBar(Object& window, ADVManager& manager) {
     // The slot keeps the room of a tool that is taken away.
     Object& slot = bar.AddChild("Slot", at::Size(kToolWidth, kit::kTouch));
     manager.tags->messagescript->enableButtons.emplace_back(MakeTool(slot.AddChild(tool.name), manager, tool,
-                                                                     at::TopCentre(10, 36, 36), at::Bottom(6, 34, 4),
+                                                                     at::TopCentre(10, 36, 36), kToolWords,
                                                                      kit::kBody.Sized(22).Centred()));
   }
 }
@@ -167,7 +169,7 @@ void BuildCentredBar(Object& canvas, ADVManager& manager) {
   Object& row = kit::Row(bar, "Tools", at::Fill(kit::kGap, kit::kGap / 2, kit::kGap, kit::kGap / 2), 0);
   for (const Tool& tool : tools) {
     MakeTool(row.AddChild(tool.name, at::Size(kToolWidth, kit::kTouch)), manager, tool, at::TopCentre(10, 36, 36),
-             at::Bottom(6, 34, 4), kit::kBody.Sized(22).Centred());
+             kToolWords, kit::kBody.Sized(22).Centred());
   }
 }
 

@@ -73,7 +73,7 @@ std::string EventTimeText(const QARVMainSystem::QARVEvent& event) {
 std::string RouteProgressText(const QARVMainSystem::EventStatusScenarioStatus& route) {
   const auto read = static_cast<float>(route.story.value_or(0));
   const auto all = static_cast<float>(route.currentStageStoryCount.value_or(0));
-  return std::to_string(all > 0 ? static_cast<int64_t>(read / all * 100) : 0) + "%";
+  return ShownPercent(all > 0 ? static_cast<int64_t>(read / all * 100) : 0);
 }
 
 }  // namespace orchard

@@ -26,14 +26,14 @@ struct Shortcut {
 };
 constexpr Shortcut kLeftShortcuts[]{
     {"LoginBonus", "calendar_month", {"ボーナス", "Bonus", "Bonus", "Bonus"}},
-    {"OsusumeGame", "apps", {"おすすめゲーム", "More games", "Weitere Spiele", "Autres jeux"}},
+    {"OsusumeGame", "apps", {"おすすめ\nゲーム", "More games", "Weitere\nSpiele", "Autres jeux"}},
 };
 constexpr Shortcut kRightShortcuts[]{
     {"SelectCharacter", "groups", {"ルート選択", "Routes", "Routen", "Routes"}},
     {"ScenarioAlbum", "collections_bookmark", {"アルバム", "Album", "Album", "Album"}},
     {"Trade", "storefront", {"交換所", "Trade shop", "Tauschladen", "Échanges"}},
     {"Tech", "self_improvement", {"テクニック", "Techniques", "Techniken", "Techniques"}},
-    {"StressCheckTop", "monitor_heart", {"ストレス\nチェック", "Stress check", "Stresscheck", "Test de stress"}},
+    {"StressCheckTop", "monitor_heart", {"ストレス\nチェック", "Stress check", "Stresscheck", "Test de\nstress"}},
 };
 
 // At home the header shows only its status line, and the footer's balloons need room above it.

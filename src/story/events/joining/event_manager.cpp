@@ -7,6 +7,7 @@
 #include "core/dialog/my_dialog.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
+#include "core/written_forms.h"
 #include "engine/base/log.h"
 #include "story/events/event_texts.h"
 
@@ -88,9 +89,7 @@ void EventManager::SetScoreText() {
   const QARVEvent* event = carousel->InView(eventList);
   descriptionText->text = event ? std::string(event->description) : "";
   needCoinText->text = std::to_string(event && event->played ? event->needCoin.value_or(0) : 0);
-  progressText->text = !event                   ? "0"
-                       : event->progress == 100 ? "CLEAR!"
-                                                : std::to_string(event->progress.value_or(0)) + "%";
+  progressText->text = !event ? "0" : event->progress == 100 ? "CLEAR!" : ShownPercent(event->progress.value_or(0));
   limitText->text = event ? EventTimeText(*event) : "";
 }
 
