@@ -13,7 +13,7 @@ using FuncType = ScenarioAlbumButton::FuncType;
 constexpr Caption kMainTab{"メイン", "Main", "Story", "Histoire"};
 constexpr Caption kGachaTab{"ガチャ", "Boxes", "Boxen", "Boîtes"};
 constexpr Caption kEventTab{"イベント", "Events", "Events", "Événements"};
-constexpr Caption kTradeTab{"交換", "Trade", "Tauschladen", "Échanges"};
+constexpr Caption kTradeTab{"交換", "Trade", "Tausch", "Échanges"};
 constexpr Caption kTechniqueTab{"テクニック", "Techniques", "Techniken", "Techniques"};
 constexpr Caption kUnread{"未読", "Unread", "Neu", "Non lus"};
 constexpr Caption kChooseRoute{"どちらを読みますか？", "Which version?", "Welche Fassung?", "Quelle version ?"};
