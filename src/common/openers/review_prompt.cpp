@@ -11,7 +11,8 @@ namespace {
 
 using namespace kit;
 
-constexpr Caption kReviewTitle{"ご感想をお寄せください", "Share your thoughts", "Teile deine Meinung", "Donnez votre avis"};
+constexpr Caption kReviewTitle{"ご感想をお寄せください", "Share your thoughts", "Teile deine Meinung",
+                               "Donnez votre avis"};
 constexpr Caption kReview{"レビューする", "Review", "Bewerten", "Noter"};
 constexpr Caption kNotNow{"あとで", "Not now", "Später", "Plus tard"};
 constexpr int kStars = 5;
