@@ -52,16 +52,17 @@ TEST_F(Labels, WordsThatLinesOfProseKeepWhole) {
   typography::KeepWhole("クイルムーア館");
   typography::KeepWhole("Haus Quillmoor");
   const std::string kana = "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろ";
+  const auto first = [&kana](size_t characters) { return kana.substr(0, characters * 3); };  // three bytes each
   const struct {
     std::string text;
     float width;
     std::vector<int> starts;
   } cases[] = {
-      {kana.substr(0, 16 * 3) + "スタミナ、つてとなにぬ", 400, {0, 21}},
-      {kana.substr(0, 39 * 3) + "アカウントのなまえ", 420, {0, 20, 39}},
-      {kana.substr(0, 12 * 3) + "クイルムーア館のなまえです", 320, {0, 12}},
+      {first(16) + "スタミナ、つてとなにぬ", 400, {0, 21}},
+      {first(39) + "アカウントのなまえ", 420, {0, 20, 39}},
+      {first(12) + "クイルムーア館のなまえです", 320, {0, 12}},
       {"レンが袖でみがいた一個。ハート30個分。", 300, {0, 12}},
-      {kana.substr(0, 10 * 3) + "ダイヤ30個でおかえしのてがみ", 300, {0, 10}},
+      {first(10) + "ダイヤ30個でおかえしのてがみ", 300, {0, 10}},
       {house, 150, {0, 3, 18}},
   };
   for (const auto& [text, width, starts] : cases) {

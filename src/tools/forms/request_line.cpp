@@ -52,8 +52,9 @@ void Clear() {
 Shown Now() { return shown; }
 
 void Pass(float seconds) {
-  if (shown.kind != Kind::kAnswered || (answerLeft -= seconds) > 0) return;
-  shown = {};
+  if (shown.kind != Kind::kAnswered) return;
+  answerLeft -= seconds;
+  if (answerLeft <= 0) shown = {};
 }
 
 }  // namespace orchard::tools::request_line
