@@ -24,12 +24,14 @@ TEST(WindowPlacement, AFormComesBackWholeOnTheDesktopWhereverThePhoneWindowStood
     Vec2 corner;
   };
   const Desktop small{.usable = {{0, 0}, {1024, 768}}, .titleBar = 28};
+  const Desktop low{.usable = {{0, 0}, {1366, 740}}, .titleBar = 28};
   const Desktop second{.usable = {{1366, 40}, {3286, 1120}}, .titleBar = 28};
   for (const auto& [what, current, desktop, size, corner] : std::vector<Case>{
            {"the phone window in the middle", At({484, 30}, kPhone), kLaptop, kForm, {42, 28}},
            {"the phone window at the right edge", At({969, 50}, kPhone), kLaptop, kForm, {86, 43}},
            {"a window already of that size stays", At({40, 30}, kForm), kLaptop, kForm, {40, 30}},
            {"a desktop narrower than the form", At({313, 50}, kPhone), small, {1024, 576}, {0, 115}},
+           {"a desktop too low for the form and its title bar", At({484, 30}, kPhone), low, {1265, 712}, {50, 28}},
            {"a second display", At({2000, 300}, kPhone), second, kForm, {1558, 293}},
        }) {
     const Vec2 fitted = FittingSize(kForm, desktop);
