@@ -53,10 +53,13 @@ TEST_F(MiniGames, EachPlaceEarnsTrustAndPlayMoreLeadsToTheQuiz) {
   }
   EXPECT_EQ(Last("user/randomgame/play").fields, (Fields{{"lang", "en"}, {"storyID", Story()}, {"eventStoryID", ""}}));
 
+  // The button says what it opens: a quiz after a walk, another one after a quiz.
   const int before = Trust();
+  EXPECT_EQ(game.TextOf("Layer/PlayMore/Label"), "Take a quiz");
   Go("PlayMore", "MiniGameMain");
   Go("Choice2", "MiniGameResult");
   ExpectTrustRoseFrom(before);
+  EXPECT_EQ(game.TextOf("Layer/PlayMore/Label"), "One more quiz");
   EXPECT_FALSE(ShowsPicture("Place") || ShowsPicture("Figure"));
   EXPECT_FALSE(Enabled("PlayMore")) << "the stamina is used up";
 }
@@ -111,6 +114,11 @@ TEST_F(MiniGames, SkippingPaysForEveryPlayAndTheAdvertBonusIsFree) {
   WatchAdvert();
   EXPECT_EQ(Last("user/randomgame/play").Field("skipCount"), "999");
   EXPECT_EQ(game.TextOf("Bonus/Words"), "Your score increased by another 30 by watching a video.");
+  const Rect ok = view::VisibleRect(game.Find("Bonus/OK"));
+  const Rect note = view::VisibleRect(game.Find("Result/Note"));
+  const Rect card = view::VisibleRect(game.Find("Result"));
+  EXPECT_GE(ok.min.y - note.max.y, 16) << "the note on stamina stands clear of OK";  // y grows upwards
+  EXPECT_GE(note.min.y - card.min.y, 16) << "and of the card's edge";
   EXPECT_EQ(miniGameGauge, 1);
   Go("Bonus/OK", "MiniGame");
   EXPECT_EQ(game.TextOf("Status/Trust"), std::to_string(Trust()));

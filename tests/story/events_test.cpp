@@ -215,6 +215,20 @@ TEST_F(Events, TimeRunsOutInTheMiddleOfARoute) {
   game.UntilText("Lantern Festival");
 }
 
+TEST_F(Events, UnderADayTheListWritesTheTimeLeftAsTheEventsOwnPageDoes) {
+  StartOnRoute([](AccountEditor& player) { player.JoinEvent("event_lantern"); });
+  const TimeSpan rest = TimeSpan::FromSeconds(QARVMainSystem::GetEventCurrentRestTime());
+  game.PassTime(rest - TimeSpan::FromMinutes(4 * 60 + 4));
+  Go("Footer/Home", "MyPage");
+  game.Tap("Footer/Event");
+  Go("EventPopUp/AllEvents", "Event");
+  const int left = QARVMainSystem::GetEventCurrentRestTime();
+  ASSERT_LT(left, 86'400);
+  const std::string limit = game.TextOf("Details/Limit");
+  EXPECT_EQ(limit, "Time left: " + DurationText(left));
+  EXPECT_THAT(limit, testing::Not(testing::HasSubstr(" d "))) << "no day that is not there";
+}
+
 TEST_F(Events, NothingPlaysWithoutAnAnswer) {
   StartOnRoute([](AccountEditor& player) { player.JoinEvent("event_lantern"); });
   server.Inject("event/scenario/start", Fault::Answer(429));
