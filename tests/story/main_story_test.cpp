@@ -102,12 +102,34 @@ TEST_F(MainStory, TheAffectionGateOpensAtExactlyTheRequiredPoints) {
   EXPECT_EQ(game.TextOf("Gate/Required"), "10");
   EXPECT_FALSE(game.Sees("Gate/Read"));
   EXPECT_FALSE(game.Sees("Ending"));
+  constexpr const char* kWaiting = "The next chapter opens once he is fond enough of you.";
+  EXPECT_TRUE(game.SeesText(kWaiting));
   Refill("Gate/Refill");
   game.Tap("Gain/OK");
   game.UntilVisible("Gate/Read");
   EXPECT_EQ(game.TextOf("Gate/Held"), "10");
+  EXPECT_FALSE(game.SeesText(kWaiting)) << "a gate that is met does not speak of the future";
+  EXPECT_TRUE(game.Sees("Gate/MetMessage"));
   EXPECT_EQ(game.Find("Gate/Progress").Get<kit::ProgressBar>()->share, 1);
   Go("Gate/Read", "Main");
+}
+
+TEST_F(MainStory, ANewMissionIsToldAfterTheAffectionThatTheChapterBrought) {
+  StartAtHome([](AccountEditor& player) { player.AdvanceTo("ren_2_1").SetPoints(kRen, 50, 0); });
+  Go("ReadOn", "Story");
+  Go("Chapter/Start", "StoryMissionAffection");
+  game.Tap("Gate/Read");
+  ReadScenario(game);
+  game.UntilVisible("Gain");
+  game.Wait(30);
+  EXPECT_TRUE(screens::Loaded("MissionOccurrence"));
+  EXPECT_FALSE(game.Sees("Announcement")) << "the gain comes first";
+  game.Tap("Gain/OK");
+  game.UntilVisible("Announcement");
+  Go("Announcement/Close", "StoryMission");
+  game.Wait(30);
+  EXPECT_FALSE(game.Sees("Gain")) << "and is told once";
+  EXPECT_TRUE(game.CanTap("Gate/MiniGame"));
 }
 
 TEST_F(MainStory, AnUnknownRequirementKeepsTheGateShutAndItsBarEmpty) {
