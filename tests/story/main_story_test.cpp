@@ -1,3 +1,4 @@
+#include "core/config.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
@@ -44,6 +45,27 @@ class MainStory : public GameTest {
     game.Tap("Dialog/Close");
   }
 };
+
+TEST_F(MainStory, TheFirstNoticeSpeaksOfThePageThatHoldsStartAndOfTheStoryAheadOfIt) {
+  StartInThePrologue();
+  ASSERT_TRUE(game.Sees("Chapter/Start"));
+  const std::pair<int, const char*> kFirstLines[] = {
+      {Config::kEnglish, "Tap “Start” below to begin the story."},
+      {Config::kGerman, "Tippe unten auf „Start“, um die Geschichte zu beginnen."},
+      {Config::kFrench, "Touchez « Commencer » ci-dessous pour entrer dans l’histoire."},
+      {Config::kJapanese, "次の画面で「START」ボタンをタップして、プロローグをお楽しみください。"}};
+  for (const auto& [language, firstLine] : kFirstLines) {
+    Config::SetLanguageType(language);
+    prefs::SetInt(keys::kProloguePop1, 0);
+    screens::Load("Story");
+    game.UntilVisible("Dialog/Close");
+    const std::string notice = game.TextOf("Dialog/Body/Text");
+    EXPECT_EQ(notice.substr(0, notice.find('\n')), firstLine);
+    EXPECT_EQ(std::ranges::count(notice, '\n'), 2) << notice;
+    game.Tap("Dialog/Close");
+    game.UntilGone("Dialog/Close");
+  }
+}
 
 TEST_F(MainStory, APreviewReportsNothingAndTakesNoTicket) {
   StartAtHome();
