@@ -4,6 +4,7 @@
 #include "engine/graphics/image.h"
 #include "features/features_test.h"
 #include "features/mini_game/mini_game_manager.h"
+#include "server/catalogue/catalogue.h"
 
 namespace orchard {
 namespace {
@@ -57,6 +58,7 @@ TEST_F(MiniGames, EachPlaceEarnsTrustAndPlayMoreLeadsToTheQuiz) {
   const int before = Trust();
   EXPECT_EQ(game.TextOf("Layer/PlayMore/Label"), "Take a quiz");
   Go("PlayMore", "MiniGameMain");
+  EXPECT_EQ(Last("minigame/get").Field("storyID"), Story());
   Go("Choice2", "MiniGameResult");
   ExpectTrustRoseFrom(before);
   EXPECT_EQ(game.TextOf("Layer/PlayMore/Label"), "One more quiz");
@@ -69,6 +71,9 @@ TEST_F(MiniGames, TheQuizFetchesItsQuestionAndCostsOnlyWhenAnswered) {
   Go("Page/Quiz", "MiniGameMain");
   EXPECT_EQ(Last("user/minigame/play").body, "");
   EXPECT_EQ(game.TextOf("Card/Question"), std::string(miniGameGet->question));
+  // On Ren's story the question is about Ren, whose trust it raises.
+  EXPECT_EQ(Last("minigame/get").Field("storyID"), Story());
+  EXPECT_EQ(server::Get(server.GetCatalogue().quizzes, std::string(miniGameGet->minigameID)).character, "chara_01");
 
   server.Inject("user/minigame/play", Fault::Answer(500));
   game.Tap("Choice1");
