@@ -1,6 +1,7 @@
 #include "core/answer_queries.h"
 #include "core/system_text_manager.h"
 #include "engine/base/strings.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "features/features_test.h"
 #include "features/mini_game/mini_game_manager.h"
@@ -124,6 +125,11 @@ TEST_F(MiniGames, SkippingPaysForEveryPlayAndTheAdvertBonusIsFree) {
   const Rect card = view::VisibleRect(game.Find("Result"));
   EXPECT_GE(ok.min.y - note.max.y, 16) << "the note on stamina stands clear of OK";  // y grows upwards
   EXPECT_GE(note.min.y - card.min.y, 16) << "and of the card's edge";
+  // The seal's sparkles are clipped to the band between the title and the words.
+  const Rect glow = view::VisibleRect(game.Find("Bonus/Glow"));
+  EXPECT_TRUE(game.Find("Bonus/Glow").Get<Mask>());
+  EXPECT_LE(glow.max.y, view::VisibleRect(game.Find("Result/Title")).min.y);
+  EXPECT_GE(glow.min.y, view::VisibleRect(game.Find("Bonus/Words")).max.y);
   EXPECT_EQ(miniGameGauge, 1);
   Go("Bonus/OK", "MiniGame");
   EXPECT_EQ(game.TextOf("Status/Trust"), std::to_string(Trust()));

@@ -227,6 +227,17 @@ TEST_F(Events, UnderADayTheListWritesTheTimeLeftAsTheEventsOwnPageDoes) {
   const std::string limit = game.TextOf("Details/Limit");
   EXPECT_EQ(limit, "Time left: " + DurationText(left));
   EXPECT_THAT(limit, testing::Not(testing::HasSubstr(" d "))) << "no day that is not there";
+
+  // In every language: hours and minutes, and no day.
+  const std::tuple<int, const char*, const char*> kWords[] = {{Config::kGerman, "Restzeit: 4 Std. ", " Min."},
+                                                              {Config::kFrench, "Temps restant\u00a0: 4 h ", " min"},
+                                                              {Config::kJapanese, "残り時間：04 時間 ", " 分"}};
+  for (const auto& [language, start, end] : kWords) {
+    Config::SetLanguageType(language);
+    screens::Load("Event");
+    game.Wait(3);
+    EXPECT_THAT(game.TextOf("Details/Limit"), testing::AllOf(testing::StartsWith(start), testing::EndsWith(end)));
+  }
 }
 
 TEST_F(Events, NothingPlaysWithoutAnAnswer) {

@@ -3,6 +3,7 @@
 #include "common/look/residents.h"
 #include "common/look/story_look.h"
 #include "core/qarv_main_system.h"
+#include "engine/graphics/canvas.h"
 #include "features/mini_game/mini_game_animation.h"
 #include "features/mini_game/mini_game_layout.h"
 #include "features/mini_game/mini_game_result.h"
@@ -100,7 +101,10 @@ MiniGameResult::Layer AddLayer(Object& sheet, MiniGameResult& result, LayerKind 
 void AddBonus(Object& sheet, MiniGameResult& result) {
   Object& bonus = sheet.AddChild("Bonus");
   bonus.SetActive(false);
-  BuildSparkleBurst(kit::Seal(bonus, kit::kTrust.icon, at::TopCentre(100, 120, 120), kit::kLeaf));
+  // The sparkles keep to the band between the title and the words, so that none crosses either.
+  Object& glow = bonus.AddChild("Glow", at::Top(88, 144));
+  glow.Add<Mask>();
+  BuildSparkleBurst(kit::Seal(glow, kit::kTrust.icon, at::TopCentre(12, 120, 120), kit::kLeaf)).scale = {0.6f, 0.6f};
   result.adRewardText = kit::Label(bonus, "Words", "", at::Top(232, 96, 64), kit::kBody.Centred());
   // Clear of the note at the card's foot.
   kit::PrimaryButton(bonus, "OK", caption::ok, go::To(sheet, "MiniGame"),
