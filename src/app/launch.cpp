@@ -143,10 +143,12 @@ Routine<> TellThenOpenFirstScreen(prefs::Trouble trouble) {
 
 }  // namespace
 
+// A limit on a file's size would otherwise end the game in the middle of a write; ignored, the write fails, and a
+// download tells the player that the disk is full. The sound device's library writes a large file as it opens, so
+// this comes before anything else.
+void Startup::IgnoreFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
 void Startup::RuntimeInit() {
-  // A limit on a file's size would otherwise end the game in the middle of a write; ignored, the write fails, and a
-  // download tells the player that the disk is full.
-  std::signal(SIGXFSZ, SIG_IGN);
   // A decoded picture takes megabytes until its upload. Once the first such block is freed, glibc would serve the
   // next ones from the heap, which keeps its high-water mark; a fixed threshold hands each back at once.
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
