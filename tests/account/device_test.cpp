@@ -79,12 +79,26 @@ TEST_F(Device, ARegistrationWhoseAnswerNeverReachedTheDeviceGetsTheSameAccountAt
   EXPECT_FALSE(prefs::HasKey(keys::kRegistrationKey));
 }
 
-TEST_F(Device, LinesReadWhileTheDeviceCannotSaveAreTold) {
+// The ticket would come back at the next start, as the lines read would be unread again.
+TEST_F(Device, AChapterThatCostsATicketWaitsUntilTheDeviceCanSave) {
   StartAtHome();
-  files::Simulate({folders::Preferences(), 0, ENOSPC});
   game.Tap("ReadOn");
   game.UntilScreen("Story");
+  const int tickets = QARVMainSystem::storyGauge;
+  files::Simulate({folders::Preferences(), 0, ENOSPC});
   game.Tap("Chapter/Start");
+  const std::string told = game.DismissMessage();
+  EXPECT_THAT(told, HasSubstr(kNoSpace));
+  EXPECT_THAT(told, HasSubstr("The chapter did not start, and no story ticket was used."));
+  game.Settle();
+  EXPECT_EQ(screens::ActiveName(), "Story");
+  EXPECT_FALSE(game.Sees("Dialog/OK"));
+
+  files::Simulate({});
+  game.Tap("Chapter/Start");
+  game.UntilScreen("Main");
+  EXPECT_EQ(QARVMainSystem::storyGauge, tickets);
+  files::Simulate({folders::Preferences(), 0, ENOSPC});
   EXPECT_THAT(game.DismissMessage(), HasSubstr(kNoSpace));
   files::Simulate({});
 }
