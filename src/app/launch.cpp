@@ -125,6 +125,16 @@ constexpr Caption kDownloadsWait{"それまでは、ダウンロードした\n�
                                  "Bis dahin können heruntergeladene Bilder und Musik nicht gespeichert werden.",
                                  "D’ici là, les images et la musique téléchargées ne peuvent pas être gardées."};
 
+// A new player whose device cannot keep an account hears why from the language screen, which cannot make one then.
+// Otherwise the launch tells it, and the retries, which now know whether the preferences are kept, need not.
+bool LaunchTells() {
+  const bool preferencesKept = prefs::CanSave();
+  const bool newPlayer = std::string_view(FirstScreen()) == "LanguageSelect" && QARVMainSystem::userToken.empty();
+  if (!preferencesKept && newPlayer) return false;
+  DeviceStorage::Told();
+  return true;
+}
+
 // The player hears why before anything else, and the game then goes on without keeping its downloads.
 Routine<> TellThenOpenFirstScreen(prefs::Trouble trouble) {
   co_await Until([] { return MyDialog::shared != nullptr; });
@@ -183,9 +193,9 @@ void Startup::RuntimeInit() {
   if (StoredAccount::MayHaveLostAccount()) prefs::SetInt(keys::kFirstStartup, 0);
   if (!settings.tools) ReadFlags::Load();  // the tools number their own scripts
   MyAssetBundleManager::LoadInitialAssetBundle();
-  if (const prefs::Trouble trouble = prefs::TroubleOf(files::WriteError(folders::Data()));
-      trouble != prefs::Trouble::kNone) {
-    log::Warning("The data folder {} cannot be written", folders::Data());
+  const prefs::Trouble trouble = prefs::TroubleOf(files::WriteError(folders::Data()));
+  if (trouble != prefs::Trouble::kNone) log::Warning("The data folder {} cannot be written", folders::Data());
+  if (trouble != prefs::Trouble::kNone && LaunchTells()) {
     ApplicationManager::Instance().Start(TellThenOpenFirstScreen(trouble));
   } else {
     screens::LoadAsync(FirstScreen());

@@ -122,8 +122,8 @@ Trouble TroubleOf(int error) {
     case EDQUOT:
     case EFBIG: return Trouble::kNoSpace;
     case EACCES:
-    case EPERM:
-    case EROFS: return Trouble::kNoPermission;
+    case EPERM: return Trouble::kNoPermission;
+    case EROFS: return Trouble::kReadOnly;
     default: return Trouble::kOther;
   }
 }
