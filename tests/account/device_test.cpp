@@ -108,13 +108,18 @@ struct Damage {
   std::string bytes;
   int readError;
   const char* why;
+  bool folder = false;  // in the file's place
 };
 
 class DamagedPreferences : public Device, public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedPreferences, AskBeforeANewAccountAndOfferTheTakeOver) {
   const Damage& damage = GetParam();
-  files::Write(File(), damage.bytes);
+  if (damage.folder) {
+    files::CreateFolder(File());
+  } else {
+    files::Write(File(), damage.bytes);
+  }
   files::Simulate({File(), damage.readError, 0});
   prefs::Reload();
   files::Simulate({});
@@ -140,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Damage{"Cut", R"({"qarv_first_startup":1,"qarv_language_ty)", 0, "is damaged"},
                     Damage{"Empty", "", 0, "is damaged"}, Damage{"Zeros", std::string(512, '\0'), 0, "is damaged"},
                     Damage{"NotReadable", R"({"qarv_user_token":"abc"})", EACCES, "not allowed to read"},
-                    Damage{"ReadFails", R"({"qarv_user_token":"abc"})", EIO, "could not be read"}),
+                    Damage{"ReadFails", R"({"qarv_user_token":"abc"})", EIO, "could not be read"},
+                    Damage{"Folder", "", 0, "could not be read", true}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Device, ATokenThatIsWholeInDamagedPreferencesKeepsTheAccount) {
