@@ -161,6 +161,36 @@ INSTANTIATE_TEST_SUITE_P(Devices, KilledTakeOver,
                          testing::Values(Before{"Damaged", false}, Before{"WithItsOwnAccount", true}),
                          [](const auto& info) { return info.param.name; });
 
+// The device's own account has not finished its opening, which would otherwise play first.
+TEST_F(TakeOver, ThatWasCutShortIsToldAtTheStartOfADeviceInItsOpening) {
+  const server::AccountEditor account = Elsewhere();
+  const server::AccountEditor own = server.CreateAccount();
+  const int newest = server.NewestAccount().id;
+  prefs::SetString(keys::kUserToken, own.token);
+  prefs::SetString(keys::kTransferCode, own.transferCode);
+  prefs::SetInt(keys::kUserId, own.id);
+  for (const char* done : {keys::kFirstStartup, keys::kFirstPrivacyPolicy, keys::kTransferUnfinished}) {
+    prefs::SetInt(done, 1);
+  }
+  prefs::SaveNow();
+  game.Launch();
+  game.Until(
+      [&] {
+        if (screens::ActiveName() == "Main") throw DriveError("the opening plays before the take-over is asked for");
+        return game.SeesText(kUnfinished);
+      },
+      "the question of the take-over");
+  EXPECT_EQ(screens::ActiveName(), "Top");
+  game.DismissMessage();
+  ASSERT_TRUE(game.Sees("TransferPanel"));
+  game.Find("TransferPanel/Code").Get<InputField>()->SetValue(account.transferCode);
+  game.Find("TransferPanel/Password").Get<InputField>()->SetValue(kPassword);
+  game.Tap("TakeOver");
+  game.Tap("Dialog/Close");
+  GoHomeAgain();
+  ExpectAccountBack(account, newest);
+}
+
 TEST_F(TakeOver, WaitsForTheDeviceToSaveBeforeItIsSentAndBeforeTheNewTokenIsUsed) {
   const server::AccountEditor account = Elsewhere();
   PrepareReturningPlayer(server);
