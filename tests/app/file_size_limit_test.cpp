@@ -18,10 +18,11 @@ TEST_F(FileSizeLimit, LeavesTheWindowOpenUntilThePlayerClosesIt) {
   if (std::system("command -v xvfb-run xdotool >/dev/null") != 0) GTEST_SKIP() << "xvfb-run and xdotool are needed";
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "orchard";
   const ScratchFolder exchange;
-  // The game's status, or "no window" when none came within a minute. What the window's libraries keep until they are
-  // unloaded is not the game's to free, so a leak check would fail the game's status.
+  // The game's status, or "no window" when none came within a minute; a game that does not end when asked to is ended
+  // after two minutes, with the status of a time limit. What the window's libraries keep until they are unloaded is
+  // not the game's to free, so a leak check would fail the game's status.
   files::Write(exchange / "play.sh", fmt::format(R"(ulimit -f 4096
-ASAN_OPTIONS=detect_leaks=0 '{}' --server {} --data-dir '{}' --size 450x800 &
+ASAN_OPTIONS=detect_leaks=0 timeout -k 10 120 '{}' --server {} --data-dir '{}' --size 450x800 &
 game=$!
 for _ in $(seq 600); do
   window=$(xdotool search --name '^Orchard Letters$' 2>/dev/null | head -n 1)
