@@ -131,7 +131,7 @@ bool LaunchTells() {
   const bool preferencesKept = prefs::CanSave();
   const bool newPlayer = std::string_view(FirstScreen()) == "LanguageSelect" && QARVMainSystem::userToken.empty();
   if (!preferencesKept && newPlayer) return false;
-  DeviceStorage::Told();
+  DeviceStorage::MarkTold();
   return true;
 }
 

@@ -64,7 +64,7 @@ std::string WhyNotSaved(prefs::Trouble trouble) {
   }
 }
 
-void Told() { told = true; }
+void MarkTold() { told = true; }
 
 std::optional<Routine<>> Tick() {
   const double now = frame::RealSeconds();

@@ -16,7 +16,7 @@ namespace orchard::DeviceStorage {
 std::optional<Routine<>> Tick();
 
 // The player is being told why the device cannot save, so the retries need not tell it again.
-void Told();
+void MarkTold();
 
 // Why the device cannot save, in the player's language.
 std::string WhyNotSaved(prefs::Trouble trouble);
