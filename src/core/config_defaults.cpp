@@ -35,7 +35,7 @@ constexpr std::pair<const char*, bool*> kSwitches[] = {{keys::kForceSkip, &Reade
                                                        {keys::kFaceWindow, &ReaderSettings::faceON}};
 
 void Refuse(std::string_view key) {
-  log::Warning("The stored setting {} is none that the game writes; it is left out", key);
+  log::Warning("The stored setting {} holds no value that the game writes; the default stays", key);
 }
 
 // What the game stored under `key`: a value of another type or beyond the range that the game writes is left out, so
