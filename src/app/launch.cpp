@@ -125,6 +125,16 @@ constexpr Caption kDownloadsWait{"それまでは、ダウンロードした\n�
                                  "Bis dahin können heruntergeladene Bilder und Musik nicht gespeichert werden.",
                                  "D’ici là, les images et la musique téléchargées ne peuvent pas être gardées."};
 
+// A new player whose device cannot keep an account hears why from the language screen, which cannot make one then.
+// Otherwise the launch tells it, and the retries, which now know whether the preferences are kept, need not.
+bool LaunchTells() {
+  const bool preferencesKept = prefs::CanSave();
+  const bool newPlayer = std::string_view(FirstScreen()) == "LanguageSelect" && QARVMainSystem::userToken.empty();
+  if (!preferencesKept && newPlayer) return false;
+  DeviceStorage::MarkTold();
+  return true;
+}
+
 // The player hears why before anything else, and the game then goes on without keeping its downloads.
 Routine<> TellThenOpenFirstScreen(prefs::Trouble trouble) {
   co_await Until([] { return MyDialog::shared != nullptr; });
@@ -143,10 +153,12 @@ Routine<> TellThenOpenFirstScreen(prefs::Trouble trouble) {
 
 }  // namespace
 
+// A limit on a file's size would otherwise end the game in the middle of a write; ignored, the write fails, and a
+// download tells the player that the disk is full. The sound device's library writes a large file as it opens, so
+// this comes before anything else.
+void Startup::IgnoreFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
 void Startup::RuntimeInit() {
-  // A limit on a file's size would otherwise end the game in the middle of a write; ignored, the write fails, and a
-  // download tells the player that the disk is full.
-  std::signal(SIGXFSZ, SIG_IGN);
   // A decoded picture takes megabytes until its upload. Once the first such block is freed, glibc would serve the
   // next ones from the heap, which keeps its high-water mark; a fixed threshold hands each back at once.
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
@@ -181,9 +193,9 @@ void Startup::RuntimeInit() {
   if (StoredAccount::MayHaveLostAccount()) prefs::SetInt(keys::kFirstStartup, 0);
   if (!settings.tools) ReadFlags::Load();  // the tools number their own scripts
   MyAssetBundleManager::LoadInitialAssetBundle();
-  if (const prefs::Trouble trouble = prefs::TroubleOf(files::WriteError(folders::Data()));
-      trouble != prefs::Trouble::kNone) {
-    log::Warning("The data folder {} cannot be written", folders::Data());
+  const prefs::Trouble trouble = prefs::TroubleOf(files::WriteError(folders::Data()));
+  if (trouble != prefs::Trouble::kNone) log::Warning("The data folder {} cannot be written", folders::Data());
+  if (trouble != prefs::Trouble::kNone && LaunchTells()) {
     ApplicationManager::Instance().Start(TellThenOpenFirstScreen(trouble));
   } else {
     screens::LoadAsync(FirstScreen());

@@ -45,6 +45,7 @@ void RunFrames() {
 }
 
 int Run(std::vector<std::string> arguments) {
+  Startup::IgnoreFileSizeLimit();
   const Options options = ApplyOptions(std::move(arguments));
   if (options.exitCode) return *options.exitCode;
   if (const auto failure = display::Open({.title = "Orchard Letters", .size = options.windowSize})) {

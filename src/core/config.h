@@ -24,6 +24,8 @@ struct Config {
   static void InitConfig();
   // Applies those that the player has stored.
   static void LoadConfig_QARV();
+  // Stores every value that the story's settings screen changes, as the player has applied them.
+  static void SaveConfig();
   static void SetLanguageType(int type);
   // "_de", "_fr", "_en" or "_ja"; empty for an unknown type.
   static std::string GetLanguage();

@@ -27,6 +27,13 @@ constexpr Caption kNoPermission{
     "Einstellungen des Geräts.",
     "Le jeu n’a pas le droit d’écrire sur cet appareil : il ne peut pas enregistrer.\nAutorisez-le dans les réglages "
     "de l’appareil."};
+constexpr Caption kReadOnly{
+    "端末のストレージが読み取り専用のため、\nデータを保存できません。\n端末を再起動すると、直ることがあります。",
+    "The device’s storage is read-only, so the game cannot save.\nRestarting the device may help.",
+    "Der Speicher des Geräts ist schreibgeschützt, daher kann das Spiel nicht speichern.\nEin Neustart des Geräts kann "
+    "helfen.",
+    "Le stockage de l’appareil est en lecture seule : le jeu ne peut pas enregistrer.\nRedémarrer l’appareil peut "
+    "aider."};
 constexpr Caption kCannotSave{"端末にデータを保存できません。\n端末を再起動すると、直ることがあります。",
                               "The game cannot save on this device.\nRestarting the device may help.",
                               "Das Spiel kann auf diesem Gerät nicht speichern.\nEin Neustart des Geräts kann helfen.",
@@ -52,9 +59,12 @@ std::string WhyNotSaved(prefs::Trouble trouble) {
   switch (trouble) {
     case prefs::Trouble::kNoSpace: return kNoSpace.Now();
     case prefs::Trouble::kNoPermission: return kNoPermission.Now();
+    case prefs::Trouble::kReadOnly: return kReadOnly.Now();
     default: return kCannotSave.Now();
   }
 }
+
+void MarkTold() { told = true; }
 
 std::optional<Routine<>> Tick() {
   const double now = frame::RealSeconds();

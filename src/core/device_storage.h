@@ -15,6 +15,9 @@ namespace orchard::DeviceStorage {
 // read flags, and returns a routine that tells the player when they must now be told.
 std::optional<Routine<>> Tick();
 
+// The player is being told why the device cannot save, so the retries need not tell it again.
+void MarkTold();
+
 // Why the device cannot save, in the player's language.
 std::string WhyNotSaved(prefs::Trouble trouble);
 

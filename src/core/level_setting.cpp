@@ -44,10 +44,10 @@ const LevelSetting levels::messageTextTransparent{
     &ReaderSettings::messageTextTransparent, nullptr, keys::kMessageTextTransparent};
 const LevelSetting levels::autoSpeed{
     "AutoSpeed", "play_circle", {"オートの速さ", "Auto speed", "Auto-Tempo", "Vitesse auto"},
-    &ReaderSettings::autoSpeed};
+    &ReaderSettings::autoSpeed, nullptr, keys::kAutoSpeed};
 const LevelSetting levels::skipSpeed{
     "SkipSpeed", "fast_forward", {"早送りの速さ", "Skip speed", "Vorspultempo", "Vitesse d’avance rapide"},
-    &ReaderSettings::skipSpeed};
+    &ReaderSettings::skipSpeed, nullptr, keys::kSkipSpeed};
 // clang-format on
 
 }  // namespace orchard

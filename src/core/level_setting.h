@@ -12,7 +12,7 @@ struct LevelSetting {
   // A reader setting itself, or the largest amplitude of the mixer's `parameter`.
   float* number;
   const char* parameter = nullptr;
-  // Where a slider keeps it.
+  // Where a slider, or the story's settings screen, keeps it.
   const char* key = nullptr;
 
   float Get() const;

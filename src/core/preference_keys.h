@@ -68,6 +68,14 @@ constexpr const char* kMessageSpeed = "qarv_message_speed";
 constexpr const char* kVoiceVolume = "qarv_voice_volume";
 constexpr const char* kBgmVolume = "qarv_bgm_volume";
 constexpr const char* kSeVolume = "qarv_se_volume";
+// Those that only the story's settings screen changes, stored when the player applies them: floats read with -1 for
+// "never changed", and integers read only where present (1 on, 0 off; the system voice is its chooser's index).
+constexpr const char* kAutoSpeed = "qarv_auto_speed";
+constexpr const char* kSkipSpeed = "qarv_skip_speed";
+constexpr const char* kForceSkip = "qarv_force_skip";
+constexpr const char* kFaceWindow = "qarv_face_window";
+constexpr const char* kStoryVoices = "qarv_story_voices";
+constexpr const char* kSystemVoice = "qarv_system_voice";
 
 // 1 once done or shown.
 constexpr const char* kLoginbonusAdReward = "qarv_loginbonus_ad_reward";

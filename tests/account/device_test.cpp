@@ -79,12 +79,26 @@ TEST_F(Device, ARegistrationWhoseAnswerNeverReachedTheDeviceGetsTheSameAccountAt
   EXPECT_FALSE(prefs::HasKey(keys::kRegistrationKey));
 }
 
-TEST_F(Device, LinesReadWhileTheDeviceCannotSaveAreTold) {
+// The ticket would come back at the next start, as the lines read would be unread again.
+TEST_F(Device, AChapterThatCostsATicketWaitsUntilTheDeviceCanSave) {
   StartAtHome();
-  files::Simulate({folders::Preferences(), 0, ENOSPC});
   game.Tap("ReadOn");
   game.UntilScreen("Story");
+  const int tickets = QARVMainSystem::storyGauge;
+  files::Simulate({folders::Preferences(), 0, ENOSPC});
   game.Tap("Chapter/Start");
+  const std::string told = game.DismissMessage();
+  EXPECT_THAT(told, HasSubstr(kNoSpace));
+  EXPECT_THAT(told, HasSubstr("The chapter did not start, and no story ticket was used."));
+  game.Settle();
+  EXPECT_EQ(screens::ActiveName(), "Story");
+  EXPECT_FALSE(game.Sees("Dialog/OK"));
+
+  files::Simulate({});
+  game.Tap("Chapter/Start");
+  game.UntilScreen("Main");
+  EXPECT_EQ(QARVMainSystem::storyGauge, tickets);
+  files::Simulate({folders::Preferences(), 0, ENOSPC});
   EXPECT_THAT(game.DismissMessage(), HasSubstr(kNoSpace));
   files::Simulate({});
 }
@@ -94,13 +108,18 @@ struct Damage {
   std::string bytes;
   int readError;
   const char* why;
+  bool folder = false;  // in the file's place
 };
 
 class DamagedPreferences : public Device, public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedPreferences, AskBeforeANewAccountAndOfferTheTakeOver) {
   const Damage& damage = GetParam();
-  files::Write(File(), damage.bytes);
+  if (damage.folder) {
+    files::CreateFolder(File());
+  } else {
+    files::Write(File(), damage.bytes);
+  }
   files::Simulate({File(), damage.readError, 0});
   prefs::Reload();
   files::Simulate({});
@@ -126,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Damage{"Cut", R"({"qarv_first_startup":1,"qarv_language_ty)", 0, "is damaged"},
                     Damage{"Empty", "", 0, "is damaged"}, Damage{"Zeros", std::string(512, '\0'), 0, "is damaged"},
                     Damage{"NotReadable", R"({"qarv_user_token":"abc"})", EACCES, "not allowed to read"},
-                    Damage{"ReadFails", R"({"qarv_user_token":"abc"})", EIO, "could not be read"}),
+                    Damage{"ReadFails", R"({"qarv_user_token":"abc"})", EIO, "could not be read"},
+                    Damage{"Folder", "", 0, "could not be read", true}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Device, ATokenThatIsWholeInDamagedPreferencesKeepsTheAccount) {

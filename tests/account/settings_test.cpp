@@ -90,13 +90,15 @@ TEST_F(PadScreens, DiscardingRestoresEveryPageAndReturnsToTheStory) {
   EXPECT_THAT(ReadScenario(game), testing::Not(testing::IsEmpty()));
 }
 
-TEST_F(PadScreens, ApplyingKeepsTheLiveValuesOnlyAndDefaultsRedrawTheBars) {
+TEST_F(PadScreens, ApplyingStoresTheValuesAndDefaultsRedrawTheBars) {
   OpenSettings();
   const float fullWidth = game.Find("WindowOpacity/Bar").size.x;
   game.Tap("WindowOpacity/Less");
   Press("Circle");
   Answer("Yes");
-  EXPECT_FALSE(Config::changeParam || prefs::HasKey(keys::kMessageTransparent));
+  EXPECT_FALSE(Config::changeParam);
+  prefs::Reload();
+  EXPECT_FLOAT_EQ(prefs::GetFloat(keys::kMessageTransparent), 0.8f);
 
   Press("Triangle");
   Answer("Yes");
@@ -105,6 +107,35 @@ TEST_F(PadScreens, ApplyingKeepsTheLiveValuesOnlyAndDefaultsRedrawTheBars) {
   Answer("Yes");
   game.UntilScreen("Main");
   EXPECT_FLOAT_EQ(ReaderSettings::messageTransparent, 0.8f);
+}
+
+// Each value that the story's settings screen changes, applied in one run, is what a fresh start on the device plays
+// with; one that was changed and then discarded is not.
+TEST_F(PadScreens, AppliedSettingsAreThoseOfTheNextStart) {
+  PrepareReturningPlayer(server);
+  const DriveResult run = Drive(home.Path(),
+                                "home\nplay ren_happy_en\nuntil visible Menu\ntap Menu\nwait 20\npad Circle\n"
+                                "until screen Config_Main\nwait 5\n"
+                                "tap TextSpeed/Less\ntap AutoSpeed/Less\ntap AutoSpeed/Less\ntap SkipSpeed/Less\n"
+                                "tap SkipUnread/On\ntap FaceWindow/Off\ntap Next\n"
+                                "tap Music/More\ntap Effects/Less\ntap Voices/Less\ntap Voices/Less\n"
+                                "tap StoryVoices/Off\ntap SystemVoice/More\ntap Apply\ntap Dialog/Yes\nwait 10\n"
+                                "tap Effects/Less\ntap Back\ntap Dialog/Yes\nuntil screen Main\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+
+  game.Launch();
+  game.UntilScreen("Top");
+  EXPECT_FLOAT_EQ(ReaderSettings::messageSpeed, 0.6f);
+  EXPECT_NEAR(ReaderSettings::autoSpeed, 0.4f, 1e-6f);
+  EXPECT_FLOAT_EQ(ReaderSettings::skipSpeed, 0.8f);
+  EXPECT_FLOAT_EQ(ReaderSettings::messageTransparent, 1);
+  EXPECT_TRUE(ReaderSettings::forceskip);
+  EXPECT_FALSE(ReaderSettings::faceON);
+  EXPECT_NEAR(levels::bgm.Get(), 1, 1e-4f);
+  EXPECT_NEAR(levels::se.Get(), 0.6f, 1e-4f);
+  EXPECT_NEAR(levels::voice.Get(), 0.4f, 1e-4f);
+  EXPECT_EQ(AudioSettings::Mixer.Decibels("ETCVolume"), -80);
+  EXPECT_EQ(AudioSettings::sysvoiceCharaNo, 1);
 }
 
 TEST_F(PadScreens, SettingsThatTheClockCheckTakesAwayLeaveNothingPending) {

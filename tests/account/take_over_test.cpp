@@ -161,6 +161,57 @@ INSTANTIATE_TEST_SUITE_P(Devices, KilledTakeOver,
                          testing::Values(Before{"Damaged", false}, Before{"WithItsOwnAccount", true}),
                          [](const auto& info) { return info.param.name; });
 
+// The device's own account has not finished its opening, which would otherwise play first. Taken again, the take-over
+// brings the account; declined, the device's own opening follows from the title.
+class CutShortTakeOver : public TakeOver, public testing::WithParamInterface<bool> {};
+
+TEST_P(CutShortTakeOver, IsToldAtTheStartOfADeviceInItsOpening) {
+  const bool takenAgain = GetParam();
+  const server::AccountEditor account = Elsewhere();
+  const server::AccountEditor own = server.CreateAccount();
+  const int newest = server.NewestAccount().id;
+  prefs::SetString(keys::kUserToken, own.token);
+  prefs::SetString(keys::kTransferCode, own.transferCode);
+  prefs::SetInt(keys::kUserId, own.id);
+  for (const char* done : {keys::kFirstStartup, keys::kFirstPrivacyPolicy, keys::kTransferUnfinished}) {
+    prefs::SetInt(done, 1);
+  }
+  prefs::SaveNow();
+  game.Launch();
+  game.Until(
+      [&] {
+        if (screens::ActiveName() == "Main") throw DriveError("the opening plays before the take-over is asked for");
+        return game.SeesText(kUnfinished);
+      },
+      "the question of the take-over");
+  EXPECT_EQ(screens::ActiveName(), "Top");
+  game.DismissMessage();
+  ASSERT_TRUE(game.Sees("TransferPanel"));
+  if (takenAgain) {
+    game.Find("TransferPanel/Code").Get<InputField>()->SetValue(account.transferCode);
+    game.Find("TransferPanel/Password").Get<InputField>()->SetValue(kPassword);
+    game.Tap("TakeOver");
+    game.Tap("Dialog/Close");
+    GoHomeAgain();
+    ExpectAccountBack(account, newest);
+    return;
+  }
+  game.Tap("TransferPanel/Close");
+  game.Tap("Start");
+  game.Until(
+      [&] {
+        if (screens::ActiveName() == "DownloadAssets" && game.CanTap("Dialog/Yes")) game.Tap("Dialog/Yes");
+        return screens::ActiveName() == "Main";
+      },
+      "the opening");
+  EXPECT_EQ(prefs::GetInt(keys::kUserId, -1), own.id);
+  EXPECT_EQ(Sent("transfer/do"), 0);
+  EXPECT_EQ(server.NewestAccount().id, newest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CutShortTakeOver, testing::Bool(),
+                         [](const auto& info) { return info.param ? "TakenAgain" : "Declined"; });
+
 TEST_F(TakeOver, WaitsForTheDeviceToSaveBeforeItIsSentAndBeforeTheNewTokenIsUsed) {
   const server::AccountEditor account = Elsewhere();
   PrepareReturningPlayer(server);

@@ -4,8 +4,11 @@
 #include "assets/audio/sound_components.h"
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/files/web_preview_script.h"
+#include "core/config.h"
+#include "core/level_setting.h"
 #include "core/play/play_controls.h"
 #include "core/play/read_flags.h"
+#include "core/play/reader_settings.h"
 #include "engine/scene/screens.h"
 #include "engine/sound_samples.h"
 #include "engine/storage/preferences.h"
@@ -67,6 +70,32 @@ TEST_F(AudioService, StoredVolumesAndTheMuteReachTheSpeakers) {
   EXPECT_NEAR(test::HeardLevel(), 0.5 * 0.5 + 0.1 * kDefaultVolume, kClose);
   AudioManager::Mixer.SetDecibels("MasterVolume", -80);
   EXPECT_EQ(HeardAfter(2), 0);
+}
+
+// What the game does not write, of another type or beyond its range, leaves the default; what it writes is applied.
+TEST_F(AudioService, StoredSettingsOfAnotherTypeOrRangeLeaveTheDefaults) {
+  prefs::SetFloat("qarv_se_volume", 7);
+  prefs::SetString("qarv_bgm_volume", "loud");
+  prefs::SetInt("qarv_voice_volume", 1);
+  prefs::SetFloat("qarv_message_speed", -0.5f);
+  prefs::SetFloat("qarv_auto_speed", 0.3f);
+  prefs::SetInt("qarv_face_window", 2);
+  prefs::SetFloat("qarv_force_skip", 1);
+  prefs::SetInt("qarv_system_voice", 3);
+  prefs::SetInt("qarv_story_voices", 0);
+  Step(1);
+  for (const LevelSetting* level : {&levels::se, &levels::bgm, &levels::voice, &levels::messageSpeed}) {
+    EXPECT_NEAR(level->Get(), kDefaultVolume, 1e-4f) << level->name;
+  }
+  EXPECT_FLOAT_EQ(ReaderSettings::autoSpeed, 0.3f);
+  EXPECT_TRUE(ReaderSettings::faceON);
+  EXPECT_FALSE(ReaderSettings::forceskip);
+  EXPECT_EQ(AudioManager::sysvoiceCharaNo, 0);
+  EXPECT_EQ(AudioManager::Mixer.Decibels("ETCVolume"), -80);
+
+  prefs::SetInt("qarv_system_voice", 2);
+  Config::LoadConfig_QARV();
+  EXPECT_EQ(AudioManager::sysvoiceCharaNo, 2);
 }
 
 TEST_F(AudioService, ScreensShareChangeAndRestartTheirMusic) {

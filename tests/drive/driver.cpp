@@ -57,6 +57,7 @@ Driver::Driver(std::optional<Vec2> windowSize, bool shown)
     : trueMicroseconds_((clock::UtcNow() - DateTime::UnixEpoch()).TotalMilliseconds() * 1000) {
   static bool used = false;
   if (std::exchange(used, true)) throw DriveError("one driver a process: run the tests through CTest");
+  Startup::IgnoreFileSizeLimit();
   if (const auto failure = display::Open({.title = "Orchard Letters", .size = windowSize, .offscreen = !shown})) {
     throw DriveError("cannot open a window: " + *failure);
   }

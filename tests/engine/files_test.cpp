@@ -140,7 +140,7 @@ TEST_F(Preferences, OnAFullOrLockedDiskTheValuesWaitAndAreSavedOnceTheDiskTakesT
   disk.SetReadOnly(true);
   prefs::SetInt("count", 3);
   EXPECT_FALSE(prefs::SaveNow());
-  EXPECT_EQ(prefs::SaveTrouble(), prefs::Trouble::kNoPermission);
+  EXPECT_EQ(prefs::SaveTrouble(), prefs::Trouble::kReadOnly);
   disk.SetReadOnly(false);
   EXPECT_TRUE(prefs::SaveNow());
   prefs::Reload();

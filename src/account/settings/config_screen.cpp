@@ -93,8 +93,10 @@ void ConfigScreen::Reset() {
 void ConfigScreen::Save() {
   kit::PlaySound(Config::changeParam ? kit::Sound::kOk : kit::Sound::kError);
   if (!Config::changeParam) return;
+  // The player is told that the settings change, so they are kept for the next start too.
   Start(Ask("設定を変更します。\nよろしいですか？", [this] {
     BackUp();
+    Config::SaveConfig();
     Config::changeParam = false;
   }));
 }

@@ -1,4 +1,4 @@
-// The pad's settings screen: turns its pages, and confirms, discards or resets what their controls changed.
+// The pad's settings screen: turns its pages, and stores, discards or resets what their controls changed.
 #pragma once
 
 #include <functional>

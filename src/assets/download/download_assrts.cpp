@@ -55,6 +55,7 @@ int64_t FreeSpace() { return files::FreeSpace(CacheFolder()).value_or(INT64_MAX)
 Trouble WriteTrouble() {
   switch (prefs::TroubleOf(files::WriteError(CacheFolder()))) {
     case prefs::Trouble::kNoPermission: return Trouble::kNotAllowedToWrite;
+    case prefs::Trouble::kReadOnly: return Trouble::kReadOnly;
     case prefs::Trouble::kOther: return Trouble::kCannotWrite;
     default: return Trouble::kNone;
   }

@@ -66,6 +66,7 @@ std::string TroubleText(Trouble trouble, int64_t needed, int64_t free) {
     case Trouble::kIncomplete: return kIncomplete.Now();
     case Trouble::kCannotWrite: return DeviceStorage::WhyNotSaved(prefs::Trouble::kOther);
     case Trouble::kNotAllowedToWrite: return DeviceStorage::WhyNotSaved(prefs::Trouble::kNoPermission);
+    case Trouble::kReadOnly: return DeviceStorage::WhyNotSaved(prefs::Trouble::kReadOnly);
     default: return kNoConnection.Now();
   }
 }

@@ -17,7 +17,16 @@ struct DownloadPacing {
 
 // Ordered so that the greater is the one the player is told about: the one they can best act on. A cache folder that
 // takes no file at all goes before a lack of room, which making room would not mend.
-enum class Trouble { kNone, kNoConnection, kIncomplete, kRefused, kNoSpace, kCannotWrite, kNotAllowedToWrite };
+enum class Trouble {
+  kNone,
+  kNoConnection,
+  kIncomplete,
+  kRefused,
+  kNoSpace,
+  kCannotWrite,
+  kNotAllowedToWrite,
+  kReadOnly
+};
 
 // The pause after `failures` failures in a row, from 1.
 float PauseAfter(int failures, const DownloadPacing& pacing);

@@ -76,6 +76,8 @@ Routine<std::string> Loading::FirstPass() {
   Start(SpriteAtlasManager::ADVBTSpriteAtlasCache_Initial());
   co_await NextFrame();
   if (!co_await ProgressAndStatus() || !co_await Fetch({"user/sidestory/get"}, OK_RETRY)) co_return "";
+  // A take-over that the game was closed in is finished on the title before this device's own opening goes on.
+  if (prefs::HasKey(keys::kTransferUnfinished)) co_return "Top";
   if (TakePrivacyPolicyTurn()) co_return "PrivacyPolicy";
 
   const bool digest = IsDigestDue(), prologue = IsPrologueDue();

@@ -122,8 +122,8 @@ Trouble TroubleOf(int error) {
     case EDQUOT:
     case EFBIG: return Trouble::kNoSpace;
     case EACCES:
-    case EPERM:
-    case EROFS: return Trouble::kNoPermission;
+    case EPERM: return Trouble::kNoPermission;
+    case EROFS: return Trouble::kReadOnly;
     default: return Trouble::kOther;
   }
 }
@@ -210,7 +210,11 @@ bool Unsaved() {
 void Reload() {
   Writer().Finish();
   Store store{folders::Preferences()};
-  if (files::Exists(File())) {
+  // A folder in the file's place is a file that cannot be read, and is set aside as one.
+  if (files::FolderExists(File())) {
+    store.found = Found::kUnreadable;
+    SetAside("are a folder");
+  } else if (files::Exists(File())) {
     const auto bytes = files::Read(File());
     auto values = bytes ? ReadRecord<Values>(*bytes) : std::nullopt;
     if (values) {
@@ -233,8 +237,10 @@ Found LastFound() { return Current().found; }
 
 std::vector<std::string> SetAsideCopies() {
   std::vector<std::string> copies;
-  for (std::string& path : files::List(folders::Preferences(), files::Depth::kTop)) {
-    if (CopyNumber(path) > 0) copies.push_back(std::move(path));
+  for (auto* list : {&files::List, &files::ListFolders}) {
+    for (std::string& path : list(folders::Preferences(), files::Depth::kTop)) {
+      if (CopyNumber(path) > 0) copies.push_back(std::move(path));
+    }
   }
   std::ranges::sort(copies, {}, CopyNumber);
   return copies;

@@ -31,7 +31,7 @@ void Retry();
 // Writes the file even when nothing changed, and waits: whether the disk takes the file now.
 bool CanSave();
 
-enum class Trouble { kNone, kNoSpace, kNoPermission, kOther };
+enum class Trouble { kNone, kNoSpace, kNoPermission, kReadOnly, kOther };
 // Why the latest save that ended failed; kNone once one succeeded.
 Trouble SaveTrouble();
 // The trouble that a failed write's errno value means.

@@ -1,8 +1,10 @@
 // The way from a story screen into the scenario engine.
 #include "assets/flow/change_scene_async.h"
 #include "core/answer_queries.h"
+#include "core/device_storage.h"
 #include "core/dialog/my_dialog.h"
 #include "core/input_pause.h"
+#include "core/language.h"
 #include "core/my_web_request.h"
 #include "core/play/play_request.h"
 #include "core/qarv_main_system.h"
@@ -15,6 +17,11 @@ namespace orchard {
 namespace {
 
 using QARVMainSystem::scenarioStart;
+
+constexpr Caption kNotStarted{"話は始まらず、\nストーリーチケットも使われていません。",
+                              "The chapter did not start, and no story ticket was used.",
+                              "Das Kapitel hat nicht begonnen, und es wurde kein Story-Ticket verbraucht.",
+                              "Le chapitre n’a pas commencé et aucun ticket n’a été utilisé."};
 
 // A story that was read to its end begins again, which costs its affection.
 Routine<bool> ConfirmRereading() {
@@ -36,9 +43,10 @@ Routine<> StoryManager::StartRoutine(int route, bool routeSelected) {
   if (sceneName == SceneName::StorySelectEnd && !co_await FetchEnding(route)) co_return;
   if (!scenarioStart) co_return;
   if (const std::string gate = GateBeforeStart(routeSelected); !gate.empty()) co_return SwitcherOf(Owner()).Visit(gate);
-  if (QARVMainSystem::StoryGaugeGet() < scenarioStart->requiredTicket.value_or(0)) {
-    co_return PurchaseOrReplenishStoryGauge();
-  }
+  const int tickets = scenarioStart->requiredTicket.value_or(0);
+  if (QARVMainSystem::StoryGaugeGet() < tickets) co_return PurchaseOrReplenishStoryGauge();
+  // A ticket that the device cannot keep taken would be there again at the next start.
+  if (tickets > 0 && !co_await DeviceStorage::CheckCanSave(kNotStarted)) co_return;
 
   co_await PauseForAFrame();
   // An ending is a scenario of its own, with one route.
