@@ -12,8 +12,9 @@
 
 namespace orchard::typography {
 
-// `kInWord` lies inside a run of katakana: a line breaks there only where keeping the run whole would leave a wide line
-// short of full. A name and a number with its counter are held as a Latin word is: `kNever` inside.
+// Japanese breaks between phrases (`kAllowed`); `kInWord` lies between two characters of a phrase, where a line breaks
+// only when the phrase is wider than the line. A name and a number with its counter are held as a Latin word is:
+// `kNever` inside.
 enum class Break : uint8_t { kNever, kInWord, kAllowed, kRequired };
 
 struct ShapedCharacter {
