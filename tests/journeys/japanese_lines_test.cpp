@@ -89,5 +89,16 @@ TEST_F(JapaneseLines, BreakBetweenPhrasesWhereTheyAreShown) {
   }
 }
 
+// Home writes the two words of a caption on two lines, as one word with no blank between them.
+TEST_F(JapaneseLines, HomeCaptionsBreakBetweenTheirWords) {
+  StartAtHome();
+  for (const auto& [button, shown] :
+       {std::pair{"StressCheckTop", "ストレス／チェック"}, {"OsusumeGame", "おすすめ／ゲーム"}}) {
+    const Text& label = *game.Find(std::string("MyPage/Page/") + button + "/Caption/Label").Get<Text>();
+    EXPECT_EQ(Broken(label), shown);
+    EXPECT_FALSE(label.Overflows()) << button;
+  }
+}
+
 }  // namespace
 }  // namespace orchard

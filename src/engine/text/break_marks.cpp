@@ -24,10 +24,11 @@ bool IsIdeograph(char32_t c) { return (c >= 0x3400 && c <= 0x9FFF) || c == U'々
 
 // The phrases of the library's Japanese dictionary sometimes end inside a compound of ideographs (「信頼｜度」,
 // 「誕生｜日」) or inside a word of kana (「ござ｜いません」, 「くだ｜さい」). A phrase written in kana ends after a
-// particle or after the kana that close a clause (「ことが｜できます」, 「して｜ください」), so the library's other
-// ends inside a run of kana, and every end inside a compound, are not taken.
+// particle or after the kana that close a clause or a verb (「ことが｜できます」, 「して｜ください」,
+// 「行った｜ことには」), so the library's other ends inside a run of kana, and every end inside a compound, are not
+// taken.
 bool StaysTogether(char32_t before, char32_t after) {
-  constexpr std::u32string_view kPhraseEnds = U"はがをにでともへのやかねよなわてばらりどし";
+  constexpr std::u32string_view kPhraseEnds = U"はがをにでともへのやかねよなわてばらりどしたるう";
   if (IsIdeograph(before) && IsIdeograph(after)) return true;
   return IsHiragana(before) && IsHiragana(after) && kPhraseEnds.find(before) == kPhraseEnds.npos;
 }
