@@ -12,24 +12,26 @@ struct Seen {
   // A stop of the screen tour, and the controls tapped there.
   std::string_view stop;
   std::vector<std::string_view> taps;
+  // The object that holds the label, and the label's name below it; of several, the one that holds the first word.
+  std::string_view within;
   std::string_view label;
   // Each stands whole on one line.
   std::vector<std::string_view> words;
+  // What closes what the taps opened.
+  std::string_view close;
 };
 
 const Seen kSeen[] = {
-    {"FAQ", {}, "Tips/ren/Words", {"信頼度"}},
-    {"FAQ", {"aboutTheStory"}, "HelpText/Dim/Panel/Body/TextView/Viewport/Content/Text", {"チケット", "信頼度"}},
-    {"FAQ", {"aboutReliability"}, "HelpText/Dim/Panel/Body/TextView/Viewport/Content/Text", {"上がります。"}},
-    {"FAQ", {"aboutMindHeartVoice"}, "HelpText/Dim/Panel/Body/TextView/Viewport/Content/Text", {"解放した", "未解放"}},
-    {"YesNoLarge stress-check consent",
-     {},
-     "YesNoLarge/Dim/Panel/Body/TextView/Viewport/Content/Text",
-     {"運営者", "医師"}},
-    {"Notice stress-check disclaimer", {}, "Notice/Dim/Panel/Body/Text", {"医療機関", "ございません。"}},
-    {"PrivacyPolicy", {}, "Policy", {"誕生日", "引き継ぎ", "受け取る", "スタミナ", "アカウント"}},
-    {"Notice prologue hint", {}, "Notice/Dim/Panel/Body/Text", {"タップして", "ください。", "いつでも"}},
-    {"MyPage", {}, "Speech/Comment", {"置いといた"}},
+    {"FAQ", {}, "Tips", "ren/Words", {"信頼度"}},
+    {"FAQ", {"aboutTheStory"}, "HelpText", "Content/Text", {"チケット", "信頼度"}, "HelpText/Close"},
+    {"FAQ", {"aboutReliability"}, "HelpText", "Content/Text", {"上がります。"}, "HelpText/Close"},
+    {"FAQ", {"aboutMindHeartVoice"}, "HelpText", "Content/Text", {"解放した", "未解放"}, "HelpText/Close"},
+    {"YesNoLarge stress-check consent", {}, "YesNoLarge", "Content/Text", {"運営者", "医師"}},
+    {"Notice stress-check disclaimer", {}, "Notice", "Body/Text", {"医療機関", "ございません。"}},
+    {"PrivacyPolicy", {}, "PrivacyPolicy", "Policy", {"誕生日", "引き継ぎ", "受け取る", "スタミナ", "アカウント"}},
+    {"Notice prologue hint", {}, "Notice", "Body/Text", {"タップして", "ください。", "いつでも"}},
+    {"MyPage", {}, "Speech", "Comment", {"置いといた"}},
+    {"Gacha", {"Counter/Prizes"}, "PrizeList", "Prize/Description", {"ハート30個分。"}, "PrizeList/Close"},
 };
 
 const tour::Stop& StopNamed(std::string_view name) {
@@ -51,6 +53,15 @@ std::string Broken(const Text& label) {
     shown += characters[i];
   }
   return ToUtf8(shown);
+}
+
+// Of the labels named `name` below `within`, the first that holds `word`.
+const Text& LabelHolding(const Object& within, std::string_view name, std::string_view word) {
+  for (const Object* object : within.Descendants()) {
+    const Text* text = object->Get<Text>();
+    if (text && object->Path().ends_with(name) && text->text.find(word) != std::string::npos) return *text;
+  }
+  throw std::invalid_argument(std::string(name) + " holding " + std::string(word) + " is not shown");
 }
 
 void ExpectWhole(const Text& label, std::string_view word) {
@@ -81,10 +92,10 @@ TEST_F(JapaneseLines, BreakBetweenPhrasesWhereTheyAreShown) {
     tour::BringUp(game, stop);
     for (std::string_view tap : seen.taps) game.Tap(tap);
     game.Wait(30);
-    const Text& label = *game.Find(seen.label).Get<Text>();
+    const Text& label = LabelHolding(game.Find(seen.within), seen.label, seen.words.front());
     EXPECT_FALSE(label.Overflows()) << Broken(label);
     for (std::string_view word : seen.words) ExpectWhole(label, word);
-    if (!seen.taps.empty()) game.Tap("HelpText/Close");
+    if (!seen.close.empty()) game.Tap(seen.close);
     tour::Leave(game, stop);
   }
 }
