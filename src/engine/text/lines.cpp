@@ -90,15 +90,15 @@ bool IsRunt(const ShapedText& shaped, const Line& line) {
   return japanese ? letters < kFewestJapanese : !LastInnerBreak(shaped, line);
 }
 
-// Such a last line takes the last word or character of the line above along, where both still fit and the line above
-// stays the longer.
+// Such a last line takes the last word or phrase of the line above along, where both still fit and the line above stays
+// the longer.
 void KeepCompany(const ShapedText& shaped, float limit, std::vector<Line>& lines) {
   for (size_t i = 1; i < lines.size(); ++i) {
     Line& above = lines[i - 1];
     Line& last = lines[i];
     const bool endsParagraph = i + 1 == lines.size() || EndsParagraph(shaped, last);
     if (!endsParagraph || last.width <= 0 || EndsParagraph(shaped, above)) continue;
-    // One character at a time in Japanese, where there may be a break after each.
+    // One phrase at a time in Japanese, until the last line holds four characters.
     while (IsRunt(shaped, last)) {
       const std::optional<int> at = LastInnerBreak(shaped, above);
       if (!at) break;
