@@ -37,8 +37,11 @@ TEST_F(Labels, LinesBreakWhereTheLanguageAllows) {
 }
 
 // Japanese breaks between phrases, never inside a compound or a word of kana, and a phrase wider than the line breaks
-// between its characters, where no small kana, long vowel mark or closing bracket begins a line.
+// between its characters, where no small kana, long vowel mark or closing bracket begins a line. The breaker's data
+// is found, since it says nothing.
 TEST_F(Labels, JapaneseBreaksBetweenPhrases) {
+  std::vector<std::string> said;
+  log::SetListener([&](log::Level, std::string_view line) { said.emplace_back(line); });
   const struct {
     const char* text;
     float width;
@@ -53,6 +56,8 @@ TEST_F(Labels, JapaneseBreaksBetweenPhrases) {
       {"「かぎ」かっこ", 80, {0, 4}},
   };
   for (const auto& [text, width, starts] : cases) EXPECT_EQ(AddLabel(text, width).LineStarts(), starts) << text;
+  log::SetListener({});
+  EXPECT_THAT(said, testing::IsEmpty());
 }
 
 // A name and a number with its counter are held as a Latin word is, even where their line then stays short; a comma
