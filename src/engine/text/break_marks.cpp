@@ -56,7 +56,8 @@ class Breaker {
         if (characters[i] == U' ' || (japanese && characters[i + 1] != U' ')) found[i] = Opportunity::kAllowed;
       }
       for (size_t i = 0; i < characters.size(); ++i) {
-        if (IsLineEnd(characters[i])) found[i] = Opportunity::kRequired;
+        const bool crlf = characters[i] == U'\r' && i + 1 < characters.size() && characters[i + 1] == U'\n';
+        if (IsLineEnd(characters[i])) found[i] = crlf ? Opportunity::kNone : Opportunity::kRequired;
       }
       return found;
     }
