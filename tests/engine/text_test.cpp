@@ -36,9 +36,10 @@ TEST_F(Labels, LinesBreakWhereTheLanguageAllows) {
   for (const auto& [text, starts] : cases) EXPECT_EQ(AddLabel(text, 100).LineStarts(), starts) << text;
 }
 
-// Japanese breaks between phrases, never inside a compound or a word of kana, and a phrase wider than the line breaks
-// between its characters, where no small kana, long vowel mark or closing bracket begins a line. The breaker's data
-// is found, since it says nothing.
+// Japanese breaks between phrases, never inside a compound, a compound verb or a word of kana, nor between an
+// ideograph and its kana, and a phrase wider than a whole line breaks between its characters from where it begins,
+// where no small kana, long vowel mark or closing bracket begins a line. The breaker's data is found, since it says
+// nothing.
 TEST_F(Labels, JapaneseBreaksBetweenPhrases) {
   std::vector<std::string> said;
   log::SetListener([&](log::Level, std::string_view line) { said.emplace_back(line); });
@@ -49,13 +50,25 @@ TEST_F(Labels, JapaneseBreaksBetweenPhrases) {
   } cases[] = {
       {"ミニゲームで一緒に出かけると、信頼度が上がるよ。", 300, {0, 15}},
       {"お客様の判断で必要に応じて専門の医療機関を受診ください。", 300, {0, 13}},
-      {"当ストレスチェックは診断ではございません。", 300, {0, 12}},
+      {"当ストレスチェックは診断ではございません。", 300, {0, 10}},
       {"りんご、窓のところに置いといた。", 200, {0, 10}},
+      {"私たちは確認できますか？", 180, {0, 4}},
+      {"森の奥で静かに暮らしています。", 240, {0, 7}},
+      {"進行状況・ダイヤ・ハート・アルバムが引き継がれます。", 400, {0, 18}},
+      {"ご希望の場合は、お問い合わせページからご連絡ください。", 430, {0, 14}},
+      {"チケットが足りないときは、ダイヤで回復できます。", 200, {0, 9, 17}},
+      {"それは、すっごくおいしいおかしだったんだよ。", 300, {0, 15}},
       {"ストレスチェック", 100, {0, 4}},
       {"チェックチェック", 70, {0, 3, 4, 7}},
       {"「かぎ」かっこ", 80, {0, 4}},
+      {"これは国際連合安全保障理事会常任理事国の話です。", 200, {0, 10, 20}},
+      {"国際連合安全保障理事会常任理事国", 200, {0, 10}},
   };
-  for (const auto& [text, width, starts] : cases) EXPECT_EQ(AddLabel(text, width).LineStarts(), starts) << text;
+  for (const auto& [text, width, starts] : cases) {
+    const Text& label = AddLabel(text, width);
+    EXPECT_EQ(label.LineStarts(), starts) << text;
+    EXPECT_FALSE(label.Overflows()) << text;
+  }
   log::SetListener({});
   EXPECT_THAT(said, testing::IsEmpty());
 }
@@ -97,6 +110,8 @@ TEST_F(Labels, TheLastLineOfAParagraphIsNeverALoneWord) {
   for (const auto& [text, starts] : cases) EXPECT_EQ(AddLabel(text, width).LineStarts(), starts) << text;
   EXPECT_THAT(AddLabel("信頼度は残ります。", 160).LineStarts(), ElementsAre(0, 4));
   EXPECT_THAT(AddLabel("物語を最初から読み直しても、信頼度は残ります。", 300).LineStarts(), ElementsAre(0, 14));
+  // A line that ends inside a phrase wider than the line spares a character.
+  EXPECT_THAT(AddLabel("お客様各位、本日臨時休業致します。", 160).LineStarts(), ElementsAre(0, 8, 13));
 }
 
 TEST_F(Labels, PreferredSizeHoldsTheText) {

@@ -23,26 +23,46 @@ bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= 0xFF10 && c 
 bool IsIdeograph(char32_t c) { return (c >= 0x3400 && c <= 0x9FFF) || c == U'々'; }
 
 // The phrases of the library's Japanese dictionary sometimes end inside a compound of ideographs (「信頼｜度」,
-// 「誕生｜日」) or inside a word of kana (「ござ｜いません」, 「くだ｜さい」). A phrase written in kana ends after a
-// particle or after the kana that close a clause or a verb (「ことが｜できます」, 「して｜ください」,
-// 「行った｜ことには」), so the library's other ends inside a run of kana, and every end inside a compound, are not
-// taken.
-bool StaysTogether(char32_t before, char32_t after) {
+// 「誕生｜日」), between an ideograph and the kana that it takes (「私｜たち」, 「食｜べた」, 「確認｜できます」),
+// after the kana inside a compound verb (「引き｜継ぐ」, 「読み｜返す」), after the honorific 「ご」 or 「お」
+// (「ご｜連絡」) or inside a word of kana (「ござ｜いません」, 「くだ｜さい」, 「し｜ています」). Those ends are not
+// taken. A phrase written in kana ends after a particle or after the kana that close a clause or a verb
+// (「ことが｜できます」, 「して｜ください」, 「行った｜ことには」), or before a noun that a clause leads to
+// (「足りない｜ときは」, 「引く｜ことも」); it never begins with the 「て」 of a verb nor the 「しょう」 of
+// 「でしょう」.
+bool StaysTogether(std::u32string_view characters, size_t before) {
   constexpr std::u32string_view kPhraseEnds = U"はがをにでともへのやかねよなわてばらりどしたるう";
-  if (IsIdeograph(before) && IsIdeograph(after)) return true;
-  return IsHiragana(before) && IsHiragana(after) && kPhraseEnds.find(before) == kPhraseEnds.npos;
+  // The kana with which a verb joins the next in a compound (「引き継ぐ」, 「読み返す」, 「受け取る」).
+  constexpr std::u32string_view kJoiningKana = U"きぎみりけげちべえびねれせめ";
+  constexpr std::u32string_view kLedTo[] = {U"こと", U"とき", U"ところ", U"もの",
+                                            U"ため", U"ほう", U"あいだ", U"とおり"};
+  const char32_t first = characters[before];
+  const std::u32string_view next = characters.substr(before + 1);
+  if (IsIdeograph(first) && (IsIdeograph(next[0]) || IsHiragana(next[0]))) return true;
+  if (IsHiragana(first) && IsIdeograph(next[0])) {
+    const bool inCompound =
+        before > 0 && IsIdeograph(characters[before - 1]) && kJoiningKana.find(first) != kJoiningKana.npos;
+    return inCompound || first == U'ご' || first == U'お';
+  }
+  if (!IsHiragana(first) || !IsHiragana(next[0])) return false;
+  if (next[0] == U'て' || (first == U'で' && next.starts_with(U"しょ"))) return true;
+  return kPhraseEnds.find(first) == kPhraseEnds.npos &&
+         std::ranges::none_of(kLedTo, [next](std::u32string_view noun) { return next.starts_with(noun); });
 }
 
 enum class Opportunity : uint8_t { kNone, kAllowed, kRequired };
 
 class Breaker {
  public:
-  explicit Breaker(const icu::Locale& locale) {
+  // `writing` names what the locale breaks, for the log.
+  Breaker(const icu::Locale& locale, std::string_view writing) {
     UErrorCode status = U_ZERO_ERROR;
     iterator_.reset(icu::BreakIterator::createLineInstance(locale, status));
     if (U_FAILURE(status)) {
-      log::Error("Lines cannot be broken as {} writes them ({}), so they break after blanks and Japanese characters",
-                 locale.getName(), u_errorName(status));
+      log::Error(
+          "The line breaker for {} cannot be opened ({}), so its lines break after blanks and between Japanese "
+          "characters",
+          writing, u_errorName(status));
       iterator_.reset();
     }
   }
@@ -51,9 +71,16 @@ class Breaker {
   std::vector<Opportunity> Find(std::u32string_view characters) {
     std::vector<Opportunity> found(characters.size());
     if (!iterator_) {
+      // Closing marks, small kana and the long vowel mark never begin a line, and an opening bracket never ends one.
+      constexpr std::u32string_view kNeverFirst =
+          U"、。，．・：；？！ー々）」』】〕〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+      constexpr std::u32string_view kNeverLast = U"（「『【〔〈《";
       for (size_t i = 0; i + 1 < characters.size(); ++i) {
-        const bool japanese = characters[i] >= 0x2E80 || characters[i + 1] >= 0x2E80;
-        if (characters[i] == U' ' || (japanese && characters[i + 1] != U' ')) found[i] = Opportunity::kAllowed;
+        const char32_t next = characters[i + 1];
+        const bool japanese = characters[i] >= 0x2E80 || next >= 0x2E80;
+        const bool held =
+            kNeverFirst.find(next) != kNeverFirst.npos || kNeverLast.find(characters[i]) != kNeverLast.npos;
+        if (!held && (characters[i] == U' ' || (japanese && next != U' '))) found[i] = Opportunity::kAllowed;
       }
       for (size_t i = 0; i < characters.size(); ++i) {
         const bool crlf = characters[i] == U'\r' && i + 1 < characters.size() && characters[i + 1] == U'\n';
@@ -84,10 +111,10 @@ class Breaker {
 
 // A line breaker keeps state, so each thread that shapes has its own.
 struct Breakers {
-  Breaker phrases{icu::Locale("ja@lw=phrase")};
+  Breaker phrases{icu::Locale("ja@lw=phrase"), "Japanese phrases"};
   // Small kana, the long vowel mark and the repeat mark never begin a line.
-  Breaker japanese{icu::Locale("ja@lb=strict")};
-  Breaker other{icu::Locale::getRoot()};
+  Breaker japanese{icu::Locale("ja@lb=strict"), "Japanese"};
+  Breaker other{icu::Locale::getRoot(), "other languages"};
 };
 
 Breakers& BreakersOfThisThread() {
@@ -177,7 +204,7 @@ void MarkBreaks(std::u32string_view characters, bool japanese, ShapedText& shape
       shaped[i].breakAfter = Break::kRequired;
     } else if (breaks[i] == Opportunity::kNone || held[i]) {
       continue;
-    } else if (!japanese || (phrases[i] != Opportunity::kNone && !StaysTogether(characters[i], characters[i + 1]))) {
+    } else if (!japanese || (phrases[i] != Opportunity::kNone && !StaysTogether(characters, i))) {
       shaped[i].breakAfter = Break::kAllowed;
     } else {
       shaped[i].breakAfter = Break::kInWord;

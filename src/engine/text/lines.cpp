@@ -18,6 +18,21 @@ struct Ending {
   bool splitsWord = false;
 };
 
+// Whether the word or phrase that begins at `first` is wider than `limit`, not counting blanks at its end nor a comma
+// or full stop that may stand past it.
+bool WiderThanALine(const ShapedText& shaped, int first, float limit) {
+  float pen = 0;
+  for (int i = first; i < std::ssize(shaped); ++i) {
+    const ShapedCharacter& character = shaped[i];
+    const bool ends = character.breakAfter == Break::kAllowed || character.breakAfter == Break::kRequired;
+    pen += character.advance;
+    if (!character.blank && pen > limit + kTolerance && !(character.hangs && ends && pen - character.advance <= limit))
+      return true;
+    if (ends) break;
+  }
+  return false;
+}
+
 Ending NextLine(const ShapedText& shaped, int first, float limit) {
   Line line{first, first};
   std::optional<Line> lastBreak;
@@ -36,7 +51,8 @@ Ending NextLine(const ShapedText& shaped, int first, float limit) {
           line.end = i + 1;
           return {line};
         }
-        if (lastBreak) return {*lastBreak};
+        // A phrase wider than a whole line is broken anyway, so it begins on this line rather than leave it short.
+        if (lastBreak && !(inPhrase && WiderThanALine(shaped, lastBreak->end, limit))) return {*lastBreak};
         // A word or phrase wider than the line.
         return {inPhrase.value_or(line), true};
       }
@@ -67,12 +83,14 @@ bool EndsParagraph(const ShapedText& shaped, const Line& line) {
   return line.end > line.first && shaped[line.end - 1].breakAfter == Break::kRequired;
 }
 
-// The last place before the line's own end where it may break, not counting blanks at its end.
+// The last place before the line's own end where it may break, not counting blanks at its end; a line that ends inside
+// a phrase may also end sooner inside it.
 std::optional<int> LastInnerBreak(const ShapedText& shaped, const Line& line) {
   int last = line.end - 1;
   while (last > line.first && shaped[last].blank) --last;
+  const bool insidePhrase = shaped[last].breakAfter == Break::kInWord;
   for (int i = last - 1; i >= line.first; --i) {
-    if (shaped[i].breakAfter == Break::kAllowed) return i;
+    if (shaped[i].breakAfter == Break::kAllowed || (insidePhrase && shaped[i].breakAfter == Break::kInWord)) return i;
   }
   return std::nullopt;
 }
