@@ -5,6 +5,7 @@
 #include "common/look/residents.h"
 #include "common/look/story_look.h"
 #include "common/openers/openers.h"
+#include "core/config.h"
 #include "engine/base/clock.h"
 #include "engine/toolkit/focus.h"
 #include "story/common/home_comment_script.h"
@@ -52,12 +53,6 @@ Placement SidePlace(bool right, int row) {
   return (right ? at::TopRight : at::TopLeft)(kEdge, 16 + 122 * static_cast<float>(row), 96, 96);
 }
 
-// Kana and ideographs, which are three bytes long in UTF-8 and begin with E3 to E9.
-bool HasJapanese(std::string_view text) {
-  return std::ranges::any_of(
-      text, [](char c) { return static_cast<unsigned char>(c) >= 0xE3 && static_cast<unsigned char>(c) <= 0xE9; });
-}
-
 // A caption written on two lines has a pill that grows downwards. A Japanese caption too wide for one line is set on
 // two, broken where Japanese breaks (「ストレス」「チェック」), while a Latin word is shrunk to stay whole.
 void AddCaption(Object& button, const Caption& caption) {
@@ -68,7 +63,7 @@ void AddCaption(Object& button, const Caption& caption) {
   label.fontSize = 19;
   label.lineSpacing = 0.8f;
   label.Owner().Place(at::Fill(kMargin, 0, kMargin, 0));
-  const bool tooWide = HasJapanese(label.text) && label.PreferredWidth() > kWidth - 2 * kMargin;
+  const bool tooWide = Config::languageType == Config::kJapanese && label.PreferredWidth() > kWidth - 2 * kMargin;
   if (tooWide) {
     label.wrap = true;
     label.minFontSize = 0;
