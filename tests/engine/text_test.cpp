@@ -4,6 +4,7 @@
 #include "engine/base/unicode.h"
 #include "engine/graphics/decoding.h"
 #include "engine/picture_scene.h"
+#include "engine/text/break_marks.h"
 #include "engine/text/shaping.h"
 
 namespace orchard {
