@@ -8,7 +8,7 @@
 #include "core/language.h"
 #include "core/system_text_manager.h"
 #include "engine/base/strings.h"
-#include "engine/text/shaping.h"
+#include "engine/text/break_marks.h"
 
 namespace orchard {
 namespace {

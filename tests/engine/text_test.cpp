@@ -4,6 +4,7 @@
 #include "engine/base/unicode.h"
 #include "engine/graphics/decoding.h"
 #include "engine/picture_scene.h"
+#include "engine/text/break_marks.h"
 #include "engine/text/shaping.h"
 
 namespace orchard {
@@ -32,37 +33,64 @@ class Labels : public PictureScene {
 
 TEST_F(Labels, LinesBreakWhereTheLanguageAllows) {
   const std::pair<const char*, std::vector<int>> cases[] = {
-      {"あいうえおかきくけこ", {0, 5}}, {"あいうえお。かき", {0, 4}}, {"あいうえ「おか」", {0, 4}},
-      {"あいうえきゃく", {0, 4}},       {"one two three", {0, 8}},    {"a\r\nb\n", {0, 3, 5}},
-      {"mmmmmmmmmmmm", {0, 5, 10}},     {"あいアカウント", {0, 2}},   {"", {0}}};
+      {"one two three", {0, 8}}, {"a\r\nb\n", {0, 3, 5}}, {"mmmmmmmmmmmm", {0, 5, 10}}, {"", {0}}};
   for (const auto& [text, starts] : cases) EXPECT_EQ(AddLabel(text, 100).LineStarts(), starts) << text;
-  // A line of prose stays nearly full rather than keep a katakana word whole.
-  EXPECT_THAT(AddLabel("あいうえおかきくけこさしすせそたちアカウントのなまえ", 400).LineStarts(), ElementsAre(0, 20));
-  EXPECT_THAT(AddLabel("あいうえおかきくけこさしすせそたちつてアカウントのなまえ", 400).LineStarts(),
-              ElementsAre(0, 19));
 }
 
-// A katakana word, a name and a number with its counter stay whole where the line can still be filled: a comma may
-// stand past the end, and the line above may end sooner while it stays nearly full. A name and a number with its
-// counter are held as a Latin word is, even where their line then stays short.
+// Japanese breaks between phrases, never inside a compound, a compound verb or a word of kana, nor between an
+// ideograph and its kana, and a phrase wider than a whole line breaks between its characters from where it begins,
+// where no small kana, long vowel mark or closing bracket begins a line. The breaker's data is found, since it says
+// nothing.
+TEST_F(Labels, JapaneseBreaksBetweenPhrases) {
+  std::vector<std::string> said;
+  log::SetListener([&](log::Level, std::string_view line) { said.emplace_back(line); });
+  const struct {
+    const char* text;
+    float width;
+    std::vector<int> starts;
+  } cases[] = {
+      {"ミニゲームで一緒に出かけると、信頼度が上がるよ。", 300, {0, 15}},
+      {"お客様の判断で必要に応じて専門の医療機関を受診ください。", 300, {0, 13}},
+      {"当ストレスチェックは診断ではございません。", 300, {0, 10}},
+      {"りんご、窓のところに置いといた。", 200, {0, 10}},
+      {"私たちは確認できますか？", 180, {0, 4}},
+      {"森の奥で静かに暮らしています。", 240, {0, 7}},
+      {"進行状況・ダイヤ・ハート・アルバムが引き継がれます。", 400, {0, 18}},
+      {"ご希望の場合は、お問い合わせページからご連絡ください。", 430, {0, 14}},
+      {"チケットが足りないときは、ダイヤで回復できます。", 200, {0, 9, 17}},
+      {"それは、すっごくおいしいおかしだったんだよ。", 300, {0, 15}},
+      {"ストレスチェック", 100, {0, 4}},
+      {"チェックチェック", 70, {0, 3, 4, 7}},
+      {"「かぎ」かっこ", 80, {0, 4}},
+      {"これは国際連合安全保障理事会常任理事国の話です。", 200, {0, 10, 20}},
+      {"国際連合安全保障理事会常任理事国", 200, {0, 10}},
+  };
+  for (const auto& [text, width, starts] : cases) {
+    const Text& label = AddLabel(text, width);
+    EXPECT_EQ(label.LineStarts(), starts) << text;
+    EXPECT_FALSE(label.Overflows()) << text;
+  }
+  log::SetListener({});
+  EXPECT_THAT(said, testing::IsEmpty());
+}
+
+// A name and a number with its counter are held as a Latin word is, even where their line then stays short; a comma
+// may stand past the end of a line of prose rather than push the phrase before it along.
 TEST_F(Labels, WordsThatLinesOfProseKeepWhole) {
   // A text shaped before its name was known breaks anew once it is.
   const char* house = "Im Haus Quillmoor wartet man";
   EXPECT_THAT(AddLabel(house, 150).LineStarts(), ElementsAre(0, 8, 18));
   typography::KeepWhole("クイルムーア館");
   typography::KeepWhole("Haus Quillmoor");
-  const std::string kana = "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろ";
-  const auto first = [&kana](size_t characters) { return kana.substr(0, characters * 3); };  // three bytes each
   const struct {
     std::string text;
     float width;
     std::vector<int> starts;
   } cases[] = {
-      {first(16) + "スタミナ、つてとなにぬ", 400, {0, 21}},
-      {first(39) + "アカウントのなまえ", 420, {0, 20, 39}},
-      {first(12) + "クイルムーア館のなまえです", 320, {0, 12}},
+      {"ようこそ、私たちのクイルムーア館へ", 320, {0, 9}},
       {"レンが袖でみがいた一個。ハート30個分。", 300, {0, 12}},
-      {first(10) + "ダイヤ30個でおかえしのてがみ", 300, {0, 10}},
+      {"手紙を書いたら、ダイヤ30個でお返しの手紙", 260, {0, 8}},
+      {"ストーリーページから次の話を始めます。", 300, {0, 14}},
       {house, 150, {0, 3, 18}},
   };
   for (const auto& [text, width, starts] : cases) {
@@ -73,7 +101,7 @@ TEST_F(Labels, WordsThatLinesOfProseKeepWhole) {
 }
 
 // A paragraph does not end on a line of one word, or of fewer than four Japanese characters, while the line above can
-// spare a word or a character and stays the longer.
+// spare a word or a phrase and stays the longer.
 TEST_F(Labels, TheLastLineOfAParagraphIsNeverALoneWord) {
   const float width = AddLabel("one two three four", 400).PreferredWidth() + 1;
   const std::pair<const char*, std::vector<int>> cases[] = {{"one two three four five", {0, 14}},
@@ -81,10 +109,10 @@ TEST_F(Labels, TheLastLineOfAParagraphIsNeverALoneWord) {
                                                             {"one two three four fivefivefive", {0, 19}},
                                                             {"one two three four\nfive", {0, 19}}};
   for (const auto& [text, starts] : cases) EXPECT_EQ(AddLabel(text, width).LineStarts(), starts) << text;
-  EXPECT_THAT(AddLabel("あいうえおかきくけす。", 100).LineStarts(), ElementsAre(0, 5, 8));
-  EXPECT_THAT(AddLabel("あいうえおす。", 100).LineStarts(), ElementsAre(0, 4));
-  EXPECT_THAT(AddLabel("あいうえおかきくだ。", 100).LineStarts(), ElementsAre(0, 5));
-  EXPECT_THAT(AddLabel("あいうえおださ。", 100).LineStarts(), ElementsAre(0, 4));
+  EXPECT_THAT(AddLabel("信頼度は残ります。", 160).LineStarts(), ElementsAre(0, 4));
+  EXPECT_THAT(AddLabel("物語を最初から読み直しても、信頼度は残ります。", 300).LineStarts(), ElementsAre(0, 14));
+  // A line that ends inside a phrase wider than the line spares a character.
+  EXPECT_THAT(AddLabel("お客様各位、本日臨時休業致します。", 160).LineStarts(), ElementsAre(0, 8, 13));
 }
 
 TEST_F(Labels, PreferredSizeHoldsTheText) {

@@ -5,7 +5,7 @@
 #include "core/qarv_main_system.h"
 #include "core/written_forms.h"
 #include "engine/storage/preferences.h"
-#include "engine/text/shaping.h"
+#include "engine/text/break_marks.h"
 #include "ui/kit/residents.h"
 
 namespace orchard {

@@ -7,43 +7,54 @@ namespace {
 
 // Text that was given exactly its preferred width must not wrap over a rounding error.
 constexpr float kTolerance = 0.002f;
-// A run of katakana stays whole unless that leaves a line of a paragraph this wide a tenth empty: Japanese prose reads
-// in full lines, while a label or a button keeps its word.
+// A comma or full stop may stand past the end of a line as wide as a paragraph's, where the line would otherwise stand
+// a tenth short of full.
 constexpr float kParagraphWidth = 12;
 constexpr float kFullEnough = 0.9f;
 
-bool IsProse(float limit) { return limit >= kParagraphWidth; }
-bool ShortOfFull(float width, float limit) { return width + kTolerance < kFullEnough * limit; }
-
 struct Ending {
   Line line;
-  // Inside a run of katakana, because the line would stand short of full otherwise.
-  bool splitsKatakana = false;
-  // Where the line had no break at all.
+  // Where the line had no break between words or phrases.
   bool splitsWord = false;
 };
+
+// Whether the word or phrase that begins at `first` is wider than `limit`, not counting blanks at its end nor a comma
+// or full stop that may stand past it.
+bool WiderThanALine(const ShapedText& shaped, int first, float limit) {
+  float pen = 0;
+  for (int i = first; i < std::ssize(shaped); ++i) {
+    const ShapedCharacter& character = shaped[i];
+    const bool ends = character.breakAfter == Break::kAllowed || character.breakAfter == Break::kRequired;
+    pen += character.advance;
+    if (!character.blank && pen > limit + kTolerance && !(character.hangs && ends && pen - character.advance <= limit))
+      return true;
+    if (ends) break;
+  }
+  return false;
+}
 
 Ending NextLine(const ShapedText& shaped, int first, float limit) {
   Line line{first, first};
   std::optional<Line> lastBreak;
-  // Inside a run of katakana, after the last break between words.
-  std::optional<Line> inWord;
+  // Between two characters of a phrase, after the last break between phrases.
+  std::optional<Line> inPhrase;
   float pen = 0;
   for (int i = first; i < std::ssize(shaped); ++i) {
     const ShapedCharacter& character = shaped[i];
     pen += character.advance;
     if (!character.blank) {
       if (limit > 0 && pen > limit + kTolerance && i > first && character.advance > 0) {
-        const bool shortOfFull = !lastBreak || (IsProse(limit) && ShortOfFull(lastBreak->width, limit));
-        // A comma or full stop stands past the end of a line of prose, rather than push the word before it along.
+        const bool prose = limit >= kParagraphWidth;
+        const bool shortOfFull = !lastBreak || lastBreak->width + kTolerance < kFullEnough * limit;
         const bool mayEnd = i + 1 == std::ssize(shaped) || character.breakAfter != Break::kNever;
-        if (IsProse(limit) && shortOfFull && character.hangs && mayEnd &&
-            pen - character.advance <= limit + kTolerance) {
+        if (prose && shortOfFull && character.hangs && mayEnd && pen - character.advance <= limit + kTolerance) {
           line.end = i + 1;
           return {line};
         }
-        if (inWord && shortOfFull) return {*inWord, true, !lastBreak};
-        return {lastBreak.value_or(line), false, !lastBreak};
+        // A phrase wider than a whole line is broken anyway, so it begins on this line rather than leave it short.
+        if (lastBreak && !(inPhrase && WiderThanALine(shaped, lastBreak->end, limit))) return {*lastBreak};
+        // A word or phrase wider than the line.
+        return {inPhrase.value_or(line), true};
       }
       line.width = pen;
     }
@@ -51,9 +62,9 @@ Ending NextLine(const ShapedText& shaped, int first, float limit) {
     if (character.breakAfter == Break::kRequired) break;
     if (character.breakAfter == Break::kAllowed) {
       lastBreak = line;
-      inWord.reset();
+      inPhrase.reset();
     }
-    if (character.breakAfter == Break::kInWord) inWord = line;
+    if (character.breakAfter == Break::kInWord) inPhrase = line;
   }
   return {line};
 }
@@ -72,29 +83,14 @@ bool EndsParagraph(const ShapedText& shaped, const Line& line) {
   return line.end > line.first && shaped[line.end - 1].breakAfter == Break::kRequired;
 }
 
-// A line of prose that would split a katakana word starts earlier instead, where the line above can end sooner and
-// still be nearly full, and the word then fits whole after a nearly full line.
-std::optional<std::pair<Line, Line>> EndAboveSooner(const ShapedText& shaped, float limit, const Line& above) {
-  if (!IsProse(limit) || EndsParagraph(shaped, above)) return std::nullopt;
-  for (int at = above.end - 2; at >= above.first; --at) {
-    if (shaped[at].breakAfter != Break::kAllowed) continue;
-    const Line shorter = Measured(shaped, above.first, at + 1);
-    if (ShortOfFull(shorter.width, limit)) break;
-    const Ending next = NextLine(shaped, at + 1, limit);
-    const bool last = next.line.end == std::ssize(shaped) || EndsParagraph(shaped, next.line);
-    if (!next.splitsKatakana && !next.splitsWord && (last || !ShortOfFull(next.line.width, limit))) {
-      return std::pair{shorter, next.line};
-    }
-  }
-  return std::nullopt;
-}
-
-// The last place before the line's own end where it may break, not counting blanks at its end.
+// The last place before the line's own end where it may break, not counting blanks at its end; a line that ends inside
+// a phrase may also end sooner inside it.
 std::optional<int> LastInnerBreak(const ShapedText& shaped, const Line& line) {
   int last = line.end - 1;
   while (last > line.first && shaped[last].blank) --last;
+  const bool insidePhrase = shaped[last].breakAfter == Break::kInWord;
   for (int i = last - 1; i >= line.first; --i) {
-    if (shaped[i].breakAfter == Break::kAllowed) return i;
+    if (shaped[i].breakAfter == Break::kAllowed || (insidePhrase && shaped[i].breakAfter == Break::kInWord)) return i;
   }
   return std::nullopt;
 }
@@ -112,15 +108,15 @@ bool IsRunt(const ShapedText& shaped, const Line& line) {
   return japanese ? letters < kFewestJapanese : !LastInnerBreak(shaped, line);
 }
 
-// Such a last line takes the last word or character of the line above along, where both still fit and the line above
-// stays the longer.
+// Such a last line takes the last word or phrase of the line above along, where both still fit and the line above stays
+// the longer.
 void KeepCompany(const ShapedText& shaped, float limit, std::vector<Line>& lines) {
   for (size_t i = 1; i < lines.size(); ++i) {
     Line& above = lines[i - 1];
     Line& last = lines[i];
     const bool endsParagraph = i + 1 == lines.size() || EndsParagraph(shaped, last);
     if (!endsParagraph || last.width <= 0 || EndsParagraph(shaped, above)) continue;
-    // One character at a time in Japanese, where there may be a break after each.
+    // One phrase at a time in Japanese, until the last line holds four characters.
     while (IsRunt(shaped, last)) {
       const std::optional<int> at = LastInnerBreak(shaped, above);
       if (!at) break;
@@ -139,13 +135,7 @@ Lines BreakLines(const ShapedText& shaped, float limit, bool evenEnds) {
   Lines result;
   const int count = static_cast<int>(shaped.size());
   for (int first = 0; first < count; first = result.lines.back().end) {
-    Ending next = NextLine(shaped, first, limit);
-    if (next.splitsKatakana && !result.lines.empty()) {
-      if (const auto sooner = EndAboveSooner(shaped, limit, result.lines.back())) {
-        result.lines.back() = sooner->first;
-        next = {sooner->second};
-      }
-    }
+    const Ending next = NextLine(shaped, first, limit);
     result.splitsWord |= next.splitsWord;
     result.lines.push_back(next.line);
   }

@@ -18,8 +18,8 @@ struct Lines {
   bool splitsWord = false;
 };
 
-// A limit that is not above zero wraps nothing. With `evenEnds`, a paragraph's last line takes a word or a few Japanese
-// characters along from the line above rather than stand short and alone.
+// A limit that is not above zero wraps nothing. With `evenEnds`, a paragraph's last line takes a word or a Japanese
+// phrase along from the line above rather than stand short and alone.
 Lines BreakLines(const ShapedText& shaped, float limit, bool evenEnds = true);
 
 }  // namespace orchard::typography

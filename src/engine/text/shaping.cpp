@@ -1,7 +1,6 @@
 #include "engine/text/shaping.h"
 
 #include <hb.h>
-#include <linebreak.h>
 
 #include <algorithm>
 #include <map>
@@ -11,6 +10,7 @@
 #include "engine/base/kept_strings.h"
 #include "engine/base/log.h"
 #include "engine/base/unicode.h"
+#include "engine/text/break_marks.h"
 #include "engine/text/markup.h"
 #include "engine/text/typeface.h"
 
@@ -80,102 +80,6 @@ void SettleBlanks(char32_t code, ShapedCharacter& character) {
   if (character.blank || IsNarrowSpace(code)) character.glyph.reset();
 }
 
-// Katakana, the long vowel mark and half-width katakana: a loanword is broken in two only where a line would stay short
-// of full otherwise.
-bool IsKatakana(char32_t c) {
-  return (c >= 0x30A1 && c <= 0x30FA) || (c >= 0x30FC && c <= 0x30FE) || (c >= 0xFF66 && c <= 0xFF9F);
-}
-
-bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= 0xFF10 && c <= 0xFF19); }
-bool IsIdeograph(char32_t c) { return (c >= 0x3400 && c <= 0x9FFF) || c == U'々'; }
-
-class KeptNames {
- public:
-  void Add(std::u32string name) {
-    constexpr size_t kMostNames = 512;
-    const bool blank = std::ranges::all_of(name, [](char32_t c) { return c == U' ' || c == 0xA0 || c == 0x3000; });
-    if (name.size() < 2 || blank || names_.size() >= kMostNames || std::ranges::find(names_, name) != names_.end())
-      return;
-    names_.push_back(std::move(name));
-    ++version_;
-  }
-  const std::vector<std::u32string>& Names() const { return names_; }
-  int Version() const { return version_; }
-
- private:
-  std::vector<std::u32string> names_;
-  int version_ = 0;
-};
-
-KeptNames& Kept() {
-  static KeptNames kept;
-  return kept;
-}
-
-// Marks the places inside `[first, end)` where no line breaks.
-void Hold(std::vector<bool>& held, size_t first, size_t end) {
-  for (size_t i = first; i + 1 < end; ++i) held[i] = true;
-}
-
-// A number in Japanese, with the katakana word that it counts before it and its counter after it (「ハート30個分」,
-// 「30ポイント」): one ideograph, with 「分」, 「間」 or 「目」 after it (「個分」, 「日間」, 「回目」), or a run of
-// katakana.
-void HoldNumbers(std::u32string_view characters, std::vector<bool>& held) {
-  const size_t count = characters.size();
-  for (size_t i = 0; i < count;) {
-    if (!IsDigit(characters[i])) {
-      ++i;
-      continue;
-    }
-    size_t first = i;
-    while (first > 0 && IsKatakana(characters[first - 1])) --first;
-    size_t end = i;
-    while (end < count &&
-           (IsDigit(characters[end]) || (end + 1 < count && (characters[end] == U',' || characters[end] == U'.') &&
-                                         IsDigit(characters[end + 1])))) {
-      ++end;
-    }
-    if (end < count && IsKatakana(characters[end])) {
-      while (end < count && IsKatakana(characters[end])) ++end;
-    } else if (end < count && IsIdeograph(characters[end])) {
-      constexpr std::u32string_view kCounterEnds = U"分間目";
-      ++end;
-      if (end < count && kCounterEnds.find(characters[end]) != kCounterEnds.npos) ++end;
-    }
-    Hold(held, first, end);
-    i = end;
-  }
-}
-
-void HoldNames(std::u32string_view characters, std::vector<bool>& held) {
-  for (const std::u32string& name : Kept().Names()) {
-    for (size_t at = characters.find(name); at != characters.npos; at = characters.find(name, at + 1)) {
-      Hold(held, at, at + name.size());
-    }
-  }
-}
-
-void MarkBreaks(std::u32string characters, bool japanese, ShapedText& shaped) {
-  std::vector<bool> joined(characters.size());
-  for (size_t i = 0; i + 1 < characters.size(); ++i)
-    joined[i] = IsKatakana(characters[i]) && IsKatakana(characters[i + 1]);
-  std::vector<bool> held(characters.size());
-  if (japanese) HoldNumbers(characters, held);
-  HoldNames(characters, held);
-  // The library lets small kana and the long vowel begin a line; it keeps the repeat mark from doing so.
-  constexpr std::u32string_view kNeverFirst = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
-  std::ranges::replace_if(characters, [&](char32_t c) { return kNeverFirst.find(c) != kNeverFirst.npos; }, U'々');
-  [[maybe_unused]] static const bool ready = (init_linebreak(), true);
-  std::string breaks(characters.size(), LINEBREAK_NOBREAK);
-  set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(),
-                       japanese ? "ja" : nullptr, breaks.data());
-  for (size_t i = 0; i < shaped.size(); ++i) {
-    if (breaks[i] == LINEBREAK_ALLOWBREAK && !held[i])
-      shaped[i].breakAfter = joined[i] ? Break::kInWord : Break::kAllowed;
-    if (breaks[i] == LINEBREAK_MUSTBREAK && IsLineEnd(characters[i])) shaped[i].breakAfter = Break::kRequired;
-  }
-}
-
 void WarnOnce(std::string warning) {
   static std::set<std::string> given;
   if (const auto [entry, isNew] = given.insert(std::move(warning)); isNew) log::Warning("{}", *entry);
@@ -211,13 +115,9 @@ ShapedText Shape(std::string_view text, Font font, bool markup) {
     SettleBlanks(characters[i], shaped[i]);
     if (shaped[i].glyph == kMissingGlyph) WarnOnce(fmt::format("No font has U+{:04X}", uint32_t{characters[i]}));
   }
-  MarkBreaks(std::move(characters), japanese, shaped);
+  MarkBreaks(characters, japanese, shaped);
   return shaped;
 }
-
-void KeepWhole(std::string_view name) { Kept().Add(ToUtf32(name)); }
-
-int KeptNamesVersion() { return Kept().Version(); }
 
 }  // namespace typography
 

@@ -3,6 +3,7 @@
 #include <list>
 #include <unordered_map>
 
+#include "engine/text/break_marks.h"
 #include "engine/text/lines.h"
 
 namespace orchard::typography {

@@ -5,6 +5,7 @@
 #include "common/look/residents.h"
 #include "common/look/story_look.h"
 #include "common/openers/openers.h"
+#include "core/config.h"
 #include "engine/base/clock.h"
 #include "engine/toolkit/focus.h"
 #include "story/common/home_comment_script.h"
@@ -26,14 +27,14 @@ struct Shortcut {
 };
 constexpr Shortcut kLeftShortcuts[]{
     {"LoginBonus", "calendar_month", {"ボーナス", "Bonus", "Bonus", "Bonus"}},
-    {"OsusumeGame", "apps", {"おすすめ\nゲーム", "More games", "Weitere\nSpiele", "Autres jeux"}},
+    {"OsusumeGame", "apps", {"おすすめゲーム", "More games", "Weitere\nSpiele", "Autres jeux"}},
 };
 constexpr Shortcut kRightShortcuts[]{
     {"SelectCharacter", "groups", {"ルート選択", "Routes", "Routen", "Routes"}},
     {"ScenarioAlbum", "collections_bookmark", {"アルバム", "Album", "Album", "Album"}},
     {"Trade", "storefront", {"交換所", "Trade shop", "Tauschladen", "Échanges"}},
     {"Tech", "self_improvement", {"テクニック", "Techniques", "Techniken", "Techniques"}},
-    {"StressCheckTop", "monitor_heart", {"ストレス\nチェック", "Stress check", "Stresscheck", "Test de\nstress"}},
+    {"StressCheckTop", "monitor_heart", {"ストレスチェック", "Stress check", "Stresscheck", "Test de\nstress"}},
 };
 
 // At home the header shows only its status line, and the footer's balloons need room above it.
@@ -52,14 +53,24 @@ Placement SidePlace(bool right, int row) {
   return (right ? at::TopRight : at::TopLeft)(kEdge, 16 + 122 * static_cast<float>(row), 96, 96);
 }
 
-// A caption written on two lines has a pill that grows downwards.
+// A caption written on two lines has a pill that grows downwards. A Japanese caption too wide for one line is set on
+// two, broken where Japanese breaks (「ストレス」「チェック」), while a Latin word is shrunk to stay whole.
 void AddCaption(Object& button, const Caption& caption) {
-  const float extra = caption.Now().find('\n') != std::string::npos ? 22 : 0;
-  Text& label =
-      kit::Tag(button, "Caption", caption, at::BottomCentre(-18 - extra, 124, 32 + extra), kit::kInk.WithAlpha(0.82f));
+  constexpr float kWidth = 124;
+  constexpr float kMargin = 6;
+  constexpr float kSecondLine = 22;
+  Text& label = kit::Tag(button, "Caption", caption, at::BottomCentre(-18, kWidth, 32), kit::kInk.WithAlpha(0.82f));
   label.fontSize = 19;
   label.lineSpacing = 0.8f;
-  label.Owner().Place(at::Fill(6, 0, 6, 0));
+  label.Owner().Place(at::Fill(kMargin, 0, kMargin, 0));
+  const bool tooWide = Config::languageType == Config::kJapanese && label.PreferredWidth() > kWidth - 2 * kMargin;
+  if (tooWide) {
+    label.wrap = true;
+    label.minFontSize = 0;
+  }
+  if (tooWide || label.text.find('\n') != std::string::npos) {
+    label.Owner().Parent()->Place(at::BottomCentre(-18 - kSecondLine, kWidth, 32 + kSecondLine));
+  }
 }
 
 void AddShortcut(Object& page, const Shortcut& shortcut, const Placement& place) {
