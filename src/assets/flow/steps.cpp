@@ -1,9 +1,14 @@
 #include "assets/flow/steps.h"
 
+#include <algorithm>
+
 #include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
+#include "core/dialog/tell.h"
 #include "core/event_time_limit.h"
+#include "core/input_pause.h"
 #include "core/kept_acts.h"
+#include "core/language.h"
 #include "core/links.h"
 #include "core/play/play_request.h"
 #include "core/preference_keys.h"
@@ -23,19 +28,64 @@ const NextScenarios* NextOfPrologue() {
   return status && !status->nextScenarios.empty() ? &status->nextScenarios.front() : nullptr;
 }
 
+constexpr Caption kNotConfirmed{
+    "前回の操作が、まだサーバーで確認されていません。\nもう一度試しますか？\n（いいえの場合は、次に始めるときに送ります"
+    "）",
+    "Something you did last time has not been confirmed by the server yet.\nTry again now? If not, it is sent again "
+    "the next time you start.",
+    "Etwas, das du zuletzt getan hast, hat der Server noch nicht bestätigt.\nJetzt noch einmal versuchen? Sonst wird "
+    "es beim nächsten Start erneut gesendet.",
+    "Le serveur n’a pas encore confirmé votre dernière action.\nRéessayer maintenant ? Sinon, elle sera renvoyée au "
+    "prochain démarrage."};
+constexpr Caption kTooOld{
+    "30日以上前の操作が、サーバーで確認されないままでした。\n二重に処理されないよう、もう送りません。",
+    "Something you did more than 30 days ago was never confirmed by the server.\nIt is not sent again, so that it "
+    "cannot count twice.",
+    "Etwas, das du vor mehr als 30 Tagen getan hast, hat der Server nie bestätigt.\nEs wird nicht erneut gesendet, "
+    "damit es nicht doppelt zählt.",
+    "Une action faite il y a plus de 30 jours n’a jamais été confirmée par le serveur.\nElle n’est pas renvoyée, pour "
+    "ne pas compter deux fois."};
+constexpr Caption kLostRefill{"ダイヤが減って補充がない場合は、お問い合わせください。",
+                              "If gems were spent and the refill is missing, please contact us.",
+                              "Wenn Diamanten fehlen und die Auffüllung nicht da ist, schreib uns bitte.",
+                              "Si des diamants manquent sans la recharge, contactez-nous."};
+constexpr Caption kLostStory{"読み終えたお話が、もう一度読めるようになっていることがあります。",
+                             "A story you finished may be offered to you again.",
+                             "Eine Geschichte, die du beendet hast, wird dir vielleicht noch einmal angeboten.",
+                             "Une histoire que vous avez terminée vous sera peut-être proposée à nouveau."};
+
+// Acts too old for the server to know again are gone; the player hears what that may have cost.
+Routine<> TellExpired() {
+  const std::vector<KeptActs::Act> expired = KeptActs::TakeExpired();
+  if (expired.empty()) co_return;
+  std::string text = kTooOld.Now();
+  if (std::ranges::any_of(expired, &KeptActs::Act::grants)) text += "\n" + kLostRefill.Now();
+  if (!std::ranges::all_of(expired, &KeptActs::Act::grants)) text += "\n" + kLostStory.Now();
+  co_await TellOK(std::move(text), GateDuringOK::HeldOn);
+}
+
+// What is left after an answer that says nothing (a gateway's page, an unreadable answer, too many requests) is asked
+// about, never passed over in silence. True when nothing is left.
+Step SendLeftActs(Errors errors) {
+  while (true) {
+    co_await TellExpired();
+    co_await KeptActs::SendAll(errors);
+    if (!KeptActs::IsWaiting()) co_return true;
+    const InputResume resume;
+    if (!co_await MyDialog::shared->ShowDialogYESNO(kNotConfirmed.Now())) co_return false;
+  }
+}
+
 Step SendReport(std::string url, Form form, int tickets = 0) {
   KeptActs::Act report = KeptActs::New(std::move(url), std::move(form));
   report.tickets = tickets;
   KeptActs::Keep(std::move(report));
-  co_return co_await KeptActs::SendAll(OK_RETRY);
+  return SendLeftActs(OK_RETRY);
 }
 
 }  // namespace
 
-Step SendKeptActs() {
-  co_await KeptActs::SendAll(NOTIFY);
-  co_return !KeptActs::IsWaiting();
-}
+Step SendKeptActs() { return SendLeftActs(NOTIFY); }
 
 Step Send(std::string url, Form form, Errors errors) {
   co_return (co_await MyWebRequest::Post(url, errors, form.WithLang())).answered;

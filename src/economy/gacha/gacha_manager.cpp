@@ -8,16 +8,24 @@
 #include "common/look/showcase.h"
 #include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
+#include "core/dialog/tell.h"
+#include "core/language.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
 #include "economy/common/receiving.h"
 #include "economy/gem_shop/gem_shop.h"
+#include "engine/base/random.h"
 #include "engine/scene/screens.h"
 
 namespace orchard {
 namespace {
 
 using namespace QARVMainSystem;
+
+constexpr Caption kPrizeWaits{"ガチャは完了しています。\n景品はプレゼントボックスに届いています。",
+                              "The draw went through.\nYour prize is waiting in the present box.",
+                              "Die Ziehung hat geklappt.\nDein Preis wartet in der Geschenkbox.",
+                              "Le tirage a bien eu lieu.\nVotre lot vous attend dans la boîte à cadeaux."};
 
 std::vector<GachaData> GachasOf(int charaNo) {
   const CharacterData* character = GetCharacterData(charaNo);
@@ -100,8 +108,10 @@ Routine<> GachaManager::DrawRoutine(bool all) {
     co_return;
   }
   const InputPause pause;
-  const Form form{{"gachaID", gacha.gachaID}, {"all", all ? "true" : "false"}};
-  if (!(co_await MyWebRequest::Post("user/gacha/play", YESNO, form.WithLang())).answered) co_return;
+  const Form form = Form{{"gachaID", gacha.gachaID}, {"all", all ? "true" : "false"}}.WithLang();
+  const std::string key = random::Guid();
+  const auto drawn = co_await MyWebRequest::Post("user/gacha/play", YESNO, form, true, {}, {}, key);
+  if (!drawn.answered && !co_await RecoverDraw(gacha, form, key)) co_return;
   if (!(co_await MyWebRequest::Post("user/gacha/get", YESNO)).answered) co_return;
   const std::vector<GachaPresent> prizes = gachaPlay->present;
   for (const GachaPresent& prize : prizes) {
@@ -113,6 +123,25 @@ Routine<> GachaManager::DrawRoutine(bool all) {
   co_await screens::LoadAsync("GachaGet", LoadMode::kAdditive);
   screens::SetActive("GachaGet");
   DrawItemListPOPUP->SetActive(true);
+}
+
+// An answer that was lost or came back unreadable leaves the draw unknown, so the page reads the box and the gems
+// again. A draw that did happen is asked for once more with its key, which the server answers as before without
+// drawing twice, so that its prizes are received as those of any draw; failing that, the player learns where they are.
+Routine<bool> GachaManager::RecoverDraw(Gacha before, Form form, std::string key) {
+  if (apiError) co_return false;  // refused in the server's words: nothing was drawn
+  const bool reread = (co_await MyWebRequest::Post("user/gacha/get", YESNO)).answered;
+  co_await RefreshStatus();
+  if (!reread) co_return false;
+  RefreshList();
+  const auto now = std::ranges::find(gachaDataList, before.gachaID, &Gacha::gachaID);
+  if (now == gachaDataList.end() || now->haveItemCount.value_or(0) <= before.haveItemCount.value_or(0)) {
+    co_return false;
+  }
+  if ((co_await MyWebRequest::Post("user/gacha/play", NOTIFY, form, true, {}, {}, key)).answered) co_return true;
+  co_await MyWebRequest::Post("user/present/get", NOTIFY);
+  co_await TellOK(kPrizeWaits.Now(), GateDuringOK::HeldOn);
+  co_return false;
 }
 
 Routine<> GachaManager::ItemListRoutine() {

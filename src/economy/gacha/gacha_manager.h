@@ -1,6 +1,7 @@
 // The box gachas: each holds a fixed set of prizes, drawn one by one or all at once.
 #pragma once
 
+#include "core/my_web_request.h"
 #include "core/records/economy.h"
 #include "engine/text/text.h"
 #include "ui/paging/tab_manager.h"
@@ -44,6 +45,8 @@ class GachaManager : public Component {
   void SetDrawButton();
   void RefreshList();
   Routine<> DrawRoutine(bool all);
+  // True when a draw whose answer went astray did happen and its answer has come after all.
+  Routine<bool> RecoverDraw(Gacha before, Form form, std::string key);
   Routine<> ItemListRoutine();
 
   // Copies, since every answer replaces the server's list.

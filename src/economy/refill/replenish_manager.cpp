@@ -5,6 +5,7 @@
 #include "core/answer_queries.h"
 #include "core/device_storage.h"
 #include "core/dialog/my_dialog.h"
+#include "core/dialog/tell.h"
 #include "core/kept_acts.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
@@ -22,6 +23,18 @@ constexpr MyDialog::Lettering kLargeLettering{36, 0.6f, 36, 1};
 constexpr Caption kNothingBought{
     "何も購入されず、ダイヤも減っていません。", "Nothing was bought and no gems were spent.",
     "Es wurde nichts gekauft und keine Diamanten ausgegeben.", "Rien n’a été acheté et aucun diamant n’a été dépensé."};
+
+constexpr Caption kSentAgain{
+    "前回の補充は、まだサーバーで確認されていません。\nもう一度送ります。新たにダイヤは使いません。",
+    "Your last refill has not been confirmed by the server yet.\nIt is sent again now, and no more gems are used.",
+    "Deine letzte Auffüllung hat der Server noch nicht bestätigt.\nSie wird jetzt erneut gesendet, ohne weitere "
+    "Diamanten.",
+    "Votre dernière recharge n’a pas encore été confirmée par le serveur.\nElle est renvoyée maintenant, sans dépenser "
+    "d’autres diamants."};
+constexpr Caption kOnItsWay{"前回の補充を送っています。しばらくお待ちください。",
+                            "Your last refill is on its way. Please wait a moment.",
+                            "Deine letzte Auffüllung ist unterwegs. Bitte warte einen Moment.",
+                            "Votre dernière recharge est en cours d’envoi. Veuillez patienter un instant."};
 
 // Keeps the panel out of sight behind a dialog, a request or the gain pop-up.
 class Invisible {
@@ -141,6 +154,7 @@ void ReplenishManager::OKButtonUpdate() {
 }
 
 Routine<> ReplenishManager::StoryGaugeRoutine(int num) {
+  if (co_await ResendKept("user/storypoint/addStoryGauge")) co_return;
   if (LacksGems(num) || storyGauge >= storyGaugeMax) co_return;
   if (!co_await Confirm(TextOf(Etc().youHaveUsedGemsToReplenish, num), false)) co_return;
   const Form form{{"usePoint", std::to_string(num)}, {"storyGauge", std::to_string(StoryGaugeGet())}};
@@ -160,6 +174,7 @@ Routine<> ReplenishManager::PointsRoutine(int num, GainKind kind) {
 }
 
 Routine<> ReplenishManager::MiniGameGaugeRoutine() {
+  if (co_await ResendKept("user/stamina/add")) co_return;
   if (co_await SendKept("user/stamina/add", Form{{"usePoint", "1"}})) Finish();
 }
 
@@ -187,6 +202,21 @@ Routine<bool> ReplenishManager::SendKept(std::string endpoint, Form form) {
   const InputPause pause;
   const Invisible invisible(replenishCanvasGroup);
   co_return co_await KeptActs::Send(refill.key, YESNO);
+}
+
+// The gems of a refill whose answer went astray may be spent already, so the player's next try is that same refill,
+// with its key: the server then acts once, and its answer brings the tickets or the stamina now.
+Routine<bool> ReplenishManager::ResendKept(std::string endpoint) {
+  const std::string key = KeptActs::Waiting(endpoint);
+  if (key.empty()) co_return false;
+  {
+    const Invisible invisible(replenishCanvasGroup);
+    co_await TellOK((KeptActs::IsSending(key) ? kOnItsWay : kSentAgain).Now(), GateDuringOK::Untouched);
+  }
+  const InputPause pause;
+  const Invisible invisible(replenishCanvasGroup);
+  if (co_await KeptActs::Send(key, YESNO)) Finish();
+  co_return true;
 }
 
 void ReplenishManager::Finish() {

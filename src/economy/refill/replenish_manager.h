@@ -60,6 +60,8 @@ class ReplenishManager : public Component {
   Routine<bool> Confirm(std::string question, bool large);
   Routine<bool> Send(std::string endpoint, Form form);
   Routine<bool> SendKept(std::string endpoint, Form form);
+  // False when no refill to `endpoint` waits for its answer; else sends that one again in the place of a new one.
+  Routine<bool> ResendKept(std::string endpoint);
   void Finish();
 
   int prevCoin = -1;
