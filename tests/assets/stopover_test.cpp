@@ -13,6 +13,8 @@ using server::Fault;
 using testing::Contains;
 
 const std::string kOfEvent = "?eventID=event_lantern&lang=en";
+// The first words of the question that a kept act met by an answer that says nothing brings.
+const std::string kNotConfirmed = "Something you did last time has not been confirmed by the server yet.";
 
 class Hub : public FlowTest {
  protected:
@@ -153,21 +155,81 @@ TEST_F(Hub, ARefusedReportStillTakesItsTicketAndEndsOnTheTitle) {
   EXPECT_EQ(KeptActs::Count(), 0);
 }
 
-// A report whose answer is garbled is kept and sent again by the next run with its key; its ticket went once.
+// A report whose answer is garbled is kept, and the player is asked: declined, the next run sends it again with its
+// key; accepted, it is sent again at once. Its ticket goes once either way.
 TEST_F(Hub, AGarbledReportIsSentAgainWithItsKeyAndChargedOnce) {
   LaunchToStory();
-  server.Inject("user/scenario/finish", Fault::Garble());
-  EndScenario();
-  Stopover::GoTo("Story");
-  game.Tap("Dialog/OK");
-  game.UntilScreen("Top");
-  EXPECT_EQ(StoryGaugeGet(), 4);
-  EXPECT_EQ(ThroughHub("MyPage"), "MyPage");
-  EXPECT_EQ(StoryGaugeGet(), 4);
-  const auto finishes = server.Requests("user/scenario/finish");
-  ASSERT_EQ(finishes.size(), 2);
-  EXPECT_EQ(finishes[0].requestKey, finishes[1].requestKey);
-  EXPECT_EQ(account.ProgressIn("main_story_chara_1").lastScenario, "ren_1_1");
+  for (const bool tryAgain : {false, true}) {
+    SCOPED_TRACE(tryAgain);
+    server.Inject("user/scenario/finish", Fault::Garble());
+    EndScenario();
+    Stopover::GoTo("Story");
+    game.Tap("Dialog/OK");
+    game.UntilText(kNotConfirmed);
+    game.Tap(tryAgain ? "Dialog/Yes" : "Dialog/No");
+    if (!tryAgain) {
+      game.UntilScreen("Top");
+      EXPECT_EQ(ThroughHub("MyPage"), "MyPage");
+      Switch("Story");
+    } else {
+      game.Until([] { return !screens::Loaded("Stopover"); }, "the end of the stop-over");
+      EXPECT_EQ(screens::ActiveName(), "Story");
+    }
+    EXPECT_EQ(StoryGaugeGet(), tryAgain ? 3 : 4);
+    const auto finishes = server.Requests("user/scenario/finish");
+    ASSERT_EQ(finishes.size(), tryAgain ? 4 : 2);
+    EXPECT_EQ(finishes[finishes.size() - 2].requestKey, finishes.back().requestKey);
+    EXPECT_EQ(KeptActs::Count(), 0);
+  }
+  EXPECT_EQ(account.ProgressIn("main_story_chara_1").lastScenario, "ren_1_2");
+}
+
+// At any run of the hub, the start's first among them, a kept act that meets too many requests, a gateway's page or an
+// unreadable answer is asked about; a player who declines goes to the title, and the act waits for the next run.
+TEST_F(Hub, AKeptActMetByAnAnswerThatSaysNothingIsAskedAbout) {
+  LaunchToHome();
+  MiniGameGaugeSet(0);
+  account.SetGems(5);
+  const Fault kCases[] = {Fault::Answer(429, "Too Many Requests"),
+                          Fault::Answer(502, "<html><h1>502 Bad Gateway</h1></html>"), Fault::Garble()};
+  int gems = 5;
+  for (const Fault& fault : kCases) {
+    SCOPED_TRACE(fault.status);
+    KeptActs::Act refill = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}});
+    refill.grants = true;
+    ASSERT_TRUE(KeptActs::Keep(refill));
+    server.Inject("user/stamina/add", fault);
+    Stopover::GoTo("MyPage");
+    game.UntilText(kNotConfirmed);
+    game.Tap("Dialog/No");
+    game.UntilScreen("Top");
+    EXPECT_EQ(KeptActs::Waiting("user/stamina/add"), refill.key);
+    // Only the garbled answer came after the server had acted.
+    const bool acted = fault.kind == Fault::Kind::Garble;
+    EXPECT_EQ(account.State().gems, acted ? gems - 1 : gems);
+
+    EXPECT_EQ(ThroughHub("MyPage"), "MyPage");
+    EXPECT_EQ(account.State().gems, --gems);
+    EXPECT_EQ(MiniGameGaugeGet(), 5);
+    EXPECT_EQ(KeptActs::Count(), 0);
+    MiniGameGaugeSet(0);
+  }
+}
+
+// An act kept longer than the server remembers its key is never sent; the player learns what it may have cost.
+TEST_F(Hub, AnActKeptTooLongIsToldAndNotSent) {
+  LaunchToHome();
+  KeptActs::Act refill = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}});
+  refill.grants = true;
+  refill.keptAt -= (KeptActs::kMaxAgeDays + 1) * 24 * 60 * 60;
+  ASSERT_TRUE(KeptActs::Keep(refill));
+  Stopover::GoTo("MyPage");
+  const std::string told = game.DismissMessage();
+  EXPECT_THAT(told, testing::HasSubstr("more than 30 days ago was never confirmed"));
+  EXPECT_THAT(told, testing::HasSubstr("If gems were spent and the refill is missing"));
+  game.Until([] { return !screens::Loaded("Stopover"); }, "the end of the stop-over");
+  EXPECT_EQ(screens::ActiveName(), "MyPage");
+  EXPECT_TRUE(server.Requests("user/stamina/add").empty());
   EXPECT_EQ(KeptActs::Count(), 0);
 }
 

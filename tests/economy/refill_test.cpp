@@ -1,10 +1,12 @@
 #include "economy/refill/refill.h"
 
 #include "core/preference_keys.h"
+#include "core/settings.h"
 #include "economy/economy_test.h"
 #include "economy/refill/gain_pop_up.h"
 #include "engine/storage/folders.h"
 #include "engine/toolkit/drop_down.h"
+#include "support/gateway.h"
 #include "support/small_disk.h"
 
 namespace orchard {
@@ -189,6 +191,88 @@ TEST_F(Refill, ReEntryCountsOnlyWhenAgreedTo) {
   EXPECT_EQ(refills, 1);
   EXPECT_THAT(server.RequestNames(), IsEmpty());
 }
+
+// The server charges the gem, and a gateway before it answers the game with a page of its own.
+struct Spoiled {
+  const char* endpoint;
+  int status;
+  bool tryAgain;  // the player's answer to the question that a page under an error status brings
+};
+
+class RefillBehindAGateway : public Refill, public testing::WithParamInterface<Spoiled> {
+ protected:
+  RefillBehindAGateway() { settings.apiURL = gateway.BaseUrl(); }
+
+  bool IsStamina() const { return GetParam().endpoint == std::string("user/stamina/add"); }
+
+  void OpenPanel() {
+    if (IsStamina()) {
+      game.Tap("Footer/MiniGame");
+      QARVMainSystem::MiniGameGaugeSet(0);
+      game.Tap("Page/Quiz");
+    } else {
+      QARVMainSystem::StoryGaugeSet(1);
+      game.Tap("Header/Shop");
+      game.Tap("GemShop/RefillTickets");
+    }
+  }
+
+  // A refill that is sent again asks nothing.
+  void Buy(bool asks = true) {
+    game.Tap(IsStamina() ? "Refill/OK" : "Refill/Use1");
+    if (asks && !IsStamina()) game.Tap("Dialog/Yes");
+  }
+
+  bool Refilled() const { return IsStamina() ? QARVMainSystem::miniGameGauge == 5 : QARVMainSystem::storyGauge == 2; }
+
+  Gateway gateway{server.Origin()};
+};
+
+// Whatever the player answers, the next tap sends the same refill again, and one gem buys one refill.
+TEST_P(RefillBehindAGateway, OneGemBuysOneRefillWhateverThePlayerAnswers) {
+  const Spoiled& spoiled = GetParam();
+  Start(20);
+  OpenPanel();
+  gateway.SpoilWithPage(spoiled.endpoint, spoiled.status);
+  Buy();
+  if (spoiled.status == 200) {
+    EXPECT_THAT(game.DismissMessage(), HasSubstr("That did not work just now."));
+  } else {
+    game.UntilText(TextOf(Etc().couldNotConnectToTheNetworkDoYouWantToReconnect));
+    game.Tap(spoiled.tryAgain ? "Dialog/Yes" : "Dialog/No");
+  }
+  game.Settle();
+  EXPECT_EQ(account->State().gems, 19);
+  if (!spoiled.tryAgain) {
+    ASSERT_TRUE(game.Sees("Refill/Panel"));
+    EXPECT_FALSE(Refilled());
+    Buy(false);
+    EXPECT_THAT(game.DismissMessage(), HasSubstr("Your last refill has not been confirmed by the server yet."));
+  }
+  game.Until([&] { return Refilled(); }, "the refill");
+  game.UntilGone("Refill/Panel");
+  ExpectBalances(19, 0);
+  const std::vector<server::Request> sent = server.Requests(spoiled.endpoint);
+  ASSERT_EQ(sent.size(), 2);
+  EXPECT_EQ(sent[0].requestKey, sent[1].requestKey);
+  EXPECT_EQ(gateway.Spoiled(spoiled.endpoint), 1);
+
+  // The next refill is a purchase of its own again.
+  OpenPanel();
+  Buy();
+  game.Until([&] { return Refilled(); }, "the next refill");
+  EXPECT_EQ(account->State().gems, 18);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachRefill, RefillBehindAGateway,
+    testing::Values(Spoiled{"user/stamina/add", 200, false}, Spoiled{"user/stamina/add", 502, false},
+                    Spoiled{"user/stamina/add", 502, true}, Spoiled{"user/storypoint/addStoryGauge", 200, false},
+                    Spoiled{"user/storypoint/addStoryGauge", 502, false}),
+    [](const auto& spoiled) {
+      return std::string(spoiled.param.endpoint == std::string("user/stamina/add") ? "Stamina" : "Tickets") +
+             std::to_string(spoiled.param.status) + (spoiled.param.tryAgain ? "TriedAgain" : "");
+    });
 
 using GainPopUp = SceneTest;
 

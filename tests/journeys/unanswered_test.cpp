@@ -13,6 +13,7 @@
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "support/game_test.h"
+#include "support/gateway.h"
 #include "support/small_disk.h"
 
 namespace orchard {
@@ -32,13 +33,13 @@ void ExpectOneKey(const std::vector<server::Request>& requests) {
 }
 
 // So that no timed refill fills the gauge again on the way home.
-void RefilledJustNow() {
+void RefilledJustNow(const keys::DateTimeGroup& group = keys::kLastStoryRefill) {
   const DateTime now = clock::LocalNow();
   const std::pair<const char*, int> parts[] = {{"year", now.Year()},     {"month", now.Month()},
                                                {"day", now.Day()},       {"hour", now.Hour()},
                                                {"minute", now.Minute()}, {"second", now.Second()}};
   for (const auto& [part, value] : parts) {
-    prefs::SetInt(fmt::format("{}_{}{}", keys::kLastStoryRefill.stem, part, keys::kLastStoryRefill.suffix), value);
+    prefs::SetInt(fmt::format("{}_{}{}", group.stem, part, group.suffix), value);
   }
 }
 
@@ -113,6 +114,40 @@ TEST_F(GameTest, ARefillInFlightOnAFullDiskLeavesTheTicketThereAfterARestartChar
   EXPECT_EQ(QARVMainSystem::StoryGaugeGet(), 2);
   prefs::Reload();  // as the next start reads them
   EXPECT_EQ(prefs::GetInt(keys::kStoryGauge), 2);
+}
+
+// The server charges the gem for stamina and a gateway answers with its error page; the player declines to try again
+// and the game is killed. The next start sends the same refill with its key, and the stamina is there, charged once.
+TEST_F(GameTest, AStaminaRefillAnsweredByAGatewayAndDeclinedArrivesAtTheNextStartChargedOnce) {
+  Gateway gateway(server.Origin());
+  driveServer = gateway.BaseUrl();
+  server::AccountEditor account = PrepareReturningPlayer(server);
+  account.SetGems(20);
+  RefilledJustNow(keys::kLastMinigameRefill);
+  prefs::SetInt(keys::kMinigameGauge, 0);
+  constexpr const char* kRefill = "user/stamina/add";
+  gateway.SpoilWithPage(kRefill, 502);
+  const DriveResult run = Drive(home.Path(),
+                                "home\n"
+                                "tap Footer/MiniGame\n"
+                                "tap Page/Quiz\n"
+                                "tap Refill/OK\n"
+                                "until visible Dialog/No\n"
+                                "tap Dialog/No\n"
+                                "wait 30\n"
+                                "kill\n");
+  ASSERT_TRUE(run.WasKilled()) << run.output;
+  EXPECT_EQ(gateway.Spoiled(kRefill), 1);
+  EXPECT_EQ(account.State().gems, 19);
+  EXPECT_EQ(prefs::GetInt(keys::kMinigameGauge), 0);
+
+  game.Launch();
+  GoHome(game);
+  ExpectOneKey(server.Requests(kRefill));
+  EXPECT_EQ(account.State().gems, 19);
+  EXPECT_EQ(QARVMainSystem::MiniGameGaugeGet(), 5);
+  prefs::Reload();  // as the next start reads them
+  EXPECT_EQ(prefs::GetInt(keys::kMinigameGauge), 5);
 }
 
 }  // namespace

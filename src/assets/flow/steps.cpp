@@ -65,12 +65,12 @@ Routine<> TellExpired() {
 }
 
 // What is left after an answer that says nothing (a gateway's page, an unreadable answer, too many requests) is asked
-// about, never passed over in silence. True when nothing is left.
+// about, never passed over in silence. True when the server answered each.
 Step SendLeftActs(Errors errors) {
   while (true) {
     co_await TellExpired();
-    co_await KeptActs::SendAll(errors);
-    if (!KeptActs::IsWaiting()) co_return true;
+    const bool answered = co_await KeptActs::SendAll(errors);
+    if (!KeptActs::IsWaiting()) co_return answered;
     const InputResume resume;
     if (!co_await MyDialog::shared->ShowDialogYESNO(kNotConfirmed.Now())) co_return false;
   }
@@ -85,7 +85,10 @@ Step SendReport(std::string url, Form form, int tickets = 0) {
 
 }  // namespace
 
-Step SendKeptActs() { return SendLeftActs(NOTIFY); }
+Step SendKeptActs() {
+  co_await SendLeftActs(NOTIFY);
+  co_return !KeptActs::IsWaiting();
+}
 
 Step Send(std::string url, Form form, Errors errors) {
   co_return (co_await MyWebRequest::Post(url, errors, form.WithLang())).answered;
