@@ -29,8 +29,8 @@ const NextScenarios* NextOfPrologue() {
 }
 
 constexpr Caption kNotConfirmed{
-    "前回の操作が、まだサーバーで確認されていません。\nもう一度試しますか？\n（いいえの場合は、次に始めるときに送ります"
-    "）",
+    "前回の操作が、\nまだサーバーで確認されていません。\nもう一度試しますか？\n"
+    "（いいえの場合は、次に始めるときに送ります）",
     "Something you did last time has not been confirmed by the server yet.\nTry again now? If not, it is sent again "
     "the next time you start.",
     "Etwas, das du zuletzt getan hast, hat der Server noch nicht bestätigt.\nJetzt noch einmal versuchen? Sonst wird "
@@ -38,18 +38,18 @@ constexpr Caption kNotConfirmed{
     "Le serveur n’a pas encore confirmé votre dernière action.\nRéessayer maintenant ? Sinon, elle sera renvoyée au "
     "prochain démarrage."};
 constexpr Caption kTooOld{
-    "30日以上前の操作が、サーバーで確認されないままでした。\n二重に処理されないよう、もう送りません。",
+    "30日以上前の操作が、\nサーバーで確認されないままでした。\n二重に処理されないよう、もう送りません。",
     "Something you did more than 30 days ago was never confirmed by the server.\nIt is not sent again, so that it "
     "cannot count twice.",
     "Etwas, das du vor mehr als 30 Tagen getan hast, hat der Server nie bestätigt.\nEs wird nicht erneut gesendet, "
     "damit es nicht doppelt zählt.",
     "Une action faite il y a plus de 30 jours n’a jamais été confirmée par le serveur.\nElle n’est pas renvoyée, pour "
     "ne pas compter deux fois."};
-constexpr Caption kLostRefill{"ダイヤが減って補充がない場合は、お問い合わせください。",
+constexpr Caption kLostRefill{"ダイヤが減って補充がない場合は、\nお問い合わせください。",
                               "If gems were spent and the refill is missing, please contact us.",
                               "Wenn Diamanten fehlen und die Auffüllung nicht da ist, schreib uns bitte.",
                               "Si des diamants manquent sans la recharge, contactez-nous."};
-constexpr Caption kLostStory{"読み終えたお話が、もう一度読めるようになっていることがあります。",
+constexpr Caption kLostStory{"読み終えたお話を、\nもう一度読むことになる場合があります。",
                              "A story you finished may be offered to you again.",
                              "Eine Geschichte, die du beendet hast, wird dir vielleicht noch einmal angeboten.",
                              "Une histoire que vous avez terminée vous sera peut-être proposée à nouveau."};

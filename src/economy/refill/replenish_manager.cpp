@@ -25,7 +25,7 @@ constexpr Caption kNothingBought{
     "Es wurde nichts gekauft und keine Diamanten ausgegeben.", "Rien n’a été acheté et aucun diamant n’a été dépensé."};
 
 constexpr Caption kSentAgain{
-    "前回の補充は、まだサーバーで確認されていません。\nもう一度送ります。新たにダイヤは使いません。",
+    "前回の補充は、\nまだサーバーで確認されていません。\nもう一度送ります。\n新たにダイヤは使いません。",
     "Your last refill has not been confirmed by the server yet.\nIt is sent again now, and no more gems are used.",
     "Deine letzte Auffüllung hat der Server noch nicht bestätigt.\nSie wird jetzt erneut gesendet, ohne weitere "
     "Diamanten.",
