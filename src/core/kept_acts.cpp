@@ -35,6 +35,14 @@ struct State {
 
 State state;
 
+}  // namespace
+
+bool IsKept(const std::string& key) {
+  return std::ranges::any_of(state.acts, [&](const Act& act) { return act.key == key; });
+}
+
+namespace {
+
 std::string File() { return folders::Preferences() + "/kept-acts.json"; }
 
 int64_t Now() { return static_cast<int64_t>((clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds()); }
@@ -94,10 +102,6 @@ void Mark(const std::string& key) {
   std::vector<std::string> marks = Marks();
   if (std::ranges::count(marks, key) == 0) marks.push_back(key);
   SetMarks(marks);
-}
-
-bool IsKept(const std::string& key) {
-  return std::ranges::any_of(state.acts, [&](const Act& act) { return act.key == key; });
 }
 
 // A mark outlives its act only until the file no longer holds the act.

@@ -64,6 +64,8 @@ std::vector<Act> TakeExpired();
 // when the server answered each.
 Routine<bool> SendAll(MyWebRequest::ErrorDialogType errors);
 
+// Whether the act is still kept: neither answered nor refused in words.
+bool IsKept(const std::string& key);
 // Whether an act is left to send.
 bool IsWaiting();
 // How many acts are kept, sent or not.

@@ -116,12 +116,18 @@ TEST_F(GameTest, ARefillInFlightOnAFullDiskLeavesTheTicketThereAfterARestartChar
   EXPECT_EQ(prefs::GetInt(keys::kStoryGauge), 2);
 }
 
+// The other process meets the server through a gateway, whose answers a test spoils.
+class BehindAGateway : public GameTest {
+ protected:
+  BehindAGateway() { driveServer = gateway.BaseUrl(); }
+
+  Gateway gateway{server.Origin()};
+  server::AccountEditor account = PrepareReturningPlayer(server);
+};
+
 // The server charges the gem for stamina and a gateway answers with its error page; the player declines to try again
 // and the game is killed. The next start sends the same refill with its key, and the stamina is there, charged once.
-TEST_F(GameTest, AStaminaRefillAnsweredByAGatewayAndDeclinedArrivesAtTheNextStartChargedOnce) {
-  Gateway gateway(server.Origin());
-  driveServer = gateway.BaseUrl();
-  server::AccountEditor account = PrepareReturningPlayer(server);
+TEST_F(BehindAGateway, AStaminaRefillAnsweredByAGatewayAndDeclinedArrivesAtTheNextStartChargedOnce) {
   account.SetGems(20);
   RefilledJustNow(keys::kLastMinigameRefill);
   prefs::SetInt(keys::kMinigameGauge, 0);
@@ -148,6 +154,33 @@ TEST_F(GameTest, AStaminaRefillAnsweredByAGatewayAndDeclinedArrivesAtTheNextStar
   EXPECT_EQ(QARVMainSystem::MiniGameGaugeGet(), 5);
   prefs::Reload();  // as the next start reads them
   EXPECT_EQ(prefs::GetInt(keys::kMinigameGauge), 5);
+}
+
+// The server draws and charges, a gateway garbles the answer and the game is killed at the message. The next start
+// asks for the same draw with its key and tells the player where the prize went; it is drawn and charged once.
+TEST_F(BehindAGateway, ADrawWhoseAnswerAKillCutOffIsToldAtTheNextStartDrawnOnce) {
+  account.SetGems(10);
+  constexpr const char* kDraw = "user/gacha/play";
+  gateway.SpoilWithPage(kDraw, 200);
+  const DriveResult run = Drive(home.Path(),
+                                "home\n"
+                                "tap Footer/Gacha\n"
+                                "tap DrawOne\n"
+                                "until visible Dialog/OK\n"
+                                "kill\n");
+  ASSERT_TRUE(run.WasKilled()) << run.output;
+  EXPECT_EQ(gateway.Spoiled(kDraw), 1);
+  EXPECT_EQ(account.State().gems, 8);
+  const size_t presents = account.State().presents.size();
+
+  game.Launch();
+  game.UntilScreen("Top");
+  game.Tap("Start");
+  EXPECT_THAT(game.DismissMessage(), testing::HasSubstr("Your last draw went through after all."));
+  game.UntilScreen("MyPage");
+  ExpectOneKey(server.Requests(kDraw));
+  EXPECT_EQ(account.State().gems, 8);
+  EXPECT_EQ(account.State().presents.size(), presents);
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 #include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
 #include "core/dialog/tell.h"
+#include "core/kept_acts.h"
 #include "core/language.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
 #include "economy/common/receiving.h"
 #include "economy/gem_shop/gem_shop.h"
-#include "engine/base/random.h"
 #include "engine/scene/screens.h"
 
 namespace orchard {
@@ -108,10 +108,12 @@ Routine<> GachaManager::DrawRoutine(bool all) {
     co_return;
   }
   const InputPause pause;
-  const Form form = Form{{"gachaID", gacha.gachaID}, {"all", all ? "true" : "false"}}.WithLang();
-  const std::string key = random::Guid();
-  const auto drawn = co_await MyWebRequest::Post("user/gacha/play", YESNO, form, true, {}, {}, key);
-  if (!drawn.answered && !co_await RecoverDraw(gacha, form, key)) co_return;
+  // Kept, so that a draw whose answer a kill cut off is asked for again by the next start, which tells where the prize
+  // went.
+  const KeptActs::Act draw =
+      KeptActs::New("user/gacha/play", {{"gachaID", gacha.gachaID}, {"all", all ? "true" : "false"}});
+  KeptActs::Keep(draw);
+  if (!co_await KeptActs::Send(draw.key, YESNO) && !co_await RecoverDraw(gacha, draw.key)) co_return;
   if (!(co_await MyWebRequest::Post("user/gacha/get", YESNO)).answered) co_return;
   const std::vector<GachaPresent> prizes = gachaPlay->present;
   for (const GachaPresent& prize : prizes) {
@@ -128,17 +130,19 @@ Routine<> GachaManager::DrawRoutine(bool all) {
 // An answer that was lost or came back unreadable leaves the draw unknown, so the page reads the box and the gems
 // again. A draw that did happen is asked for once more with its key, which the server answers as before without
 // drawing twice, so that its prizes are received as those of any draw; failing that, the player learns where they are.
-Routine<bool> GachaManager::RecoverDraw(Gacha before, Form form, std::string key) {
-  if (apiError) co_return false;  // refused in the server's words: nothing was drawn
+Routine<bool> GachaManager::RecoverDraw(Gacha before, std::string key) {
+  if (!KeptActs::IsKept(key)) co_return false;  // refused in the server's words: nothing was drawn
   const bool reread = (co_await MyWebRequest::Post("user/gacha/get", YESNO)).answered;
   co_await RefreshStatus();
-  if (!reread) co_return false;
+  if (!reread) co_return false;  // still unknown: the hub asks for it again
   RefreshList();
   const auto now = std::ranges::find(gachaDataList, before.gachaID, &Gacha::gachaID);
   if (now == gachaDataList.end() || now->haveItemCount.value_or(0) <= before.haveItemCount.value_or(0)) {
+    KeptActs::Drop(key);
     co_return false;
   }
-  if ((co_await MyWebRequest::Post("user/gacha/play", NOTIFY, form, true, {}, {}, key)).answered) co_return true;
+  if (co_await KeptActs::Send(key, NOTIFY)) co_return true;
+  KeptActs::Drop(key);
   co_await MyWebRequest::Post("user/present/get", NOTIFY);
   co_await TellOK(kPrizeWaits.Now(), GateDuringOK::HeldOn);
   co_return false;

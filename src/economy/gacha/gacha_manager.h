@@ -1,7 +1,6 @@
 // The box gachas: each holds a fixed set of prizes, drawn one by one or all at once.
 #pragma once
 
-#include "core/my_web_request.h"
 #include "core/records/economy.h"
 #include "engine/text/text.h"
 #include "ui/paging/tab_manager.h"
@@ -46,7 +45,7 @@ class GachaManager : public Component {
   void RefreshList();
   Routine<> DrawRoutine(bool all);
   // True when a draw whose answer went astray did happen and its answer has come after all.
-  Routine<bool> RecoverDraw(Gacha before, Form form, std::string key);
+  Routine<bool> RecoverDraw(Gacha before, std::string key);
   Routine<> ItemListRoutine();
 
   // Copies, since every answer replaces the server's list.
