@@ -221,7 +221,7 @@ TEST_F(Hub, AnActKeptTooLongIsToldAndNotSent) {
   LaunchToHome();
   KeptActs::Act refill = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}});
   refill.grants = true;
-  refill.keptAt -= (KeptActs::kMaxAgeDays + 1) * 24 * 60 * 60;
+  refill.keptAt -= int64_t{KeptActs::kMaxAgeDays + 1} * 24 * 60 * 60;
   ASSERT_TRUE(KeptActs::Keep(refill));
   Stopover::GoTo("MyPage");
   const std::string told = game.DismissMessage();

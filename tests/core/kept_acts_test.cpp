@@ -233,7 +233,7 @@ TEST_F(KeptActsTest, AnUnexplainedErrorDeclinedByThePlayerIsKept) {
 // The server knows a request key for as long as the device keeps its act, and no longer: an older act is dropped
 // unsent, and the hub hears of it to tell the player.
 TEST_F(KeptActsTest, AnActOlderThanTheServerRemembersIsDroppedUnsent) {
-  constexpr int64_t kDay = 24 * 60 * 60;
+  constexpr int64_t kDay = int64_t{24} * 60 * 60;
   for (const int days : {KeptActs::kMaxAgeDays - 1, KeptActs::kMaxAgeDays + 1}) {
     SCOPED_TRACE(days);
     KeptActs::Act refill = Refill();
