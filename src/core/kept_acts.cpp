@@ -163,7 +163,8 @@ void Remove(const std::string& key) {
 // Too old for the server to know it again: sent now, it would act a second time.
 void DropExpired() {
   const int64_t oldest = Now() - int64_t{kMaxAgeDays} * 24 * 60 * 60;
-  const auto expired = [&](const Act& act) { return act.keptAt < oldest && !IsMarked(act.key); };
+  // A grant that is marked is done, and waits only for its save.
+  const auto expired = [&](const Act& act) { return act.keptAt < oldest && !(act.grants && IsMarked(act.key)); };
   std::vector<Act> dropped;
   for (const Act& act : state.acts) {
     if (!expired(act) || std::ranges::count(state.sending, act.key) > 0) continue;
@@ -310,7 +311,8 @@ Routine<bool> Send(std::string key, MyWebRequest::ErrorDialogType errors) {
     if (QARVMainSystem::apiError.has_value() && (sent.refused || sent.ok)) Remove(act.key);
     co_return false;
   }
-  // A grant and the tickets taken are saved before the act goes, so that no kill leaves neither of them.
+  // A grant, or the tickets that the act took, is saved before the act goes, so that a kill between the two writes
+  // never loses it.
   const bool saved = (!act.grants && act.tickets == 0) || prefs::SaveNow();
   if (act.grants && !saved) co_return true;  // told and tried again as any save; the act stays till then
   if (saved) Remove(act.key);

@@ -233,23 +233,27 @@ TEST_F(KeptActsTest, AnUnexplainedErrorDeclinedByThePlayerIsKept) {
 // The server knows a request key for as long as the device keeps its act, and no longer: an older act is dropped
 // unsent, and the hub hears of it to tell the player.
 TEST_F(KeptActsTest, AnActOlderThanTheServerRemembersIsDroppedUnsent) {
-  constexpr int64_t kDay = int64_t{24} * 60 * 60;
   for (const int days : {KeptActs::kMaxAgeDays - 1, KeptActs::kMaxAgeDays + 1}) {
     SCOPED_TRACE(days);
-    KeptActs::Act refill = Refill();
-    refill.keptAt -= days * kDay;
-    ASSERT_TRUE(KeptActs::Keep(refill));
+    ASSERT_TRUE(KeptActs::Keep(Refill()));
+    // A report whose tickets were taken, and so bears its mark, ages all the same.
+    KeptActs::Act report = KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}});
+    report.tickets = 1;
+    ASSERT_TRUE(KeptActs::Keep(report));
+    prefs::SaveNow();
+    game.PassTime(TimeSpan::FromDays(days));
     Restart();
     const bool tooOld = days > KeptActs::kMaxAgeDays;
-    EXPECT_EQ(KeptActs::Count(), tooOld ? 0 : 1);
+    EXPECT_EQ(KeptActs::Count(), tooOld ? 0 : 2);
     const std::vector<KeptActs::Act> expired = KeptActs::TakeExpired();
-    ASSERT_EQ(expired.size(), tooOld ? 1 : 0);
+    ASSERT_EQ(expired.size(), tooOld ? 2 : 0);
     if (tooOld) EXPECT_TRUE(expired.front().grants);
     EXPECT_TRUE(KeptActs::TakeExpired().empty());
     EXPECT_TRUE(Run(KeptActs::SendAll(NOTIFY)));
   }
   EXPECT_TRUE(Logged("was kept for more than 30 days without an answer")) << testing::PrintToString(logLines);
   EXPECT_EQ(server.Requests("user/stamina/add").size(), 1);
+  EXPECT_EQ(server.Requests("user/sidestory/finish").size(), 1);
   EXPECT_EQ(account.State().gems, 4);
 }
 
