@@ -9,6 +9,7 @@
 
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
+#include "core/settings.h"
 #include "engine/base/clock.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
@@ -126,7 +127,8 @@ class BehindAGateway : public GameTest {
 };
 
 // The server charges the gem for stamina and a gateway answers with its error page; the player declines to try again
-// and the game is killed. The next start sends the same refill with its key, and the stamina is there, charged once.
+// and the game is killed. The next start sends the same refill with its key and, when the gateway turns it away as too
+// many requests, asks instead of going back to the title; the stamina is there, charged once.
 TEST_F(BehindAGateway, AStaminaRefillAnsweredByAGatewayAndDeclinedArrivesAtTheNextStartChargedOnce) {
   account.SetGems(20);
   RefilledJustNow(keys::kLastMinigameRefill);
@@ -147,8 +149,16 @@ TEST_F(BehindAGateway, AStaminaRefillAnsweredByAGatewayAndDeclinedArrivesAtTheNe
   EXPECT_EQ(account.State().gems, 19);
   EXPECT_EQ(prefs::GetInt(keys::kMinigameGauge), 0);
 
+  settings.apiURL = gateway.BaseUrl();
+  gateway.SpoilWithPage(kRefill, 429);
   game.Launch();
-  GoHome(game);
+  game.UntilScreen("Top");
+  game.Tap("Start");
+  game.UntilText("Something you did last time has not been confirmed by the server yet.");
+  EXPECT_EQ(QARVMainSystem::MiniGameGaugeGet(), 0);
+  game.Tap("Dialog/Yes");
+  game.UntilScreen("MyPage");
+  EXPECT_EQ(gateway.Spoiled(kRefill), 2);
   ExpectOneKey(server.Requests(kRefill));
   EXPECT_EQ(account.State().gems, 19);
   EXPECT_EQ(QARVMainSystem::MiniGameGaugeGet(), 5);
