@@ -11,6 +11,8 @@ namespace {
 using namespace QARVMainSystem;
 using server::Fault;
 using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 const std::string kOfEvent = "?eventID=event_lantern&lang=en";
 // The first words of the question that a kept act met by an answer that says nothing brings.
@@ -219,18 +221,30 @@ TEST_F(Hub, AKeptActMetByAnAnswerThatSaysNothingIsAskedAbout) {
 // An act kept longer than the server remembers its key is never sent; the player learns what it may have cost.
 TEST_F(Hub, AnActKeptTooLongIsToldAndNotSent) {
   LaunchToHome();
-  KeptActs::Act refill = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}});
-  refill.grants = true;
-  refill.keptAt -= int64_t{KeptActs::kMaxAgeDays + 1} * 24 * 60 * 60;
-  ASSERT_TRUE(KeptActs::Keep(refill));
-  Stopover::GoTo("MyPage");
-  const std::string told = game.DismissMessage();
-  EXPECT_THAT(told, testing::HasSubstr("more than 30 days ago was never confirmed"));
-  EXPECT_THAT(told, testing::HasSubstr("If gems were spent and the refill is missing"));
-  game.Until([] { return !screens::Loaded("Stopover"); }, "the end of the stop-over");
-  EXPECT_EQ(screens::ActiveName(), "MyPage");
-  EXPECT_TRUE(server.Requests("user/stamina/add").empty());
-  EXPECT_EQ(KeptActs::Count(), 0);
+  const char* kSpent = "If gems were spent and nothing arrived for them";
+  const char* kRead = "A story you finished may be offered to you again.";
+  // What each act may have cost, and what it did not.
+  const std::tuple<const char*, bool, const char*, const char*> kCases[] = {
+      {"user/stamina/add", true, kSpent, kRead},
+      {"user/gacha/play", false, kSpent, kRead},
+      {"user/scenario/finish", false, kRead, kSpent},
+  };
+  for (const auto& [url, grants, told, untold] : kCases) {
+    SCOPED_TRACE(url);
+    KeptActs::Act act = KeptActs::New(url, Form{{"usePoint", "1"}});
+    act.grants = grants;
+    act.keptAt -= int64_t{KeptActs::kMaxAgeDays + 1} * 24 * 60 * 60;
+    ASSERT_TRUE(KeptActs::Keep(act));
+    Stopover::GoTo("MyPage");
+    const std::string message = game.DismissMessage();
+    EXPECT_THAT(message, HasSubstr("more than 30 days ago was never confirmed"));
+    EXPECT_THAT(message, HasSubstr(told));
+    EXPECT_THAT(message, Not(HasSubstr(untold)));
+    game.Until([] { return !screens::Loaded("Stopover"); }, "the end of the stop-over");
+    EXPECT_EQ(screens::ActiveName(), "MyPage");
+    EXPECT_TRUE(server.Requests(url).empty());
+    EXPECT_EQ(KeptActs::Count(), 0);
+  }
 }
 
 TEST_F(Hub, AGarbledAnswerADeclinedRetryAndANewVersionEndOnTheTitle) {

@@ -13,6 +13,7 @@
 #include "core/play/play_request.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
+#include "core/request/endpoints.h"
 #include "core/system_text_manager.h"
 #include "engine/base/clock.h"
 #include "engine/storage/preferences.h"
@@ -45,10 +46,10 @@ constexpr Caption kTooOld{
     "damit es nicht doppelt zählt.",
     "Une action faite il y a plus de 30 jours n’a jamais été confirmée par le serveur.\nElle n’est pas renvoyée, pour "
     "ne pas compter deux fois."};
-constexpr Caption kLostRefill{"ダイヤが減って補充がない場合は、\nお問い合わせください。",
-                              "If gems were spent and the refill is missing, please contact us.",
-                              "Wenn Diamanten fehlen und die Auffüllung nicht da ist, schreib uns bitte.",
-                              "Si des diamants manquent sans la recharge, contactez-nous."};
+constexpr Caption kLostPurchase{"ダイヤが減って何も届いていない場合は、\nお問い合わせください。",
+                                "If gems were spent and nothing arrived for them, please contact us.",
+                                "Wenn Diamanten fehlen und nichts dafür angekommen ist, schreib uns bitte.",
+                                "Si des diamants manquent sans rien en échange, contactez-nous."};
 constexpr Caption kLostStory{"読み終えたお話を、\nもう一度読むことになる場合があります。",
                              "A story you finished may be offered to you again.",
                              "Eine Geschichte, die du beendet hast, wird dir vielleicht noch einmal angeboten.",
@@ -64,8 +65,10 @@ Routine<> TellExpired() {
   const std::vector<KeptActs::Act> expired = KeptActs::TakeExpired();
   if (expired.empty()) co_return;
   std::string text = kTooOld.Now();
-  if (std::ranges::any_of(expired, &KeptActs::Act::grants)) text += "\n" + kLostRefill.Now();
-  if (!std::ranges::all_of(expired, &KeptActs::Act::grants)) text += "\n" + kLostStory.Now();
+  // Whatever spends gems acts once by its key; the reports of what was read do not.
+  const auto spends = [](const KeptActs::Act& act) { return MyWebRequest::ActsOnce(act.url); };
+  if (std::ranges::any_of(expired, spends)) text += "\n" + kLostPurchase.Now();
+  if (!std::ranges::all_of(expired, spends)) text += "\n" + kLostStory.Now();
   co_await TellOK(std::move(text), GateDuringOK::HeldOn);
 }
 

@@ -154,19 +154,29 @@ void ReplenishManager::OKButtonUpdate() {
 }
 
 Routine<> ReplenishManager::StoryGaugeRoutine(int num) {
-  if (co_await ResendKept("user/storypoint/addStoryGauge")) co_return;
+  constexpr const char* kEndpoint = "user/storypoint/addStoryGauge";
+  if (const std::optional<bool> resent = co_await ResendKept(kEndpoint)) {
+    if (*resent) Finish();
+    co_return;
+  }
   if (LacksGems(num) || storyGauge >= storyGaugeMax) co_return;
   if (!co_await Confirm(TextOf(Etc().youHaveUsedGemsToReplenish, num), false)) co_return;
   const Form form{{"usePoint", std::to_string(num)}, {"storyGauge", std::to_string(StoryGaugeGet())}};
-  if (co_await SendKept("user/storypoint/addStoryGauge", form)) Finish();
+  if (co_await SendKept(kEndpoint, form, true)) Finish();
 }
 
 Routine<> ReplenishManager::PointsRoutine(int num, GainKind kind) {
-  const std::optional<Form> form = PointsForm(num, kind);
-  if (!form || LacksGems(num)) co_return;
-  const SystemLanguage& question =
-      IsAffection(kind) ? Etc().doYouIncreaseYourAffectionWithGems : Etc().doYouIncreaseYourMissionPointWithGems;
-  if (!co_await Confirm(TextOf(question), !IsAffection(kind)) || !co_await Send(EndpointOf(kind), *form)) co_return;
+  const std::string endpoint = EndpointOf(kind);
+  std::optional<bool> answered = co_await ResendKept(endpoint);
+  if (!answered) {
+    const std::optional<Form> form = PointsForm(num, kind);
+    if (!form || LacksGems(num)) co_return;
+    const SystemLanguage& question =
+        IsAffection(kind) ? Etc().doYouIncreaseYourAffectionWithGems : Etc().doYouIncreaseYourMissionPointWithGems;
+    if (!co_await Confirm(TextOf(question), !IsAffection(kind))) co_return;
+    answered = co_await SendKept(endpoint, *form, false);
+  }
+  if (!*answered) co_return;
   const Invisible invisible(replenishCanvasGroup);
   const Handle<Object> gain = OpenGainPopUp(kind, GainType::ReplenishIncreased);
   co_await Until([gain] { return !gain; });
@@ -174,8 +184,12 @@ Routine<> ReplenishManager::PointsRoutine(int num, GainKind kind) {
 }
 
 Routine<> ReplenishManager::MiniGameGaugeRoutine() {
-  if (co_await ResendKept("user/stamina/add")) co_return;
-  if (co_await SendKept("user/stamina/add", Form{{"usePoint", "1"}})) Finish();
+  constexpr const char* kEndpoint = "user/stamina/add";
+  if (const std::optional<bool> resent = co_await ResendKept(kEndpoint)) {
+    if (*resent) Finish();
+    co_return;
+  }
+  if (co_await SendKept(kEndpoint, Form{{"usePoint", "1"}}, true)) Finish();
 }
 
 Routine<bool> ReplenishManager::Confirm(std::string question, bool large) {
@@ -184,20 +198,17 @@ Routine<bool> ReplenishManager::Confirm(std::string question, bool large) {
                                                        large ? kLargeLettering : MyDialog::kDefaultLettering);
 }
 
-Routine<bool> ReplenishManager::Send(std::string endpoint, Form form) {
-  const InputPause pause;
-  const Invisible invisible(replenishCanvasGroup);
-  co_return (co_await MyWebRequest::Post(std::move(endpoint), YESNO, form.WithLang())).answered;
-}
-
-// Tickets and stamina live on this device, so the refill is kept on it before the server takes the gems, and a later
-// start sends it again when its answer was lost.
-Routine<bool> ReplenishManager::SendKept(std::string endpoint, Form form) {
+// A refill is kept until the server has answered it, so that one whose answer went astray is sent again with its key,
+// by the next tap or the next start, and the server acts once. Tickets and stamina live on this device, so such a
+// refill must be on the disk before the server takes the gems; points live on the server, and may wait in memory.
+Routine<bool> ReplenishManager::SendKept(std::string endpoint, Form form, bool grants) {
   KeptActs::Act refill = KeptActs::New(std::move(endpoint), std::move(form));
-  refill.grants = true;
-  {
+  refill.grants = grants;
+  if (grants) {
     const Invisible invisible(replenishCanvasGroup);
     if (!co_await DeviceStorage::CheckCanKeep(refill, kNothingBought)) co_return false;
+  } else {
+    KeptActs::Keep(refill);
   }
   const InputPause pause;
   const Invisible invisible(replenishCanvasGroup);
@@ -205,18 +216,17 @@ Routine<bool> ReplenishManager::SendKept(std::string endpoint, Form form) {
 }
 
 // The gems of a refill whose answer went astray may be spent already, so the player's next try is that same refill,
-// with its key: the server then acts once, and its answer brings the tickets or the stamina now.
-Routine<bool> ReplenishManager::ResendKept(std::string endpoint) {
+// with its key: the server then acts once, and its answer brings what was bought now.
+Routine<std::optional<bool>> ReplenishManager::ResendKept(std::string endpoint) {
   const std::string key = KeptActs::Waiting(endpoint);
-  if (key.empty()) co_return false;
+  if (key.empty()) co_return std::nullopt;
   {
     const Invisible invisible(replenishCanvasGroup);
     co_await TellOK((KeptActs::IsSending(key) ? kOnItsWay : kSentAgain).Now(), GateDuringOK::Untouched);
   }
   const InputPause pause;
   const Invisible invisible(replenishCanvasGroup);
-  if (co_await KeptActs::Send(key, YESNO)) Finish();
-  co_return true;
+  co_return co_await KeptActs::Send(key, YESNO);
 }
 
 void ReplenishManager::Finish() {
