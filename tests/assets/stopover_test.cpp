@@ -187,7 +187,8 @@ TEST_F(Hub, AGarbledReportIsSentAgainWithItsKeyAndChargedOnce) {
 }
 
 // At any run of the hub, the start's first among them, a kept act that meets too many requests, a gateway's page or an
-// unreadable answer is asked about; a player who declines goes to the title, and the act waits for the next run.
+// unreadable answer is asked about, at every run while the error lasts; a player who declines goes to the title, and
+// the act waits for the next run. A refusal in the server's words did nothing, and the hub goes on.
 TEST_F(Hub, AKeptActMetByAnAnswerThatSaysNothingIsAskedAbout) {
   LaunchToHome();
   MiniGameGaugeSet(0);
@@ -200,11 +201,17 @@ TEST_F(Hub, AKeptActMetByAnAnswerThatSaysNothingIsAskedAbout) {
     KeptActs::Act refill = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}});
     refill.grants = true;
     ASSERT_TRUE(KeptActs::Keep(refill));
-    server.Inject("user/stamina/add", fault);
-    Stopover::GoTo("MyPage");
-    game.UntilText(kNotConfirmed);
-    game.Tap("Dialog/No");
-    game.UntilScreen("Top");
+    server.Inject("user/stamina/add", fault, 3);
+    // Declined at one run; at the next, tried again at once, and then declined.
+    for (const std::vector<const char*>& answers : {std::vector{"Dialog/No"}, std::vector{"Dialog/Yes", "Dialog/No"}}) {
+      Stopover::GoTo("MyPage");
+      for (const char* answer : answers) {
+        game.UntilText(kNotConfirmed);
+        game.Tap(answer);
+        game.UntilGone(answer);
+      }
+      game.UntilScreen("Top");
+    }
     EXPECT_EQ(KeptActs::Waiting("user/stamina/add"), refill.key);
     // Only the garbled answer came after the server had acted.
     const bool acted = fault.kind == Fault::Kind::Garble;
@@ -216,6 +223,15 @@ TEST_F(Hub, AKeptActMetByAnAnswerThatSaysNothingIsAskedAbout) {
     EXPECT_EQ(KeptActs::Count(), 0);
     MiniGameGaugeSet(0);
   }
+
+  KeptActs::Act refused = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}});
+  refused.grants = true;
+  ASSERT_TRUE(KeptActs::Keep(refused));
+  server.Inject("user/stamina/add", Fault::Answer(400, R"({"errors":"not enough gems"})"));
+  EXPECT_EQ(ThroughHub("MyPage"), "MyPage");
+  EXPECT_EQ(KeptActs::Count(), 0);
+  EXPECT_EQ(account.State().gems, gems);
+  EXPECT_EQ(MiniGameGaugeGet(), 0);
 }
 
 // An act kept longer than the server remembers its key is never sent; the player learns what it may have cost.
