@@ -94,6 +94,26 @@ TEST_F(Gacha, ADrawWhoseAnswerWentAstrayIsReceivedOnce) {
   EXPECT_EQ(Score(), "3/5");
   EXPECT_EQ(account->State().gems, 4);
   EXPECT_EQ(game.TextOf("Header/Gems"), "4");
+
+  // When the box cannot be read again, the draw stays unknown, and the next tap asks for that same draw.
+  gateway.SpoilWithPage("user/gacha/play", 200);
+  gateway.SpoilWithPage("user/gacha/get", 502);
+  game.Tap("DrawOne");
+  EXPECT_THAT(game.DismissMessage(), HasSubstr("That did not work just now."));
+  game.UntilText(TextOf(Etc().couldNotConnectToTheNetworkDoYouWantToReconnect));
+  game.Tap("Dialog/No");
+  game.UntilGone("Dialog/No");
+  game.Tap("DrawOne");
+  EXPECT_THAT(game.DismissMessage(), HasSubstr("Your last draw has not been confirmed by the server yet."));
+  game.UntilVisible("Drawn");
+  EXPECT_EQ(game.Find("Drawn/Content").ChildCount(), 1);
+  game.Tap("Drawn/Done");
+  EXPECT_EQ(Score(), "4/5");
+  const std::vector<server::Request> draws = server.Requests("user/gacha/play");
+  ASSERT_EQ(draws.size(), 8);
+  EXPECT_EQ(draws[6].requestKey, draws[7].requestKey);
+  EXPECT_EQ(account->State().gems, 2);
+  EXPECT_EQ(game.TextOf("Header/Gems"), "2");
 }
 
 TEST_F(Gacha, TabsAndBannersChooseWhatIsDrawn) {

@@ -22,6 +22,13 @@ namespace {
 
 using namespace QARVMainSystem;
 
+constexpr Caption kSentAgain{
+    "前回のガチャは、\nまだサーバーで確認されていません。\nもう一度送ります。\n新たにダイヤは使いません。",
+    "Your last draw has not been confirmed by the server yet.\nIt is sent again now, and no more gems are used.",
+    "Deine letzte Ziehung hat der Server noch nicht bestätigt.\nSie wird jetzt erneut gesendet, ohne weitere "
+    "Diamanten.",
+    "Votre dernier tirage n’a pas encore été confirmé par le serveur.\nIl est renvoyé maintenant, sans dépenser "
+    "d’autres diamants."};
 constexpr Caption kPrizeWaits{"ガチャは完了しています。\n景品はプレゼントボックスに届いています。",
                               "The draw went through.\nYour prize is waiting in the present box.",
                               "Die Ziehung hat geklappt.\nDein Preis wartet in der Geschenkbox.",
@@ -102,6 +109,13 @@ void GachaManager::SetDrawButton() {
 }
 
 Routine<> GachaManager::DrawRoutine(bool all) {
+  // A draw whose fate is still unknown may have taken the gems, so the next tap asks for it again with its key.
+  if (const std::string waiting = KeptActs::Waiting("user/gacha/play"); !waiting.empty()) {
+    co_await TellOK(kSentAgain.Now(), GateDuringOK::Untouched);
+    const InputPause pause;
+    if (co_await KeptActs::Send(waiting, YESNO)) co_await ReceivePrizes();
+    co_return;
+  }
   const Gacha gacha = Shown();
   if (LacksGems(Price(gacha, all))) {
     OpenGemShop(GemShopType::Gacha);
@@ -113,7 +127,11 @@ Routine<> GachaManager::DrawRoutine(bool all) {
   const KeptActs::Act draw =
       KeptActs::New("user/gacha/play", {{"gachaID", gacha.gachaID}, {"all", all ? "true" : "false"}});
   KeptActs::Keep(draw);
-  if (!co_await KeptActs::Send(draw.key, YESNO) && !co_await RecoverDraw(gacha, draw.key)) co_return;
+  if (co_await KeptActs::Send(draw.key, YESNO) || co_await RecoverDraw(gacha, draw.key)) co_await ReceivePrizes();
+}
+
+// Receives the prizes of the draw just answered and shows them.
+Routine<> GachaManager::ReceivePrizes() {
   if (!(co_await MyWebRequest::Post("user/gacha/get", YESNO)).answered) co_return;
   const std::vector<GachaPresent> prizes = gachaPlay->present;
   for (const GachaPresent& prize : prizes) {
