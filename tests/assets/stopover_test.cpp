@@ -16,7 +16,7 @@ using testing::Not;
 
 const std::string kOfEvent = "?eventID=event_lantern&lang=en";
 // The first words of the question that a kept act met by an answer that says nothing brings.
-const std::string kNotConfirmed = "Something you did last time has not been confirmed by the server yet.";
+const std::string kNotConfirmed = "Something you did has not been confirmed by the server yet.";
 
 class Hub : public FlowTest {
  protected:

@@ -154,7 +154,7 @@ TEST_F(BehindAGateway, AStaminaRefillAnsweredByAGatewayAndDeclinedArrivesAtTheNe
   game.Launch();
   game.UntilScreen("Top");
   game.Tap("Start");
-  game.UntilText("Something you did last time has not been confirmed by the server yet.");
+  game.UntilText("Something you did has not been confirmed by the server yet.");
   EXPECT_EQ(QARVMainSystem::MiniGameGaugeGet(), 0);
   game.Tap("Dialog/Yes");
   game.UntilScreen("MyPage");

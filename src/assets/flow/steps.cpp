@@ -30,14 +30,12 @@ const NextScenarios* NextOfPrologue() {
 }
 
 constexpr Caption kNotConfirmed{
-    "前回の操作が、\nまだサーバーで確認されていません。\nもう一度試しますか？\n"
-    "（いいえの場合は、次に始めるときに送ります）",
-    "Something you did last time has not been confirmed by the server yet.\nTry again now? If not, it is sent again "
-    "the next time you start.",
-    "Etwas, das du zuletzt getan hast, hat der Server noch nicht bestätigt.\nJetzt noch einmal versuchen? Sonst wird "
-    "es beim nächsten Start erneut gesendet.",
-    "Le serveur n’a pas encore confirmé votre dernière action.\nRéessayer maintenant ? Sinon, elle sera renvoyée au "
-    "prochain démarrage."};
+    "サーバーで確認されていない\n操作があります。\nもう一度試しますか？\n（いいえの場合は、あとで送り直します）",
+    "Something you did has not been confirmed by the server yet.\nTry again now? If not, it is sent again later.",
+    "Etwas, das du getan hast, hat der Server noch nicht bestätigt.\nJetzt noch einmal versuchen? Sonst wird es später "
+    "erneut gesendet.",
+    "Le serveur n’a pas encore confirmé une de vos actions.\nRéessayer maintenant ? Sinon, elle sera renvoyée plus "
+    "tard."};
 constexpr Caption kTooOld{
     "30日以上前の操作が、\nサーバーで確認されないままでした。\n二重に処理されないよう、もう送りません。",
     "Something you did more than 30 days ago was never confirmed by the server.\nIt is not sent again, so that it "
