@@ -21,6 +21,16 @@ struct Spoiling {
   int done = 0;
 };
 
+std::string PageOf(int status) {
+  const char* reason = status == 502   ? "Bad Gateway"
+                       : status == 503 ? "Service Unavailable"
+                       : status == 504 ? "Gateway Time-out"
+                                       : "Error";
+  const std::string title = std::to_string(status) + " " + reason;
+  return "<html>\r\n<head><title>" + title + "</title></head>\r\n<body>\r\n<center><h1>" + title +
+         "</h1></center>\r\n<hr><center>gateway</center>\r\n</body>\r\n</html>\r\n";
+}
+
 }  // namespace
 
 struct Gateway::Server {
@@ -66,35 +76,16 @@ Gateway::~Gateway() = default;
 
 std::string Gateway::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(server_->port) + kApi; }
 
-void Gateway::Spoil(std::string path, int status, std::string body, int times) {
+void Gateway::SpoilWithPage(std::string path, int status, int times) {
   const std::lock_guard lock(server_->mutex);
   Spoiling& spoiling = server_->spoiling[std::move(path)];
-  spoiling = {.status = status, .body = std::move(body), .left = times, .done = spoiling.done};
-}
-
-void Gateway::SpoilWithPage(std::string path, int status, int times) {
-  Spoil(std::move(path), status, PageOf(status), times);
-}
-
-void Gateway::Heal() {
-  const std::lock_guard lock(server_->mutex);
-  for (auto& [path, spoiling] : server_->spoiling) spoiling.left = 0;
+  spoiling = {.status = status, .body = PageOf(status), .left = times, .done = spoiling.done};
 }
 
 int Gateway::Spoiled(const std::string& path) const {
   const std::lock_guard lock(server_->mutex);
   const auto spoiled = server_->spoiling.find(path);
   return spoiled == server_->spoiling.end() ? 0 : spoiled->second.done;
-}
-
-std::string Gateway::PageOf(int status) {
-  const char* reason = status == 502   ? "Bad Gateway"
-                       : status == 503 ? "Service Unavailable"
-                       : status == 504 ? "Gateway Time-out"
-                                       : "Error";
-  const std::string title = std::to_string(status) + " " + reason;
-  return "<html>\r\n<head><title>" + title + "</title></head>\r\n<body>\r\n<center><h1>" + title +
-         "</h1></center>\r\n<hr><center>gateway</center>\r\n</body>\r\n</html>\r\n";
 }
 
 }  // namespace orchard

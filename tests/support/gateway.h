@@ -16,17 +16,11 @@ class Gateway {
 
   std::string BaseUrl() const;  // "http://127.0.0.1:8081/api/"
 
-  // The next `times` answers to `path` ("user/stamina/add"; -1 for all) are replaced by `body` under `status`, after
-  // the server has answered them.
-  void Spoil(std::string path, int status, std::string body, int times = 1);
-  // The same with a gateway's page of that status.
+  // The next `times` answers to `path` ("user/stamina/add"; -1 for all) are replaced by a gateway's page under
+  // `status`, after the server has answered them.
   void SpoilWithPage(std::string path, int status, int times = 1);
-  // Lets every answer through again.
-  void Heal();
   // How many answers to `path` were spoiled so far.
   int Spoiled(const std::string& path) const;
-
-  static std::string PageOf(int status);
 
  private:
   struct Server;
