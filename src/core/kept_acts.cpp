@@ -319,11 +319,17 @@ Routine<bool> Send(std::string key, MyWebRequest::ErrorDialogType errors) {
   co_return true;
 }
 
-std::string Waiting(std::string_view url) {
+std::string Waiting(std::string_view url, const Form& naming) {
   LoadOnce();
   const std::string account = Fingerprint(QARVMainSystem::userToken);
+  const auto named = [&](const Act& act) {
+    return std::ranges::all_of(naming.fields, [&](const FormField& field) {
+      return std::ranges::any_of(
+          act.form.fields, [&](const FormField& held) { return held.name == field.name && held.value == field.value; });
+    });
+  };
   for (const Act& act : state.acts) {
-    if (act.url == url && act.account == account && !(act.grants && IsMarked(act.key))) return act.key;
+    if (act.url == url && act.account == account && !(act.grants && IsMarked(act.key)) && named(act)) return act.key;
   }
   return "";
 }

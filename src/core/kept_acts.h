@@ -52,8 +52,9 @@ void Drop(const std::string& key);
 // followed the act, which stays, whatever the player answered. An act under way already is waited for, not sent twice.
 Routine<bool> Send(std::string key, MyWebRequest::ErrorDialogType errors);
 
-// The key of the oldest act of this account to `url` that is still to be sent; empty when there is none.
-std::string Waiting(std::string_view url);
+// The key of the oldest act of this account to `url`, whose form holds every field of `naming`, that is still to be
+// sent; empty when there is none.
+std::string Waiting(std::string_view url, const Form& naming = {});
 // Whether that act is being sent right now.
 bool IsSending(const std::string& key);
 

@@ -330,6 +330,20 @@ TEST_F(Refill, PointsWhoseAnswerWentAstrayAreBoughtOnce) {
     EXPECT_EQ(sent[0].requestKey, sent[1].requestKey);
   }
   EXPECT_EQ(KeptActs::Count(), 0);
+
+  // A refill kept for another story does not stand in for one of this story, which is a purchase of its own.
+  const KeptActs::Act other =
+      KeptActs::New("user/storypoint/addStoryPoint", Form{{"usePoint", "1"}, {"storyID", "main_story_chara_2"}});
+  ASSERT_TRUE(KeptActs::Keep(other));
+  Open(RefillType::Affection, 1000);
+  Choose(1);
+  game.Tap("Refill/OK");
+  game.Tap("Dialog/Yes");
+  game.Tap("Gain/OK");
+  game.UntilGone("Refill/Panel");
+  EXPECT_EQ(account->ProgressIn(kStory).storyPoints, 60);
+  EXPECT_EQ(KeptActs::Waiting("user/storypoint/addStoryPoint"), other.key);
+  EXPECT_EQ(server.Requests("user/storypoint/addStoryPoint").size(), 3);
 }
 
 using GainPopUp = SceneTest;

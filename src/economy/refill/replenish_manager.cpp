@@ -58,14 +58,13 @@ const char* EndpointOf(GainKind kind) {
   return IsAffection(kind) ? "user/storypoint/addStoryPoint" : "user/missionpoint/add";
 }
 
-// Absent while there is no story or event to add the points to.
-std::optional<Form> PointsForm(int num, GainKind kind) {
-  const std::string gems = std::to_string(num);
+// The fields that name the story or event route to add the points to; absent while there is none.
+std::optional<Form> PointsTarget(GainKind kind) {
   if (const QARVEvent* event = GetJoiningEvent(); event && IsOfEvent(kind)) {
-    return Form{{"usePoint", gems}, {"eventID", event->eventID}, {"eventStoryID", GetEventCurrentStoryID()}};
+    return Form{{"eventID", event->eventID}, {"eventStoryID", GetEventCurrentStoryID()}};
   }
   if (const ScenarioStatus* status = GetCurrentScenarioStatus(); status && !IsOfEvent(kind)) {
-    return Form{{"usePoint", gems}, {"storyID", status->storyID}};
+    return Form{{"storyID", status->storyID}};
   }
   return std::nullopt;
 }
@@ -166,15 +165,19 @@ Routine<> ReplenishManager::StoryGaugeRoutine(int num) {
 }
 
 Routine<> ReplenishManager::PointsRoutine(int num, GainKind kind) {
+  const std::optional<Form> target = PointsTarget(kind);
+  if (!target) co_return;
   const std::string endpoint = EndpointOf(kind);
-  std::optional<bool> answered = co_await ResendKept(endpoint);
+  // Only a refill for the same story stands in for this one; another waits for the hub.
+  std::optional<bool> answered = co_await ResendKept(endpoint, *target);
   if (!answered) {
-    const std::optional<Form> form = PointsForm(num, kind);
-    if (!form || LacksGems(num)) co_return;
+    if (LacksGems(num)) co_return;
     const SystemLanguage& question =
         IsAffection(kind) ? Etc().doYouIncreaseYourAffectionWithGems : Etc().doYouIncreaseYourMissionPointWithGems;
     if (!co_await Confirm(TextOf(question), !IsAffection(kind))) co_return;
-    answered = co_await SendKept(endpoint, *form, false);
+    Form form{{"usePoint", std::to_string(num)}};
+    form.fields.insert(form.fields.end(), target->fields.begin(), target->fields.end());
+    answered = co_await SendKept(endpoint, std::move(form), false);
   }
   if (!*answered) co_return;
   const Invisible invisible(replenishCanvasGroup);
@@ -217,8 +220,8 @@ Routine<bool> ReplenishManager::SendKept(std::string endpoint, Form form, bool g
 
 // The gems of a refill whose answer went astray may be spent already, so the player's next try is that same refill,
 // with its key: the server then acts once, and its answer brings what was bought now.
-Routine<std::optional<bool>> ReplenishManager::ResendKept(std::string endpoint) {
-  const std::string key = KeptActs::Waiting(endpoint);
+Routine<std::optional<bool>> ReplenishManager::ResendKept(std::string endpoint, Form naming) {
+  const std::string key = KeptActs::Waiting(endpoint, naming);
   if (key.empty()) co_return std::nullopt;
   {
     const Invisible invisible(replenishCanvasGroup);
