@@ -12,6 +12,7 @@
 #include "core/qarv_main_system.h"
 #include "core/request/answer_effects.h"
 #include "engine/base/cipher.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
@@ -26,13 +27,25 @@ namespace {
 struct State {
   bool loaded = false;
   std::vector<Act> acts;
+  std::vector<Act> expired;  // not told yet
+  std::vector<std::string> sending;
   int writeError = 0;   // the file lacks what memory holds while it is set
   bool unread = false;  // the file is there, and what it holds is not in memory
 };
 
 State state;
 
+}  // namespace
+
+bool IsKept(const std::string& key) {
+  return std::ranges::any_of(state.acts, [&](const Act& act) { return act.key == key; });
+}
+
+namespace {
+
 std::string File() { return folders::Preferences() + "/kept-acts.json"; }
+
+int64_t Now() { return static_cast<int64_t>((clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds()); }
 
 // Tells tokens apart without keeping one.
 std::string Fingerprint(const std::string& token) {
@@ -53,6 +66,7 @@ Json Written(const Act& act) {
   written.Set("account", act.account);
   written.Set("tickets", act.tickets);
   written.Set("grants", act.grants);
+  written.Set("kept", act.keptAt);
   return written;
 }
 
@@ -64,6 +78,8 @@ std::optional<Act> Read(const Json& kept) {
           .grants = kept["grants"].AsBool()};
   if (act.url.empty() || act.key.empty()) return std::nullopt;
   for (const Json& field : kept["form"].Items()) act.form.Add(field[0].AsText(), field[1].AsText());
+  // Kept before acts had an age: it counts from the first start that reads it.
+  act.keptAt = kept["kept"].IsNumber() ? kept["kept"].AsInt64() : Now();
   return act;
 }
 
@@ -86,10 +102,6 @@ void Mark(const std::string& key) {
   std::vector<std::string> marks = Marks();
   if (std::ranges::count(marks, key) == 0) marks.push_back(key);
   SetMarks(marks);
-}
-
-bool IsKept(const std::string& key) {
-  return std::ranges::any_of(state.acts, [&](const Act& act) { return act.key == key; });
 }
 
 // A mark outlives its act only until the file no longer holds the act.
@@ -148,6 +160,24 @@ void Remove(const std::string& key) {
   Write();
 }
 
+// Too old for the server to know it again: sent now, it would act a second time.
+void DropExpired() {
+  const int64_t oldest = Now() - int64_t{kMaxAgeDays} * 24 * 60 * 60;
+  // A grant that is marked is done, and waits only for its save.
+  const auto expired = [&](const Act& act) { return act.keptAt < oldest && !(act.grants && IsMarked(act.key)); };
+  std::vector<Act> dropped;
+  for (const Act& act : state.acts) {
+    if (!expired(act) || std::ranges::count(state.sending, act.key) > 0) continue;
+    log::Warning("\"{}\" was kept for more than {} days without an answer; it is dropped, not sent again", act.url,
+                 kMaxAgeDays);
+    dropped.push_back(act);
+  }
+  if (dropped.empty()) return;
+  for (const Act& act : dropped) std::erase_if(state.acts, [&](const Act& kept) { return kept.key == act.key; });
+  state.expired.insert(state.expired.end(), dropped.begin(), dropped.end());
+  Write();
+}
+
 // A grant is done once its mark is saved with it.
 bool IsSettled(const Act& act) { return act.grants && IsMarked(act.key) && !prefs::Unsaved(); }
 
@@ -157,6 +187,7 @@ void DropSettled() {
 
 void LoadOnce() {
   if (!state.loaded) Load();
+  DropExpired();
 }
 
 // Every whole act of a file that cannot be parsed as one, however the rest is broken: an act holds no braces of its
@@ -219,13 +250,15 @@ void Load() {
   for (const Act& act : state.acts) TakeTickets(act);
   DropSettled();
   DropStaleMarks();
+  DropExpired();
 }
 
 Act New(std::string url, Form form) {
   return {.url = std::move(url),
           .form = std::move(form),
           .key = random::Guid(),
-          .account = Fingerprint(QARVMainSystem::userToken)};
+          .account = Fingerprint(QARVMainSystem::userToken),
+          .keptAt = Now()};
 }
 
 bool Keep(Act act) {
@@ -242,29 +275,76 @@ void Drop(const std::string& key) {
   Remove(key);
 }
 
+namespace {
+
+// Marks an act as under way for as long as it lives.
+class Sending {
+ public:
+  explicit Sending(std::string key) : key_(std::move(key)) { state.sending.push_back(key_); }
+  Sending(const Sending&) = delete;
+  ~Sending() {
+    if (const auto at = std::ranges::find(state.sending, key_); at != state.sending.end()) state.sending.erase(at);
+  }
+
+ private:
+  std::string key_;
+};
+
+}  // namespace
+
 Routine<bool> Send(std::string key, MyWebRequest::ErrorDialogType errors) {
   LoadOnce();
+  if (IsSending(key)) {
+    co_await Until([key] { return !IsSending(key); });
+    co_return !IsKept(key);
+  }
   const auto kept = std::ranges::find(state.acts, key, &Act::key);
   if (kept == state.acts.end()) co_return true;
   Act act = *kept;  // a copy: the list may change while it is sent
+  const Sending sending(act.key);
   const MarkedWithTheGrant marking(act);
   const auto sent = co_await MyWebRequest::Post(act.url, errors, act.form.WithLang(), true, {}, {}, act.key);
   if (!sent.answered) {
-    // A refusal did nothing, so a later run must not try again. A success that could not be read did, and stays, as
-    // does an error that the server left unexplained ("too many requests", a page of a server in trouble).
-    const bool explained = QARVMainSystem::apiError.has_value();
-    if (sent.refused || (sent.ok && explained)) Remove(act.key);
+    // Only a refusal in the server's words is known to have done nothing, so that a later run must not try again. A
+    // success that could not be read did act, and an error that the server left unexplained (too many requests, a
+    // gateway's page) may have followed the act: those stay, whatever the player chose.
+    if (QARVMainSystem::apiError.has_value() && (sent.refused || sent.ok)) Remove(act.key);
     co_return false;
   }
-  if (act.grants && !prefs::SaveNow()) co_return true;  // told and tried again as any save; the act stays till then
-  Remove(act.key);
+  // A grant, or the tickets that the act took, is saved before the act goes, so that a kill between the two writes
+  // never loses it.
+  const bool saved = (!act.grants && act.tickets == 0) || prefs::SaveNow();
+  if (act.grants && !saved) co_return true;  // told and tried again as any save; the act stays till then
+  if (saved) Remove(act.key);
   co_return true;
+}
+
+std::string Waiting(std::string_view url, const Form& naming) {
+  LoadOnce();
+  const std::string account = Fingerprint(QARVMainSystem::userToken);
+  const auto named = [&](const Act& act) {
+    return std::ranges::all_of(naming.fields, [&](const FormField& field) {
+      return std::ranges::any_of(
+          act.form.fields, [&](const FormField& held) { return held.name == field.name && held.value == field.value; });
+    });
+  };
+  for (const Act& act : state.acts) {
+    if (act.url == url && act.account == account && !(act.grants && IsMarked(act.key)) && named(act)) return act.key;
+  }
+  return "";
+}
+
+bool IsSending(const std::string& key) { return std::ranges::count(state.sending, key) > 0; }
+
+std::vector<Act> TakeExpired() {
+  LoadOnce();
+  return std::exchange(state.expired, {});
 }
 
 namespace {
 
 // The grants that are done wait only for their save.
-std::vector<std::string> Waiting() {
+std::vector<std::string> Unsent() {
   std::vector<std::string> waiting;
   for (const Act& act : state.acts) {
     if (!(act.grants && IsMarked(act.key))) waiting.push_back(act.key);
@@ -280,7 +360,7 @@ Routine<bool> SendAll(MyWebRequest::ErrorDialogType errors) {
   const std::string account = Fingerprint(QARVMainSystem::userToken);
   if (std::erase_if(state.acts, [&](const Act& act) { return act.account != account; }) > 0) Write();
   bool answered = true;
-  for (const std::string& key : Waiting()) {
+  for (const std::string& key : Unsent()) {
     if (co_await Send(key, errors)) continue;
     answered = false;
     if (IsKept(key)) co_return false;
@@ -290,7 +370,7 @@ Routine<bool> SendAll(MyWebRequest::ErrorDialogType errors) {
 
 bool IsWaiting() {
   LoadOnce();
-  return !Waiting().empty();
+  return !Unsent().empty();
 }
 
 size_t Count() {

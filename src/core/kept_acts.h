@@ -9,11 +9,17 @@
 //   if (co_await KeptActs::Send(act.key, YESNO)) ...
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/my_web_request.h"
 
 namespace orchard::KeptActs {
+
+// The server remembers a keyed answer this long, so that a resend acts once. An act kept longer is never sent as if it
+// were new: it is dropped, and the player is told.
+inline constexpr int kMaxAgeDays = 30;
 
 struct Act {
   std::string url;
@@ -26,6 +32,8 @@ struct Act {
   int tickets = 0;
   // Its answer grants what this device counts: once that is saved it is done, and it is never sent again.
   bool grants = false;
+  // When it was first kept, in seconds since 1970 (UTC).
+  int64_t keptAt = 0;
 };
 
 // With a request key of its own, for the account of the moment.
@@ -39,14 +47,26 @@ bool Keep(Act act);
 void Drop(const std::string& key);
 
 // Sends a kept act with its key; true once the server has answered it. The answer is applied as any other, and a grant
-// is saved at once, together with the mark that it is done. An act that the server refused has done nothing, and is
-// dropped.
+// is saved at once, together with the mark that it is done. An act that the server refused in words has done nothing,
+// and is dropped; any other error (a gateway's page, too many requests, an answer that cannot be read) may have
+// followed the act, which stays, whatever the player answered. An act under way already is waited for, not sent twice.
 Routine<bool> Send(std::string key, MyWebRequest::ErrorDialogType errors);
+
+// The key of the oldest act of this account to `url`, whose form holds every field of `naming`, that is still to be
+// sent; empty when there is none.
+std::string Waiting(std::string_view url, const Form& naming = {});
+// Whether that act is being sent right now.
+bool IsSending(const std::string& key);
+
+// The acts dropped for their age since the last call, for the player to be told.
+std::vector<Act> TakeExpired();
 
 // Sends every act of this account that is left, oldest first, up to one that is neither answered nor refused. True
 // when the server answered each.
 Routine<bool> SendAll(MyWebRequest::ErrorDialogType errors);
 
+// Whether the act is still kept: neither answered nor refused in words.
+bool IsKept(const std::string& key);
 // Whether an act is left to send.
 bool IsWaiting();
 // How many acts are kept, sent or not.

@@ -69,7 +69,10 @@ struct Call {
     co_await transfer;
     if (transfer.Response().IsNetworkError()) {
       const bool untrusted = transfer.Response().untrusted;
-      log::Warning("\"{}\" did not reach the server{}: {}", url, untrusted ? " (its certificate is not trusted)" : "",
+      // Once the request has gone out whole, the server may have acted: only its answer was lost.
+      const char* lost =
+          transfer.Response().delivered ? "was sent, and no answer came back" : "did not reach the server";
+      log::Warning("\"{}\" {}{}: {}", url, lost, untrusted ? " (its certificate is not trusted)" : "",
                    transfer.Response().error);
       co_await (type == NONE ? PauseBriefly() : Tell(untrusted ? kUntrusted.Now() : "", true));
       co_return kSendAgain;

@@ -9,6 +9,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/texture_storage.h"
 #include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "support/game_test.h"
 
@@ -68,6 +69,26 @@ TEST_F(DamagedDownload, APictureDamagedInTheCacheIsFetchedAgainByTheNextStart) {
   EXPECT_TRUE(ShowsWhole("MyPage/Page/Banners/Window/Picture"));
   EXPECT_TRUE(ShowsWhole("MyPage/Page/LinkBanners/Window/Picture"));
   EXPECT_FALSE(Logged("is damaged"));
+}
+
+// The timestamps go before the damaged file: while they cannot be saved the file stays, since a file gone with its
+// timestamps left would never be fetched again.
+TEST_F(DamagedDownload, ADamagedFileStaysUntilItsTimestampsAreSaved) {
+  const std::string bundle = CacheFileOf("ui02");
+  ASSERT_TRUE(files::Exists(bundle));
+  prefs::SetString(keys::kTimestamps[0], "2026-12-01 00:00:00");
+  ASSERT_TRUE(prefs::SaveNow());
+  files::Simulate({.folder = folders::Preferences() + "/preferences.json", .onWrite = ENOSPC});
+  ForgetDamagedDownload(bundle);
+  EXPECT_TRUE(files::Exists(bundle));
+  prefs::Reload();  // as a start after a kill reads them
+  EXPECT_TRUE(prefs::HasKey(keys::kTimestamps[0]));
+
+  files::Simulate({});
+  ForgetDamagedDownload(bundle);
+  EXPECT_FALSE(files::Exists(bundle));
+  prefs::Reload();
+  for (const char* key : keys::kTimestamps) EXPECT_FALSE(prefs::HasKey(key)) << key;
 }
 
 // A picture that came whole but is no picture is not fetched again by itself; the player clears the cache, and the

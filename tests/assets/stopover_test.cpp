@@ -11,8 +11,12 @@ namespace {
 using namespace QARVMainSystem;
 using server::Fault;
 using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 const std::string kOfEvent = "?eventID=event_lantern&lang=en";
+// The first words of the question that a kept act met by an answer that says nothing brings.
+const std::string kNotConfirmed = "Something you did has not been confirmed by the server yet.";
 
 class Hub : public FlowTest {
  protected:
@@ -153,22 +157,110 @@ TEST_F(Hub, ARefusedReportStillTakesItsTicketAndEndsOnTheTitle) {
   EXPECT_EQ(KeptActs::Count(), 0);
 }
 
-// A report whose answer is garbled is kept and sent again by the next run with its key; its ticket went once.
+// A report whose answer is garbled is kept, and the player is asked: declined, the next run sends it again with its
+// key; accepted, it is sent again at once. Its ticket goes once either way.
 TEST_F(Hub, AGarbledReportIsSentAgainWithItsKeyAndChargedOnce) {
   LaunchToStory();
-  server.Inject("user/scenario/finish", Fault::Garble());
-  EndScenario();
-  Stopover::GoTo("Story");
-  game.Tap("Dialog/OK");
-  game.UntilScreen("Top");
-  EXPECT_EQ(StoryGaugeGet(), 4);
+  for (const bool tryAgain : {false, true}) {
+    SCOPED_TRACE(tryAgain);
+    server.Inject("user/scenario/finish", Fault::Garble());
+    EndScenario();
+    Stopover::GoTo("Story");
+    game.Tap("Dialog/OK");
+    game.UntilText(kNotConfirmed);
+    game.Tap(tryAgain ? "Dialog/Yes" : "Dialog/No");
+    if (!tryAgain) {
+      game.UntilScreen("Top");
+      EXPECT_EQ(ThroughHub("MyPage"), "MyPage");
+      Switch("Story");
+    } else {
+      game.Until([] { return !screens::Loaded("Stopover"); }, "the end of the stop-over");
+      EXPECT_EQ(screens::ActiveName(), "Story");
+    }
+    EXPECT_EQ(StoryGaugeGet(), tryAgain ? 3 : 4);
+    const auto finishes = server.Requests("user/scenario/finish");
+    ASSERT_EQ(finishes.size(), tryAgain ? 4 : 2);
+    EXPECT_EQ(finishes[finishes.size() - 2].requestKey, finishes.back().requestKey);
+    EXPECT_EQ(KeptActs::Count(), 0);
+  }
+  EXPECT_EQ(account.ProgressIn("main_story_chara_1").lastScenario, "ren_1_2");
+}
+
+// At any run of the hub, the start's first among them, a kept act that meets too many requests, a gateway's page or an
+// unreadable answer is asked about, at every run while the error lasts; a player who declines goes to the title, and
+// the act waits for the next run. A refusal in the server's words did nothing, and the hub goes on.
+TEST_F(Hub, AKeptActMetByAnAnswerThatSaysNothingIsAskedAbout) {
+  LaunchToHome();
+  MiniGameGaugeSet(0);
+  account.SetGems(5);
+  const Fault kCases[] = {Fault::Answer(429, "Too Many Requests"),
+                          Fault::Answer(502, "<html><h1>502 Bad Gateway</h1></html>"), Fault::Garble()};
+  int gems = 5;
+  for (const Fault& fault : kCases) {
+    SCOPED_TRACE(fault.status);
+    KeptActs::Act refill = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}});
+    refill.grants = true;
+    ASSERT_TRUE(KeptActs::Keep(refill));
+    server.Inject("user/stamina/add", fault, 3);
+    // Declined at one run; at the next, tried again at once, and then declined.
+    for (const std::vector<const char*>& answers : {std::vector{"Dialog/No"}, std::vector{"Dialog/Yes", "Dialog/No"}}) {
+      Stopover::GoTo("MyPage");
+      for (const char* answer : answers) {
+        game.UntilText(kNotConfirmed);
+        game.Tap(answer);
+        game.UntilGone(answer);
+      }
+      game.UntilScreen("Top");
+    }
+    EXPECT_EQ(KeptActs::Waiting("user/stamina/add"), refill.key);
+    // Only the garbled answer came after the server had acted.
+    const bool acted = fault.kind == Fault::Kind::Garble;
+    EXPECT_EQ(account.State().gems, acted ? gems - 1 : gems);
+
+    EXPECT_EQ(ThroughHub("MyPage"), "MyPage");
+    EXPECT_EQ(account.State().gems, --gems);
+    EXPECT_EQ(MiniGameGaugeGet(), 5);
+    EXPECT_EQ(KeptActs::Count(), 0);
+    MiniGameGaugeSet(0);
+  }
+
+  KeptActs::Act refused = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}});
+  refused.grants = true;
+  ASSERT_TRUE(KeptActs::Keep(refused));
+  server.Inject("user/stamina/add", Fault::Answer(400, R"({"errors":"not enough gems"})"));
   EXPECT_EQ(ThroughHub("MyPage"), "MyPage");
-  EXPECT_EQ(StoryGaugeGet(), 4);
-  const auto finishes = server.Requests("user/scenario/finish");
-  ASSERT_EQ(finishes.size(), 2);
-  EXPECT_EQ(finishes[0].requestKey, finishes[1].requestKey);
-  EXPECT_EQ(account.ProgressIn("main_story_chara_1").lastScenario, "ren_1_1");
   EXPECT_EQ(KeptActs::Count(), 0);
+  EXPECT_EQ(account.State().gems, gems);
+  EXPECT_EQ(MiniGameGaugeGet(), 0);
+}
+
+// An act kept longer than the server remembers its key is never sent; the player learns what it may have cost.
+TEST_F(Hub, AnActKeptTooLongIsToldAndNotSent) {
+  LaunchToHome();
+  const char* kSpent = "If gems were spent and nothing arrived for them";
+  const char* kRead = "A story you finished may be offered to you again.";
+  // What each act may have cost, and what it did not.
+  const std::tuple<const char*, bool, const char*, const char*> kCases[] = {
+      {"user/stamina/add", true, kSpent, kRead},
+      {"user/gacha/play", false, kSpent, kRead},
+      {"user/scenario/finish", false, kRead, kSpent},
+  };
+  for (const auto& [url, grants, told, untold] : kCases) {
+    SCOPED_TRACE(url);
+    KeptActs::Act act = KeptActs::New(url, Form{{"usePoint", "1"}});
+    act.grants = grants;
+    act.keptAt -= int64_t{KeptActs::kMaxAgeDays + 1} * 24 * 60 * 60;
+    ASSERT_TRUE(KeptActs::Keep(act));
+    Stopover::GoTo("MyPage");
+    const std::string message = game.DismissMessage();
+    EXPECT_THAT(message, HasSubstr("more than 30 days ago was never confirmed"));
+    EXPECT_THAT(message, HasSubstr(told));
+    EXPECT_THAT(message, Not(HasSubstr(untold)));
+    game.Until([] { return !screens::Loaded("Stopover"); }, "the end of the stop-over");
+    EXPECT_EQ(screens::ActiveName(), "MyPage");
+    EXPECT_TRUE(server.Requests(url).empty());
+    EXPECT_EQ(KeptActs::Count(), 0);
+  }
 }
 
 TEST_F(Hub, AGarbledAnswerADeclinedRetryAndANewVersionEndOnTheTitle) {

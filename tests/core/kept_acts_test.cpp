@@ -212,5 +212,72 @@ TEST_F(KeptActsTest, AnActMetByAnUnexplainedErrorIsKept) {
   EXPECT_EQ(account.State().gems, 3);
 }
 
+// A gateway's page is no refusal, so the act stays kept even when the player chooses not to try again.
+TEST_F(KeptActsTest, AnUnexplainedErrorDeclinedByThePlayerIsKept) {
+  const KeptActs::Act refill = Refill();
+  ASSERT_TRUE(KeptActs::Keep(refill));
+  server.Inject("user/stamina/add", Fault::Answer(502, "<html><h1>502 Bad Gateway</h1></html>"));
+  std::optional<bool> sent;
+  caller.Start([](std::optional<bool>* sent, std::string key) -> Routine<> {
+    *sent = co_await KeptActs::Send(key, YESNO);
+  }(&sent, refill.key));
+  PlayUntil([&] { return sent.has_value(); }, false);
+  EXPECT_FALSE(*sent);
+  EXPECT_EQ(KeptActs::Waiting("user/stamina/add"), refill.key);
+  Restart();
+  EXPECT_TRUE(Run(KeptActs::SendAll(NOTIFY)));
+  EXPECT_EQ(server.Requests("user/stamina/add").back().requestKey, refill.key);
+  EXPECT_EQ(account.State().gems, 4);
+}
+
+// The server knows a request key for as long as the device keeps its act, and no longer: an older act is dropped
+// unsent, and the hub hears of it to tell the player.
+TEST_F(KeptActsTest, AnActOlderThanTheServerRemembersIsDroppedUnsent) {
+  for (const int days : {KeptActs::kMaxAgeDays - 1, KeptActs::kMaxAgeDays + 1}) {
+    SCOPED_TRACE(days);
+    ASSERT_TRUE(KeptActs::Keep(Refill()));
+    // A report whose tickets were taken, and so bears its mark, ages all the same.
+    KeptActs::Act report = KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}});
+    report.tickets = 1;
+    ASSERT_TRUE(KeptActs::Keep(report));
+    prefs::SaveNow();
+    game.PassTime(TimeSpan::FromDays(days));
+    Restart();
+    const bool tooOld = days > KeptActs::kMaxAgeDays;
+    EXPECT_EQ(KeptActs::Count(), tooOld ? 0 : 2);
+    const std::vector<KeptActs::Act> expired = KeptActs::TakeExpired();
+    ASSERT_EQ(expired.size(), tooOld ? 2 : 0);
+    if (tooOld) EXPECT_TRUE(expired.front().grants);
+    EXPECT_TRUE(KeptActs::TakeExpired().empty());
+    EXPECT_TRUE(Run(KeptActs::SendAll(NOTIFY)));
+  }
+  EXPECT_TRUE(Logged("was kept for more than 30 days without an answer")) << testing::PrintToString(logLines);
+  EXPECT_EQ(server.Requests("user/stamina/add").size(), 1);
+  EXPECT_EQ(server.Requests("user/sidestory/finish").size(), 1);
+  EXPECT_EQ(account.State().gems, 4);
+}
+
+// A report goes from the file only once the tickets that it took are on the disk, so that no kill between the two
+// writes leaves a scenario that cost nothing.
+TEST_F(KeptActsTest, AReportStaysUntilItsTicketsAreSaved) {
+  StoryGaugeSet(5);
+  prefs::SaveNow();
+  files::Simulate({.folder = PreferencesFile(), .onWrite = ENOSPC});
+  KeptActs::Act report = KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}});
+  report.tickets = 2;
+  ASSERT_TRUE(KeptActs::Keep(report));
+  EXPECT_EQ(StoryGaugeGet(), 3);
+  Run(KeptActs::Send(report.key, NOTIFY));
+  EXPECT_EQ(server.Requests("user/sidestory/finish").size(), 1);
+  Restart();  // killed before the preferences could be written
+  EXPECT_EQ(StoryGaugeGet(), 3);
+  files::Simulate({});
+  prefs::SaveNow();
+  EXPECT_TRUE(Run(KeptActs::SendAll(NOTIFY)));
+  EXPECT_EQ(KeptActs::Count(), 0);
+  Restart();
+  EXPECT_EQ(StoryGaugeGet(), 3);
+}
+
 }  // namespace
 }  // namespace orchard

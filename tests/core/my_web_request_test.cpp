@@ -108,6 +108,23 @@ TEST_F(RequestRoad, GoesOnOnceTheServerIsBackAndRestoresAClosedGate) {
   EXPECT_FALSE(InputGate::IsOpen());
 }
 
+// The log tells a request that never got out from one whose answer was lost after it had gone out whole.
+TEST_F(RequestRoad, TheLogTellsALostAnswerFromAnUnreachedServer) {
+  server.Inject("user/present/add", Fault::DropAfter());
+  Finish(Post("user/present/add", OK_RETRY, Form{{"presentID", "event_gems"}}));
+  EXPECT_TRUE(Logged("\"user/present/add\" was sent, and no answer came back")) << testing::PrintToString(logLines);
+  EXPECT_FALSE(Logged("did not reach the server"));
+
+  logLines.clear();
+  server.Stop();
+  const Task call = caller.Start(Post("user/status", OK_RETRY));
+  game.Until([&] { return dialog.GetShowDialog(); });
+  server.Start();
+  PlayUntil([&] { return call.Done(); });
+  EXPECT_TRUE(Logged("\"user/status\" did not reach the server")) << testing::PrintToString(logLines);
+  EXPECT_FALSE(Logged("no answer came back"));
+}
+
 TEST_F(RequestRoad, SilentResendsDoNotFloodTheServer) {
   server.Inject("time/get", Fault::Answer(500), server::kAlways);
   caller.Start(Post("time/get", NONE_RETRY));

@@ -6,9 +6,11 @@
 #include <cerrno>
 
 #include "assets/flow/change_scene_async.h"
+#include "assets/flow/stopover.h"
 #include "common/openers/review_prompt.h"
 #include "core/answers.h"
 #include "core/config.h"
+#include "core/kept_acts.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/stored_account.h"
@@ -174,6 +176,20 @@ void OpenLostConnection() { OpenBoxesWith(server::Fault::DropBefore()); }
 void OpenUnreadableAnswer() { OpenBoxesWith(server::Fault::Garble()); }
 void OpenServerError() { OpenBoxesWith(server::Fault::Answer(500)); }
 
+// A report kept from an earlier run meets the hub on its way home: a gateway's page, then an age beyond the server's
+// memory of its key.
+void KeepReport(int daysAgo) {
+  KeptActs::Act report = KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}});
+  report.keptAt -= int64_t{daysAgo} * 24 * 60 * 60;
+  KeptActs::Keep(report);
+  Stopover::GoTo("MyPage");
+}
+void OpenUnconfirmedAct() {
+  tourServer->Inject("user/sidestory/finish", server::Fault::Answer(502, "<html>502 Bad Gateway</html>"));
+  KeepReport(0);
+}
+void OpenActTooOld() { KeepReport(KeptActs::kMaxAgeDays + 1); }
+
 // The device stops taking saves, and the player is told at the next one.
 void OpenCannotSave() {
   files::Simulate({folders::Preferences(), 0, ENOSPC});
@@ -256,6 +272,8 @@ constexpr Stop kPopUps[] = {
      .open = OpenNewStartOrTakeOver,
      .close = CloseNoAccount},
     {.name = "Dialog/OK unfinished take-over", .road = "", .wayOut = "Dialog/OK", .open = OpenUnfinishedTakeOver},
+    {.name = "Dialog/Yes unconfirmed act", .road = "", .wayOut = "Dialog/Yes", .open = OpenUnconfirmedAct},
+    {.name = "Dialog/OK act too old", .road = "", .wayOut = "Dialog/OK", .open = OpenActTooOld},
     {"YesNo trade", "tap MyPage/Page/Trade; tap Counter/Trade;", "YesNo/No"},
     {"YesNo discard settings", "load Config_Main; tap TextSpeed/Control/More; tap Config_Main/Show/Back;", "YesNo/No"},
     {"Notice no stress-check results", "tap MyPage/Page/StressCheckTop; tap Page/History;", "Notice/Close"},

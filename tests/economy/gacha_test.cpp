@@ -1,6 +1,8 @@
+#include "core/settings.h"
 #include "drive/reader.h"
 #include "economy/economy_test.h"
 #include "economy/gacha/gacha_layout.h"
+#include "support/gateway.h"
 
 namespace orchard {
 namespace {
@@ -56,6 +58,62 @@ TEST_F(Gacha, AFailedDrawShowsNoEarlierPrizes) {
   game.Settle();
   EXPECT_FALSE(game.Sees("Drawn"));
   EXPECT_EQ(Sent("user/present/use"), 1);
+}
+
+// The server draws and charges, and a gateway answers the game with a page of its own: the page reads the box again,
+// and the prize is received as that of any draw, charged once.
+TEST_F(Gacha, ADrawWhoseAnswerWentAstrayIsReceivedOnce) {
+  Gateway gateway(server.Origin());
+  settings.apiURL = gateway.BaseUrl();
+  Open(10);
+  for (const int status : {200, 502}) {
+    SCOPED_TRACE(status);
+    gateway.SpoilWithPage("user/gacha/play", status);
+    game.Tap("DrawOne");
+    if (status == 200) {
+      EXPECT_THAT(game.DismissMessage(), HasSubstr("That did not work just now."));
+    } else {
+      game.UntilText(TextOf(Etc().couldNotConnectToTheNetworkDoYouWantToReconnect));
+      game.Tap("Dialog/No");
+    }
+    game.UntilVisible("Drawn");
+    EXPECT_EQ(game.Find("Drawn/Content").ChildCount(), 1);
+    game.Tap("Drawn/Done");
+  }
+  EXPECT_EQ(Score(), "2/5");
+  EXPECT_EQ(Sent("user/gacha/play"), 4);
+  EXPECT_EQ(Sent("user/present/use"), 2);
+  ExpectBalances(6, 0);
+
+  // When the answer cannot be had again either, the player learns where the prize is.
+  gateway.SpoilWithPage("user/gacha/play", 200, 2);
+  game.Tap("DrawOne");
+  EXPECT_THAT(game.DismissMessage(), HasSubstr("That did not work just now."));
+  EXPECT_THAT(game.DismissMessage(), HasSubstr("Your prize is waiting in the present box."));
+  EXPECT_FALSE(game.Sees("Drawn"));
+  EXPECT_EQ(Score(), "3/5");
+  EXPECT_EQ(account->State().gems, 4);
+  EXPECT_EQ(game.TextOf("Header/Gems"), "4");
+
+  // When the box cannot be read again, the draw stays unknown, and the next tap asks for that same draw.
+  gateway.SpoilWithPage("user/gacha/play", 200);
+  gateway.SpoilWithPage("user/gacha/get", 502);
+  game.Tap("DrawOne");
+  EXPECT_THAT(game.DismissMessage(), HasSubstr("That did not work just now."));
+  game.UntilText(TextOf(Etc().couldNotConnectToTheNetworkDoYouWantToReconnect));
+  game.Tap("Dialog/No");
+  game.UntilGone("Dialog/No");
+  game.Tap("DrawOne");
+  EXPECT_THAT(game.DismissMessage(), HasSubstr("Your last draw has not been confirmed by the server yet."));
+  game.UntilVisible("Drawn");
+  EXPECT_EQ(game.Find("Drawn/Content").ChildCount(), 1);
+  game.Tap("Drawn/Done");
+  EXPECT_EQ(Score(), "4/5");
+  const std::vector<server::Request> draws = server.Requests("user/gacha/play");
+  ASSERT_EQ(draws.size(), 8);
+  EXPECT_EQ(draws[6].requestKey, draws[7].requestKey);
+  EXPECT_EQ(account->State().gems, 2);
+  EXPECT_EQ(game.TextOf("Header/Gems"), "2");
 }
 
 TEST_F(Gacha, TabsAndBannersChooseWhatIsDrawn) {

@@ -1,10 +1,13 @@
 #include "economy/refill/refill.h"
 
+#include "core/kept_acts.h"
 #include "core/preference_keys.h"
+#include "core/settings.h"
 #include "economy/economy_test.h"
 #include "economy/refill/gain_pop_up.h"
 #include "engine/storage/folders.h"
 #include "engine/toolkit/drop_down.h"
+#include "support/gateway.h"
 #include "support/small_disk.h"
 
 namespace orchard {
@@ -188,6 +191,159 @@ TEST_F(Refill, ReEntryCountsOnlyWhenAgreedTo) {
   game.Tap("Refill/OK");
   EXPECT_EQ(refills, 1);
   EXPECT_THAT(server.RequestNames(), IsEmpty());
+}
+
+// The server charges the gem, and a gateway before it answers the game with a page of its own, or the server's own
+// answer arrives garbled.
+struct Spoiled {
+  const char* endpoint;
+  int status;     // of the gateway's page; 0 for the server's answer cut in half
+  bool tryAgain;  // the player's answer to the question that a page under an error status brings
+};
+
+// Meets the refill with what the case spoils, and gives the player's answer to what the game then says.
+void Spoil(const Spoiled& spoiled, Gateway& gateway, server::LocalServer& server, Driver& game,
+           std::function<void()> buy) {
+  if (spoiled.status == 0) {
+    server.Inject(spoiled.endpoint, server::Fault::Garble());
+  } else {
+    gateway.SpoilWithPage(spoiled.endpoint, spoiled.status);
+  }
+  buy();
+  if (spoiled.status == 200 || spoiled.status == 0) {
+    EXPECT_THAT(game.DismissMessage(), HasSubstr("That did not work just now."));
+  } else {
+    game.UntilText(TextOf(Etc().couldNotConnectToTheNetworkDoYouWantToReconnect));
+    game.Tap(spoiled.tryAgain ? "Dialog/Yes" : "Dialog/No");
+  }
+  game.Settle();
+}
+
+class RefillBehindAGateway : public Refill, public testing::WithParamInterface<Spoiled> {
+ protected:
+  RefillBehindAGateway() { settings.apiURL = gateway.BaseUrl(); }
+
+  bool IsStamina() const { return GetParam().endpoint == std::string("user/stamina/add"); }
+
+  void OpenPanel() {
+    if (IsStamina()) {
+      game.Tap("Footer/MiniGame");
+      QARVMainSystem::MiniGameGaugeSet(0);
+      game.Tap("Page/Quiz");
+    } else {
+      QARVMainSystem::StoryGaugeSet(1);
+      game.Tap("Header/Shop");
+      game.Tap("GemShop/RefillTickets");
+    }
+  }
+
+  // A refill that is sent again asks nothing.
+  void Buy(bool asks = true) {
+    game.Tap(IsStamina() ? "Refill/OK" : "Refill/Use1");
+    if (asks && !IsStamina()) game.Tap("Dialog/Yes");
+  }
+
+  bool Refilled() const { return IsStamina() ? QARVMainSystem::miniGameGauge == 5 : QARVMainSystem::storyGauge == 2; }
+
+  Gateway gateway{server.Origin()};
+};
+
+// Whatever the player answers, the next tap sends the same refill again, and one gem buys one refill.
+TEST_P(RefillBehindAGateway, OneGemBuysOneRefillWhateverThePlayerAnswers) {
+  const Spoiled& spoiled = GetParam();
+  Start(20);
+  OpenPanel();
+  Spoil(spoiled, gateway, server, game, [this] { Buy(); });
+  EXPECT_EQ(account->State().gems, 19);
+  if (!spoiled.tryAgain) {
+    ASSERT_TRUE(game.Sees("Refill/Panel"));
+    EXPECT_FALSE(Refilled());
+    Buy(false);
+    EXPECT_THAT(game.DismissMessage(), HasSubstr("Your last refill has not been confirmed by the server yet."));
+  }
+  game.Until([&] { return Refilled(); }, "the refill");
+  game.UntilGone("Refill/Panel");
+  ExpectBalances(19, 0);
+  const std::vector<server::Request> sent = server.Requests(spoiled.endpoint);
+  ASSERT_EQ(sent.size(), 2);
+  EXPECT_EQ(sent[0].requestKey, sent[1].requestKey);
+  EXPECT_EQ(gateway.Spoiled(spoiled.endpoint), spoiled.status == 0 ? 0 : 1);
+
+  // The next refill is a purchase of its own again.
+  OpenPanel();
+  Buy();
+  game.Until([&] { return Refilled(); }, "the next refill");
+  EXPECT_EQ(account->State().gems, 18);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRefill, RefillBehindAGateway,
+                         testing::Values(Spoiled{"user/stamina/add", 200, false},
+                                         Spoiled{"user/stamina/add", 502, false},
+                                         Spoiled{"user/stamina/add", 502, true}, Spoiled{"user/stamina/add", 0, false},
+                                         Spoiled{"user/storypoint/addStoryGauge", 200, false},
+                                         Spoiled{"user/storypoint/addStoryGauge", 502, false},
+                                         Spoiled{"user/storypoint/addStoryGauge", 502, true},
+                                         Spoiled{"user/storypoint/addStoryGauge", 0, false}),
+                         [](const auto& spoiled) {
+                           return std::string(spoiled.param.endpoint == std::string("user/stamina/add") ? "Stamina"
+                                                                                                        : "Tickets") +
+                                  (spoiled.param.status == 0 ? "Garbled" : std::to_string(spoiled.param.status)) +
+                                  (spoiled.param.tryAgain ? "TriedAgain" : "");
+                         });
+
+// Points live on the server, and a points refill whose answer went astray is what the next tap sends again too.
+TEST_F(Refill, PointsWhoseAnswerWentAstrayAreBoughtOnce) {
+  Gateway gateway(server.Origin());
+  settings.apiURL = gateway.BaseUrl();
+  Start(5, 0, [](auto& player) {
+    player.AdvanceTo("ren_1_2").AdvanceTo("lantern_ren_2").SetPoints(kStory, 40, 40).SetPoints(kRoute, 40, 40);
+    prefs::SetString(keys::kEventRouteId, kRoute);
+  });
+  Visit("Event");
+  const std::tuple<RefillType, Spoiled, const char*, int, int> kCases[] = {
+      {RefillType::Affection, {"user/storypoint/addStoryPoint", 200, false}, kStory, 50, 40},
+      {RefillType::EventMission, {"event/missionpoint/add", 502, false}, kRoute, 40, 140},
+  };
+  int gems = 5;
+  for (const auto& [type, spoiled, story, storyPoints, missionPoints] : kCases) {
+    SCOPED_TRACE(spoiled.endpoint);
+    Open(type, 1000);
+    Choose(1);
+    Spoil(spoiled, gateway, server, game, [this] {
+      game.Tap("Refill/OK");
+      game.Tap("Dialog/Yes");
+    });
+    --gems;
+    ASSERT_TRUE(game.Sees("Refill/Panel"));
+    EXPECT_EQ(account->State().gems, gems);
+    game.Tap("Refill/OK");
+    EXPECT_THAT(game.DismissMessage(), HasSubstr("Your last refill has not been confirmed by the server yet."));
+    game.UntilVisible("Gain/OK");
+    EXPECT_EQ(game.TextOf("Gain/Before"), "40");
+    game.Tap("Gain/OK");
+    game.UntilGone("Refill/Panel");
+    EXPECT_EQ(account->ProgressIn(story).storyPoints, storyPoints);
+    EXPECT_EQ(account->ProgressIn(story).missionPoints, missionPoints);
+    ExpectBalances(gems, 0);
+    const std::vector<server::Request> sent = server.Requests(spoiled.endpoint);
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].requestKey, sent[1].requestKey);
+  }
+  EXPECT_EQ(KeptActs::Count(), 0);
+
+  // A refill kept for another story does not stand in for one of this story, which is a purchase of its own.
+  const KeptActs::Act other =
+      KeptActs::New("user/storypoint/addStoryPoint", Form{{"usePoint", "1"}, {"storyID", "main_story_chara_2"}});
+  ASSERT_TRUE(KeptActs::Keep(other));
+  Open(RefillType::Affection, 1000);
+  Choose(1);
+  game.Tap("Refill/OK");
+  game.Tap("Dialog/Yes");
+  game.Tap("Gain/OK");
+  game.UntilGone("Refill/Panel");
+  EXPECT_EQ(account->ProgressIn(kStory).storyPoints, 60);
+  EXPECT_EQ(KeptActs::Waiting("user/storypoint/addStoryPoint"), other.key);
+  EXPECT_EQ(server.Requests("user/storypoint/addStoryPoint").size(), 3);
 }
 
 using GainPopUp = SceneTest;

@@ -9,10 +9,12 @@
 
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
+#include "core/settings.h"
 #include "engine/base/clock.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "support/game_test.h"
+#include "support/gateway.h"
 #include "support/small_disk.h"
 
 namespace orchard {
@@ -32,13 +34,13 @@ void ExpectOneKey(const std::vector<server::Request>& requests) {
 }
 
 // So that no timed refill fills the gauge again on the way home.
-void RefilledJustNow() {
+void RefilledJustNow(const keys::DateTimeGroup& group = keys::kLastStoryRefill) {
   const DateTime now = clock::LocalNow();
   const std::pair<const char*, int> parts[] = {{"year", now.Year()},     {"month", now.Month()},
                                                {"day", now.Day()},       {"hour", now.Hour()},
                                                {"minute", now.Minute()}, {"second", now.Second()}};
   for (const auto& [part, value] : parts) {
-    prefs::SetInt(fmt::format("{}_{}{}", keys::kLastStoryRefill.stem, part, keys::kLastStoryRefill.suffix), value);
+    prefs::SetInt(fmt::format("{}_{}{}", group.stem, part, group.suffix), value);
   }
 }
 
@@ -113,6 +115,82 @@ TEST_F(GameTest, ARefillInFlightOnAFullDiskLeavesTheTicketThereAfterARestartChar
   EXPECT_EQ(QARVMainSystem::StoryGaugeGet(), 2);
   prefs::Reload();  // as the next start reads them
   EXPECT_EQ(prefs::GetInt(keys::kStoryGauge), 2);
+}
+
+// The other process meets the server through a gateway, whose answers a test spoils.
+class BehindAGateway : public GameTest {
+ protected:
+  BehindAGateway() { driveServer = gateway.BaseUrl(); }
+
+  Gateway gateway{server.Origin()};
+  server::AccountEditor account = PrepareReturningPlayer(server);
+};
+
+// The server charges the gem for stamina and a gateway answers with its error page; the player declines to try again
+// and the game is killed. The next start sends the same refill with its key and, when the gateway turns it away as too
+// many requests, asks instead of going back to the title; the stamina is there, charged once.
+TEST_F(BehindAGateway, AStaminaRefillAnsweredByAGatewayAndDeclinedArrivesAtTheNextStartChargedOnce) {
+  account.SetGems(20);
+  RefilledJustNow(keys::kLastMinigameRefill);
+  prefs::SetInt(keys::kMinigameGauge, 0);
+  constexpr const char* kRefill = "user/stamina/add";
+  gateway.SpoilWithPage(kRefill, 502);
+  const DriveResult run = Drive(home.Path(),
+                                "home\n"
+                                "tap Footer/MiniGame\n"
+                                "tap Page/Quiz\n"
+                                "tap Refill/OK\n"
+                                "until visible Dialog/No\n"
+                                "tap Dialog/No\n"
+                                "wait 30\n"
+                                "kill\n");
+  ASSERT_TRUE(run.WasKilled()) << run.output;
+  EXPECT_EQ(gateway.Spoiled(kRefill), 1);
+  EXPECT_EQ(account.State().gems, 19);
+  EXPECT_EQ(prefs::GetInt(keys::kMinigameGauge), 0);
+
+  settings.apiURL = gateway.BaseUrl();
+  gateway.SpoilWithPage(kRefill, 429);
+  game.Launch();
+  game.UntilScreen("Top");
+  game.Tap("Start");
+  game.UntilText("Something you did has not been confirmed by the server yet.");
+  EXPECT_EQ(QARVMainSystem::MiniGameGaugeGet(), 0);
+  game.Tap("Dialog/Yes");
+  game.UntilScreen("MyPage");
+  EXPECT_EQ(gateway.Spoiled(kRefill), 2);
+  ExpectOneKey(server.Requests(kRefill));
+  EXPECT_EQ(account.State().gems, 19);
+  EXPECT_EQ(QARVMainSystem::MiniGameGaugeGet(), 5);
+  prefs::Reload();  // as the next start reads them
+  EXPECT_EQ(prefs::GetInt(keys::kMinigameGauge), 5);
+}
+
+// The server draws and charges, a gateway garbles the answer and the game is killed at the message. The next start
+// asks for the same draw with its key and tells the player where the prize went; it is drawn and charged once.
+TEST_F(BehindAGateway, ADrawWhoseAnswerAKillCutOffIsToldAtTheNextStartDrawnOnce) {
+  account.SetGems(10);
+  constexpr const char* kDraw = "user/gacha/play";
+  gateway.SpoilWithPage(kDraw, 200);
+  const DriveResult run = Drive(home.Path(),
+                                "home\n"
+                                "tap Footer/Gacha\n"
+                                "tap DrawOne\n"
+                                "until visible Dialog/OK\n"
+                                "kill\n");
+  ASSERT_TRUE(run.WasKilled()) << run.output;
+  EXPECT_EQ(gateway.Spoiled(kDraw), 1);
+  EXPECT_EQ(account.State().gems, 8);
+  const size_t presents = account.State().presents.size();
+
+  game.Launch();
+  game.UntilScreen("Top");
+  game.Tap("Start");
+  EXPECT_THAT(game.DismissMessage(), testing::HasSubstr("Your last draw went through after all."));
+  game.UntilScreen("MyPage");
+  ExpectOneKey(server.Requests(kDraw));
+  EXPECT_EQ(account.State().gems, 8);
+  EXPECT_EQ(account.State().presents.size(), presents);
 }
 
 }  // namespace

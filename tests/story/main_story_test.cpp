@@ -262,6 +262,9 @@ TEST_F(MainStory, AFinishedScenarioIsReportedAgainAfterAGarbledAnswer) {
   game.UntilVisible("Dialog/OK");
   EXPECT_TRUE(game.SeesText("Please try again later."));
   game.Tap("Dialog/OK");
+  // The report is kept, and the player chooses to leave it for the next start.
+  game.UntilText("Something you did has not been confirmed by the server yet.");
+  game.Tap("Dialog/No");
   game.UntilScreen("Top");
   EXPECT_EQ(account.ProgressIn(kRen).lastScenario, "");
 

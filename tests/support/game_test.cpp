@@ -29,8 +29,9 @@ DriveResult GameTest::Drive(const std::string& dataFolder, const std::string& co
   files::Write(exchange / "commands", commands);
   prefs::SaveNow();
   const int status = std::system(fmt::format("{}{}'{}' --server {} --data-dir '{}' --lang en {} <'{}' >'{}' 2>&1",
-                                             shellFirst, shellFirst.empty() ? "" : "; ", program, server.BaseUrl(),
-                                             dataFolder, options, exchange / "commands", exchange / "output")
+                                             shellFirst, shellFirst.empty() ? "" : "; ", program,
+                                             driveServer.empty() ? server.BaseUrl() : driveServer, dataFolder, options,
+                                             exchange / "commands", exchange / "output")
                                      .c_str());
   prefs::Reload();
   return {status, files::Read(exchange / "output").value_or("")};

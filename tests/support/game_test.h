@@ -27,6 +27,8 @@ class GameTest : public DrivenTest {
                     const std::string& shellFirst = "");
 
   server::LocalServer server;
+  // The address of the game server that `Drive` gives the other process; empty: `server`'s own.
+  std::string driveServer;
 };
 
 }  // namespace orchard

@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/pass_on.h"
+
 namespace orchard {
 namespace {
-
-constexpr const char* kPassedHeaders[] = {"X-USER-TOKEN", "X-REQUEST-KEY", "Content-Type", "Origin"};
 
 void MakeCertificates(const ScratchFolder& folder) {
   const std::string in = "cd '" + folder.Path() + "' && ";
@@ -34,20 +34,7 @@ struct TlsFront::Server {
   Server(const ScratchFolder& folder, std::string behind)
       : https((folder / "server.pem").c_str(), (folder / "server.key").c_str()), origin(std::move(behind)) {
     const auto pass = [this](const httplib::Request& in, httplib::Response& out) {
-      httplib::Client client(origin);
-      httplib::Headers headers;
-      for (const char* name : kPassedHeaders) {
-        if (in.has_header(name)) headers.emplace(name, in.get_header_value(name));
-      }
-      const auto answer = in.method == "GET"
-                              ? client.Get(in.path, headers)
-                              : client.Post(in.path, headers, in.body, in.get_header_value("Content-Type"));
-      if (!answer) {
-        out.status = 502;
-        return;
-      }
-      out.status = answer->status;
-      out.set_content(answer->body, answer->get_header_value("Content-Type"));
+      if (!PassOn(origin, in, out)) out.status = 502;
     };
     https.Get(".*", pass);
     https.Post(".*", pass);

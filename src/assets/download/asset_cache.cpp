@@ -41,10 +41,13 @@ std::string PassingFileOf(const std::string& cacheFile) {
 
 void ForgetDamagedDownload(const std::string& path) {
   if (!IsInCache(path) || !files::Exists(path)) return;
+  // The timestamps go first: a file deleted while they stay would never be fetched again.
+  for (const char* key : keys::kTimestamps) prefs::DeleteKey(key);
+  if (!prefs::SaveNow()) {
+    return log::Warning("The downloaded file {} is damaged; it stays until the device can save", path);
+  }
   log::Warning("The downloaded file {} is damaged; it is deleted and will be downloaded again", path);
   files::Delete(path);
-  for (const char* key : keys::kTimestamps) prefs::DeleteKey(key);
-  prefs::Save();
 }
 
 DownloadRecord::DownloadRecord(std::string list) : list_(std::move(list)) {

@@ -1,13 +1,19 @@
 #include "assets/flow/steps.h"
 
+#include <algorithm>
+
 #include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
+#include "core/dialog/tell.h"
 #include "core/event_time_limit.h"
+#include "core/input_pause.h"
 #include "core/kept_acts.h"
+#include "core/language.h"
 #include "core/links.h"
 #include "core/play/play_request.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
+#include "core/request/endpoints.h"
 #include "core/system_text_manager.h"
 #include "engine/base/clock.h"
 #include "engine/storage/preferences.h"
@@ -23,17 +29,74 @@ const NextScenarios* NextOfPrologue() {
   return status && !status->nextScenarios.empty() ? &status->nextScenarios.front() : nullptr;
 }
 
+constexpr Caption kNotConfirmed{
+    "サーバーで確認されていない\n操作があります。\nもう一度試しますか？\n（いいえの場合は、あとで送り直します）",
+    "Something you did has not been confirmed by the server yet.\nTry again now? If not, it is sent again later.",
+    "Etwas, das du getan hast, hat der Server noch nicht bestätigt.\nJetzt noch einmal versuchen? Sonst wird es später "
+    "erneut gesendet.",
+    "Le serveur n’a pas encore confirmé une de vos actions.\nRéessayer maintenant ? Sinon, elle sera renvoyée plus "
+    "tard."};
+constexpr Caption kTooOld{
+    "30日以上前の操作が、\nサーバーで確認されないままでした。\n二重に処理されないよう、もう送りません。",
+    "Something you did more than 30 days ago was never confirmed by the server.\nIt is not sent again, so that it "
+    "cannot count twice.",
+    "Etwas, das du vor mehr als 30 Tagen getan hast, hat der Server nie bestätigt.\nEs wird nicht erneut gesendet, "
+    "damit es nicht doppelt zählt.",
+    "Une action faite il y a plus de 30 jours n’a jamais été confirmée par le serveur.\nElle n’est pas renvoyée, pour "
+    "ne pas compter deux fois."};
+constexpr Caption kLostPurchase{"ダイヤが減って何も届いていない場合は、\nお問い合わせください。",
+                                "If gems were spent and nothing arrived for them, please contact us.",
+                                "Wenn Diamanten fehlen und nichts dafür angekommen ist, schreib uns bitte.",
+                                "Si des diamants manquent sans rien en échange, contactez-nous."};
+constexpr Caption kLostStory{"読み終えたお話を、\nもう一度読むことになる場合があります。",
+                             "A story you finished may be offered to you again.",
+                             "Eine Geschichte, die du beendet hast, wird dir vielleicht noch einmal angeboten.",
+                             "Une histoire que vous avez terminée vous sera peut-être proposée à nouveau."};
+
+constexpr Caption kLastDrawWaits{"前回のガチャは完了していました。\n景品はプレゼントボックスに届いています。",
+                                 "Your last draw went through after all.\nIts prize is waiting in the present box.",
+                                 "Deine letzte Ziehung hat doch geklappt.\nDer Preis wartet in der Geschenkbox.",
+                                 "Votre dernier tirage a bien eu lieu.\nSon lot vous attend dans la boîte à cadeaux."};
+
+// Acts too old for the server to know again are gone; the player hears what that may have cost.
+Routine<> TellExpired() {
+  const std::vector<KeptActs::Act> expired = KeptActs::TakeExpired();
+  if (expired.empty()) co_return;
+  std::string text = kTooOld.Now();
+  // Whatever spends gems acts once by its key; the reports of what was read do not.
+  const auto spends = [](const KeptActs::Act& act) { return MyWebRequest::ActsOnce(act.url); };
+  if (std::ranges::any_of(expired, spends)) text += "\n" + kLostPurchase.Now();
+  if (!std::ranges::all_of(expired, spends)) text += "\n" + kLostStory.Now();
+  co_await TellOK(std::move(text), GateDuringOK::HeldOn);
+}
+
+// What is left after an answer that says nothing (a gateway's page, an unreadable answer, too many requests) is asked
+// about, never passed over in silence. True when the server answered each.
+Step SendLeftActs(Errors errors) {
+  while (true) {
+    co_await TellExpired();
+    // No box page shows the prize of a draw sent again, so the player learns where it went.
+    const bool drawWaits = !KeptActs::Waiting("user/gacha/play").empty();
+    if (drawWaits) gachaPlay.reset();
+    const bool answered = co_await KeptActs::SendAll(errors);
+    if (drawWaits && gachaPlay) co_await TellOK(kLastDrawWaits.Now(), GateDuringOK::HeldOn);
+    if (!KeptActs::IsWaiting()) co_return answered;
+    const InputResume resume;
+    if (!co_await MyDialog::shared->ShowDialogYESNO(kNotConfirmed.Now())) co_return false;
+  }
+}
+
 Step SendReport(std::string url, Form form, int tickets = 0) {
   KeptActs::Act report = KeptActs::New(std::move(url), std::move(form));
   report.tickets = tickets;
   KeptActs::Keep(std::move(report));
-  co_return co_await KeptActs::SendAll(OK_RETRY);
+  return SendLeftActs(OK_RETRY);
 }
 
 }  // namespace
 
 Step SendKeptActs() {
-  co_await KeptActs::SendAll(NOTIFY);
+  co_await SendLeftActs(NOTIFY);
   co_return !KeptActs::IsWaiting();
 }
 

@@ -8,6 +8,9 @@
 #include "common/look/showcase.h"
 #include "core/answer_queries.h"
 #include "core/dialog/my_dialog.h"
+#include "core/dialog/tell.h"
+#include "core/kept_acts.h"
+#include "core/language.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
 #include "economy/common/receiving.h"
@@ -18,6 +21,18 @@ namespace orchard {
 namespace {
 
 using namespace QARVMainSystem;
+
+constexpr Caption kSentAgain{
+    "前回のガチャは、\nまだサーバーで確認されていません。\nもう一度送ります。\n新たにダイヤは使いません。",
+    "Your last draw has not been confirmed by the server yet.\nIt is sent again now, and no more gems are used.",
+    "Deine letzte Ziehung hat der Server noch nicht bestätigt.\nSie wird jetzt erneut gesendet, ohne weitere "
+    "Diamanten.",
+    "Votre dernier tirage n’a pas encore été confirmé par le serveur.\nIl est renvoyé maintenant, sans dépenser "
+    "d’autres diamants."};
+constexpr Caption kPrizeWaits{"ガチャは完了しています。\n景品はプレゼントボックスに届いています。",
+                              "The draw went through.\nYour prize is waiting in the present box.",
+                              "Die Ziehung hat geklappt.\nDein Preis wartet in der Geschenkbox.",
+                              "Le tirage a bien eu lieu.\nVotre lot vous attend dans la boîte à cadeaux."};
 
 std::vector<GachaData> GachasOf(int charaNo) {
   const CharacterData* character = GetCharacterData(charaNo);
@@ -94,14 +109,29 @@ void GachaManager::SetDrawButton() {
 }
 
 Routine<> GachaManager::DrawRoutine(bool all) {
+  // A draw whose fate is still unknown may have taken the gems, so the next tap asks for it again with its key.
+  if (const std::string waiting = KeptActs::Waiting("user/gacha/play"); !waiting.empty()) {
+    co_await TellOK(kSentAgain.Now(), GateDuringOK::Untouched);
+    const InputPause pause;
+    if (co_await KeptActs::Send(waiting, YESNO)) co_await ReceivePrizes();
+    co_return;
+  }
   const Gacha gacha = Shown();
   if (LacksGems(Price(gacha, all))) {
     OpenGemShop(GemShopType::Gacha);
     co_return;
   }
   const InputPause pause;
-  const Form form{{"gachaID", gacha.gachaID}, {"all", all ? "true" : "false"}};
-  if (!(co_await MyWebRequest::Post("user/gacha/play", YESNO, form.WithLang())).answered) co_return;
+  // Kept, so that a draw whose answer a kill cut off is asked for again by the next start, which tells where the prize
+  // went.
+  const KeptActs::Act draw =
+      KeptActs::New("user/gacha/play", {{"gachaID", gacha.gachaID}, {"all", all ? "true" : "false"}});
+  KeptActs::Keep(draw);
+  if (co_await KeptActs::Send(draw.key, YESNO) || co_await RecoverDraw(gacha, draw.key)) co_await ReceivePrizes();
+}
+
+// Receives the prizes of the draw just answered and shows them.
+Routine<> GachaManager::ReceivePrizes() {
   if (!(co_await MyWebRequest::Post("user/gacha/get", YESNO)).answered) co_return;
   const std::vector<GachaPresent> prizes = gachaPlay->present;
   for (const GachaPresent& prize : prizes) {
@@ -113,6 +143,27 @@ Routine<> GachaManager::DrawRoutine(bool all) {
   co_await screens::LoadAsync("GachaGet", LoadMode::kAdditive);
   screens::SetActive("GachaGet");
   DrawItemListPOPUP->SetActive(true);
+}
+
+// An answer that was lost or came back unreadable leaves the draw unknown, so the page reads the box and the gems
+// again. A draw that did happen is asked for once more with its key, which the server answers as before without
+// drawing twice, so that its prizes are received as those of any draw; failing that, the player learns where they are.
+Routine<bool> GachaManager::RecoverDraw(Gacha before, std::string key) {
+  if (!KeptActs::IsKept(key)) co_return false;  // refused in the server's words: nothing was drawn
+  const bool reread = (co_await MyWebRequest::Post("user/gacha/get", YESNO)).answered;
+  co_await RefreshStatus();
+  if (!reread) co_return false;  // still unknown: the hub asks for it again
+  RefreshList();
+  const auto now = std::ranges::find(gachaDataList, before.gachaID, &Gacha::gachaID);
+  if (now == gachaDataList.end() || now->haveItemCount.value_or(0) <= before.haveItemCount.value_or(0)) {
+    KeptActs::Drop(key);
+    co_return false;
+  }
+  if (co_await KeptActs::Send(key, NOTIFY)) co_return true;
+  KeptActs::Drop(key);
+  co_await MyWebRequest::Post("user/present/get", NOTIFY);
+  co_await TellOK(kPrizeWaits.Now(), GateDuringOK::HeldOn);
+  co_return false;
 }
 
 Routine<> GachaManager::ItemListRoutine() {

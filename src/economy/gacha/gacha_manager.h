@@ -44,6 +44,9 @@ class GachaManager : public Component {
   void SetDrawButton();
   void RefreshList();
   Routine<> DrawRoutine(bool all);
+  Routine<> ReceivePrizes();
+  // True when a draw whose answer went astray did happen and its answer has come after all.
+  Routine<bool> RecoverDraw(Gacha before, std::string key);
   Routine<> ItemListRoutine();
 
   // Copies, since every answer replaces the server's list.

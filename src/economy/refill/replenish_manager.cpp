@@ -5,6 +5,7 @@
 #include "core/answer_queries.h"
 #include "core/device_storage.h"
 #include "core/dialog/my_dialog.h"
+#include "core/dialog/tell.h"
 #include "core/kept_acts.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
@@ -22,6 +23,18 @@ constexpr MyDialog::Lettering kLargeLettering{36, 0.6f, 36, 1};
 constexpr Caption kNothingBought{
     "何も購入されず、ダイヤも減っていません。", "Nothing was bought and no gems were spent.",
     "Es wurde nichts gekauft und keine Diamanten ausgegeben.", "Rien n’a été acheté et aucun diamant n’a été dépensé."};
+
+constexpr Caption kSentAgain{
+    "前回の補充は、\nまだサーバーで確認されていません。\nもう一度送ります。\n新たにダイヤは使いません。",
+    "Your last refill has not been confirmed by the server yet.\nIt is sent again now, and no more gems are used.",
+    "Deine letzte Auffüllung hat der Server noch nicht bestätigt.\nSie wird jetzt erneut gesendet, ohne weitere "
+    "Diamanten.",
+    "Votre dernière recharge n’a pas encore été confirmée par le serveur.\nElle est renvoyée maintenant, sans dépenser "
+    "d’autres diamants."};
+constexpr Caption kOnItsWay{"前回の補充を送っています。しばらくお待ちください。",
+                            "Your last refill is on its way. Please wait a moment.",
+                            "Deine letzte Auffüllung ist unterwegs. Bitte warte einen Moment.",
+                            "Votre dernière recharge est en cours d’envoi. Veuillez patienter un instant."};
 
 // Keeps the panel out of sight behind a dialog, a request or the gain pop-up.
 class Invisible {
@@ -45,14 +58,13 @@ const char* EndpointOf(GainKind kind) {
   return IsAffection(kind) ? "user/storypoint/addStoryPoint" : "user/missionpoint/add";
 }
 
-// Absent while there is no story or event to add the points to.
-std::optional<Form> PointsForm(int num, GainKind kind) {
-  const std::string gems = std::to_string(num);
+// The fields that name the story or event route to add the points to; absent while there is none.
+std::optional<Form> PointsTarget(GainKind kind) {
   if (const QARVEvent* event = GetJoiningEvent(); event && IsOfEvent(kind)) {
-    return Form{{"usePoint", gems}, {"eventID", event->eventID}, {"eventStoryID", GetEventCurrentStoryID()}};
+    return Form{{"eventID", event->eventID}, {"eventStoryID", GetEventCurrentStoryID()}};
   }
   if (const ScenarioStatus* status = GetCurrentScenarioStatus(); status && !IsOfEvent(kind)) {
-    return Form{{"usePoint", gems}, {"storyID", status->storyID}};
+    return Form{{"storyID", status->storyID}};
   }
   return std::nullopt;
 }
@@ -141,18 +153,33 @@ void ReplenishManager::OKButtonUpdate() {
 }
 
 Routine<> ReplenishManager::StoryGaugeRoutine(int num) {
+  constexpr const char* kEndpoint = "user/storypoint/addStoryGauge";
+  if (const std::optional<bool> resent = co_await ResendKept(kEndpoint)) {
+    if (*resent) Finish();
+    co_return;
+  }
   if (LacksGems(num) || storyGauge >= storyGaugeMax) co_return;
   if (!co_await Confirm(TextOf(Etc().youHaveUsedGemsToReplenish, num), false)) co_return;
   const Form form{{"usePoint", std::to_string(num)}, {"storyGauge", std::to_string(StoryGaugeGet())}};
-  if (co_await SendKept("user/storypoint/addStoryGauge", form)) Finish();
+  if (co_await SendKept(kEndpoint, form, true)) Finish();
 }
 
 Routine<> ReplenishManager::PointsRoutine(int num, GainKind kind) {
-  const std::optional<Form> form = PointsForm(num, kind);
-  if (!form || LacksGems(num)) co_return;
-  const SystemLanguage& question =
-      IsAffection(kind) ? Etc().doYouIncreaseYourAffectionWithGems : Etc().doYouIncreaseYourMissionPointWithGems;
-  if (!co_await Confirm(TextOf(question), !IsAffection(kind)) || !co_await Send(EndpointOf(kind), *form)) co_return;
+  const std::optional<Form> target = PointsTarget(kind);
+  if (!target) co_return;
+  const std::string endpoint = EndpointOf(kind);
+  // Only a refill for the same story stands in for this one; another waits for the hub.
+  std::optional<bool> answered = co_await ResendKept(endpoint, *target);
+  if (!answered) {
+    if (LacksGems(num)) co_return;
+    const SystemLanguage& question =
+        IsAffection(kind) ? Etc().doYouIncreaseYourAffectionWithGems : Etc().doYouIncreaseYourMissionPointWithGems;
+    if (!co_await Confirm(TextOf(question), !IsAffection(kind))) co_return;
+    Form form{{"usePoint", std::to_string(num)}};
+    form.fields.insert(form.fields.end(), target->fields.begin(), target->fields.end());
+    answered = co_await SendKept(endpoint, std::move(form), false);
+  }
+  if (!*answered) co_return;
   const Invisible invisible(replenishCanvasGroup);
   const Handle<Object> gain = OpenGainPopUp(kind, GainType::ReplenishIncreased);
   co_await Until([gain] { return !gain; });
@@ -160,7 +187,12 @@ Routine<> ReplenishManager::PointsRoutine(int num, GainKind kind) {
 }
 
 Routine<> ReplenishManager::MiniGameGaugeRoutine() {
-  if (co_await SendKept("user/stamina/add", Form{{"usePoint", "1"}})) Finish();
+  constexpr const char* kEndpoint = "user/stamina/add";
+  if (const std::optional<bool> resent = co_await ResendKept(kEndpoint)) {
+    if (*resent) Finish();
+    co_return;
+  }
+  if (co_await SendKept(kEndpoint, Form{{"usePoint", "1"}}, true)) Finish();
 }
 
 Routine<bool> ReplenishManager::Confirm(std::string question, bool large) {
@@ -169,24 +201,35 @@ Routine<bool> ReplenishManager::Confirm(std::string question, bool large) {
                                                        large ? kLargeLettering : MyDialog::kDefaultLettering);
 }
 
-Routine<bool> ReplenishManager::Send(std::string endpoint, Form form) {
-  const InputPause pause;
-  const Invisible invisible(replenishCanvasGroup);
-  co_return (co_await MyWebRequest::Post(std::move(endpoint), YESNO, form.WithLang())).answered;
-}
-
-// Tickets and stamina live on this device, so the refill is kept on it before the server takes the gems, and a later
-// start sends it again when its answer was lost.
-Routine<bool> ReplenishManager::SendKept(std::string endpoint, Form form) {
+// A refill is kept until the server has answered it, so that one whose answer went astray is sent again with its key,
+// by the next tap or the next start, and the server acts once. Tickets and stamina live on this device, so such a
+// refill must be on the disk before the server takes the gems; points live on the server, and may wait in memory.
+Routine<bool> ReplenishManager::SendKept(std::string endpoint, Form form, bool grants) {
   KeptActs::Act refill = KeptActs::New(std::move(endpoint), std::move(form));
-  refill.grants = true;
-  {
+  refill.grants = grants;
+  if (grants) {
     const Invisible invisible(replenishCanvasGroup);
     if (!co_await DeviceStorage::CheckCanKeep(refill, kNothingBought)) co_return false;
+  } else {
+    KeptActs::Keep(refill);
   }
   const InputPause pause;
   const Invisible invisible(replenishCanvasGroup);
   co_return co_await KeptActs::Send(refill.key, YESNO);
+}
+
+// The gems of a refill whose answer went astray may be spent already, so the player's next try is that same refill,
+// with its key: the server then acts once, and its answer brings what was bought now.
+Routine<std::optional<bool>> ReplenishManager::ResendKept(std::string endpoint, Form naming) {
+  const std::string key = KeptActs::Waiting(endpoint, naming);
+  if (key.empty()) co_return std::nullopt;
+  {
+    const Invisible invisible(replenishCanvasGroup);
+    co_await TellOK((KeptActs::IsSending(key) ? kOnItsWay : kSentAgain).Now(), GateDuringOK::Untouched);
+  }
+  const InputPause pause;
+  const Invisible invisible(replenishCanvasGroup);
+  co_return co_await KeptActs::Send(key, YESNO);
 }
 
 void ReplenishManager::Finish() {

@@ -58,8 +58,11 @@ class ReplenishManager : public Component {
   Routine<> PointsRoutine(int num, GainKind kind);
   Routine<> MiniGameGaugeRoutine();
   Routine<bool> Confirm(std::string question, bool large);
-  Routine<bool> Send(std::string endpoint, Form form);
-  Routine<bool> SendKept(std::string endpoint, Form form);
+  // `grants` for a refill of what this device counts.
+  Routine<bool> SendKept(std::string endpoint, Form form, bool grants);
+  // Absent when no refill to `endpoint` whose form holds every field of `naming` waits for its answer; else sends that
+  // one again in the place of a new one, and tells whether the server answered it.
+  Routine<std::optional<bool>> ResendKept(std::string endpoint, Form naming = {});
   void Finish();
 
   int prevCoin = -1;

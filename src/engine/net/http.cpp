@@ -93,6 +93,12 @@ class HttpTransfer::State {
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     if (code == CURLE_OK) return Finish(static_cast<int>(status), "");
     response_.untrusted = code == CURLE_PEER_FAILED_VERIFICATION;
+    long headerBytes = 0;
+    curl_off_t bodyBytes = 0;
+    curl_easy_getinfo(handle_, CURLINFO_REQUEST_SIZE, &headerBytes);
+    curl_easy_getinfo(handle_, CURLINFO_SIZE_UPLOAD_T, &bodyBytes);
+    const auto body = static_cast<curl_off_t>(request_.body ? request_.body->size() : 0);
+    response_.delivered = status > 0 || (headerBytes > 0 && bodyBytes >= body);
     Finish(0, detail_[0] ? detail_ : curl_easy_strerror(code));
   }
 

@@ -48,6 +48,8 @@ struct HttpResponse {
   bool untrusted = false;
   // The answer's bytes could not be written to the download's file.
   bool unstored = false;
+  // The whole request went out before the connection failed, so the server may have acted on it.
+  bool delivered = false;
 };
 
 struct HttpLimits {

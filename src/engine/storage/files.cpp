@@ -53,6 +53,18 @@ bool Succeeded(const std::error_code& error, std::string_view action, const std:
   return Failed(error.value());
 }
 
+// A rename lasts through a loss of power only once the folder that holds it is written out too. A file system that
+// cannot sync a folder keeps its renames in order anyway, so a failure here is only logged.
+void SyncFolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  if (fsync(descriptor) != 0 && errno != EINVAL)
+    log::Debug("Cannot sync the folder {}: {}", folder, std::strerror(errno));
+  close(descriptor);
+}
+
 // A change that the simulated fault refuses.
 bool Refused(const std::string& path, std::string_view action) {
   const int error = FaultAt(path, &Fault::onWrite);
@@ -125,6 +137,7 @@ bool Move(const std::string& from, const std::string& to) {
   std::error_code error;
   fs::rename(from, to, error);
   ++folderChanges;
+  if (!error) SyncFolderOf(to);
   return Succeeded(error, "move", from);
 }
 
@@ -204,6 +217,7 @@ bool StagedFile::Commit() {
   if (fdatasync(descriptor_) != 0 || std::rename(passingPath_.c_str(), path_.c_str()) != 0) return Fail();
   close(descriptor_);
   descriptor_ = -1;
+  SyncFolderOf(path_);
   return true;
 }
 

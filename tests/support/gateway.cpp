@@ -1,0 +1,91 @@
+#include "support/gateway.h"
+
+#include <httplib.h>
+
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "support/pass_on.h"
+
+namespace orchard {
+namespace {
+
+constexpr const char* kApi = "/api/";
+
+struct Spoiling {
+  int status = 0;
+  std::string body;
+  int left = 0;
+  int done = 0;
+};
+
+std::string PageOf(int status) {
+  const char* reason = status == 502   ? "Bad Gateway"
+                       : status == 503 ? "Service Unavailable"
+                       : status == 504 ? "Gateway Time-out"
+                                       : "Error";
+  const std::string title = std::to_string(status) + " " + reason;
+  return "<html>\r\n<head><title>" + title + "</title></head>\r\n<body>\r\n<center><h1>" + title +
+         "</h1></center>\r\n<hr><center>gateway</center>\r\n</body>\r\n</html>\r\n";
+}
+
+}  // namespace
+
+struct Gateway::Server {
+  explicit Server(std::string behind) : origin(std::move(behind)) {
+    const auto pass = [this](const httplib::Request& in, httplib::Response& out) {
+      if (!PassOn(origin, in, out)) {
+        out.status = 504;
+        out.set_content(PageOf(504), "text/html");
+        return;
+      }
+      const std::string path = in.path.starts_with(kApi) ? in.path.substr(std::string(kApi).size()) : in.path;
+      const std::lock_guard lock(mutex);
+      const auto spoiled = spoiling.find(path);
+      if (spoiled == spoiling.end() || spoiled->second.left == 0) return;
+      if (spoiled->second.left > 0) --spoiled->second.left;
+      ++spoiled->second.done;
+      out.status = spoiled->second.status;
+      out.set_content(spoiled->second.body, "text/html");
+    };
+    http.Get(".*", pass);
+    http.Post(".*", pass);
+    http.set_tcp_nodelay(true);
+    port = http.bind_to_any_port("127.0.0.1");
+    if (port <= 0) throw std::runtime_error("the gateway cannot listen");
+    thread = std::thread([this] { http.listen_after_bind(); });
+  }
+  ~Server() {
+    http.stop();
+    thread.join();
+  }
+
+  httplib::Server http;
+  std::string origin;
+  int port = 0;
+  std::thread thread;
+  mutable std::mutex mutex;
+  std::map<std::string, Spoiling> spoiling;
+};
+
+Gateway::Gateway(std::string origin) : server_(std::make_unique<Server>(std::move(origin))) {}
+
+Gateway::~Gateway() = default;
+
+std::string Gateway::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(server_->port) + kApi; }
+
+void Gateway::SpoilWithPage(std::string path, int status, int times) {
+  const std::lock_guard lock(server_->mutex);
+  Spoiling& spoiling = server_->spoiling[std::move(path)];
+  spoiling = {.status = status, .body = PageOf(status), .left = times, .done = spoiling.done};
+}
+
+int Gateway::Spoiled(const std::string& path) const {
+  const std::lock_guard lock(server_->mutex);
+  const auto spoiled = server_->spoiling.find(path);
+  return spoiled == server_->spoiling.end() ? 0 : spoiled->second.done;
+}
+
+}  // namespace orchard
