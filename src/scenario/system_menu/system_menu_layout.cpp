@@ -10,15 +10,18 @@ namespace {
 
 constexpr Caption kMenu{"メニュー", "Menu", "Menü", "Menu"};
 constexpr Caption kSettings{"設定", "Settings", "Einstellungen", "Réglages"};
-constexpr Caption kSave{"セーブ", "Save", "Speichern", "Sauvegarder"};
-constexpr Caption kLoad{"ロード", "Load", "Laden", "Charger"};
+constexpr Caption kSave{"クイックセーブ", "Quick save", "Schnell speichern", "Sauvegarde rapide"};
+constexpr Caption kLoad{"クイックロード", "Quick load", "Schnell laden", "Chargement rapide"};
 constexpr Caption kToTitle{"タイトルへ戻る", "Back to the title", "Zum Titelbildschirm", "Retour à l’écran titre"};
 constexpr Caption kEndReplay{"再生をやめる", "End the replay", "Wiedergabe beenden", "Quitter la relecture"};
 constexpr Caption kReadOn{"続きを読む", "Read on", "Weiterlesen", "Lire la suite"};
-constexpr Caption kSavingNote{"進行状況は、各話の終わりにのみ保存されます。",
-                              "Progress is kept only at the end of a chapter.",
-                              "Der Fortschritt wird nur am Ende eines Kapitels gesichert.",
-                              "La progression n’est conservée qu’à la fin d’un chapitre."};
+constexpr Caption kSavingNote{
+    "クイックセーブは、ゲームを閉じるまで残ります。\nストーリーの進行状況は、各話の終わりに保存されます。",
+    "A quick save lasts until you close the game.\nYour progress is saved at the end of each chapter.",
+    "Ein Schnellspeicherstand bleibt, bis du das Spiel schließt.\nDein Fortschritt wird am Ende jedes Kapitels "
+    "gesichert.",
+    "Une sauvegarde rapide dure jusqu’à la fermeture du jeu.\nVotre progression est enregistrée à la fin de chaque "
+    "chapitre."};
 
 constexpr float kRise = 96;
 

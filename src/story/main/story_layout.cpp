@@ -27,13 +27,13 @@ constexpr Caption kSkip{"SKIP", "Skip", "Überspringen", "Passer"};
 constexpr Caption kPeep{"のぞき見", "Preview", "Vorschau", "Aperçu"};
 constexpr Caption kPlay{"ミニゲーム", "Mini game", "Minispiel", "Mini-jeu"};
 
-constexpr Caption kHappyRoute{"ハッピールート", "Happy route", "Glückliche Route", "Route heureuse"};
+constexpr Caption kHappyRoute{"ハッピー展開", "Happy version", "Glückliche Wendung", "Version heureuse"};
 constexpr Caption kHappyRouteDetail{"彼の心に、\nもう一歩近づく", "One step closer to his heart",
                                     "Einen Schritt näher an sein Herz", "Un pas de plus vers son cœur"};
-constexpr Caption kNormalRoute{"ノーマルルート", "Normal route", "Normale Route", "Route normale"};
+constexpr Caption kNormalRoute{"ノーマル展開", "Normal version", "Normale Wendung", "Version normale"};
 constexpr Caption kNormalRouteDetail{"いつもの距離で、\n穏やかに", "Let the day take its course",
                                      "Lass den Dingen ihren Lauf", "Laisser les choses suivre leur cours"};
-constexpr Caption kHappyEnd{"ハッピーエンド", "Happy ending", "Happy End", "Fin heureuse"};
+constexpr Caption kHappyEnd{"ハッピーエンド", "Happy ending", "Glückliches Ende", "Fin heureuse"};
 constexpr Caption kHappyEndDetail{"伝えたかった\n言葉を、今", "Say what you came to say",
                                   "Endlich sagen, was du fühlst", "Dire enfin ce que vous ressentez"};
 constexpr Caption kNormalEnd{"ノーマルエンド", "Normal ending", "Normales Ende", "Fin normale"};

@@ -8,7 +8,7 @@
 namespace orchard {
 namespace {
 
-constexpr Caption kHappy{"ハッピーエンド", "Happy ending", "Happy End", "Fin heureuse"};
+constexpr Caption kHappy{"ハッピーエンド", "Happy ending", "Glückliches Ende", "Fin heureuse"};
 constexpr Caption kHappyDetail{"想いが届く結末", "Two hearts meet", "Zwei Herzen finden sich",
                                "Deux cœurs se trouvent"};
 constexpr Caption kNormal{"ノーマルエンド", "Normal ending", "Normales Ende", "Fin normale"};
