@@ -100,6 +100,8 @@ TEST_F(Translations, NamesAndDatesFollowTheLanguage) {
   const DateTime time(2026, 12, 8, 7, 5, 9);
   Config::languageType = Config::kJapanese;
   EXPECT_EQ(FullName("Linden", "Kaspar", "　"), "Linden　Kaspar");
+  EXPECT_EQ(WesternFullName("ホーソーン", "レン"), "レン・ホーソーン");
+  EXPECT_EQ(WesternFullName("", "クイルムーア"), "クイルムーア");
   EXPECT_EQ(ShownDateTime(time), "2026-12-08 07:05:09");
   EXPECT_EQ(ShownMonthAndDay(3, 7), "3 / 7");
   EXPECT_EQ(ShownMonthAndDay(13, 7), "13 / 7");
@@ -111,6 +113,7 @@ TEST_F(Translations, NamesAndDatesFollowTheLanguage) {
   EXPECT_EQ(ShownMonthAndDay(13, 7), "");
   EXPECT_EQ(FullName("Linden", "Kaspar", "　"), "Kaspar Linden");
   EXPECT_EQ(FullName("", "Kaspar"), "Kaspar");
+  EXPECT_EQ(WesternFullName("Linden", "Kaspar"), "Kaspar Linden");
   EXPECT_EQ(ShownDateTime(time), "08.12.2026, 07:05");
   Config::languageType = Config::kEnglish;
   EXPECT_EQ(ShownDateTime(time), "Dec 8, 2026, 07:05");
