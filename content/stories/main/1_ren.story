@@ -245,7 +245,7 @@ Ren sad
   今年だめなら、俺の腕じゃ足りないってことだ。そのときは、南へ行こうと思ってた。
   If she fails again, I'm not the keeper he was. I told myself I'd go south if that happened.
   Wenn sie wieder nicht trägt, reiche ich nicht an ihn heran. Dann gehe ich nach Süden, hab ich mir gesagt.
-  Si ça rate encore, c'est que je ne le vaux pas. Je m'étais dit qu'alors, je partirais dans le Sud.
+  Si elle ne donne rien cette année encore, c'est que je ne vaux pas mon père. Je m'étais dit qu'alors, je partirais dans le Sud.
 preview
 choice 10
   レンは、どうしたいの？
