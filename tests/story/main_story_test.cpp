@@ -46,6 +46,13 @@ class MainStory : public GameTest {
   }
 };
 
+TEST_F(MainStory, TheStoryPageNamesTheChapterOfThePartThatComesNext) {
+  StartAtHome([](auto& player) { player.FinishScenario("ren_1_1"); });
+  Go("Footer/Story", "Story");
+  EXPECT_EQ(game.TextOf("Chapter/Of"), "Blossom Post · Part 2");
+  EXPECT_EQ(game.TextOf("Chapter/Title"), QARVMainSystem::scenarioStart->title);
+}
+
 TEST_F(MainStory, APreviewReportsNothingAndTakesNoTicket) {
   StartAtHome();
   Go("ReadOn", "Story");

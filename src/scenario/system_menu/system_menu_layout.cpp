@@ -38,7 +38,7 @@ Button& Entry(Object& list, SystemMenu& menu, std::string name, std::string_view
 SystemMenu& BuildSystemMenu(Object& parent) {
   const BuildScope building;
   const bool replay = !PlayRequest::isNormalPlay;
-  const auto box = kit::PopUpFrame(parent, "SystemMenuPanel", kMenu, {.size = {580, replay ? 608.0f : 776.0f}});
+  const auto box = kit::PopUpFrame(parent, "SystemMenuPanel", kMenu, {.size = {580, replay ? 608.0f : 816.0f}});
   box.root.Add<Canvas>().sortOrder = kit::kPopUpOrder;
   box.root.Get<GroupAlpha>()->alpha = 0;
   auto& menu = box.root.Add<SystemMenu>();
@@ -53,7 +53,7 @@ SystemMenu& BuildSystemMenu(Object& parent) {
   if (!replay) {
     Entry(list, menu, "Save", "bookmark", kSave, [&menu] { menu.Save(); });
     Entry(list, menu, "Load", "bookmarks", kLoad, [&menu] { menu.Load(); });
-    kit::Label(list, "SavingNote", kSavingNote, at::Top(0, 68), kit::kNote.Sized(22).Centred());
+    kit::Label(list, "SavingNote", kSavingNote, at::Top(0, 108), kit::kNote.Sized(22).Centred());
   }
   kit::PrimaryButton(box.footer, "Resume", kReadOn, [&menu] { menu.Cancel(); }, kit::kButtonSize,
                      {.sound = kit::Sound::kNone});

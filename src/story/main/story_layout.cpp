@@ -20,7 +20,7 @@ using SceneName = StoryManager::SceneName;
 
 // The page as its plate names it, shown where the header is hidden: in the common story, before a route is chosen.
 constexpr Caption kStoryPage{"ストーリー", "Story", "Story", "Histoire"};
-constexpr Caption kNextStory{"次のストーリー", "Next chapter", "Nächstes Kapitel", "Prochain chapitre"};
+constexpr Caption kNextStory{"次のストーリー", "Up next", "Als Nächstes", "À lire ensuite"};
 constexpr Caption kTickets{"チケット", "Tickets", "Tickets", "Tickets"};
 constexpr Caption kStart{"START", "Start", "Start", "Commencer"};
 constexpr Caption kSkip{"SKIP", "Skip", "Überspringen", "Passer"};
@@ -92,13 +92,16 @@ void AddNamePlate(Object& page) {
   kit::Label(plate, "Role", resident.role, at::Top(60, 32, 36, 16), kit::kNote.Sized(22).Centred());
 }
 
+// Where the card's points and tickets begin, below the chapter and the title of the part.
+constexpr float kFactsTop = 186;
+
 Text& AddPoints(Object& card, std::string name, const PointKind& kind, float left) {
-  kit::Label(card, name + "Caption", kind.name, at::TopLeft(left + 12, 150, 144, 32), kit::kNote.Sized(22));
-  return kit::Amount(card, std::move(name), kind.emblem, at::TopLeft(left, 184, 156, 52));
+  kit::Label(card, name + "Caption", kind.name, at::TopLeft(left + 12, kFactsTop, 144, 32), kit::kNote.Sized(22));
+  return kit::Amount(card, std::move(name), kind.emblem, at::TopLeft(left, kFactsTop + 34, 156, 52));
 }
 
 void AddTickets(Object& card, StoryManager& story) {
-  Object& tickets = card.AddChild("Tickets", at::TopRight(16, 150, 276, 86));
+  Object& tickets = card.AddChild("Tickets", at::TopRight(16, kFactsTop, 276, 86));
   kit::Label(tickets, "Caption", kTickets, at::TopLeft(12, 0, 110, 32), kit::kNote.Sized(22));
   kit::Label(tickets, "Count", "", at::TopRight(88, 0, 64, 32), kit::kStrong.Sized(24).Right())
       .Owner()
@@ -159,11 +162,12 @@ void BuildStory(Object& screen) {
   AddShade(page);
   AddNamePlate(page);
 
-  constexpr float kCardHeight = 384;
+  constexpr float kCardHeight = 420;
   Object& card = LetterCard(page, "Chapter", at::Bottom(kEdge, kCardHeight, kEdge));
   Ribbon(card, kNextStory, kit::Accent(selectCharaNumber), 320);
-  story.nextStoryText = kit::Label(card, "Title", "", at::Top(40, 80, 40), kit::kTitle.Sized(40));
-  kit::Ornament(card, at::TopCentre(122, 320, 16));
+  story.chapterText = kit::Label(card, "Of", "", at::Top(40, 32, 40), kit::kNote.Sized(24).Centred());
+  story.nextStoryText = kit::Label(card, "Title", "", at::Top(74, 80, 40), kit::kTitle.Sized(40));
+  kit::Ornament(card, at::TopCentre(158, 320, 16));
   story.pointText = AddPoints(card, "Affection", kAffectionPoints, 32);
   story.trustText = AddPoints(card, "Trust", kTrustPoints, 204);
   AddTickets(card, story);

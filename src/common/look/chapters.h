@@ -1,0 +1,14 @@
+// Which chapter of its story a part belongs to, written alike on the Story page and on my data.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orchard {
+
+// The chapter's title and the part's number in it ("Blossom Post · Part 1"), or the ending that the part is ("Happy
+// ending"). Empty while the held story list does not know the chapter.
+std::string ChapterOfPart(std::string_view storyID, std::optional<int> stage, std::optional<int> part);
+
+}  // namespace orchard
