@@ -47,7 +47,7 @@ constexpr Category kCategoryLooks[] = {
      {"周囲のサポート状況", "Support around you", "Rückhalt im Umfeld", "Soutien de l’entourage"},
      {"頼れる人たちのこと", "The people you can lean on", "Auf wen du dich stützen kannst", "Ceux sur qui compter"}},
     {{"spa", kit::kLeaf},
-     {"すべて", "The whole check", "Der ganze Check", "Le test complet"},
+     {"全てチェック", "The whole check", "Der ganze Check", "Le test complet"},
      {"全部の質問にじっくり答える", "Every question, at your own pace", "Alle Fragen, in deinem Tempo",
       "Toutes les questions, à votre rythme"}},
 };

@@ -17,11 +17,9 @@ constexpr Caption kEndReplay{"再生をやめる", "End the replay", "Wiedergabe
 constexpr Caption kReadOn{"続きを読む", "Read on", "Weiterlesen", "Lire la suite"};
 constexpr Caption kSavingNote{
     "クイックセーブは、ゲームを閉じるまで残ります。\nストーリーの進行状況は、各話の終わりに保存されます。",
-    "A quick save lasts until you close the game.\nYour progress is saved at the end of each chapter.",
-    "Ein Schnellspeicherstand bleibt, bis du das Spiel schließt.\nDein Fortschritt wird am Ende jedes Kapitels "
-    "gesichert.",
-    "Une sauvegarde rapide dure jusqu’à la fermeture du jeu.\nVotre progression est enregistrée à la fin de chaque "
-    "chapitre."};
+    "A quick save lasts until you close the game.\nProgress is saved at the end of each chapter.",
+    "Schnell Gespeichertes bleibt, bis du das Spiel schließt.\nDer Fortschritt wird nach jedem Kapitel gesichert.",
+    "La sauvegarde rapide dure jusqu’à la fermeture du jeu.\nLa progression est enregistrée après chaque chapitre."};
 
 constexpr float kRise = 96;
 
@@ -38,7 +36,7 @@ Button& Entry(Object& list, SystemMenu& menu, std::string name, std::string_view
 SystemMenu& BuildSystemMenu(Object& parent) {
   const BuildScope building;
   const bool replay = !PlayRequest::isNormalPlay;
-  const auto box = kit::PopUpFrame(parent, "SystemMenuPanel", kMenu, {.size = {580, replay ? 608.0f : 816.0f}});
+  const auto box = kit::PopUpFrame(parent, "SystemMenuPanel", kMenu, {.size = {580, replay ? 608.0f : 828.0f}});
   box.root.Add<Canvas>().sortOrder = kit::kPopUpOrder;
   box.root.Get<GroupAlpha>()->alpha = 0;
   auto& menu = box.root.Add<SystemMenu>();
@@ -53,7 +51,7 @@ SystemMenu& BuildSystemMenu(Object& parent) {
   if (!replay) {
     Entry(list, menu, "Save", "bookmark", kSave, [&menu] { menu.Save(); });
     Entry(list, menu, "Load", "bookmarks", kLoad, [&menu] { menu.Load(); });
-    kit::Label(list, "SavingNote", kSavingNote, at::Top(0, 108), kit::kNote.Sized(22).Centred());
+    kit::Label(list, "SavingNote", kSavingNote, at::Top(0, 120), kit::kNote.Sized(22).Centred());
   }
   kit::PrimaryButton(box.footer, "Resume", kReadOn, [&menu] { menu.Cancel(); }, kit::kButtonSize,
                      {.sound = kit::Sound::kNone});
