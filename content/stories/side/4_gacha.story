@@ -106,7 +106,7 @@ side gacha_julian gacha chara_02 picture=story_julian
   月の比喩
   Similes for the Moon
   Vergleiche für den Mond
-  Comparer la lune
+  La lune en comparaisons
 music bgm_04
 place house night
 dress festive
