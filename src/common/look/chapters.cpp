@@ -16,11 +16,22 @@ constexpr Caption kPartOfChapter{"{chapter}　第{part}話", "{chapter} · Part 
 constexpr Caption kHappyEnding{"ハッピーエンド", "Happy ending", "Glückliches Ende", "Fin heureuse"};
 constexpr Caption kNormalEnding{"ノーマルエンド", "Normal ending", "Normales Ende", "Fin normale"};
 
+const Caption* EndingOf(std::optional<int> stage) {
+  if (stage == kHappyStage) return &kHappyEnding;
+  if (stage == kNormalStage) return &kNormalEnding;
+  return nullptr;
+}
+
 }  // namespace
 
+std::string ChapterTitle(std::optional<int> stage, std::string_view title) {
+  const Caption* ending = EndingOf(stage);
+  if (!ending) return std::string(title);
+  return title.empty() ? ending->Now() : ending->Now() + " · " + std::string(title);
+}
+
 std::string ChapterOfPart(std::string_view storyID, std::optional<int> stage, std::optional<int> part) {
-  if (stage == kHappyStage) return kHappyEnding.Now();
-  if (stage == kNormalStage) return kNormalEnding.Now();
+  if (const Caption* ending = EndingOf(stage)) return ending->Now();
   if (!QARVMainSystem::storyGet || !stage) return "";
   const auto* story =
       QARVMainSystem::FindBy(QARVMainSystem::storyGet->stories, &QARVMainSystem::Story::storyID, storyID);

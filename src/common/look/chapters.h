@@ -10,5 +10,7 @@ namespace orchard {
 // The chapter's title and the part's number in it ("Blossom Post · Part 1"), or the ending that the part is ("Happy
 // ending"). Empty while the held story list does not know the chapter.
 std::string ChapterOfPart(std::string_view storyID, std::optional<int> stage, std::optional<int> part);
+// A chapter's title as a list of chapters names it: an ending says which it is ("Happy ending · Two Chairs").
+std::string ChapterTitle(std::optional<int> stage, std::string_view title);
 
 }  // namespace orchard
