@@ -13,8 +13,6 @@ constexpr int kNormalStage = 200;
 
 constexpr Caption kPartOfChapter{"{chapter}　第{part}話", "{chapter} · Part {part}", "{chapter} · Teil {part}",
                                  "{chapter} · Partie {part}"};
-constexpr Caption kHappyEnding{"ハッピーエンド", "Happy ending", "Glückliches Ende", "Fin heureuse"};
-constexpr Caption kNormalEnding{"ノーマルエンド", "Normal ending", "Normales Ende", "Fin normale"};
 
 const Caption* EndingOf(std::optional<int> stage) {
   if (stage == kHappyStage) return &kHappyEnding;

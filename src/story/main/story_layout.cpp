@@ -2,6 +2,7 @@
 
 #include "assets/flow/change_scene_async.h"
 #include "assets/panels/common_scene_script.h"
+#include "common/look/chapters.h"
 #include "common/look/framed_page.h"
 #include "common/look/residents.h"
 #include "common/look/story_look.h"
@@ -33,10 +34,8 @@ constexpr Caption kHappyRouteDetail{"彼の心に、\nもう一歩近づく", "O
 constexpr Caption kNormalRoute{"ノーマル展開", "Normal version", "Normale Wendung", "Version normale"};
 constexpr Caption kNormalRouteDetail{"いつもの距離で、\n穏やかに", "Let the day take its course",
                                      "Lass den Dingen ihren Lauf", "Laisser les choses suivre leur cours"};
-constexpr Caption kHappyEnd{"ハッピーエンド", "Happy ending", "Glückliches Ende", "Fin heureuse"};
 constexpr Caption kHappyEndDetail{"伝えたかった\n言葉を、今", "Say what you came to say",
                                   "Endlich sagen, was du fühlst", "Dire enfin ce que vous ressentez"};
-constexpr Caption kNormalEnd{"ノーマルエンド", "Normal ending", "Normales Ende", "Fin normale"};
 constexpr Caption kNormalEndDetail{"大切な友人のままで", "Stay the dearest of friends", "Beste Freunde bleiben",
                                    "Rester les meilleurs amis"};
 
@@ -192,7 +191,7 @@ void BuildStorySelectEnd(Object& screen) {
   Object& page = kit::Page(screen, PlaceOf(selectCharaNumber, "_night"));
   auto& story = page.Add<StoryManager>(SceneName::StorySelectEnd);
   story.endThumnail = Keepsake(page, "Ending", {0, 48}, 0.84f, 2.5f);
-  AddRouteCards(page, story, {kHappyEnd, kHappyEndDetail, kNormalEnd, kNormalEndDetail});
+  AddRouteCards(page, story, {kHappyEnding, kHappyEndDetail, kNormalEnding, kNormalEndDetail});
 }
 
 void BuildStoryMission(Object& screen) {
