@@ -12,7 +12,7 @@ constexpr int kHappyStage = 100;
 constexpr int kNormalStage = 200;
 
 constexpr Caption kPartOfChapter{"{chapter}　第{part}話", "{chapter} · Part {part}", "{chapter} · Teil {part}",
-                                 "{chapter} · Partie {part}"};
+                                 "{chapter} · Épisode {part}"};
 
 const Caption* EndingOf(std::optional<int> stage) {
   if (stage == kHappyStage) return &kHappyEnding;

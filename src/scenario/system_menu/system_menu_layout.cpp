@@ -17,9 +17,9 @@ constexpr Caption kEndReplay{"再生をやめる", "End the replay", "Wiedergabe
 constexpr Caption kReadOn{"続きを読む", "Read on", "Weiterlesen", "Lire la suite"};
 constexpr Caption kSavingNote{
     "クイックセーブは、ゲームを閉じるまで残ります。\nストーリーの進行状況は、各話の終わりに保存されます。",
-    "A quick save lasts until you close the game.\nProgress is saved at the end of each chapter.",
-    "Schnell Gespeichertes bleibt, bis du das Spiel schließt.\nDer Fortschritt wird nach jedem Kapitel gesichert.",
-    "La sauvegarde rapide dure jusqu’à la fermeture du jeu.\nLa progression est enregistrée après chaque chapitre."};
+    "A quick save lasts until you close the game.\nProgress is saved at the end of each part.",
+    "Schnell Gespeichertes bleibt, bis du das Spiel schließt.\nDer Fortschritt wird nach jedem Teil gesichert.",
+    "La sauvegarde rapide dure jusqu’à la fermeture du jeu.\nLa progression est enregistrée après chaque épisode."};
 
 constexpr float kRise = 96;
 

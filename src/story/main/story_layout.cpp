@@ -47,14 +47,13 @@ constexpr Caption kMissionText{"ミニゲームで信頼度を上げると、\n�
 constexpr Caption kMissionArose{"ミッション発生！", "A new mission!", "Eine neue Mission!", "Nouvelle mission !"};
 constexpr Caption kMissionCleared{"ミッションクリア！", "Mission complete!", "Mission erfüllt!", "Mission accomplie !"};
 constexpr Caption kMissionClearedText{"彼の信頼を得ました。\n物語の続きをお楽しみください。",
-                                      "You have won his trust.\nThe next chapter is waiting.",
-                                      "Du hast sein Vertrauen gewonnen.\nDas nächste Kapitel wartet.",
-                                      "Vous avez gagné sa confiance.\nLe prochain chapitre vous attend."};
+                                      "You have won his trust.\nThe next part is waiting.",
+                                      "Du hast sein Vertrauen gewonnen.\nDer nächste Teil wartet.",
+                                      "Vous avez gagné sa confiance.\nLa suite vous attend."};
 constexpr Caption kAffectionCheck{"好感度チェック", "Matters of the heart", "Herzenssache", "Affaire de cœur"};
-constexpr Caption kAffectionForStory{"次のストーリーを読むには、\n好感度が必要です。",
-                                     "The next chapter opens once he is fond enough of you.",
-                                     "Das nächste Kapitel öffnet sich, wenn er dich gern genug hat.",
-                                     "Le prochain chapitre s’ouvrira quand il tiendra assez à vous."};
+constexpr Caption kAffectionForStory{
+    "次のストーリーを読むには、\n好感度が必要です。", "The next part opens once he is fond enough of you.",
+    "Der nächste Teil öffnet sich, wenn er dich gern genug hat.", "La suite s’ouvrira quand il tiendra assez à vous."};
 constexpr Caption kAffectionForEnding{
     "エンディングを読むには、\n好感度が必要です。", "The ending opens once he is fond enough of you.",
     "Das Ende öffnet sich, wenn er dich gern genug hat.", "La fin s’ouvrira quand il tiendra assez à vous."};

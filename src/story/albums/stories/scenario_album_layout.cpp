@@ -19,8 +19,8 @@ constexpr Caption kUnread{"未読", "Unread", "Neu", "Non lus"};
 constexpr Caption kChooseRoute{"どちらの展開を読みますか？", "Which version?", "Welche Wendung?", "Quelle version ?"};
 constexpr Caption kHappyRoute{"ハッピー展開", "Happy version", "Glückliche Wendung", "Version heureuse"};
 constexpr Caption kNormalRoute{"ノーマル展開", "Normal version", "Normale Wendung", "Version normale"};
-constexpr Caption kRouteNote{"この話には、ふたつの展開があります。", "This chapter comes in two versions.",
-                             "Dieses Kapitel kann zwei Wendungen nehmen.", "Ce chapitre existe en deux versions."};
+constexpr Caption kRouteNote{"この話には、ふたつの展開があります。", "This part comes in two versions.",
+                             "Dieser Teil kann zwei Wendungen nehmen.", "Cet épisode existe en deux versions."};
 
 constexpr float kListTop = 296;
 constexpr float kFilterWidth = 144;
