@@ -52,10 +52,25 @@ Json AnswerQuiz(Call& call) {
                                              {"tips", call.Say(quiz.tip)}});
 }
 
+// The answer raises the trust of the story that it is asked on, so the question is about that story's resident. A
+// story of no one resident, or one without questions, may be asked any.
+std::vector<const Quiz*> QuizzesFor(const Call& call) {
+  const Story* story = call.Has("storyID") ? Find(call.catalogue.stories, call.Field("storyID")) : nullptr;
+  std::vector<const Quiz*> fitting;
+  for (const Quiz& quiz : call.catalogue.quizzes) {
+    if (story && quiz.character == story->character) fitting.push_back(&quiz);
+  }
+  if (fitting.empty()) {
+    for (const Quiz& quiz : call.catalogue.quizzes) fitting.push_back(&quiz);
+  }
+  return fitting;
+}
+
 }  // namespace
 
 Json MiniGameGet(Call& call) {
-  const Quiz& quiz = call.catalogue.quizzes[call.Draw(call.catalogue.quizzes.size())];
+  const std::vector<const Quiz*> quizzes = QuizzesFor(call);
+  const Quiz& quiz = *quizzes[call.Draw(quizzes.size())];
   int id = 0;
   const auto describe = [&](const QuizAnswer& answer) -> Json {
     return {{"id", ++id}, {"selection", call.Say(answer.text)}};

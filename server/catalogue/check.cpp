@@ -50,6 +50,8 @@ class Checker {
     Expect(!catalogue_.quizzes.empty(), "quizzes", "is empty");
     for (const Quiz& quiz : catalogue_.quizzes) {
       Expect(quiz.answers.size() == 3, quiz.id, "needs three answers");
+      Expect(quiz.character.starts_with("chara_"), quiz.id, "must name a resident");
+      ExpectIn(catalogue_.characters, quiz.character, quiz.id);
       // The right answer is the one that earns the most, so exactly one may.
       const int most = std::ranges::max(quiz.answers, {}, &QuizAnswer::points).points;
       Expect(std::ranges::count(quiz.answers, most, &QuizAnswer::points) == 1, quiz.id,

@@ -78,6 +78,7 @@ struct QuizAnswer {
 
 struct Quiz {
   std::string id;
+  std::string character;  // whom it is about: it is asked on his story only
   Text question;
   std::vector<QuizAnswer> answers;
   Text tip;

@@ -54,7 +54,7 @@ RECORD(Voice, id, character, description, comment, picture, file, fromHour, unti
 RECORD(Notice, id, category, title, body, picture, daysAgo, lastsHours, forced, unlock)
 RECORD(Banner, id, key, picture, description, characters, url)
 RECORD(QuizAnswer, text, points)
-RECORD(Quiz, id, question, answers, tip)
+RECORD(Quiz, id, character, question, answers, tip)
 RECORD(CheckCategory, id, question, selections, items, comments, hearts)
 RECORD(Catalogue, characters, stories, events, sideStories, presents, storeItems, shopItems, gachas, loginDays,
        loginLoop, stills, tips, voices, notices, banners, quizzes, checks)

@@ -154,7 +154,7 @@ void OpenHeartsOffer() {
 }
 void CloseHeartsOffer() { QARVMainSystem::scenarioFinish = finishBefore; }
 
-// The story screen as the first run shows it, before the prologue is read.
+// The Story page as a new player first comes to it after the prologue, with the notice about Start and Skip.
 void OpenPrologueHint() {
   prefs::SetInt(keys::kProloguePop1, 0);
   QARVMainSystem::isPrologue = true;

@@ -1,9 +1,11 @@
 #include "core/answer_queries.h"
 #include "core/system_text_manager.h"
 #include "engine/base/strings.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "features/features_test.h"
 #include "features/mini_game/mini_game_manager.h"
+#include "server/catalogue/catalogue.h"
 
 namespace orchard {
 namespace {
@@ -53,10 +55,14 @@ TEST_F(MiniGames, EachPlaceEarnsTrustAndPlayMoreLeadsToTheQuiz) {
   }
   EXPECT_EQ(Last("user/randomgame/play").fields, (Fields{{"lang", "en"}, {"storyID", Story()}, {"eventStoryID", ""}}));
 
+  // The button says what it opens: a quiz after a walk, another one after a quiz.
   const int before = Trust();
+  EXPECT_EQ(game.TextOf("Layer/PlayMore/Label"), "Take a quiz");
   Go("PlayMore", "MiniGameMain");
+  EXPECT_EQ(Last("minigame/get").Field("storyID"), Story());
   Go("Choice2", "MiniGameResult");
   ExpectTrustRoseFrom(before);
+  EXPECT_EQ(game.TextOf("Layer/PlayMore/Label"), "One more quiz");
   EXPECT_FALSE(ShowsPicture("Place") || ShowsPicture("Figure"));
   EXPECT_FALSE(Enabled("PlayMore")) << "the stamina is used up";
 }
@@ -66,6 +72,9 @@ TEST_F(MiniGames, TheQuizFetchesItsQuestionAndCostsOnlyWhenAnswered) {
   Go("Page/Quiz", "MiniGameMain");
   EXPECT_EQ(Last("user/minigame/play").body, "");
   EXPECT_EQ(game.TextOf("Card/Question"), std::string(miniGameGet->question));
+  // On Ren's story the question is about Ren, whose trust it raises.
+  EXPECT_EQ(Last("minigame/get").Field("storyID"), Story());
+  EXPECT_EQ(server::Get(server.GetCatalogue().quizzes, std::string(miniGameGet->minigameID)).character, "chara_01");
 
   server.Inject("user/minigame/play", Fault::Answer(500));
   game.Tap("Choice1");
@@ -111,6 +120,16 @@ TEST_F(MiniGames, SkippingPaysForEveryPlayAndTheAdvertBonusIsFree) {
   WatchAdvert();
   EXPECT_EQ(Last("user/randomgame/play").Field("skipCount"), "999");
   EXPECT_EQ(game.TextOf("Bonus/Words"), "Your score increased by another 30 by watching a video.");
+  const Rect ok = view::VisibleRect(game.Find("Bonus/OK"));
+  const Rect note = view::VisibleRect(game.Find("Result/Note"));
+  const Rect card = view::VisibleRect(game.Find("Result"));
+  EXPECT_GE(ok.min.y - note.max.y, 16) << "the note on stamina stands clear of OK";  // y grows upwards
+  EXPECT_GE(note.min.y - card.min.y, 16) << "and of the card's edge";
+  // The seal's sparkles are clipped to the band between the title and the words.
+  const Rect glow = view::VisibleRect(game.Find("Bonus/Glow"));
+  EXPECT_TRUE(game.Find("Bonus/Glow").Get<Mask>());
+  EXPECT_LE(glow.max.y, view::VisibleRect(game.Find("Result/Title")).min.y);
+  EXPECT_GE(glow.min.y, view::VisibleRect(game.Find("Bonus/Words")).max.y);
   EXPECT_EQ(miniGameGauge, 1);
   Go("Bonus/OK", "MiniGame");
   EXPECT_EQ(game.TextOf("Status/Trust"), std::to_string(Trust()));

@@ -84,6 +84,8 @@ TEST_F(PersonalDetails, AScriptThatAsksForTheNameGoesOnWithIt) {
 TEST_F(PersonalDetails, ABirthdayFollowsTheCalendarAndFinishesNoScenario) {
   const auto account = StartAtHome();
   OpenFromMenu("BirthDayRegist");
+  // The notice covers the page on which the birthday is entered.
+  EXPECT_THAT(game.TextOf("Dialog/Body/Text"), testing::StartsWith("Enter your birthday on this page.\n"));
   game.Tap("Dialog/Close");
   EXPECT_EQ(Choice("Year").options.back(), std::to_string(clock::LocalNow().Year() - 1));
   EXPECT_THAT(Choice("Day").options, SizeIs(1));

@@ -61,7 +61,8 @@ TEST_F(StressCheck, FromTheConsentToTheHistory) {
   EXPECT_EQ(account.State().hearts, 30);
   EXPECT_EQ(game.TextOf("Header/Hearts"), "30");
   const std::string comments = game.TextOf("Report/Comments");
-  EXPECT_EQ(std::ranges::count(comments, '\n'), 5);
+  EXPECT_EQ(std::ranges::count(comments, '\n'), 4) << "five comments, a line each";
+  EXPECT_FALSE(comments.ends_with('\n')) << "no empty line after the last";
 
   WriteMemo("slept badly");
   ASSERT_EQ(server.Requests("user/check/memo/add").size(), 1);

@@ -1,3 +1,5 @@
+#include "core/config.h"
+#include "drive/view.h"
 #include "engine/base/frame_time.h"
 #include "engine/input/input.h"
 #include "engine/toolkit/focus.h"
@@ -204,6 +206,29 @@ TEST_F(Controls, ThePadReachesTheTrayWithoutAdvancing) {
   EXPECT_TRUE(Words() == "one" && MessageWindow::show);
   ReadScenario(game);
   EXPECT_FALSE(ADVManager::IsMuted());
+}
+
+TEST_F(Controls, TheGuideSaysInEveryLanguageThatTheRewindIsTheLogs) {
+  const std::pair<int, const char*> kLogs[] = {{Config::kJapanese, "ログ"},
+                                               {Config::kEnglish, "log"},
+                                               {Config::kGerman, "Verlauf"},
+                                               {Config::kFrench, "historique"}};
+  Play("one\n\ntwo\n");
+  AwaitText("one");
+  for (const auto& [language, log] : kLogs) {
+    Config::SetLanguageType(language);
+    game.Tap("More");
+    game.Tap("Tray/Guide");
+    game.UntilVisible("KihonSousaView");
+    std::string rewind;
+    for (const Object* row : view::Named("KihonSousaView/Row")) {
+      if (view::TextOf(*row->Find("Key")) == "F12") rewind = view::TextOf(*row->Find("Action"));
+    }
+    EXPECT_THAT(rewind, testing::HasSubstr(log)) << language;
+    EXPECT_THAT(view::TextFaults(), testing::IsEmpty()) << language;
+    game.Tap("KihonSousaView/Close");
+    game.UntilGone("KihonSousaView");
+  }
 }
 
 TEST_F(Controls, AChoiceShowsItsFocusToAPadAndLetsItVisitTheTopBar) {

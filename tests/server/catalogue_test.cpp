@@ -22,8 +22,12 @@ TEST(Catalogue, AFaultyEntryStopsTheStartAndIsNamed) {
       {R"({"events": [{"id": "e", "running": true, "playDays": 1, "routes": [{"id": "e_prologue", "characters":
           ["common"], "stages": [{"id": "e_common", "stage": 1, "scenarios": [{"id": "e_1", "routes": [{}]}]}]}]}]})",
        "e_prologue must name a resident first"},
-      {R"({"quizzes": [{"id": "q", "answers": [{"points": 50}, {"points": 50}, {"points": 20}]}]})",
+      {R"({"quizzes": [{"id": "q", "character": "chara_01", "answers": [{"points": 50}, {"points": 50}, {"points": 20}]}]})",
        "q needs one answer that earns more than the others"},
+      {R"({"quizzes": [{"id": "q", "answers": [{"points": 50}, {"points": 30}, {"points": 20}]}]})",
+       "q must name a resident"},
+      {R"({"quizzes": [{"id": "q", "character": "chara_09", "answers": [{"points": 50}, {"points": 30}, {"points": 20}]}]})",
+       "q names the unknown \"chara_09\""},
   };
   const ScratchFolder folder;
   std::filesystem::copy(ORCHARD_SERVER_FIXTURE "/server/catalogue", folder.path);

@@ -17,12 +17,24 @@ TEST_F(SideFeatures, TheQuizCreditsTheStoryAndOnlyAJoinedRoute) {
     Json answer = Post("user/minigame/play", form + kStories);
     return Json({answer["mainStoryMissionPoint"], answer["eventStoryMissionPoint"]});
   };
-  EXPECT_EQ(Post("minigame/get")["selections"].size(), 3);
+  EXPECT_EQ(Post("minigame/get", "storyID=main_story_chara_1")["selections"].size(), 3);
   Post("user/minigame/play");
   EXPECT_EQ(totals("selection=2&minigameID=quiz"), Json({50, 0}));
   account.JoinEvent("lantern");
   EXPECT_EQ(totals("skipCount=2"), Json({110, 60}));
   EXPECT_EQ(totals("skipCount=999"), Json({140, 90}));
+}
+
+TEST_F(SideFeatures, AQuestionIsAboutTheResidentOfTheStoryThatItIsAskedOn) {
+  std::map<std::string, std::set<std::string>> asked;
+  for (int draw = 0; draw < 40; ++draw) {
+    for (const char* story : {"main_story_chara_1", "main_story_common", ""}) {
+      asked[story].insert(Post("minigame/get", std::string("storyID=") + story)["minigameID"]);
+    }
+  }
+  EXPECT_EQ(asked["main_story_chara_1"], std::set<std::string>{"quiz"}) << "never one about another resident";
+  EXPECT_EQ(asked["main_story_common"], (std::set<std::string>{"quiz", "julian"}));
+  EXPECT_EQ(asked[""], (std::set<std::string>{"quiz", "julian"}));
 }
 
 TEST_F(SideFeatures, TheRandomGamePaysByItsResult) {

@@ -227,6 +227,31 @@ TEST_F(Events, TimeRunsOutInTheMiddleOfARoute) {
   game.UntilText("Lantern Festival");
 }
 
+TEST_F(Events, UnderADayTheListWritesTheTimeLeftAsTheEventsOwnPageDoes) {
+  StartOnRoute([](AccountEditor& player) { player.JoinEvent("event_lantern"); });
+  const TimeSpan rest = TimeSpan::FromSeconds(QARVMainSystem::GetEventCurrentRestTime());
+  game.PassTime(rest - TimeSpan::FromMinutes(4 * 60 + 4));
+  Go("Footer/Home", "MyPage");
+  game.Tap("Footer/Event");
+  Go("EventPopUp/AllEvents", "Event");
+  const int left = QARVMainSystem::GetEventCurrentRestTime();
+  ASSERT_LT(left, 86'400);
+  const std::string limit = game.TextOf("Details/Limit");
+  EXPECT_EQ(limit, "Time left: " + DurationText(left));
+  EXPECT_THAT(limit, testing::Not(testing::HasSubstr(" d "))) << "no day that is not there";
+
+  // In every language: hours and minutes, and no day.
+  const std::tuple<int, const char*, const char*> kWords[] = {{Config::kGerman, "Restzeit: 4 Std. ", " Min."},
+                                                              {Config::kFrench, "Temps restant\u00a0: 4 h ", " min"},
+                                                              {Config::kJapanese, "残り時間：04 時間 ", " 分"}};
+  for (const auto& [language, start, end] : kWords) {
+    Config::SetLanguageType(language);
+    screens::Load("Event");
+    game.Wait(3);
+    EXPECT_THAT(game.TextOf("Details/Limit"), testing::AllOf(testing::StartsWith(start), testing::EndsWith(end)));
+  }
+}
+
 TEST_F(Events, NothingPlaysWithoutAnAnswer) {
   StartOnRoute([](AccountEditor& player) { player.JoinEvent("event_lantern"); });
   server.Inject("event/scenario/start", Fault::Answer(429));

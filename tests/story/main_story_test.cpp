@@ -1,3 +1,4 @@
+#include "core/config.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
@@ -51,6 +52,27 @@ TEST_F(MainStory, TheStoryPageNamesTheChapterOfThePartThatComesNext) {
   Go("Footer/Story", "Story");
   EXPECT_EQ(game.TextOf("Chapter/Of"), "Blossom Post · Part 2");
   EXPECT_EQ(game.TextOf("Chapter/Title"), QARVMainSystem::scenarioStart->title);
+}
+
+TEST_F(MainStory, TheFirstNoticeSpeaksOfThePageThatHoldsStartAndOfTheStoryAheadOfIt) {
+  StartInThePrologue();
+  ASSERT_TRUE(game.Sees("Chapter/Start"));
+  const std::pair<int, const char*> kFirstLines[] = {
+      {Config::kEnglish, "Tap “Start” below to begin the story."},
+      {Config::kGerman, "Tippe unten auf „Start“, um die Geschichte zu beginnen."},
+      {Config::kFrench, "Touchez « Commencer » ci-dessous pour entrer dans l’histoire."},
+      {Config::kJapanese, "次の画面で「START」ボタンをタップして、プロローグをお楽しみください。"}};
+  for (const auto& [language, firstLine] : kFirstLines) {
+    Config::SetLanguageType(language);
+    prefs::SetInt(keys::kProloguePop1, 0);
+    screens::Load("Story");
+    game.UntilVisible("Dialog/Close");
+    const std::string notice = game.TextOf("Dialog/Body/Text");
+    EXPECT_EQ(notice.substr(0, notice.find('\n')), firstLine);
+    EXPECT_EQ(std::ranges::count(notice, '\n'), 2) << notice;
+    game.Tap("Dialog/Close");
+    game.UntilGone("Dialog/Close");
+  }
 }
 
 TEST_F(MainStory, APreviewReportsNothingAndTakesNoTicket) {
@@ -110,12 +132,34 @@ TEST_F(MainStory, TheAffectionGateOpensAtExactlyTheRequiredPoints) {
   EXPECT_EQ(game.TextOf("Gate/Required"), "10");
   EXPECT_FALSE(game.Sees("Gate/Read"));
   EXPECT_FALSE(game.Sees("Ending"));
+  constexpr const char* kWaiting = "The next part opens once he is fond enough of you.";
+  EXPECT_TRUE(game.SeesText(kWaiting));
   Refill("Gate/Refill");
   game.Tap("Gain/OK");
   game.UntilVisible("Gate/Read");
   EXPECT_EQ(game.TextOf("Gate/Held"), "10");
+  EXPECT_FALSE(game.SeesText(kWaiting)) << "a gate that is met does not speak of the future";
+  EXPECT_TRUE(game.Sees("Gate/MetMessage"));
   EXPECT_EQ(game.Find("Gate/Progress").Get<kit::ProgressBar>()->share, 1);
   Go("Gate/Read", "Main");
+}
+
+TEST_F(MainStory, ANewMissionIsToldAfterTheAffectionThatTheChapterBrought) {
+  StartAtHome([](AccountEditor& player) { player.AdvanceTo("ren_2_1").SetPoints(kRen, 50, 0); });
+  Go("ReadOn", "Story");
+  Go("Chapter/Start", "StoryMissionAffection");
+  game.Tap("Gate/Read");
+  ReadScenario(game);
+  game.UntilVisible("Gain");
+  game.Wait(30);
+  EXPECT_TRUE(screens::Loaded("MissionOccurrence"));
+  EXPECT_FALSE(game.Sees("Announcement")) << "the gain comes first";
+  game.Tap("Gain/OK");
+  game.UntilVisible("Announcement");
+  Go("Announcement/Close", "StoryMission");
+  game.Wait(30);
+  EXPECT_FALSE(game.Sees("Gain")) << "and is told once";
+  EXPECT_TRUE(game.CanTap("Gate/MiniGame"));
 }
 
 TEST_F(MainStory, AnUnknownRequirementKeepsTheGateShutAndItsBarEmpty) {

@@ -45,7 +45,7 @@ Routine<> MiniGameManager::StartQuiz() {
   const InputPause pause;
   const auto begun = co_await MyWebRequest::Post(PlayEndpoint(Type::Type_A), YESNO, Form());
   if (!begun.answered) co_return;
-  const auto asked = co_await MyWebRequest::Post("minigame/get", YESNO);
+  const auto asked = co_await MyWebRequest::Post("minigame/get", YESNO, QuestionForm());
   if (asked.answered) changeSceneAsync->LoadSceneAsync("MiniGameMain");
 }
 

@@ -143,7 +143,7 @@ Routine<> MiniGameResult::AddBonusPoint() {
 
 Routine<> MiniGameResult::FetchQuestion() {
   const InputPause pause;
-  const auto asked = co_await MyWebRequest::Post("minigame/get", YESNO);
+  const auto asked = co_await MyWebRequest::Post("minigame/get", YESNO, QuestionForm());
   if (!asked.answered) co_return;
   MiniGameManager::isAdReward = false;
   changeSceneAsync->LoadSceneAsync("MiniGameMain");

@@ -41,6 +41,7 @@ class MiniGameResult : public Component {
   void PlayMore();
   void InitGoStory();
   void InitGoEvent();
+  bool IsQuiz() const { return type == MiniGameManager::Type::Type_A; }
 
  private:
   // The trust after the play.
@@ -53,7 +54,6 @@ class MiniGameResult : public Component {
   void OnStart() override;
   void OnUpdate() override;
 
-  bool IsQuiz() const { return type == MiniGameManager::Type::Type_A; }
   Outcome ReadOutcome() const;
   void ChooseLayer(const Outcome& outcome);
   void AnnounceGain(const std::string& gain);

@@ -5,12 +5,26 @@
 
 namespace orchard {
 
-Form WithStories(const Form& form) {
+namespace {
+
+std::string CurrentStory() {
   const auto* status = QARVMainSystem::GetCurrentScenarioStatus();
+  return status ? std::string(status->storyID) : "";
+}
+
+}  // namespace
+
+Form WithStories(const Form& form) {
   Form whole = form.WithLang();
-  whole.Add("storyID", status ? std::string(status->storyID) : "");
+  whole.Add("storyID", CurrentStory());
   whole.Add("eventStoryID", QARVMainSystem::GetEventCurrentStoryID());
   return whole;
+}
+
+Form QuestionForm() {
+  Form form = Form().WithLang();
+  form.Add("storyID", CurrentStory());
+  return form;
 }
 
 }  // namespace orchard

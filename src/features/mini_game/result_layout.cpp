@@ -3,6 +3,7 @@
 #include "common/look/residents.h"
 #include "common/look/story_look.h"
 #include "core/qarv_main_system.h"
+#include "engine/graphics/canvas.h"
 #include "features/mini_game/mini_game_animation.h"
 #include "features/mini_game/mini_game_layout.h"
 #include "features/mini_game/mini_game_result.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr Caption kEventTrust{"イベント", "Event", "Event", "Événement"};
 constexpr Caption kPlayMore{"もう1問", "One more quiz", "Noch ein Quiz", "Encore un quiz"};
+// After a walk the same button opens a quiz, which the walk was not.
+constexpr Caption kTakeQuiz{"クイズに挑戦", "Take a quiz", "Zum Quiz", "Faire un quiz"};
 constexpr Caption kAdvert{"広告ボーナス", "Advert bonus", "Werbebonus", "Bonus pub"};
 constexpr Caption kTip{"ひとこと", "A little tip", "Ein kleiner Tipp", "Un petit conseil"};
 constexpr Caption kRefillTimes{"スタミナは5時と17時に回復します", "Stamina returns at 5:00 and 17:00",
@@ -83,8 +86,9 @@ MiniGameResult::Layer AddLayer(Object& sheet, MiniGameResult& result, LayerKind 
   Object& again = AddEvenRow(root, "Again", 128);
   layer.adRewardButton = kit::SecondaryButton(again, "Advert", kAdvert, [&result] { result.ShowAds(); },
                                               kit::kButtonSize, {.icon = "smart_display"});
-  layer.playMoreButton = kit::PrimaryButton(again, "PlayMore", kPlayMore, [&result] { result.PlayMore(); },
-                                            kit::kButtonSize, {.icon = "quiz", .color = kit::kLeaf});
+  layer.playMoreButton =
+      kit::PrimaryButton(again, "PlayMore", result.IsQuiz() ? kPlayMore : kTakeQuiz, [&result] { result.PlayMore(); },
+                         kit::kButtonSize, {.icon = "quiz", .color = kit::kLeaf});
 
   Object& onward = AddEvenRow(root, "Onward", 128 + kRowPitch);
   kit::SecondaryButton(large ? AddEvenRow(root, "Leave", 128 + 2 * kRowPitch) : onward, "Back", caption::back,
@@ -97,9 +101,14 @@ MiniGameResult::Layer AddLayer(Object& sheet, MiniGameResult& result, LayerKind 
 void AddBonus(Object& sheet, MiniGameResult& result) {
   Object& bonus = sheet.AddChild("Bonus");
   bonus.SetActive(false);
-  BuildSparkleBurst(kit::Seal(bonus, kit::kTrust.icon, at::TopCentre(100, 120, 120), kit::kLeaf));
+  // The sparkles keep to the band between the title and the words, so that none crosses either.
+  Object& glow = bonus.AddChild("Glow", at::Top(88, 144));
+  glow.Add<Mask>();
+  BuildSparkleBurst(kit::Seal(glow, kit::kTrust.icon, at::TopCentre(12, 120, 120), kit::kLeaf)).scale = {0.6f, 0.6f};
   result.adRewardText = kit::Label(bonus, "Words", "", at::Top(232, 96, 64), kit::kBody.Centred());
-  kit::PrimaryButton(bonus, "OK", caption::ok, go::To(sheet, "MiniGame"), at::BottomCentre(48, 320, kit::kTouch));
+  // Clear of the note at the card's foot.
+  kit::PrimaryButton(bonus, "OK", caption::ok, go::To(sheet, "MiniGame"),
+                     at::BottomCentre(22 + kFoot + 24, 320, kit::kTouch));
   result.adRewardImageObj = bonus;
 }
 

@@ -12,7 +12,9 @@ template <typename Check>
 std::string CommentsOf(const Check& check) {
   std::string comments;
   for (const auto* part : {&check.A, &check.B, &check.C, &check.D, &check.all}) {
-    if (*part) comments += (*part)->comment + "\n";
+    if (!*part) continue;
+    if (!comments.empty()) comments += '\n';
+    comments += (*part)->comment;
   }
   return comments;
 }

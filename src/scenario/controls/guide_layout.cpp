@@ -26,7 +26,10 @@ constexpr Entry kEntries[] = {
     {{"オート", "Auto", "Auto", "Auto"}, "play_circle_outline", Key("5"), "Start"},
     {{"文字を隠す", "Hide the text", "Text verbergen", "Masquer le texte"}, "visibility_off", Key("B"), "×"},
     {{"ボタンを選ぶ", "Pick a button", "Schaltfläche wählen", "Choisir un bouton"}, "touch_app", Key("↑ ↓"), "↑ ↓"},
-    {{"ログから巻き戻す", "Rewind in the log", "Im Verlauf zurück", "Revenir en arrière"}, "replay", Key("F12"), "△"},
+    {{"ログから巻き戻す", "Rewind in the log", "Im Verlauf zurück", "Revenir en arrière\ndans l’historique"},
+     "replay",
+     Key("F12"),
+     "△"},
     {{"クイックセーブ", "Quick save", "Schnell speichern", "Sauvegarde rapide"}, "bookmark_border", Key("R"), "L1"},
     {{"クイックロード", "Quick load", "Schnell laden", "Chargement rapide"}, "bookmarks", Key("T"), "R1"}};
 

@@ -11,8 +11,14 @@
 namespace orchard {
 namespace {
 
+// The entry's words before its days, then the time as every other time left is written: under a day, hours and
+// minutes rather than "0 days".
 std::string Filled(const SystemLanguage& entry, int seconds) {
-  return WithTimeLeft(TextOf(entry), TimeSpan::FromSeconds(seconds));
+  const TimeSpan left = TimeSpan::FromSeconds(seconds);
+  std::string text = TextOf(entry);
+  const size_t days = text.find("[days]");
+  if (days == std::string::npos) return WithTimeLeft(std::move(text), left);
+  return text.substr(0, days) + TimeLeft(left);
 }
 
 constexpr Caption kHappyEnding{"ハッピーエンド", "happy ending", "glückliches Ende", "fin heureuse"};

@@ -9,6 +9,7 @@
 #include "core/qarv_main_system.h"
 #include "engine/toolkit/layout.h"
 #include "story/common/home_comment_script.h"
+#include "story/main/mission_notice.h"
 #include "story/main/story_manager.h"
 #include "ui/counters/counter_texts.h"
 #include "ui/hand_over/active_screen.h"
@@ -57,6 +58,9 @@ constexpr Caption kAffectionForStory{
 constexpr Caption kAffectionForEnding{
     "エンディングを読むには、\n好感度が必要です。", "The ending opens once he is fond enough of you.",
     "Das Ende öffnet sich, wenn er dich gern genug hat.", "La fin s’ouvrira quand il tiendra assez à vous."};
+constexpr Caption kAffectionMet{"好感度が足りています。\n続きを読むことができます。",
+                                "He is fond enough of you now. Read on!", "Er hat dich jetzt gern genug. Lies weiter!",
+                                "Il tient assez à vous désormais. Lisez la suite !"};
 
 constexpr float kEdge = 24;
 
@@ -209,12 +213,15 @@ void BuildStoryMissionAffection(Object& screen) {
   story.text_Story = gate.message.Owner();
   story.text_Ending =
       kit::Label(gate.root, "EndingMessage", kAffectionForEnding, gate.message.Owner(), kit::kBody.Centred()).Owner();
+  story.text_Met =
+      kit::Label(gate.root, "MetMessage", kAffectionMet, gate.message.Owner(), kit::kBody.Centred()).Owner();
   story.normalRouteButton = kit::PrimaryButton(gate.buttons, "Read", kReadOn, [&story] { story.StartNextStory(); },
                                                kit::kButtonSize, {.icon = "auto_stories"});
 }
 
 void BuildMissionOccurrence(Object& screen) {
   BuildOverlay(screen, "StoryMission", {"flag", kit::kLeaf}, kMissionArose, kMissionText);
+  screen.Add<MissionNotice>().announcement = *screen.Find("Announcement");
 }
 
 void BuildMissionClear(Object& screen) {

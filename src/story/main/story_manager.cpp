@@ -104,8 +104,10 @@ void StoryManager::StatusUpdate(bool checkUserStatus) {
   Show(requiredValueHappyText, Required(kHappyRoute));
   Show(requiredValueNormalText, Required(kNormalRoute));
   Show(currentValueText, Held());
-  SetShown(text_Ending, AnEndingIsNext());
-  SetShown(text_Story, !AnEndingIsNext());
+  const bool met = text_Met && IsMet(Required(kNormalRoute, checkUserStatus), Held());
+  SetShown(text_Met, met);
+  SetShown(text_Ending, !met && AnEndingIsNext());
+  SetShown(text_Story, !met && !AnEndingIsNext());
   CheckAttention(checkUserStatus);
 }
 

@@ -43,6 +43,8 @@ class StoryManager : public Component {
   // The affection gate's two captions.
   Handle<Object> text_Story;
   Handle<Object> text_Ending;
+  // Shown in place of both once the points suffice.
+  Handle<Object> text_Met;
 
   // Of each pair, the first shows while the points suffice and the second while they do not.
   Handle<Button> happyRouteButton;

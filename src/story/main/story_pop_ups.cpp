@@ -52,11 +52,7 @@ Routine<> StoryManager::InitPOP() {
 Routine<> StoryManager::POPUPCheck() {
   const ScopedFlag running(isPOPUPCheck);
   co_await ShowDueTip();
-  // The flag outlives a gain that was not told on the way to the endings; the values are the last scenario's.
-  const bool gained = QARVMainSystem::nowAffection != QARVMainSystem::beforeAffection;
-  if (std::exchange(QARVMainSystem::isShowAffectionPOP, false) && gained) {
-    instantiateIncreasedAffection = openers::gainPopUp();
-  }
+  instantiateIncreasedAffection = OpenDueGain();
   if (!std::exchange(QARVMainSystem::isReviewDisplay, false)) co_return;
 
   co_await Until([this] { return !instantiateIncreasedAffection; });
