@@ -2,8 +2,9 @@
 """Holds every text of the game to the glossary of docs/glossary.md.
 
 The glossary has one table a language; each row names a thing, how to write it, the words that never name it and
-where those words are refused: everywhere, or only in labels. The texts are the four-language captions of src/ (but
-the authoring tools), the system texts, the translation table and the language fields of the catalogue.
+where those words are refused: everywhere but in the stories' lines, only in labels, or in all texts. The texts are the four-language captions of src/ (but
+the authoring tools), the system texts, the translation table, the language fields of the catalogue and the lines of
+the stories.
 
 Prints one line a finding and fails when there is any.
 """
@@ -16,15 +17,21 @@ from pathlib import Path
 LANGUAGES = ("ja", "en", "de", "fr")
 HEADINGS = {"Japanese": "ja", "English": "en", "German": "de", "French": "fr"}
 SENTENCE_ENDS = (".", "?", "!", "…", "。", "？", "！")
+PLACES = ("everywhere", "labels", "all texts")
 
 
 class Rule:
-    def __init__(self, language, thing, write, never, labels_only):
+    def __init__(self, language, thing, write, never, where):
         self.language = language
         self.thing = thing
         self.write = write
         self.never = never
-        self.labels_only = labels_only
+        self.where = where
+
+    def holds_for(self, text, in_story):
+        if self.where == "labels":
+            return not in_story and is_label(text)
+        return self.where == "all texts" or not in_story
 
 
 def read_glossary(path):
@@ -45,10 +52,10 @@ def read_glossary(path):
             raise ValueError(f"{path}:{number}: a row has thing, write, never and where")
         thing, write, never, where = cells
         words = [word.strip() for word in never.split(" / ") if word.strip()]
-        if words and where not in ("everywhere", "labels"):
-            raise ValueError(f"{path}:{number}: where is 'everywhere' or 'labels', not '{where}'")
+        if words and where not in PLACES:
+            raise ValueError(f"{path}:{number}: where is 'everywhere', 'labels' or 'all texts', not '{where}'")
         if words:
-            rules.append(Rule(language, thing, write, words, where == "labels"))
+            rules.append(Rule(language, thing, write, words, where))
     return rules
 
 
@@ -61,10 +68,15 @@ def is_label(text):
 def pattern_of(word):
     # A typed apostrophe stands for the written one.
     escaped = re.escape(word).replace("’", "[’']")
+    # A space stands for any space, also one that does not break.
+    escaped = re.sub(r"\\ ", "[ \u00a0\u202f]", escaped)
     # Japanese has no spaces between words, so a Japanese word matches anywhere.
     if re.search(r"[\u3040-\u30ff\u4e00-\u9fff]", word):
         return re.compile(escaped)
-    return re.compile(r"(?<!\w)" + escaped + r"(?!\w)")
+    # A word matches whole; an end that is a sign, such as the dots of "...", has no word to end.
+    before = r"(?<!\w)" if re.match(r"\w", word) else ""
+    after = r"(?!\w)" if re.search(r"\w$", word) else ""
+    return re.compile(before + escaped + after)
 
 
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
@@ -166,26 +178,42 @@ def language_fields(value, where):
             yield from language_fields(child, f"{where}[{index}]")
 
 
+def story_texts(path):
+    """The lines of a story: each text is four indented lines, in Japanese, English, German and French."""
+    group, start = [], 0
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines() + [""], 1):
+        if line.startswith("  ") and line.strip():
+            if not group:
+                start = number
+            group.append(line.strip())
+            continue
+        if len(group) == len(LANGUAGES):
+            yield from ((f"{path}:{start}", language, text, True) for language, text in zip(LANGUAGES, group))
+        group = []
+
+
 def game_texts(root):
-    """(where, language, text) for every text of the game."""
+    """(where, language, text, whether it is a story's line) for every text of the game."""
     for path in sorted((root / "src").rglob("*")):
         if path.suffix in (".cpp", ".h") and "tools" not in path.relative_to(root / "src").parts[:1]:
-            yield from caption_texts(path)
+            yield from ((where, language, text, False) for where, language, text in caption_texts(path))
     json_files = [root / "content/resources/Json/SystemText.json", root / "content/resources/Json/Translations.json"]
     json_files += sorted((root / "content/catalogue").glob("*.json"))
     for path in json_files:
         if path.exists():
-            yield from ((f"{path}:{where}", language, text)
+            yield from ((f"{path}:{where}", language, text, False)
                         for where, language, text in language_fields(json.loads(path.read_text("utf-8")), ""))
+    for path in sorted((root / "content/stories").rglob("*.story")):
+        yield from story_texts(path)
 
 
 def check(root, glossary):
     rules = read_glossary(glossary)
     patterns = {(rule.language, word): pattern_of(word) for rule in rules for word in rule.never}
     findings = []
-    for where, language, text in game_texts(root):
+    for where, language, text, in_story in game_texts(root):
         for rule in rules:
-            if rule.language != language or (rule.labels_only and not is_label(text)):
+            if rule.language != language or not rule.holds_for(text, in_story):
                 continue
             for word in rule.never:
                 if patterns[(language, word)].search(text):

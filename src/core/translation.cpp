@@ -109,15 +109,14 @@ std::string HalfWidth(std::string_view text) {
 
 std::string Translated(std::string_view text) {
   if (Config::languageType == Config::kJapanese) return std::string(text);
-  std::string shown;
-  for (size_t start = 0; start <= text.size();) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    shown += TranslatedLine(text.substr(start, end - start));
-    if (end < text.size()) shown += '\n';
-    start = end + 1;
+  std::vector<std::string> lines;
+  for (const std::string& line : Split(text, '\n')) {
+    std::string shown = TranslatedLine(line);
+    // A line that only Japanese needs, such as a category's letter beside its name, translates to nothing.
+    if (shown.empty() && !line.empty()) continue;
+    lines.push_back(std::move(shown));
   }
-  return HalfWidth(shown);
+  return HalfWidth(Join(lines, "\n"));
 }
 
 }  // namespace orchard

@@ -9,7 +9,8 @@
 namespace orchard {
 
 // In Japanese, the text as it stands. Otherwise each line reads in the player's language, the name or number that fills
-// its "{}" kept; a line that has no row stays as it is. Outside Japanese, full-width punctuation becomes half-width.
+// its "{}" kept; a line that has no row stays as it is, and one whose row is empty is left out. Outside Japanese,
+// full-width punctuation becomes half-width.
 std::string Translated(std::string_view text);
 // Full-width letters, digits and punctuation and the ideographic space in their half-width forms.
 std::string HalfWidth(std::string_view text);

@@ -64,16 +64,27 @@ std::string TimeLeft(TimeSpan left) {
   return WithTimeLeft(TextOf(left.Days() > 0 ? Etc().daysHours : Etc().hoursMinutes), left);
 }
 
-std::string FullName(std::string_view family, std::string_view given, std::string_view japaneseGap) {
-  std::string name;
-  if (Config::languageType == Config::kJapanese) {
-    name = fmt::format("{}{}{}", family, japaneseGap, given);
-  } else {
-    name = family.empty() || given.empty() ? fmt::format("{}{}", given, family) : fmt::format("{} {}", given, family);
-  }
+namespace {
+
+std::string GivenFirst(std::string_view family, std::string_view given, std::string_view gap) {
+  std::string name =
+      family.empty() || given.empty() ? fmt::format("{}{}", given, family) : fmt::format("{}{}{}", given, gap, family);
   // A name stays whole on a line.
   typography::KeepWhole(name);
   return name;
+}
+
+}  // namespace
+
+std::string FullName(std::string_view family, std::string_view given, std::string_view japaneseGap) {
+  if (Config::languageType != Config::kJapanese) return GivenFirst(family, given, " ");
+  std::string name = fmt::format("{}{}{}", family, japaneseGap, given);
+  typography::KeepWhole(name);
+  return name;
+}
+
+std::string WesternFullName(std::string_view family, std::string_view given) {
+  return GivenFirst(family, given, Config::languageType == Config::kJapanese ? "・" : " ");
 }
 
 }  // namespace orchard

@@ -11,6 +11,9 @@ namespace orchard {
 
 // Family name first in Japanese, with `japaneseGap` between; given name first and a space in the other languages.
 std::string FullName(std::string_view family, std::string_view given, std::string_view japaneseGap = " ");
+// A Western name, such as a resident's: given name first in every language, Japanese putting a middle dot between
+// ("レン・ホーソーン").
+std::string WesternFullName(std::string_view family, std::string_view given);
 // A date and time as the player's language writes them, to the minute; Japanese keeps "yyyy-MM-dd HH:mm:ss".
 std::string ShownDateTime(const DateTime& time);
 // A day from the server, such as a birthday, as the player's language writes it. Japanese, and a text that is not a

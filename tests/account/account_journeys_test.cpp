@@ -315,7 +315,8 @@ TEST_F(Account, MyDataShowsEachResidentsOwnProgress) {
   game.Tap("Tiles/MyDate");
   EXPECT_EQ(game.TextOf("Player/Id"), std::to_string(account.id));
   EXPECT_EQ(game.TextOf("Player/Birthday"), "Not entered");
-  EXPECT_THAT(game.TextOf("Theo/Progress"), testing::ContainsRegex("Story: .+\nTrust: 34\nAffection: 12"));
+  EXPECT_EQ(game.TextOf("Theo/Progress"),
+            "Story: The Butter Stain\nGrandmother’s Tart · Part 1\nTrust: 34\nAffection: 12");
   EXPECT_THAT(game.TextOf("Julian/Progress"), Not(HasSubstr("34")));
 }
 
@@ -327,7 +328,8 @@ TEST_F(Account, MyDataNamesTheChapterUnderWayAndNothingBeforeAStoryBegins) {
   game.UntilScreen("MyPage");
   game.Tap("Footer/Menu");
   game.Tap("Tiles/MyDate");
-  EXPECT_THAT(game.TextOf("Ren/Progress"), testing::StartsWith("Story: A Letter of Three Words\n"));
+  EXPECT_EQ(game.TextOf("Ren/Progress"),
+            "Story: A Letter of Three Words\nBlossom Post · Part 1\nTrust: 0\nAffection: 0");
   EXPECT_THAT(game.TextOf("Julian/Progress"), testing::StartsWith("Story: \n"));
 }
 

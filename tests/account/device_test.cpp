@@ -54,7 +54,7 @@ TEST_F(Device, ANewAccountWaitsUntilItsTokenIsStoredAndIsNotRegisteredAgain) {
   files::Simulate({folders::Preferences(), 0, ENOSPC});
   server.ClearFaults();
   for (int round = 0; round < 2; ++round)
-    EXPECT_THAT(game.DismissMessage(), HasSubstr("Your new account waits to be saved."));
+    EXPECT_THAT(game.DismissMessage(), HasSubstr("Your new account is waiting to be saved."));
   EXPECT_EQ(screens::ActiveName(), "LanguageSelect");
   files::Simulate({});
   game.Tap("Dialog/OK");

@@ -234,7 +234,7 @@ TEST_F(TakeOver, WaitsForTheDeviceToSaveBeforeItIsSentAndBeforeTheNewTokenIsUsed
   server.ClearRequests();
   server.ClearFaults();
   for (int round = 0; round < 2; ++round)
-    EXPECT_THAT(game.DismissMessage(), HasSubstr("The account you brought waits to be saved."));
+    EXPECT_THAT(game.DismissMessage(), HasSubstr("The account you brought over is waiting to be saved."));
   EXPECT_THAT(server.RequestNames(), IsEmpty()) << "the new token waits for the disk";
   files::Simulate({});
   game.Tap("Dialog/OK");

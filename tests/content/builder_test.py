@@ -20,6 +20,7 @@ from builder.recipe import Recipe, as_recipe, cached, run_tool
 from builder.sound import murmur, music, tune
 from builder.sound.instruments import INSTRUMENTS
 from builder.sound.samples import RATE
+from builder.steps import numerals
 from builder.svg import Drawing
 
 calls = []
@@ -119,6 +120,19 @@ class BuilderTest(unittest.TestCase):
         samples = decode(music.render(tune.parse("tempo 60\nbeats 3\nmelody flute 9 -:2 A4", "source", INSTRUMENTS)))
         self.assertGreater(samples[:RATE // 20].std(), 0.05)
         self.assertLess(np.abs(samples).max(), 1)
+
+    def test_the_date_card_sets_the_day_as_close_after_the_month_as_its_digits_stand(self):
+        def margins(recipe):
+            opaque = np.asarray(Image.open(io.BytesIO(recipe.bytes())).convert("RGBA"))[:, :, 3].max(axis=0) > 0
+            columns = np.flatnonzero(opaque)
+            return columns[0], len(opaque) - 1 - columns[-1]
+
+        for month in (8, 12):
+            with self.subTest(month=month):
+                _, after_slash = margins(numerals._month(month))
+                one_left, one_right = margins(numerals._lettered("1"))
+                four_left, _ = margins(numerals._lettered("4"))
+                self.assertLessEqual(after_slash + one_left, one_right + four_left + 4)
 
     def test_lips_move_for_as_long_as_the_voice_and_end_closed(self):
         speaker = {"pitch": 120, "pace": 5, "lilt": 2, "brightness": 1, "breath": 0.01, "tremor": 0}

@@ -49,6 +49,8 @@ TEST_F(Translations, EveryFixedTextOfAFileThatShowsDialogsOrLooksUpTextsHasOne) 
   std::set<std::string> known{"[キャラ名]", "あなたの選択"};
   for (const Row& row : TableRows()) {
     for (const std::string& piece : Split(row.at("ja"), "{}")) known.insert(piece);
+    // A line that only Japanese needs is empty in every other language, and is left out there.
+    if (row.at("en").empty() && row.at("de").empty() && row.at("fr").empty()) continue;
     for (const char* language : {"en", "de", "fr"}) {
       EXPECT_FALSE(row.at(language).empty() || IsJapanese(row.at(language))) << row.at("ja");
       EXPECT_EQ(Split(row.at(language), "{}").size(), Split(row.at("ja"), "{}").size()) << row.at("ja");
@@ -85,7 +87,9 @@ TEST_F(Translations, LinesReadInTheLanguageWithWhatWasInsertedAndJapaneseStaysAs
       {Config::kEnglish, "Send the letter?", "Send the letter?"},
       {Config::kGerman, "親密度：34", "Vertrauen: 34"},
       {Config::kEnglish, "未登録", "Not entered"},
-      {Config::kGerman, "全てチェック\nカテゴリall\nカテゴリB", "Der ganze Check\n(alle Kategorien)\n(Kategorie B)"},
+      // A category's letter is left out with its line; the empty line before the list stays.
+      {Config::kGerman, "獲得できます\n\nA：ストレス要因をチェック\nカテゴリA\n全てチェック\nカテゴリall",
+       "獲得できます\n\nUrsachen von Stress\nDer ganze Check"},
       {Config::kEnglish, "Linden　Kaspar", "Linden Kaspar"},
       {Config::kGerman, "？？？\nGröße：3 MB。Weiter、bitte", "???\nGröße: 3 MB. Weiter, bitte"},
       {Config::kJapanese, "設定を変更します。\nよろしいですか？", "設定を変更します。\nよろしいですか？"},
@@ -100,6 +104,8 @@ TEST_F(Translations, NamesAndDatesFollowTheLanguage) {
   const DateTime time(2026, 12, 8, 7, 5, 9);
   Config::languageType = Config::kJapanese;
   EXPECT_EQ(FullName("Linden", "Kaspar", "　"), "Linden　Kaspar");
+  EXPECT_EQ(WesternFullName("ホーソーン", "レン"), "レン・ホーソーン");
+  EXPECT_EQ(WesternFullName("", "クイルムーア"), "クイルムーア");
   EXPECT_EQ(ShownDateTime(time), "2026-12-08 07:05:09");
   EXPECT_EQ(ShownMonthAndDay(3, 7), "3 / 7");
   EXPECT_EQ(ShownMonthAndDay(13, 7), "13 / 7");
@@ -111,6 +117,7 @@ TEST_F(Translations, NamesAndDatesFollowTheLanguage) {
   EXPECT_EQ(ShownMonthAndDay(13, 7), "");
   EXPECT_EQ(FullName("Linden", "Kaspar", "　"), "Kaspar Linden");
   EXPECT_EQ(FullName("", "Kaspar"), "Kaspar");
+  EXPECT_EQ(WesternFullName("Linden", "Kaspar"), "Kaspar Linden");
   EXPECT_EQ(ShownDateTime(time), "08.12.2026, 07:05");
   Config::languageType = Config::kEnglish;
   EXPECT_EQ(ShownDateTime(time), "Dec 8, 2026, 07:05");

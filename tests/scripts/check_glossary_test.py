@@ -30,6 +30,8 @@ GLOSSARY = """# Glossary
 | thing | write | never | where |
 |---|---|---|---|
 | choosing a resident | Routes | Choix d’histoire | everywhere |
+| the stress check's categories | Causes du stress | A : causes du stress | everywhere |
+| the three dots of a line that trails off | … | ... | all texts |
 """
 
 
@@ -80,6 +82,20 @@ class CheckGlossaryTest(unittest.TestCase):
             "src/features/a.cpp": 'constexpr Caption k{"a", "b", "Stresstests sind TEuer", "d"};\n',
             "src/tools/editor_layout.cpp": 'constexpr Caption k{"a", "b", "Stresstest", "d"};\n',
         }), [])
+
+    def test_story_lines_are_held_only_to_the_rows_for_all_texts(self):
+        story = ("scenario s_1\n  一\n  One\n  Eins\n  Un\n"
+                 "Ren\n  ……\n  Well... no.\n  Test... nein.\n  Eh bien... non.\n"
+                 "me\n  ああ\n  Ah.\n  Ach.\n  Ah…\n")
+        found = findings({"content/stories/main/1_ren.story": story})
+        self.assertEqual(len(found), 1)
+        self.assertIn("1_ren.story:7: fr", found[0])
+
+    def test_dots_match_inside_a_word_and_a_space_matches_one_that_does_not_break(self):
+        source = ('constexpr Caption kA{"a", "b", "c", "Tu peux... le relire"};\n'
+                  'constexpr Caption kB{"a", "b", "c", "A\u00a0: causes du stress"};\n'
+                  'constexpr Caption kC{"a", "b", "c", "Tu peux… le relire"};\n')
+        self.assertEqual(len(findings({"src/story/main/story_layout.cpp": source})), 2)
 
     def test_a_row_with_an_unknown_place_is_an_error(self):
         with self.assertRaises(ValueError):

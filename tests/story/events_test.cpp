@@ -185,6 +185,18 @@ TEST_F(Events, TheLocalServerNamesEachRewardAndEachRouteIsNamed) {
   game.UntilScreen("EventRoute");
   game.Wait(2);
   EXPECT_EQ(game.TextOf("Routes/Caption"), "Ren");
+
+  // The route's resident by his full name, given name first; in Japanese with a middle dot.
+  screens::Load("EventData");
+  game.UntilScreen("EventData");
+  EXPECT_TRUE(game.SeesText("Ren Hawthorn"));
+  Config::SetLanguageType(Config::kJapanese);
+  auto& ren = QARVMainSystem::characterGet->characters.at(1);
+  ren.firstName = std::string("レン");
+  ren.lastName = std::string("ホーソーン");
+  screens::Load("EventData");
+  game.Wait(5);
+  EXPECT_TRUE(game.SeesText("レン・ホーソーン"));
 }
 
 TEST_F(Events, AnEndingWithoutPresentsLeadsToTheAlbumOrOnlySaysSo) {

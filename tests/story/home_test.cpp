@@ -35,8 +35,7 @@ TEST_F(Home, QueuedPopUpsComeInOrderAndOnlyOnce) {
   }
   game.UntilVisible("StressCheckRecovery");
   game.Wait(30);
-  EXPECT_EQ(game.TextOf("StressCheckRecovery/Text"),
-            "These stress checks will earn you hearts:\n\nA: causes of stress\n(category A)\n(category Z)");
+  EXPECT_EQ(game.TextOf("StressCheckRecovery/Text"), "These stress checks will earn you hearts:\n\nCauses of stress");
   EXPECT_FALSE(game.SeesText("Are you enjoying"));
   game.Tap("StressCheckRecovery/Close");
   game.Tap("Dialog/Yes");

@@ -2,6 +2,7 @@
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/system_text_manager.h"
+#include "core/written_forms.h"
 #include "drive/reader.h"
 #include "drive/road_walk.h"
 #include "engine/scene/screens.h"
@@ -45,6 +46,13 @@ class MainStory : public GameTest {
     game.Tap("Dialog/Close");
   }
 };
+
+TEST_F(MainStory, TheStoryPageNamesTheChapterOfThePartThatComesNext) {
+  StartAtHome([](auto& player) { player.FinishScenario("ren_1_1"); });
+  Go("Footer/Story", "Story");
+  EXPECT_EQ(game.TextOf("Chapter/Of"), "Blossom Post · Part 2");
+  EXPECT_EQ(game.TextOf("Chapter/Title"), QARVMainSystem::scenarioStart->title);
+}
 
 TEST_F(MainStory, TheFirstNoticeSpeaksOfThePageThatHoldsStartAndOfTheStoryAheadOfIt) {
   StartInThePrologue();
@@ -124,7 +132,7 @@ TEST_F(MainStory, TheAffectionGateOpensAtExactlyTheRequiredPoints) {
   EXPECT_EQ(game.TextOf("Gate/Required"), "10");
   EXPECT_FALSE(game.Sees("Gate/Read"));
   EXPECT_FALSE(game.Sees("Ending"));
-  constexpr const char* kWaiting = "The next chapter opens once he is fond enough of you.";
+  constexpr const char* kWaiting = "The next part opens once he is fond enough of you.";
   EXPECT_TRUE(game.SeesText(kWaiting));
   Refill("Gate/Refill");
   game.Tap("Gain/OK");
@@ -309,13 +317,36 @@ TEST_F(MainStory, ALaterChoiceOfCharacterLeadsToHisStory) {
   StartAtHome();
   Go("SelectCharacter", "SelectCharacter");
   game.Tap("Residents/Theo");
-  game.UntilText("Theo Bramley");
+  game.UntilText("Follow Theo Bramley’s route?");
   game.Tap("Dialog/No");
   EXPECT_EQ(QARVMainSystem::selectCharaNumber, 1);
   game.Tap("Residents/Theo");
   Go("Dialog/Yes", "Story");
   EXPECT_EQ(prefs::GetInt(keys::kSelectCharaNumber), 3);
   EXPECT_EQ(QARVMainSystem::scenarioStart->scenarioID, "theo_1_1");
+}
+
+// Japanese writes a resident's Western name given name first, with a middle dot; the player's own keeps family first.
+TEST_F(MainStory, TheRouteQuestionsNameTheResidentAsJapaneseWritesAWesternName) {
+  StartAtHome();
+  Go("SelectCharacter", "SelectCharacter");
+  Config::SetLanguageType(Config::kJapanese);
+  auto& theo = QARVMainSystem::characterGet->characters.at(3);
+  theo.firstName = std::string("テオ");
+  theo.lastName = std::string("ブラムリー");
+  game.Tap("Residents/Theo");
+  game.UntilText("テオ・ブラムリーの物語を始めますか？");
+  game.Tap("Dialog/No");
+  Go("Profiles", "CharacterIntroduction");
+  game.Tap("Residents/Theo");
+  game.Tap("Card/Route");
+  game.UntilVisible("Dialog/No");
+  EXPECT_TRUE(
+      game.SeesText("テオ・ブラムリーでよろしいですか？\n※すでに進行中のストーリーがある場合、ルートを変更しても信頼度"
+                    "・ポイントはリセ"
+                    "ットされません"));
+  game.Tap("Dialog/No");
+  EXPECT_EQ(FullName("灰谷", "ロビン"), "灰谷 ロビン");
 }
 
 TEST_F(MainStory, AFirstRouteTakenOnAProfileIsShownAndNotAskedForAgain) {

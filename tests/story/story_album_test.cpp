@@ -1,4 +1,5 @@
 #include "common/album_tabs.h"
+#include "core/config.h"
 #include "core/qarv_main_system.h"
 #include "drive/reader.h"
 #include "engine/base/strings.h"
@@ -59,6 +60,19 @@ TEST(AlbumLevels, EachPairOfTabsListsItsOwnEntries) {
                                            {.eventStageID = "x_prologue2"}}}}};
   EXPECT_THAT(NamesOf(AlbumLevels::EventStages({.eventID = "fair"}, 0)),
               ElementsAre("x_prologue1", "-x_prologue2", "after"));
+}
+
+TEST(AlbumLevels, AnEndingSaysWhichItIsBesideItsTitle) {
+  Config::languageType = Config::kEnglish;
+  storyGet = StoryGet{{{.storyID = "main_story_chara_1",
+                        .stages = {{.stageID = "s1", .stage = 1, .stageTitle = std::string("Blossom Post")},
+                                   {.stageID = "s2", .stage = 100, .stageTitle = std::string("Two Chairs")},
+                                   {.stageID = "s3", .stage = 200, .stageTitle = std::string("")}}}}};
+  Names texts;
+  for (const AlbumRecord& record : AlbumLevels{.debug = true}.Top(AlbumLevels::kMain, 0).buttonList) {
+    texts.push_back(record->text);
+  }
+  EXPECT_THAT(texts, ElementsAre("Blossom Post", "Happy ending · Two Chairs", "Normal ending"));
 }
 
 class StoryAlbum : public GameTest {

@@ -27,7 +27,7 @@ Ren troubled
   {name}。苗木屋に礼状を書いた。……見てくれるか。
   {name}. I wrote a thank-you to the tree nursery. Would you... look it over?
   {name}. Ich hab der Baumschule einen Dankesbrief geschrieben. Schaust du... mal drüber?
-  {name}. J'ai écrit un mot de remerciement à la pépinière. Tu peux... le relire ?
+  {name}. J'ai écrit un mot de remerciement à la pépinière. Tu peux… le relire ?
 sound se_paper
 - cutin_letter
   『木、無事。レン』。消しゴムの跡で、紙が透けている。
@@ -49,7 +49,7 @@ Ren smile
   いちばん小さいのが、今朝芽を出した。寝起きの猫の耳みたいで……つい、おはようって言った。
   The smallest budded this morning. Leaves like a sleepy cat's ears. I... said good morning to it.
   Der kleinste hat heute ausgetrieben. Blätter wie müde Katzenohren. Ich... hab ihm Guten Morgen gesagt.
-  Le plus petit a bourgeonné ce matin. Des feuilles comme des oreilles de chat au réveil. Je... lui ai dit bonjour.
+  Le plus petit a bourgeonné ce matin. Des feuilles comme des oreilles de chat au réveil. Je… lui ai dit bonjour.
 me
   はい、書き取った。それが、もう手紙だよ。
   There, I've taken that down. That's your letter.
@@ -75,7 +75,7 @@ Ren surprised
   ……それで、いいのか。思ったことを、そのままで。
   ...That's allowed? Just writing what you think?
   ...Das darf man? Einfach schreiben, was man denkt?
-  ...On a le droit ? D'écrire juste ce qu'on pense ?
+  …On a le droit ? D'écrire juste ce qu'on pense ?
 me
   たいていの手紙は、それがいちばん。
   The best letters do nothing else.
@@ -126,7 +126,7 @@ Ren calm
   七本とも別の木だ。その朝いちばんきれいに咲いたのを……あ。
   Seven different trees. Whichever had the best bloom that morning, so I... Oh.
   Von sieben verschiedenen. Immer von dem, der morgens am schönsten blühte, also hab ich... Oh.
-  De sept arbres différents. Le plus beau du matin, à chaque fois, alors j'ai... Oh.
+  De sept arbres différents. Le plus beau du matin, à chaque fois, alors j'ai… Oh.
 route affection=10
   夜明けの窓辺で、差出人を待つ
   Wait at the window at dawn
@@ -147,7 +147,7 @@ Ren surprised surprise
   うわっ。……お、おはよう。これは、その、窓の点検だ。
   Whoa! M-morning. I'm, um. Inspecting the window.
   Huch! M-Morgen. Ich, äh, prüfe das Fenster.
-  Ah ! B-bonjour. Je, euh... j'inspecte la fenêtre.
+  Ah ! B-bonjour. Je, euh… j'inspecte la fenêtre.
 -
   震える私に気づくと、彼は黙って上着をかけてくれた。日なたと若葉の匂いがした。
   He sees me shiver and puts his jacket round me without a word. It smells of sunshine and new leaves.
@@ -157,7 +157,7 @@ Ren shy
   毎朝、いちばんきれいなのを見つけると……{name}に見せたくなる。
   Every morning I find the best one, and then... I want you to see it, {name}.
   Jeden Morgen finde ich die schönste, und dann... will ich, dass du sie siehst, {name}.
-  Chaque matin, je trouve la plus belle, et après... j'ai envie que tu la voies, {name}.
+  Chaque matin, je trouve la plus belle, et après… j'ai envie que tu la voies, {name}.
 choice 10
   ちゃんと読めたよ
   I could read every one.
@@ -167,7 +167,7 @@ Ren blush heart
   ……何も書いてないのに？　まいったな。筒抜けか。
   ...With nothing written in them? That's worse. That's much worse.
   ...Obwohl nichts drinsteht? Oje. Das ist ja noch schlimmer.
-  ...Sans rien d'écrit ? Aïe. C'est encore pire.
+  …Sans rien d'écrit ? Aïe. C'est encore pire.
 choice 5
   切手代、七通ぶんです
   You owe me seven stamps.
@@ -193,12 +193,12 @@ Ren calm
   逃げないのか。木と同じだな。……そういうの、好きだ。
   Stays where it's planted, then. Like a tree. ...I like that in a... an office.
   Bleibt also, wo sie steht. Wie ein Baum. ...Das mag ich an... Briefstuben.
-  Il reste où il est planté, alors. Comme un arbre. ...J'aime ça, chez un... bureau.
+  Il reste où il est planté, alors. Comme un arbre. …J'aime ça, chez un… bureau.
 Ren smile
   ……じゃあ、明日も届ける。
   ...Same time tomorrow, then.
   ...Dann bis morgen, selbe Zeit.
-  ...Alors à demain, même heure.
+  …Alors à demain, même heure.
 -
   七つの花は、辞書にはさんだ。どの言葉よりも雄弁なページになった。
   I press the seven blossoms in my dictionary. It has never been so eloquent.
@@ -227,7 +227,7 @@ Ren calm
   ……雨がやんだら、少し歩かないか。会わせたい相手がいる。
   ...Walk with me when the rain stops? There's someone I want you to meet.
   ...Gehst du ein Stück mit, wenn der Regen aufhört? Ich möchte dir jemanden vorstellen.
-  ...Tu viens marcher, après la pluie ? Je voudrais te présenter quelqu'un.
+  …Tu viens marcher, après la pluie ? Je voudrais te présenter quelqu'un.
 ambience off
 place orchard evening
 music bgm_02
@@ -245,7 +245,7 @@ Ren sad
   今年だめなら、俺の腕じゃ足りないってことだ。そのときは、南へ行こうと思ってた。
   If she fails again, I'm not the keeper he was. I told myself I'd go south if that happened.
   Wenn sie wieder nicht trägt, reiche ich nicht an ihn heran. Dann gehe ich nach Süden, hab ich mir gesagt.
-  Si ça rate encore, c'est que je ne le vaux pas. Je m'étais dit qu'alors, je partirais dans le Sud.
+  Si elle ne donne rien cette année encore, c'est que je ne vaux pas mon père. Je m'étais dit qu'alors, je partirais dans le Sud.
 preview
 choice 10
   レンは、どうしたいの？
@@ -256,7 +256,7 @@ Ren surprised
   俺が？　……木のしたいことしか、考えたことがなかった。
   Me? ...I only ever ask what the trees want.
   Ich? ...Ich frage sonst nur, was die Bäume wollen.
-  Moi ? ...D'habitude, je demande seulement ce que veulent les arbres.
+  Moi ? …D'habitude, je demande seulement ce que veulent les arbres.
 Ren blush
   朝、あの窓まで歩きたい。これからも。
   I want to keep walking to that window in the morning.
@@ -271,7 +271,7 @@ Ren troubled
   ああ。いい話だ。……なんで、そう言われると困るんだろうな。
   Yeah. It is. ...So why did I hope you wouldn't say that?
   Ja. Ist es. ...Warum hab ich dann gehofft, dass du das nicht sagst?
-  Oui. C'est vrai. ...Alors pourquoi j'espérais que tu ne dirais pas ça ?
+  Oui. C'est vrai. …Alors pourquoi j'espérais que tu ne dirais pas ça ?
 me
   いい話だとは言ったけど、行ってほしいとは言ってないよ。
   I said it was a fine offer. I didn't say I wanted you to go.
@@ -350,7 +350,7 @@ Ren shy heart
   ……なら、手を貸せ。いや、そうじゃなくて。こうして、温めるから。
   ...Then give me a hand. No, not with the pots. Here. In mine.
   ...Dann gib mir die Hand. Nein, nicht zum Helfen. Hier. In meine.
-  ...Alors donne-moi la main. Non, pas un coup de main. Là. Dans la mienne.
+  …Alors donne-moi la main. Non, pas un coup de main. Là. Dans la mienne.
 choice 5
   ココアをもらってくる
   I'll fetch us some cocoa.
@@ -360,7 +360,7 @@ Ren smile
   二つ頼む。……戻ってくるんだろ？
   Bring two. ...You are coming back, right?
   Bring zwei mit. ...Du kommst doch wieder?
-  Prends-en deux. ...Tu reviens, hein ?
+  Prends-en deux. …Tu reviens, hein ?
 after
 place orchard dawn
 ambience se_birds
@@ -373,7 +373,7 @@ Ren smile
   公爵夫人も無事だ。……書かなきゃいけない手紙が、二通できた。
   The Duchess made it. ...Now I've got two letters to write.
   Die Herzogin hat's geschafft. ...Jetzt hab ich zwei Briefe zu schreiben.
-  La Duchesse a tenu. ...Maintenant, j'ai deux lettres à écrire.
+  La Duchesse a tenu. …Maintenant, j'ai deux lettres à écrire.
 
 ending happy ren_happy affection=30 replay
   名前のつづき
@@ -393,7 +393,7 @@ Ren blush
   ……来たか。笑うなよ。これでも髪はとかした。
   ...You came. Don't laugh. This is me with my hair combed.
   ...Da bist du. Lach nicht. So sehe ich gekämmt aus.
-  ...Te voilà. Ne ris pas. Là, je suis coiffé.
+  …Te voilà. Ne ris pas. Là, je suis coiffé.
 Ren calm
   南には断りを出した。もう一通は、十一枚書いて、十枚捨てた。読むぞ。
   I turned the south down. The other letter ran to eleven pages. I pruned it. Here goes.
@@ -422,7 +422,7 @@ Ren
   ……最後の一行は、見なくても言える。好きだ。ここに根を張ってくれ。
   ...I don't need the paper for the last bit. I love you. Put down roots here.
   ...Für den Schluss brauch ich kein Papier. Ich liebe dich. Schlag hier Wurzeln.
-  ...Pour la fin, pas besoin du papier. Je t'aime. Prends racine ici.
+  …Pour la fin, pas besoin du papier. Je t'aime. Prends racine ici.
 me
   返事は短くていい？　『私も。ずっと』
   May I answer in your style? "Love you. Staying."
@@ -432,7 +432,7 @@ Ren
   ……今までもらった中で、いちばんいい手紙だ。
   ...That's the best letter I ever got.
   ...Das ist der beste Brief, den ich je bekommen hab.
-  ...C'est la plus belle lettre que j'aie jamais reçue.
+  …C'est la plus belle lettre que j'aie jamais reçue.
 -
   その秋、公爵夫人は二つだけ実をつけた。私たちには、ちょうどよかった。
   That autumn the Duchess bears exactly two apples. It is all we need.
@@ -476,7 +476,7 @@ Ren blush sweat
   もう一通は……まだ青い。今もぐと、すっぱい。
   The other one's... still green. It'd be sour if I picked it now.
   Der andere ist... noch grün. Jetzt gepflückt wäre er sauer.
-  L'autre est... encore verte. Si je la cueille maintenant, elle sera acide.
+  L'autre est… encore verte. Si je la cueille maintenant, elle sera acide.
 place orchard evening
 music bgm_05
 -

@@ -37,13 +37,13 @@ Theo troubled
   でしょ？　でも違うんだ。おばあちゃんのは、もっと……帰ってきた、って味がした。
   I know, right? But it's wrong. Gran's tasted more like... getting home.
   Ja, oder? Aber sie stimmt nicht. Omas schmeckte mehr nach... Heimkommen.
-  Pas vrai ? Mais ce n'est pas ça. Celle de Mamie avait un goût de... retour à la maison.
+  Pas vrai ? Mais ce n'est pas ça. Celle de Mamie avait un goût de… retour à la maison.
 sound se_paper
 Theo sad cutin_letter
   最後の手紙にレシピがある。『いちばん大事なのは』……その先に、僕がバターを落とした。
   The recipe's in her last letter. "Most important of all..." And that's where I dropped the butter.
   Das Rezept steht in ihrem letzten Brief. „Das Wichtigste aber...“ Und genau da ist mir die Butter draufgefallen.
-  La recette est dans sa dernière lettre. « Le plus important... » Et c'est là que j'ai fait tomber le beurre.
+  La recette est dans sa dernière lettre. « Le plus important… » Et c'est là que j'ai fait tomber le beurre.
 preview
 choice 10
   どんな人だったの？
@@ -59,7 +59,7 @@ Theo blush
   ……みんな味は聞くけど、それを聞いてくれたのは初めてだ。
   ...Everybody asks about the tart. You're the first to ask about her.
   ...Alle fragen nach der Tarte. Nach ihr hat noch nie jemand gefragt.
-  ...Tout le monde me pose des questions sur la tarte. Sur elle, jamais personne.
+  …Tout le monde me pose des questions sur la tarte. Sur elle, jamais personne.
 choice 5
   シナモンじゃない？
   Could it be cinnamon?
@@ -127,7 +127,7 @@ Theo sad
   全部試した。……どうしよう、{name}。正しい味を、忘れはじめてる気がする。
   I tried them all. ...{name}, I think I'm starting to forget how it tasted.
   Ich hab alle ausprobiert. ...{name}, ich glaube, ich vergesse langsam, wie sie geschmeckt hat.
-  Je les ai toutes essayées. ...{name}, je crois que je commence à oublier son goût.
+  Je les ai toutes essayées. …{name}, je crois que je commence à oublier son goût.
 preview
 choice 10
   座って。今夜は私が作る
@@ -143,7 +143,7 @@ Theo shy heart
   誰かに作ってもらうの、何年ぶりだろ。……ひどい出来。おかわりある？
   Nobody's cooked for me in years. ...This is terrible. Is there more?
   Für mich hat seit Jahren keiner gekocht. ...Das ist furchtbar. Gibt's noch mehr?
-  Personne n'a cuisiné pour moi depuis des années. ...C'est affreux. Il en reste ?
+  Personne n'a cuisiné pour moi depuis des années. …C'est affreux. Il en reste ?
 choice 5
   テオの味も好きだよ
   I like the way yours tastes.
@@ -153,7 +153,7 @@ Theo blush
   ……ありがと。鼻がつんとするのは、玉ねぎのせいだからね。入ってないけど。
   ...Thanks. If I'm sniffling, it's the onions. There aren't any, but it's the onions.
   ...Danke. Wenn ich schniefe, liegt's an den Zwiebeln. Es sind keine da, aber trotzdem.
-  ...Merci. Si je renifle, c'est les oignons. Il n'y en a pas, mais c'est les oignons.
+  …Merci. Si je renifle, c'est les oignons. Il n'y en a pas, mais c'est les oignons.
 after
 music bgm_02
 sound se_chime
@@ -166,12 +166,12 @@ me
   読める。『いちばん大事なのは……椅子を二脚』
   I can read it. "Most important of all... two chairs."
   Ich kann es lesen. „Das Wichtigste aber... zwei Stühle.“
-  J'arrive à lire. « Le plus important... deux chaises. »
+  J'arrive à lire. « Le plus important… deux chaises. »
 Theo surprised surprise
   椅子？　……何グラム？
   Chairs? ...How many grams?
   Stühle? ...Wie viel Gramm?
-  Des chaises ? ...Combien de grammes ?
+  Des chaises ? …Combien de grammes ?
 -
   それから彼は、ゆっくりと、とても静かになった。
   And then, slowly, he goes very quiet.
@@ -219,7 +219,7 @@ Theo
   ……これだ。この味だよ。ただいま、って味。
   ...That's it. That's the taste. That's getting home.
   ...Das ist es. Das ist der Geschmack. So schmeckt Heimkommen.
-  ...C'est ça. C'est ce goût-là. Le retour à la maison.
+  …C'est ça. C'est ce goût-là. Le retour à la maison.
 Theo
   でもね、昨日ジュリアンで試したら、だめだった。椅子に座るのは、誰でもいいわけじゃないみたい。
   Only, I tried it on Julian yesterday and nothing happened. It seems to matter who's in the other chair.
@@ -290,7 +290,7 @@ Theo blush sweat
   多すぎたんだと思う。六十八脚くらい。……今度、二人で試作しない？
   I think there was too much of something. About sixty-eight chairs. ...Want to help me test that?
   Ich glaube, es war eher zu viel. Etwa achtundsechzig Stühle. ...Hilfst du mir, das zu prüfen?
-  Je crois plutôt qu'il y avait trop. Environ soixante-huit chaises. ...Tu m'aides à vérifier ?
+  Je crois plutôt qu'il y avait trop. Environ soixante-huit chaises. …Tu m'aides à vérifier ?
 me
   いいよ。何回でも、うまくいくまで。
   Gladly. It may take a great many attempts.

@@ -35,7 +35,7 @@ Kaspar surprised surprise
   {name}だ。……筆跡より、背が高いんだね。
   It's {name}. ...You're taller than your handwriting.
   Da ist ja {name}. ...Du bist größer als deine Handschrift.
-  C'est {name}. ...Ton écriture est plus petite que toi.
+  C'est {name}. …Ton écriture est plus petite que toi.
 me
   毎晩ここで、何を見ているの？
   What do you look at up here, every night?
@@ -107,7 +107,7 @@ Kaspar troubled sweat
   こんにちは……。昼って、こんなに全部見えるんだね。落ち着かないな。
   Good afternoon... Is it always this bright? You can see everything. It seems indiscreet.
   Guten Tag... Ist es immer so hell? Man sieht ja alles. Wie indiskret.
-  Bonjour... Il fait toujours aussi clair ? On voit tout. C'est indiscret.
+  Bonjour… Il fait toujours aussi clair ? On voit tout. C'est indiscret.
 me
   カスパー！　こんな時間にどうしたの。
   Kaspar! What are you doing up at this hour?
@@ -134,7 +134,7 @@ Kaspar blush heart
   ……いま、少し軌道がずれた。近くに大きな引力があるみたい。
   ...My orbit just wobbled. There must be something very attractive nearby.
   ...Meine Bahn hat gerade geschwankt. In der Nähe muss etwas sehr Anziehendes sein.
-  ...Mon orbite vient de vaciller. Il doit y avoir une forte attraction dans les parages.
+  …Mon orbite vient de vaciller. Il doit y avoir une forte attraction dans les parages.
 choice 5
   まず帽子をかぶろう
   Lesson one: wear a hat.
@@ -170,7 +170,7 @@ Kaspar surprised surprise
   じゃあ、遅れてなんかいない。僕が六年、早く来すぎただけだ。……今週だよ！
   Then it isn't late at all. I was six years early. ...{name}, it's this week!
   Dann ist er gar nicht zu spät. Ich war sechs Jahre zu früh. ...{name}, er kommt diese Woche!
-  Alors elle n'est pas en retard. J'avais six ans d'avance. ...{name}, c'est cette semaine !
+  Alors elle n'est pas en retard. J'avais six ans d'avance. …{name}, c'est cette semaine !
 -
   私たちは顔を見合わせ、詰めたばかりの箱を、片っ端から開けはじめた。
   We look at each other. Then we start unpacking everything, very fast.
@@ -207,7 +207,7 @@ Kaspar
   ……おかえり。先生、時間ぴったりでしたよ。
   ...Welcome back. Right on time, Professor.
   ...Willkommen zurück. Auf die Minute, Frau Professor.
-  ...Bon retour. Pile à l'heure, madame la professeure.
+  …Bon retour. Pile à l'heure, madame la professeure.
 me
   カスパー、こっちじゃなくて、空を見なきゃ。
   Kaspar, you're looking the wrong way. It's up there.
@@ -279,12 +279,12 @@ Kaspar surprised surprise
   見た？　……見たね。証人がいれば、記録になる！
   Did you see? ...You saw. With a witness, it counts!
   Hast du's gesehen? ...Ja, hast du. Mit Zeugen zählt es!
-  Tu as vu ? ...Tu as vu. Avec un témoin, ça compte !
+  Tu as vu ? …Tu as vu. Avec un témoin, ça compte !
 Kaspar shy
   六年待って、四秒。……うん。ちょうどいい長さだった。
   Six years, for four seconds. ...Yes. That was just the right length.
   Sechs Jahre für vier Sekunden. ...Ja. Das war genau die richtige Länge.
-  Six ans, pour quatre secondes. ...Oui. C'était la bonne durée.
+  Six ans, pour quatre secondes. …Oui. C'était la bonne durée.
 place room day
 - cutin_letter
   望遠鏡は丘に残ることになった。報告書には、二人の名前が並んでいる。

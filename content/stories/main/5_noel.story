@@ -67,7 +67,7 @@ Noel surprised surprise
   ……うわ。封も切らずに中身を読むの、反則だろ。
   ...Oi. Reading the contents without opening the envelope is against regulations.
   ...He. Den Inhalt lesen, ohne den Umschlag zu öffnen, ist gegen die Vorschrift.
-  ...Hé. Lire le contenu sans ouvrir l'enveloppe, c'est contraire au règlement.
+  …Hé. Lire le contenu sans ouvrir l'enveloppe, c'est contraire au règlement.
 choice 5
   家賃は取ってる？
   Does it pay rent?
@@ -108,7 +108,7 @@ Noel troubled
   なにこれ、いい紙。いい匂い。……ふうん。そういう相手、いたんだ。
   Fancy paper. Smells nice, too. ...Huh. Didn't know you had someone like that.
   Feines Papier. Riecht auch noch gut. ...Aha. Wusste nicht, dass du so jemanden hast.
-  Joli papier. Et parfumé. ...Ah. Je ne savais pas que tu avais quelqu'un.
+  Joli papier. Et parfumé. …Ah. Je ne savais pas que tu avais quelqu'un.
 -
   それから三日間、彼は村じゅうの男の人に、足は速いかと聞いて回った。
   For three days he goes round asking every man in the village how fast he can run.
@@ -126,7 +126,7 @@ Noel sad
   ごめん、{name}。初めての配達不能だ。……本当は、見つけたくなかったのかも。
   Sorry, {name}. My first undeliverable. ...Maybe I didn't want to find him.
   Tut mir leid, {name}. Mein erster unzustellbarer Brief. ...Vielleicht wollte ich ihn gar nicht finden.
-  Pardon, {name}. Ma première lettre non distribuée. ...Peut-être que je n'avais pas envie de le trouver.
+  Pardon, {name}. Ma première lettre non distribuée. …Peut-être que je n'avais pas envie de le trouver.
 preview
 choice 10
   その人、いま雨に濡れてる
@@ -137,7 +137,7 @@ Noel troubled
   こんな日に？　ばかだな。どこ？　ホームにはオレしか……
   In this? What an idiot. Where? There's nobody on the platform but...
   Bei dem Wetter? So ein Trottel. Wo? Auf dem Bahnsteig ist doch nur...
-  Par ce temps ? Quel idiot. Où ça ? Sur le quai, il n'y a que...
+  Par ce temps ? Quel idiot. Où ça ? Sur le quai, il n'y a que…
 choice 5
   コマドリに聞いてみて
   Try asking the robin.
@@ -147,7 +147,7 @@ Noel troubled
   あいつが知ってるのは、大家のことくらいで……
   The only man that bird knows is its landlord, and...
   Der Vogel kennt doch nur seinen Vermieter, und...
-  Cet oiseau ne connaît que son propriétaire, et...
+  Cet oiseau ne connaît que son propriétaire, et…
 after
 ambience off
 sound se_chime
@@ -156,7 +156,7 @@ Noel surprised surprise
   …………オレ？
   ...Me?
   ...Ich?
-  ...Moi ?
+  …Moi ?
 me
   ね、いちばん鈍いでしょう。
   I did say the slowest.
@@ -220,7 +220,7 @@ Noel
   ……冗談ぬきで言うの、一回だけだからな。好きだ。ずっと、館が配達の最初で最後だった。
   ...No joke, just this once. I love you. Why d'you think your house gets two deliveries a day?
   ...Ohne Witz, nur dieses eine Mal: Ich liebe dich. Was glaubst du, warum ihr zweimal am Tag Post kriegt?
-  ...Sans blague, pour une fois. Je t'aime. Pourquoi crois-tu que je passe deux fois par jour chez vous ?
+  …Sans blague, pour une fois. Je t'aime. Pourquoi crois-tu que je passe deux fois par jour chez vous ?
 me
   サインはどこに？
   Where do I sign?
@@ -282,7 +282,7 @@ Noel sad
   『いつも止まってくれてありがとう』だって。……煙が目にしみるな。
   "Thank you for always stopping," she says. ...Smoky, these trains.
   „Danke, dass du immer anhältst“, schreibt sie. ...Wie diese Züge qualmen.
-  Elle m'écrit : « Merci de toujours t'arrêter. » ...Ça fume, ces trains.
+  Elle m'écrit : « Merci de toujours t'arrêter. » …Ça fume, ces trains.
 me
   汽車は一時間前に出たよ。
   The train left an hour ago.

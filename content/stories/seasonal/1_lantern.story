@@ -54,7 +54,7 @@ Noel blush sweat
   ……二枚ちょうだい。競合調査だよ。
   ...Give me two sheets. It's market research.
   ...Gib mir zwei Bogen. Reine Marktforschung.
-  ...Donne-moi deux feuilles. C'est une étude de marché.
+  …Donne-moi deux feuilles. C'est une étude de marché.
 place lake evening rule=rule_blinds
 music bgm_02
 -
@@ -66,7 +66,7 @@ Ren troubled
   枠は、剪定した枝で作る。あと二百個。……手が、あと二本あると助かる。
   I make the frames from prunings. Two hundred to go. ...Could use two more hands.
   Die Gestelle mache ich aus Schnittholz. Noch zweihundert. ...Zwei Hände mehr wären gut.
-  Je fais les armatures avec les branches taillées. Encore deux cents. ...Deux mains de plus, ça aiderait.
+  Je fais les armatures avec les branches taillées. Encore deux cents. …Deux mains de plus, ça aiderait.
 Kaspar calm
   僕は風を読む係。流す時刻を決めるんだ。記録してくれる人がいると、うれしいな。
   I read the wind, and choose the moment to launch. It would be nice if somebody took notes.
@@ -118,7 +118,7 @@ Ren smile
   ……いい形だ。個性がある。土の中なら、優勝してる。
   ...It's got character. Underground, that'd win prizes.
   ...Hat Charakter. Unter der Erde würde es Preise gewinnen.
-  ...Elle a du caractère. Sous terre, elle gagnerait des prix.
+  …Elle a du caractère. Sous terre, elle gagnerait des prix.
 -
   木陰に、できあがった枠が積まれていく。どの枝がどの木のものか、彼は全部覚えていた。
   The finished frames pile up in the shade. He remembers which tree gave every twig.
@@ -133,7 +133,7 @@ Ren troubled sweat
   ……沈む。九年連続。書き直しの紙を、上から貼りすぎて。
   ...Sinks. Nine years running. I keep pasting corrections on top.
   ...Sie sinkt. Seit neun Jahren. Ich kleb immer Verbesserungen drüber.
-  ...Elle coule. Depuis neuf ans. Je colle trop de corrections par-dessus.
+  …Elle coule. Depuis neuf ans. Je colle trop de corrections par-dessus.
 Ren sad
   去年のは、置いた瞬間に沈んだ。いい音がした。
   Last year's went straight down. Made a nice sound, though.
@@ -148,7 +148,7 @@ Ren shy heart
   ……なら、そのじゃがいもがいい。丈夫そうだ。
   ...Then I want your potato. It looks seaworthy.
   ...Dann will ich deine Kartoffel. Die sieht seetüchtig aus.
-  ...Alors je veux ta pomme de terre. Elle a l'air de tenir l'eau.
+  …Alors je veux ta pomme de terre. Elle a l'air de tenir l'eau.
 choice 5
   魚には伝わってるね
   The fish must know you well.
@@ -169,7 +169,7 @@ Ren blush
   ……あと百九十九個。全部、教えたほうがいいか。
   ...A hundred and ninety-nine left. Should I show you on all of them?
   ...Noch hundertneunundneunzig. Soll ich's dir an allen zeigen?
-  ...Encore cent quatre-vingt-dix-neuf. Je te montre sur toutes ?
+  …Encore cent quatre-vingt-dix-neuf. Je te montre sur toutes ?
 
 scenario lantern_ren_2 tickets=1 affection=10
   一度きりの下書き
@@ -198,12 +198,12 @@ Ren sad sweat
   ……納屋のは、明日持ってくる。
   ...I'll bring the ones from the shed tomorrow.
   ...Die aus dem Schuppen bring ich morgen.
-  ...J'apporterai celles de la remise demain.
+  …J'apporterai celles de la remise demain.
 Ren calm
   今年はインクで書く。一回だけ。……間違えたら、どうしたらいい。
   This year I'm using ink. One go. ...What if I get it wrong?
   Dieses Jahr nehme ich Tinte. Ein Versuch. ...Und wenn ich mich verschreibe?
-  Cette année, j'écris à l'encre. Un seul essai. ...Et si je me trompe ?
+  Cette année, j'écris à l'encre. Un seul essai. …Et si je me trompe ?
 choice 10
   間違いごと受け取るよ
   Mistakes get delivered too.
@@ -240,7 +240,7 @@ Ren shy
   {name}のぶんも、あるんだろ。……何て書くかは、聞かない。聞きたいけど。
   You've got a sheet too, haven't you? I won't ask what it says. ...I want to, though.
   Du hast doch auch einen Bogen? Ich frag nicht, was draufsteht. ...Würde ich aber gern.
-  Tu as une feuille aussi, non ? Je ne demande pas ce qu'elle dit. ...J'aimerais bien, pourtant.
+  Tu as une feuille aussi, non ? Je ne demande pas ce qu'elle dit. …J'aimerais bien, pourtant.
 -
   薄紙はインクをよく通す。机に残った跡を、私は見ないように拭いた。
   Thin paper lets the ink through. It takes all my professional honour not to read the blotter.
@@ -291,7 +291,7 @@ Ren sad
   ……まあ、新記録だ。
   ...Well. It's a record.
   ...Na ja. Immerhin Rekord.
-  ...Bon. C'est quand même un record.
+  …Bon. C'est quand même un record.
 choice 10
   ボートを出そう
   Let's take the boat out.
@@ -323,7 +323,7 @@ Ren smile
   つかまれ。……船べりじゃなくて、俺に。
   Hold on. ...Not to the boat. It wobbles. To me.
   Halt dich fest. ...Nicht am Boot, das wackelt. An mir.
-  Accroche-toi. ...Pas à la barque, elle tangue. À moi.
+  Accroche-toi. …Pas à la barque, elle tangue. À moi.
 -
   櫂が水をすくうたび、灯りが金色にほどけていく。
   With every stroke, the oars stir the lights into ribbons of gold.
@@ -352,7 +352,7 @@ Ren blush
   ……向こう岸に着く前に読んだら、効き目がないだろ。
   ...It doesn't work if you read it before the far shore.
   ...Es wirkt nicht, wenn du es vor dem anderen Ufer liest.
-  ...Ça ne marche pas si tu lis avant l'autre rive.
+  …Ça ne marche pas si tu lis avant l'autre rive.
 me
   宛先には、もう届いたよ。
   It has already reached the addressee.
@@ -380,7 +380,7 @@ Ren
   ……写したのか。
   ...Did you read my blotter?
   ...Hast du mein Löschblatt gelesen?
-  ...Tu as lu mon buvard ?
+  …Tu as lu mon buvard ?
 me
   ううん。答えが同じだっただけ。
   No. We just got the same answer.
@@ -409,7 +409,7 @@ Ren surprised surprise
   今の……鯉が押したぞ。
   Did you see that? ...The carp pushed it.
   Hast du das gesehen? ...Der Karpfen hat geschoben.
-  Tu as vu ? ...C'est la carpe qui l'a poussée.
+  Tu as vu ? …C'est la carpe qui l'a poussée.
 me
   九年も読んできたから、応援してるんだよ。
   After nine years, it wants to know how the story ends.
@@ -419,7 +419,7 @@ Ren smile
   ……明日、パンを持ってきてやろう。テオのいいやつを。
   ...I'll bring it some bread tomorrow. Theo's good stuff.
   ...Morgen bring ich ihm Brot. Das gute von Theo.
-  ...Demain, je lui apporte du pain. Le bon, celui de Theo.
+  …Demain, je lui apporte du pain. Le bon, celui de Theo.
 -
   私たちは漕ぐのをやめた。水の音と、遠い音楽だけが残る。
   We stop rowing. There is only the lap of water, and music a long way off.
@@ -435,7 +435,7 @@ Ren blush
   着いた。……何か、伝わった感じはするか。
   It made it. ...Do you feel, um. Informed of anything?
   Sie ist drüben. ...Fühlst du dich, äh, irgendwie benachrichtigt?
-  Elle est arrivée. ...Tu as l'impression, euh, d'avoir reçu quelque chose ?
+  Elle est arrivée. …Tu as l'impression, euh, d'avoir reçu quelque chose ?
 me
   少し。来年、もう一度送って。
   A little. Send it again next year, to be sure.
@@ -445,7 +445,7 @@ Ren shy
   ああ。……帰りは、ゆっくり漕ぐ。
   I will. ...I'm going to row back slowly.
   Mach ich. ...Zurück rudere ich langsam.
-  Promis. ...Pour le retour, je vais ramer lentement.
+  Promis. …Pour le retour, je vais ramer lentement.
 -
   行きは五分だった。帰りは、一時間かかった。
   The way out took five minutes. The way back takes an hour.
@@ -514,7 +514,7 @@ Kaspar blush heart
   ……一等星がひとつ残るなら、観測する価値はあるね。
   ...One of the first magnitude, visible all evening. That might be worth staying for.
   ...Ein Stern erster Größe, den ganzen Abend sichtbar. Dafür könnte man bleiben.
-  ...Un astre de première grandeur, visible toute la soirée. Cela vaut peut-être de rester.
+  …Un astre de première grandeur, visible toute la soirée. Cela vaut peut-être de rester.
 choice 5
   屋台も出るのに
   You'll miss Theo's doughnuts.
@@ -564,12 +564,12 @@ Kaspar calm
   ほかにも何でも言えるよ。たとえば、君が丘を登ってくる足音がすると、僕はいつも……
   I can say anything. For instance, whenever I hear you coming up the hill, I...
   Ich kann alles sagen. Zum Beispiel: Immer wenn ich dich den Hügel heraufkommen höre, dann...
-  Je peux tout dire. Par exemple, chaque fois que je t'entends monter la colline, je...
+  Je peux tout dire. Par exemple, chaque fois que je t'entends monter la colline, je…
 Kaspar surprised surprise
   …………あれ。出てこない。
   ...Oh. It won't come out.
   ...Oh. Es will nicht heraus.
-  ...Tiens. Ça ne sort pas.
+  …Tiens. Ça ne sort pas.
 -
   彼は口を開け、閉じ、故障した望遠鏡を見るような顔で自分の胸を見た。
   He opens his mouth, shuts it, and peers down at himself as at a faulty telescope.
@@ -655,7 +655,7 @@ Kaspar blush heart
   もっとうるさくなった。……でも、拍子がそろったよ。
   That's made it louder. ...But now it's keeping time with yours.
   Jetzt ist es noch lauter. ...Aber im Takt mit deinem.
-  C'est encore pire. ...Mais il bat en mesure avec le tien.
+  C'est encore pire. …Mais il bat en mesure avec le tien.
 choice 5
   記録を読み上げる
   Read him my notes.
@@ -678,7 +678,7 @@ Kaspar smile
   ……いま。
   ...Now.
   ...Jetzt.
-  ...Maintenant.
+  …Maintenant.
 -
   灯りがいっせいに滑り出す。彼は丘へ帰らなかった。
   All the lights glide out at once. He does not go back up his hill.
@@ -712,7 +712,7 @@ Kaspar blush
   うん。初めての星を点けるのは、緊張するね。……マッチ、持っててくれる？
   No. I've never switched a star on before. ...Would you hold the match steady with me?
   Nein. Ich habe noch nie einen Stern angezündet. ...Hältst du das Streichholz mit mir?
-  Non. Je n'ai jamais allumé d'étoile. ...Tu tiens l'allumette avec moi ?
+  Non. Je n'ai jamais allumé d'étoile. …Tu tiens l'allumette avec moi ?
 -
   彼が灯籠に火を入れると、針の穴から光がこぼれ、私たちの上に散らばった。
   He lights his lantern. The pinholes scatter specks of light all over us.
@@ -746,7 +746,7 @@ Kaspar
   一年じゅう。目を閉じても。……あ、言えた。これ、好きってことだね。
   All year. Even with my eyes shut. ...Oh, there it is. It's that I love you.
   Das ganze Jahr. Sogar mit geschlossenen Augen. ...Ah, da ist es ja. Es heißt, dass ich dich liebe.
-  Toute l'année. Même les yeux fermés. ...Ah, voilà, ça sort. C'est que je t'aime.
+  Toute l'année. Même les yeux fermés. …Ah, voilà, ça sort. C'est que je t'aime.
 -
   言えてしまったので、流す必要はなくなった。灯籠は今も、私の窓辺で光っている。
   Now that it has been said, the lantern needn't sail. It shines on my windowsill to this day.
@@ -831,7 +831,7 @@ Kaspar smile
   でもこれは字が大きすぎるよ。『マルグリットさん、四十年前から』……
   But this one has such large writing. "Dear Marguerite, for forty years I have..."
   Aber die hier ist so groß beschriftet. „Liebe Marguerite, seit vierzig Jahren...“
-  Mais celle-ci est écrite si gros. « Chère Marguerite, depuis quarante ans, je... »
+  Mais celle-ci est écrite si gros. « Chère Marguerite, depuis quarante ans, je… »
 Barnaby surprised sweat
   そ、それは鉄道の備品です！　少々、到着が遅れておるだけで！
   That is railway property! It is merely running a little late!

@@ -33,7 +33,7 @@ Ren blush sweat
   ……綴りが合ってるか、聞きたかっただけだ。
   ...Just wanted to check the spelling.
   ...Wollte nur wissen, ob's richtig geschrieben ist.
-  ...Je voulais juste vérifier l'orthographe.
+  …Je voulais juste vérifier l'orthographe.
 
 side trade_julian trade chara_02 picture=story_julian
   余白の会話
@@ -164,7 +164,7 @@ Noel blush sweat
   ……おっと、もうこんな時間！　配達、配達！
   ...Is that the time? Must dash! Post to deliver!
   ...Schon so spät? Ich muss los! Die Post ruft!
-  ...Déjà cette heure-là ? Je file ! Le courrier n'attend pas !
+  …Déjà cette heure-là ? Je file ! Le courrier n'attend pas !
 exit
 sound se_door
 -
@@ -193,7 +193,7 @@ Idris smile
   {name}。……いい響きです。彫りながら、何度も口に出してしまいました。
   {name}. ...It has a good tone. I found myself saying it over and over as I carved.
   {name}. ...Das klingt gut. Beim Schnitzen habe ich es immer wieder vor mich hin gesagt.
-  {name}. ...Cela sonne bien. Je me suis surpris à le répéter en gravant.
+  {name}. …Cela sonne bien. Je me suis surpris à le répéter en gravant.
 me
   紙の名札で十分だったのに。
   A paper label would have done, you know.

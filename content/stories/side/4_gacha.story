@@ -22,7 +22,7 @@ Ren smile
   追うと逃げる。じっとしてれば……ほら、髪に。
   They dodge if you chase them. Stand still, and... there. In your hair.
   Wenn du sie jagst, weichen sie aus. Halt still, und... da. In deinem Haar.
-  Si tu cours après, ils s'esquivent. Ne bouge plus, et... là. Dans tes cheveux.
+  Si tu cours après, ils s'esquivent. Ne bouge plus, et… là. Dans tes cheveux.
 me
   取ったのはレンだから、レンの願いだよ。
   You're the one holding it. The wish is yours.
@@ -32,7 +32,7 @@ Ren shy heart
   ……いい。いま、だいたいかなってる。
   ...Don't need it. This is about what I'd ask for.
   ...Brauch ich nicht. Ungefähr das hier hätte ich mir gewünscht.
-  ...Pas besoin. C'est à peu près ce que j'aurais demandé.
+  …Pas besoin. C'est à peu près ce que j'aurais demandé.
 
 side gacha_theo gacha chara_03 picture=story_theo
   軽いピクニック
@@ -95,7 +95,7 @@ Noel blush sweat
   ……いつから気づいてた？
   ...How long have you known?
   ...Seit wann weißt du es?
-  ...Tu le sais depuis quand ?
+  …Tu le sais depuis quand ?
 me
   三十九分前から。
   Thirty-nine minutes.
@@ -106,7 +106,7 @@ side gacha_julian gacha chara_02 picture=story_julian
   月の比喩
   Similes for the Moon
   Vergleiche für den Mond
-  Comparer la lune
+  La lune en comparaisons
 music bgm_04
 place house night
 dress festive
@@ -124,7 +124,7 @@ Julian surprised surprise
   ……腹立たしいな。それはもらうよ。
   ...How infuriating. I shall be stealing that.
   ...Wie ärgerlich. Das werde ich stehlen.
-  ...C'est exaspérant. Je vais vous le voler.
+  …C'est exaspérant. Je vais vous le voler.
 me
   かわりに何をくれます？
   And what do I get in return?
@@ -134,7 +134,7 @@ Julian shy
   月がきれいだ。……飾りのない文を人に渡すのは、初めてでね。大事にしてくれ。
   It's a lovely night, and I'm glad you're in it. ...My only plain sentence. Do look after it.
   Die Nacht ist schön, und ich bin froh, dass Sie darin vorkommen. ...Mein einziger schlichter Satz. Hüten Sie ihn.
-  La nuit est belle, et je suis content que vous y soyez. ...Ma seule phrase simple. Prenez-en soin.
+  La nuit est belle, et je suis content que vous y soyez. …Ma seule phrase simple. Prenez-en soin.
 
 side gacha_kaspar gacha chara_04 picture=story_kaspar
   流れ星の在庫
@@ -163,7 +163,7 @@ Kaspar surprised surprise
   ……効いた。
   ...It worked.
   ...Es hat gewirkt.
-  ...Ça a marché.
+  …Ça a marché.
 Kaspar shy heart
   あと四千十一回あるよ。再現性を確かめないと。
   Four thousand and eleven left. We ought to see if the result can be repeated.
@@ -192,7 +192,7 @@ Idris smile note
   いち、に、さん。……これはもう、ワルツですね。手をどうぞ。
   One, two, three. ...I believe this is already a waltz. We may as well do it properly.
   Eins, zwei, drei. ...Ich glaube, das ist schon ein Walzer. Dann können wir ihn auch richtig tanzen.
-  Un, deux, trois. ...Je crois que c'est déjà une valse. Autant la danser comme il faut.
+  Un, deux, trois. …Je crois que c'est déjà une valse. Autant la danser comme il faut.
 me
   乾くまで、どのくらい？
   How long does varnish take to dry?

@@ -30,7 +30,7 @@ constexpr Caption kNoAccountYet{
     "Es wurde noch kein Konto angelegt. Sobald das Gerät speichern kann, wähle erneut eine Sprache.",
     "Aucun compte n’a encore été créé. Quand l’appareil pourra enregistrer, choisissez de nouveau une langue."};
 constexpr Caption kAccountWaits{"新しいアカウントは、保存されるまで待っています。OK を押すと、もう一度保存します。",
-                                "Your new account waits to be saved. Tap OK to try again.",
+                                "Your new account is waiting to be saved. Tap OK to try again.",
                                 "Dein neues Konto wartet darauf, gespeichert zu werden. Tippe auf OK, um es erneut zu "
                                 "versuchen.",
                                 "Votre nouveau compte attend d’être enregistré. Touchez OK pour réessayer."};

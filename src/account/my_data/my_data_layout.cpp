@@ -22,7 +22,7 @@ void BuildPlayerCard(Object& list, MyDataManager& data) {
 
 Text& ResidentCard(Object& list, const kit::Resident& resident) {
   const Color accent = kit::Accent(resident.number);
-  Object& card = kit::Card(list, resident.name.en, at::Top(0, 152));
+  Object& card = kit::Card(list, resident.name.en, at::Top(0, 176));
   kit::Picture(card, "Face", resident.Portrait("_icon"), at::TopLeft(36, 10, 112, 112));
   kit::Tag(card, "Name", resident.name, at::BottomLeft(20, 10, 144, 34), accent);
   kit::Shape(card, "Rule", at::MiddleLeft(184, 3, 112), accent.WithAlpha(0.4f), {.radius = 1});

@@ -1,5 +1,6 @@
 #include "account/my_data/my_data_manager.h"
 
+#include "common/look/chapters.h"
 #include "core/answer_queries.h"
 #include "core/qarv_main_system.h"
 #include "core/translation.h"
@@ -16,8 +17,10 @@ std::string ProgressWith(const CharacterData* character) {
   for (const std::optional<MyData>& data : mydata) {
     if (!character || !data || data->charaID != character->characterID || !GetMainScenarioStatus(data->storyID))
       continue;
-    return Translated("ストーリー：" + data->scenario + "\n親密度：" + Digits(data->trust) + "\n好感度：" +
-                      Digits(data->affection));
+    // The chapter follows the title of its part, on a line of its own.
+    const std::string chapter = ChapterOfPart(data->storyID, data->stage, data->part);
+    return Translated("ストーリー：" + data->scenario + (chapter.empty() ? "" : "\n" + chapter) + "\n親密度：" +
+                      Digits(data->trust) + "\n好感度：" + Digits(data->affection));
   }
   return Translated("ストーリー：\n信頼度：0");
 }

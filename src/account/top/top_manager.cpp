@@ -45,7 +45,7 @@ constexpr Caption kNothingSent{"引き継ぎは、まだ行われていません
                                "Es wurde noch nichts übertragen.", "Rien n’a encore été transféré."};
 constexpr Caption kAccountWaits{
     "引き継いだアカウントは、\n保存されるまで待っています。\nOK を押すと、もう一度保存します。",
-    "The account you brought waits to be saved.\nTap OK to try again.",
+    "The account you brought over is waiting to be saved.\nTap OK to try again.",
     "Das geholte Konto wartet aufs Speichern.\nTippe auf OK, um es erneut zu versuchen.",
     "Le compte récupéré attend d’être enregistré.\nTouchez OK pour réessayer."};
 

@@ -78,6 +78,8 @@ Routine<std::optional<MyData>> GatherMyData(std::string characterID) {
   if (status->currentScenarioID.empty()) co_return data;
   if (!co_await StartScenario(status->currentScenarioID, YESNO)) co_return std::nullopt;
   data.scenario = scenarioStart->title;
+  data.stage = scenarioStart->stage;
+  data.part = scenarioStart->story;
   co_return data;
 }
 

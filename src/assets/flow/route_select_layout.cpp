@@ -7,7 +7,7 @@
 namespace orchard {
 namespace {
 
-constexpr Caption kTitle{"六つの物語", "Six stories", "Sechs Geschichten", "Six histoires"};
+constexpr Caption kTitle{"六つの物語", "Six stories", "Sechs Bewohner", "Six histoires"};
 constexpr Caption kInvitation{"クイルムーア館で、\nあなたの手紙を待っている人がいます。",
                               "Someone at Quillmoor House\nis waiting for your letter.",
                               "In Haus Quillmoor\nwartet jemand auf deinen Brief.",

@@ -34,9 +34,9 @@ const Resident& ResidentOf(int character) {
   return kResidents[character >= 0 && character <= kResidentCount ? character : 0];
 }
 
-std::string FamilyAndGivenName(int character) {
+std::string ResidentFullName(int character) {
   const auto* data = QARVMainSystem::GetCharacterData(character);
-  return data ? FullName(data->lastName, data->firstName) : ResidentOf(character).name.Now();
+  return data ? WesternFullName(data->lastName, data->firstName) : ResidentOf(character).name.Now();
 }
 
 void KeepNamesWhole() {

@@ -20,8 +20,8 @@ struct Resident {
 
 // A number out of range gives entry 0.
 const Resident& ResidentOf(int character);
-// The server's family name, a blank and given name, as the route dialogs write them.
-std::string FamilyAndGivenName(int character);
+// The server's given and family name, as the route dialogs write them ("Ren Hawthorn", "レン・ホーソーン").
+std::string ResidentFullName(int character);
 // No line breaks inside the name of a resident or of the house, in any language.
 void KeepNamesWhole();
 // Makes that character's story the one that is followed, also after a restart.

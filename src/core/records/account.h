@@ -148,6 +148,9 @@ struct MyData {
   std::string storyID;
   std::string progress;
   std::string scenario;
+  // Where that scenario stands in the story: its chapter's number and its own there.
+  std::optional<int> stage;
+  std::optional<int> part;
   std::optional<int> affection = 0;
   std::optional<int> trust = 0;
 };

@@ -25,9 +25,9 @@ constexpr std::array<FragmentRemarks, 6> kFragmentRemarks{{
       "Ein Splitter gefällig? Ganz ofenfrisch!", "Un éclat ? Il sort du four !"},
      {"次の生地は寝かせ中。また来てね！", "The next batch is still rising. Come back later!",
       "Der nächste Teig geht noch. Komm später wieder!", "La pâte lève encore. Reviens plus tard !"}},
-    {{"星のかけらが落ちてくる頃だよ。", "It is just the hour when bits of stars come down.",
+    {{"星のかけらが落ちてくる頃だよ。", "It’s the hour when stardust falls.",
       "Um diese Stunde fallen kleine Sternsplitter herab.", "C’est l’heure où tombent les éclats d’étoiles."},
-     {"空が半周するまで、ひと眠りしよう。", "Let us doze while the sky turns halfway round.",
+     {"空が半周するまで、ひと眠りしよう。", "Let’s doze while the sky turns halfway round.",
       "Dösen wir, bis der Himmel sich halb gedreht hat.", "Dormons, le temps que le ciel fasse un demi-tour."}},
     {{"あんた宛ての小包だよ。チラシ付きだけどね。", "Parcel for you! It comes with a leaflet, mind.",
       "Päckchen für dich! Allerdings mit Prospekt.", "Un colis pour toi ! Avec un prospectus, hélas."},
@@ -35,7 +35,7 @@ constexpr std::array<FragmentRemarks, 6> kFragmentRemarks{{
       "Die Tasche ist leer. Bis zur nächsten Runde!", "Ma sacoche est vide. À la prochaine tournée !"}},
     {{"小さなかけらも、合わせれば形になります。", "Small pieces, well joined, make something whole.",
       "Aus kleinen Teilen wird mit Geduld ein Ganzes.", "De petites pièces bien jointes font un tout."},
-     {"ニスが乾くまで、ゆっくり待ちましょう。", "The varnish must dry. There is no hurry.",
+     {"ニスが乾くまで、ゆっくり待ちましょう。", "The varnish needs to dry. No hurry.",
       "Der Lack muss trocknen. Wir haben Zeit.", "Le vernis doit sécher. Rien ne presse."}},
 }};
 

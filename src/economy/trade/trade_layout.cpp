@@ -18,7 +18,7 @@ constexpr Caption kHeld{"所持ハート", "Your hearts", "Deine Herzen", "Vos c
 constexpr Caption kTrade{"交換する", "Trade", "Eintauschen", "Échanger"};
 constexpr Caption kLearn{"取得する", "Learn", "Lernen", "Apprendre"};
 constexpr Caption kCheck{"確認する", "View", "Ansehen", "Voir"};
-constexpr Caption kObtained{"手に入れました", "It is yours", "Das gehört jetzt dir", "C’est à vous"};
+constexpr Caption kObtained{"手に入れました", "It’s yours", "Das gehört jetzt dir", "C’est à vous"};
 constexpr Caption kTraded{"交換しました", "Traded", "Getauscht", "Échangé"};
 constexpr Caption kRead{"今すぐ読む", "Read now", "Jetzt lesen", "Lire"};
 

@@ -16,9 +16,9 @@ constexpr Caption kQuestions{"よくある質問", "Questions", "Häufige Fragen
 
 // One from each resident.
 constexpr Caption kTips[kit::kResidents.size()] = {
-    {"ミニゲームで一緒に出かけると、信頼度が上がるよ。", "Come on an outing with me. That is how trust grows.",
+    {"ミニゲームで一緒に出かけると、信頼度が上がるよ。", "Come on an outing with me. That’s how trust grows.",
      "Komm mit auf einen Ausflug. So wächst Vertrauen.",
-     "Viens en sortie avec moi. C’est ainsi que naît la confiance."},
+     "Viens te promener avec moi. C’est comme ça que naît la confiance."},
     {"読み終えた物語は、アルバムで何度でも読み返せる。", "A finished chapter can be reread in the album.",
      "Gelesene Kapitel findest du im Album wieder.", "Un chapitre terminé se relit dans l’album."},
     {"ストーリーチケットは毎朝5時に焼きたてが届くよ！", "Story tickets come fresh every morning at five!",

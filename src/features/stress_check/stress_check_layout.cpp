@@ -36,7 +36,7 @@ struct Category {
 
 constexpr Category kCategoryLooks[] = {
     {{"cloud", kit::Accent(2)},
-     {"ストレスの原因", "Causes of stress", "Ursachen von Stress", "Causes du stress"},
+     {"ストレス要因", "Causes of stress", "Ursachen von Stress", "Causes du stress"},
      {"毎日の負担になっていること", "What weighs on your days", "Was deine Tage belastet",
       "Ce qui pèse sur vos journées"}},
     {{"monitor_heart", kit::kBlossom},
@@ -44,10 +44,10 @@ constexpr Category kCategoryLooks[] = {
      {"心とからだのサイン", "What body and mind are saying", "Was Körper und Seele sagen",
       "Ce que disent corps et esprit"}},
     {{"groups", kit::Accent(1)},
-     {"周囲のサポート", "Support around you", "Rückhalt im Umfeld", "Soutien de l’entourage"},
+     {"周囲のサポート状況", "Support around you", "Rückhalt im Umfeld", "Soutien de l’entourage"},
      {"頼れる人たちのこと", "The people you can lean on", "Auf wen du dich stützen kannst", "Ceux sur qui compter"}},
     {{"spa", kit::kLeaf},
-     {"すべて", "The whole check", "Der ganze Check", "Le test complet"},
+     {"全てチェック", "The whole check", "Der ganze Check", "Le test complet"},
      {"全部の質問にじっくり答える", "Every question, at your own pace", "Alle Fragen, in deinem Tempo",
       "Toutes les questions, à votre rythme"}},
 };

@@ -10,15 +10,16 @@ namespace {
 
 constexpr Caption kMenu{"メニュー", "Menu", "Menü", "Menu"};
 constexpr Caption kSettings{"設定", "Settings", "Einstellungen", "Réglages"};
-constexpr Caption kSave{"セーブ", "Save", "Speichern", "Sauvegarder"};
-constexpr Caption kLoad{"ロード", "Load", "Laden", "Charger"};
+constexpr Caption kSave{"クイックセーブ", "Quick save", "Schnell speichern", "Sauvegarde rapide"};
+constexpr Caption kLoad{"クイックロード", "Quick load", "Schnell laden", "Chargement rapide"};
 constexpr Caption kToTitle{"タイトルへ戻る", "Back to the title", "Zum Titelbildschirm", "Retour à l’écran titre"};
 constexpr Caption kEndReplay{"再生をやめる", "End the replay", "Wiedergabe beenden", "Quitter la relecture"};
 constexpr Caption kReadOn{"続きを読む", "Read on", "Weiterlesen", "Lire la suite"};
-constexpr Caption kSavingNote{"進行状況は、各話の終わりにのみ保存されます。",
-                              "Progress is kept only at the end of a chapter.",
-                              "Der Fortschritt wird nur am Ende eines Kapitels gesichert.",
-                              "La progression n’est conservée qu’à la fin d’un chapitre."};
+constexpr Caption kSavingNote{
+    "クイックセーブは、ゲームを閉じるまで残ります。\nストーリーの進行状況は、各話の終わりに保存されます。",
+    "A quick save lasts until you close the game.\nProgress is saved at the end of each part.",
+    "Schnell Gespeichertes bleibt, bis du das Spiel schließt.\nDer Fortschritt wird nach jedem Teil gesichert.",
+    "La sauvegarde rapide dure jusqu’à la fermeture du jeu.\nLa progression est enregistrée après chaque épisode."};
 
 constexpr float kRise = 96;
 
@@ -35,7 +36,7 @@ Button& Entry(Object& list, SystemMenu& menu, std::string name, std::string_view
 SystemMenu& BuildSystemMenu(Object& parent) {
   const BuildScope building;
   const bool replay = !PlayRequest::isNormalPlay;
-  const auto box = kit::PopUpFrame(parent, "SystemMenuPanel", kMenu, {.size = {580, replay ? 608.0f : 776.0f}});
+  const auto box = kit::PopUpFrame(parent, "SystemMenuPanel", kMenu, {.size = {580, replay ? 608.0f : 828.0f}});
   box.root.Add<Canvas>().sortOrder = kit::kPopUpOrder;
   box.root.Get<GroupAlpha>()->alpha = 0;
   auto& menu = box.root.Add<SystemMenu>();
@@ -50,7 +51,7 @@ SystemMenu& BuildSystemMenu(Object& parent) {
   if (!replay) {
     Entry(list, menu, "Save", "bookmark", kSave, [&menu] { menu.Save(); });
     Entry(list, menu, "Load", "bookmarks", kLoad, [&menu] { menu.Load(); });
-    kit::Label(list, "SavingNote", kSavingNote, at::Top(0, 68), kit::kNote.Sized(22).Centred());
+    kit::Label(list, "SavingNote", kSavingNote, at::Top(0, 120), kit::kNote.Sized(22).Centred());
   }
   kit::PrimaryButton(box.footer, "Resume", kReadOn, [&menu] { menu.Cancel(); }, kit::kButtonSize,
                      {.sound = kit::Sound::kNone});

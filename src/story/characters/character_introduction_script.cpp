@@ -30,7 +30,7 @@ void CharacterIntroductionScript::PlayVoice(std::string file) {
 
 Routine<> CharacterIntroductionScript::ConfirmRoute(int id) {
   const std::string question =
-      FamilyAndGivenName(id) +
+      ResidentFullName(id) +
       "でよろしいですか？\n"
       "※すでに進行中のストーリーがある場合、ルートを変更しても信頼度・ポイントはリセットされません";
   if (!co_await MyDialog::shared->ShowDialogYESNO(question, "ルート選択", MyDialog::POPSIZE::SS)) co_return;

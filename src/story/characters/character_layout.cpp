@@ -49,7 +49,8 @@ constexpr Profile kProfileOf[kResidentCount]{
      {"日が沈むころに朝食をとる。星の予定は忘れないのに、自分の予定はすぐに忘れる。",
       "He takes breakfast at sunset. He never misses an appointment with a star, and keeps no others.",
       "Er frühstückt bei Sonnenuntergang. Keine Verabredung mit einem Stern versäumt er, alle anderen schon.",
-      "Il déjeune au coucher du soleil. Il ne manque aucun rendez-vous avec une étoile, et oublie les autres."}},
+      "Il prend son petit déjeuner au coucher du soleil. Il ne manque aucun rendez-vous avec une étoile, et oublie les "
+      "autres."}},
     {{"24歳", "Age 24", "24 Jahre", "24 ans"},
      {"村いちばんの早足で、からかい上手。みんなの手紙を運ぶのに、自分のことは話さない。",
       "The quickest feet and tongue in the village. He carries everyone’s news and never tells his own.",

@@ -26,7 +26,7 @@ Routine<> SelectCharacter::Confirm(int no) {
   // The route was just taken on the resident's profile, and that question was answered there.
   if (no != route_choice::takenOnProfile) {
     const SystemLanguage& words = Etc().chooseTheRoute2;
-    const std::string question = ReplaceAll(TextOf(words), "[キャラ名]", FamilyAndGivenName(no));
+    const std::string question = ReplaceAll(TextOf(words), "[キャラ名]", ResidentFullName(no));
     if (!co_await MyDialog::shared->ShowDialogYESNO(question, TitleOf(words), MyDialog::POPSIZE::SS)) co_return;
   }
   route_choice::takenOnProfile = 0;

@@ -21,7 +21,7 @@ std::string Filled(const SystemLanguage& entry, int seconds) {
   return text.substr(0, days) + TimeLeft(left);
 }
 
-constexpr Caption kHappyEnding{"ハッピーエンド", "happy ending", "Happy End", "fin heureuse"};
+constexpr Caption kHappyEnding{"ハッピーエンド", "happy ending", "glückliches Ende", "fin heureuse"};
 constexpr Caption kNormalEnding{"ノーマルエンド", "normal ending", "normales Ende", "fin normale"};
 constexpr Caption kEarly{"早期達成", "early bonus", "Frühbonus", "bonus précoce"};
 constexpr Caption kReadToTheEnd{"ルートを最後まで読む", "read the route to its end", "Route bis zum Ende lesen",

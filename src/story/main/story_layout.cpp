@@ -2,6 +2,7 @@
 
 #include "assets/flow/change_scene_async.h"
 #include "assets/panels/common_scene_script.h"
+#include "common/look/chapters.h"
 #include "common/look/framed_page.h"
 #include "common/look/residents.h"
 #include "common/look/story_look.h"
@@ -21,23 +22,21 @@ using SceneName = StoryManager::SceneName;
 
 // The page as its plate names it, shown where the header is hidden: in the common story, before a route is chosen.
 constexpr Caption kStoryPage{"ストーリー", "Story", "Story", "Histoire"};
-constexpr Caption kNextStory{"次のストーリー", "Next chapter", "Nächstes Kapitel", "Prochain chapitre"};
+constexpr Caption kNextStory{"次のストーリー", "Up next", "Als Nächstes", "À lire ensuite"};
 constexpr Caption kTickets{"チケット", "Tickets", "Tickets", "Tickets"};
 constexpr Caption kStart{"START", "Start", "Start", "Commencer"};
 constexpr Caption kSkip{"SKIP", "Skip", "Überspringen", "Passer"};
 constexpr Caption kPeep{"のぞき見", "Preview", "Vorschau", "Aperçu"};
 constexpr Caption kPlay{"ミニゲーム", "Mini game", "Minispiel", "Mini-jeu"};
 
-constexpr Caption kHappyRoute{"ハッピールート", "Happy route", "Glückliche Route", "Route heureuse"};
+constexpr Caption kHappyRoute{"ハッピー展開", "Happy version", "Glückliche Wendung", "Version heureuse"};
 constexpr Caption kHappyRouteDetail{"彼の心に、\nもう一歩近づく", "One step closer to his heart",
                                     "Einen Schritt näher an sein Herz", "Un pas de plus vers son cœur"};
-constexpr Caption kNormalRoute{"ノーマルルート", "Normal route", "Normale Route", "Route normale"};
+constexpr Caption kNormalRoute{"ノーマル展開", "Normal version", "Normale Wendung", "Version normale"};
 constexpr Caption kNormalRouteDetail{"いつもの距離で、\n穏やかに", "Let the day take its course",
                                      "Lass den Dingen ihren Lauf", "Laisser les choses suivre leur cours"};
-constexpr Caption kHappyEnd{"ハッピーエンド", "Happy ending", "Happy End", "Fin heureuse"};
 constexpr Caption kHappyEndDetail{"伝えたかった\n言葉を、今", "Say what you came to say",
                                   "Endlich sagen, was du fühlst", "Dire enfin ce que vous ressentez"};
-constexpr Caption kNormalEnd{"ノーマルエンド", "Normal ending", "Normales Ende", "Fin normale"};
 constexpr Caption kNormalEndDetail{"大切な友人のままで", "Stay the dearest of friends", "Beste Freunde bleiben",
                                    "Rester les meilleurs amis"};
 
@@ -49,14 +48,13 @@ constexpr Caption kMissionText{"ミニゲームで信頼度を上げると、\n�
 constexpr Caption kMissionArose{"ミッション発生！", "A new mission!", "Eine neue Mission!", "Nouvelle mission !"};
 constexpr Caption kMissionCleared{"ミッションクリア！", "Mission complete!", "Mission erfüllt!", "Mission accomplie !"};
 constexpr Caption kMissionClearedText{"彼の信頼を得ました。\n物語の続きをお楽しみください。",
-                                      "You have won his trust.\nThe next chapter is waiting.",
-                                      "Du hast sein Vertrauen gewonnen.\nDas nächste Kapitel wartet.",
-                                      "Vous avez gagné sa confiance.\nLe prochain chapitre vous attend."};
+                                      "You have won his trust.\nThe next part is waiting.",
+                                      "Du hast sein Vertrauen gewonnen.\nDer nächste Teil wartet.",
+                                      "Vous avez gagné sa confiance.\nLa suite vous attend."};
 constexpr Caption kAffectionCheck{"好感度チェック", "Matters of the heart", "Herzenssache", "Affaire de cœur"};
-constexpr Caption kAffectionForStory{"次のストーリーを読むには、\n好感度が必要です。",
-                                     "The next chapter opens once he is fond enough of you.",
-                                     "Das nächste Kapitel öffnet sich, wenn er dich gern genug hat.",
-                                     "Le prochain chapitre s’ouvrira quand il tiendra assez à vous."};
+constexpr Caption kAffectionForStory{
+    "次のストーリーを読むには、\n好感度が必要です。", "The next part opens once he is fond enough of you.",
+    "Der nächste Teil öffnet sich, wenn er dich gern genug hat.", "La suite s’ouvrira quand il tiendra assez à vous."};
 constexpr Caption kAffectionForEnding{
     "エンディングを読むには、\n好感度が必要です。", "The ending opens once he is fond enough of you.",
     "Das Ende öffnet sich, wenn er dich gern genug hat.", "La fin s’ouvrira quand il tiendra assez à vous."};
@@ -96,13 +94,16 @@ void AddNamePlate(Object& page) {
   kit::Label(plate, "Role", resident.role, at::Top(60, 32, 36, 16), kit::kNote.Sized(22).Centred());
 }
 
+// Where the card's points and tickets begin, below the chapter and the title of the part.
+constexpr float kFactsTop = 186;
+
 Text& AddPoints(Object& card, std::string name, const PointKind& kind, float left) {
-  kit::Label(card, name + "Caption", kind.name, at::TopLeft(left + 12, 150, 144, 32), kit::kNote.Sized(22));
-  return kit::Amount(card, std::move(name), kind.emblem, at::TopLeft(left, 184, 156, 52));
+  kit::Label(card, name + "Caption", kind.name, at::TopLeft(left + 12, kFactsTop, 144, 32), kit::kNote.Sized(22));
+  return kit::Amount(card, std::move(name), kind.emblem, at::TopLeft(left, kFactsTop + 34, 156, 52));
 }
 
 void AddTickets(Object& card, StoryManager& story) {
-  Object& tickets = card.AddChild("Tickets", at::TopRight(16, 150, 276, 86));
+  Object& tickets = card.AddChild("Tickets", at::TopRight(16, kFactsTop, 276, 86));
   kit::Label(tickets, "Caption", kTickets, at::TopLeft(12, 0, 110, 32), kit::kNote.Sized(22));
   kit::Label(tickets, "Count", "", at::TopRight(88, 0, 64, 32), kit::kStrong.Sized(24).Right())
       .Owner()
@@ -163,11 +164,12 @@ void BuildStory(Object& screen) {
   AddShade(page);
   AddNamePlate(page);
 
-  constexpr float kCardHeight = 384;
+  constexpr float kCardHeight = 420;
   Object& card = LetterCard(page, "Chapter", at::Bottom(kEdge, kCardHeight, kEdge));
   Ribbon(card, kNextStory, kit::Accent(selectCharaNumber), 320);
-  story.nextStoryText = kit::Label(card, "Title", "", at::Top(40, 80, 40), kit::kTitle.Sized(40));
-  kit::Ornament(card, at::TopCentre(122, 320, 16));
+  story.chapterText = kit::Label(card, "Of", "", at::Top(40, 32, 40), kit::kNote.Sized(24).Centred());
+  story.nextStoryText = kit::Label(card, "Title", "", at::Top(74, 80, 40), kit::kTitle.Sized(40));
+  kit::Ornament(card, at::TopCentre(158, 320, 16));
   story.pointText = AddPoints(card, "Affection", kAffectionPoints, 32);
   story.trustText = AddPoints(card, "Trust", kTrustPoints, 204);
   AddTickets(card, story);
@@ -192,7 +194,7 @@ void BuildStorySelectEnd(Object& screen) {
   Object& page = kit::Page(screen, PlaceOf(selectCharaNumber, "_night"));
   auto& story = page.Add<StoryManager>(SceneName::StorySelectEnd);
   story.endThumnail = Keepsake(page, "Ending", {0, 48}, 0.84f, 2.5f);
-  AddRouteCards(page, story, {kHappyEnd, kHappyEndDetail, kNormalEnd, kNormalEndDetail});
+  AddRouteCards(page, story, {kHappyEnding, kHappyEndDetail, kNormalEnding, kNormalEndDetail});
 }
 
 void BuildStoryMission(Object& screen) {

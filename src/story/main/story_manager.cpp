@@ -5,6 +5,7 @@
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/flow/change_scene_async.h"
 #include "assets/pictures/image_components.h"
+#include "common/look/chapters.h"
 #include "core/answer_queries.h"
 #include "core/input_pause.h"
 #include "core/preference_keys.h"
@@ -95,6 +96,8 @@ std::optional<int> StoryManager::Held() const {
 void StoryManager::StatusUpdate(bool checkUserStatus) {
   if (const ScenarioStatus* status = GetCurrentScenarioStatus(); status && scenarioStart) {
     if (nextStoryText) nextStoryText->text = scenarioStart->title;
+    if (chapterText)
+      chapterText->text = ChapterOfPart(scenarioStart->storyID, scenarioStart->stage, scenarioStart->story);
     Show(trustText, status->currentMissionPoint);
     Show(pointText, status->currentStoryPoint);
   }

@@ -29,6 +29,8 @@ class StoryManager : public Component {
   Handle<GaugeMaskScript> StoryGauge_GaugeMaskScript;
 
   Handle<Text> nextStoryText;
+  // The chapter that the next scenario is a part of.
+  Handle<Text> chapterText;
   Handle<Text> trustText;
   Handle<Text> pointText;
   // One picture a character number; or else one image, and the names of its pictures.

@@ -1,6 +1,7 @@
 // How the story album goes down from a stage or an event to its scenarios, and keeps each level's place.
 #include <algorithm>
 
+#include "common/look/chapters.h"
 #include "core/input_pause.h"
 #include "core/my_web_request.h"
 #include "core/qarv_main_system.h"
@@ -42,7 +43,7 @@ Routine<> ScenarioAlbunManager::SetScenarioList(QARVMainSystem::Stage stage, boo
     verticalNormalizedPosition_stages = list->view->VerticalPosition();
     const auto got = co_await MyWebRequest::Post("user/stage/get", YESNO, Form{{"stageID", stage.stageID}}.WithLang());
     if (!got.answered) co_return;
-    heldStageTitle = stage.stageTitle;
+    heldStageTitle = ChapterTitle(stage.stage, stage.stageTitle);
   }
   Push(Scenarios(heldStageTitle));
   TakeScenariosPosition();

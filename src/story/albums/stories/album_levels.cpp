@@ -1,5 +1,6 @@
 #include "story/albums/stories/album_levels.h"
 
+#include "common/look/chapters.h"
 #include "core/answer_queries.h"
 #include "engine/base/strings.h"
 #include "story/albums/character_tab.h"
@@ -61,7 +62,7 @@ void CreateEventStage(const std::string& eventID, const std::vector<EventReadGet
     const EventReadGetEventStage& stage = stages[i];
     Append(level, {.funcType = FuncType::SetEventScenarioList,
                    .name = stage.eventStageID,
-                   .text = stage.stageTitle,
+                   .text = ChapterTitle(stage.stage, stage.stageTitle),
                    .interactable = std::ranges::any_of(stage.scenarios, &EventReadGetEventStageScenario::readable),
                    .eventID = eventID,
                    .eventStageScenarios = stage.scenarios});
@@ -105,7 +106,7 @@ void AlbumLevels::SetStage(const Story& story, Level& level) const {
     const QARVMainSystem::Stage& stage = story.stages[i];
     Append(level, {.funcType = FuncType::SetScenarioList,
                    .name = stage.stageID,
-                   .text = stage.stageTitle,
+                   .text = ChapterTitle(stage.stage, stage.stageTitle),
                    .interactable = debug || stage.cleared || HasReadScenario(story.storyID, stage.stageID),
                    .stage = stage});
     if (story.storyID == kPrologueStory) MoveLastTo(level, i);

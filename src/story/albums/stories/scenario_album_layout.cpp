@@ -16,12 +16,11 @@ constexpr Caption kEventTab{"イベント", "Events", "Events", "Événements"};
 constexpr Caption kTradeTab{"交換", "Trade", "Tausch", "Échanges"};
 constexpr Caption kTechniqueTab{"テクニック", "Techniques", "Techniken", "Techniques"};
 constexpr Caption kUnread{"未読", "Unread", "Neu", "Non lus"};
-constexpr Caption kChooseRoute{"どちらを読みますか？", "Which version?", "Welche Fassung?", "Quelle version ?"};
-constexpr Caption kHappyRoute{"ハッピールート", "Happy route", "Glückliche Route", "Route heureuse"};
-constexpr Caption kNormalRoute{"ノーマルルート", "Normal route", "Normale Route", "Route normale"};
-constexpr Caption kRouteNote{"この物語にはふたつのルートがあります。", "This story can take two turns.",
-                             "Diese Geschichte kann zwei Wendungen nehmen.",
-                             "Cette histoire peut suivre deux chemins."};
+constexpr Caption kChooseRoute{"どちらの展開を読みますか？", "Which version?", "Welche Wendung?", "Quelle version ?"};
+constexpr Caption kHappyRoute{"ハッピー展開", "Happy version", "Glückliche Wendung", "Version heureuse"};
+constexpr Caption kNormalRoute{"ノーマル展開", "Normal version", "Normale Wendung", "Version normale"};
+constexpr Caption kRouteNote{"この話には、ふたつの展開があります。", "This part comes in two versions.",
+                             "Dieser Teil kann zwei Wendungen nehmen.", "Cet épisode existe en deux versions."};
 
 constexpr float kListTop = 296;
 constexpr float kFilterWidth = 144;

@@ -1,5 +1,6 @@
 #include "story/events/ending/ending_layouts.h"
 
+#include "common/look/chapters.h"
 #include "common/openers/openers.h"
 #include "story/events/ending/event_end_route.h"
 #include "story/events/ending/event_ending_after.h"
@@ -8,10 +9,8 @@
 namespace orchard {
 namespace {
 
-constexpr Caption kHappy{"ハッピーエンド", "Happy ending", "Happy End", "Fin heureuse"};
 constexpr Caption kHappyDetail{"想いが届く結末", "Two hearts meet", "Zwei Herzen finden sich",
                                "Deux cœurs se trouvent"};
-constexpr Caption kNormal{"ノーマルエンド", "Normal ending", "Normales Ende", "Fin normale"};
 constexpr Caption kNormalDetail{"穏やかな結末", "A gentle close", "Ein sanfter Ausklang", "Une fin tout en douceur"};
 constexpr Caption kAfterTitle{"ルートクリア", "Route complete", "Route geschafft", "Route terminée"};
 constexpr Caption kPresents{"プレゼント", "Presents", "Geschenke", "Cadeaux"};
@@ -49,9 +48,9 @@ void BuildEventEndRoute(Object& screen) {
 
   const kit::Action addPoint = [&] { endings.AddPoint(); };
   endings.happy = ControlsOf(
-      BuildRouteCard(page, true, {kHappy, kHappyDetail, kTrustPoints, [&] { endings.DecideHappy(); }, addPoint}));
-  endings.normal = ControlsOf(
-      BuildRouteCard(page, false, {kNormal, kNormalDetail, kTrustPoints, [&] { endings.DecideNormal(); }, addPoint}));
+      BuildRouteCard(page, true, {kHappyEnding, kHappyDetail, kTrustPoints, [&] { endings.DecideHappy(); }, addPoint}));
+  endings.normal = ControlsOf(BuildRouteCard(
+      page, false, {kNormalEnding, kNormalDetail, kTrustPoints, [&] { endings.DecideNormal(); }, addPoint}));
   Button& play = kit::IconButton(page, "MiniGame", "extension", go::To(screen, "MiniGame"),
                                  at::BottomRight(kit::kMargin, kRouteCardHeight + 40, kit::kTouch, kit::kTouch),
                                  {.color = kit::kLeaf});

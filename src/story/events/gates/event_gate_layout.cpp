@@ -7,11 +7,11 @@ namespace orchard {
 namespace {
 
 constexpr Caption kMissionTitle{"イベントミッション", "Event mission", "Event-Mission", "Mission d’événement"};
-constexpr Caption kMissionMessage{"つづきを読むには、\n信頼度が必要です。", "The next chapter needs his trust.",
-                                  "Das nächste Kapitel braucht sein Vertrauen.", "La suite demande sa confiance."};
+constexpr Caption kMissionMessage{"つづきを読むには、\n信頼度が必要です。", "The next part needs his trust.",
+                                  "Der nächste Teil braucht sein Vertrauen.", "La suite demande sa confiance."};
 constexpr Caption kAffectionTitle{"好感度チェック", "A little closer", "Ein Stück näher", "Un peu plus près"};
-constexpr Caption kAffectionMessage{"つづきを読むには、好感度が必要です。", "The next chapter needs his affection.",
-                                    "Das nächste Kapitel braucht seine Zuneigung.", "La suite demande son affection."};
+constexpr Caption kAffectionMessage{"つづきを読むには、好感度が必要です。", "The next part needs his affection.",
+                                    "Der nächste Teil braucht seine Zuneigung.", "La suite demande son affection."};
 
 void Link(EventGate& gate, const GateCard& card) {
   gate.requiredValueText = card.required;

@@ -33,7 +33,7 @@ void EventData::SetScoreText() {
 void EventData::TextUpdate() {
   const auto* character = QARVMainSystem::GetEventCurrentCharacterData();
   if (!character) return;
-  routeText->text = FullName(character->lastName, character->firstName, "　");
+  routeText->text = WesternFullName(character->lastName, character->firstName);
   pointText->text = std::to_string(QARVMainSystem::GetEventCurrentMissionPoint());
 }
 

@@ -11,9 +11,9 @@ using namespace kit;
 
 constexpr Caption kMovieRoom{"上映室", "Movie room", "Kinozimmer", "Salle de projection"};
 constexpr Caption kOpening{"オープニング", "Opening", "Vorspann", "Générique"};
-constexpr Caption kInvitation{
-    "一度見たムービーを、ここでもう一度。", "A movie that you have seen can be watched again here.",
-    "Filme, die du gesehen hast, kannst du hier noch einmal ansehen.", "Revoyez ici les films que vous avez déjà vus."};
+constexpr Caption kInvitation{"一度見たムービーを、ここでもう一度。", "Watch the movies you have seen again here.",
+                              "Filme, die du gesehen hast, kannst du hier noch einmal ansehen.",
+                              "Revoyez ici les films que vous avez déjà vus."};
 constexpr const char* kOpeningMovie = "_jux_op";
 
 }  // namespace
