@@ -2,6 +2,7 @@
 
 #include "assets/asset_world.h"
 #include "assets/bundles/my_asset_bundle_manager.h"
+#include "assets/download/asset_cache.h"
 #include "core/config.h"
 #include "core/preference_keys.h"
 #include "engine/graphics/texture_storage.h"
@@ -113,7 +114,7 @@ TEST_F(Bundles, LoadsAreCountedOnEveryWayOutAndADamagedOneKeepsTheShippedCopy) {
 }
 
 // Bytes of a download are spoilt in the middle of one asset, its size and the bundle's directory unchanged: the
-// download goes, with the timestamps, and the pictures come from the shipped copy meanwhile.
+// download goes, noted to be fetched again, and the pictures come from the shipped copy meanwhile.
 TEST_F(Bundles, ADamagedAssetLetsItsDownloadGo) {
   const auto whole = [](const SpritePtr& sprite) {
     while (sprite && !sprite->texture->Ready()) Step();
@@ -140,9 +141,33 @@ TEST_F(Bundles, ADamagedAssetLetsItsDownloadGo) {
     EXPECT_FALSE(arrives());
     Registry::ForgetDamagedDownloads();
     EXPECT_FALSE(files::Exists(download));
-    EXPECT_FALSE(prefs::HasKey(keys::Timestamp("en")));
+    EXPECT_TRUE(RepairList().Holds(download));
+    EXPECT_TRUE(prefs::HasKey(keys::Timestamp("en")));
     EXPECT_FALSE(Registry::Registered(bundle));
     EXPECT_EQ(Width(Registry::GetAssetBundleUI("home")), 3);
+  }
+}
+
+// A download that is a whole bundle but whose list cannot be read is as damaged as one that fails its checksum: it
+// goes, noted to be fetched again, and the shipped copy serves at once.
+TEST_F(Bundles, AListOrManifestThatCannotBeReadLetsItsDownloadGo) {
+  Ship("assetbundlelist_android", List({{"bg01", "bg"}}));
+  Ship("bg_assetbundlemanifestlist_android", Zip({{"bg01.txt", "- Assets/bg/lake.png"}}));
+  Ship("bg01_android", Zip({{"lake.png", Png(1)}}));
+  const std::pair<const char*, std::string> cases[] = {
+      {"assetbundlelist", Zip({{"AssetBundleList.json", "<html><body>Bad Gateway</body></html>"}})},
+      {"assetbundlelist", Zip({{"AssetBundleList.json", R"({"list":[{"fileName":"bg01","category":"bg"})"}})},
+      {"bg_assetbundlemanifestlist",
+       Zip({{"bg01.txt", std::string("\xff\xd8\xff\xe0") + '\0' + "JFIF- Assets/x.png"}})},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(bytes);
+    const std::string download = Download(name, bytes);
+    Registry::CacheClear();
+    EXPECT_FALSE(files::Exists(download));
+    EXPECT_TRUE(RepairList().Holds(download));
+    EXPECT_EQ(Registry::assetBundleManifestDic_BG["bg01"], Registry::Names{"lake"});
+    EXPECT_EQ(Width(Registry::GetAssetBundleBG("lake")), 1);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/download/asset_cache.h"
+#include "assets/download/download_sizes.h"
 #include "core/preference_keys.h"
 #include "drive/sandbox.h"
 #include "engine/bundle_samples.h"
@@ -47,9 +48,24 @@ class DamagedDownload : public GameTest {
     return sprite->texture->GetStorage().area.Width() > 1;
   }
 
+  static int64_t BuiltSize(const std::string& asset) {
+    return files::Size(server::BuiltContentFolder() + "/server/assets/" + asset).value_or(0);
+  }
+  // From the title through a download whose question names `bytes` to the home screen.
+  void GoHomeAskedFor(int64_t bytes) {
+    game.UntilScreen("Top");
+    game.Tap("Start");
+    game.UntilVisible("Dialog/Yes");
+    EXPECT_THAT(game.TextOf("YesNoSmall/Body/Text"), testing::EndsWith(SizeText(bytes)));
+    game.Tap("Dialog/Yes");
+    game.UntilScreen("MyPage");
+    game.Settle();
+  }
+
   server::AccountEditor account = PrepareReturningPlayer(server);
 };
 
+// The next start fetches the damaged bundle alone, and asks for its size.
 TEST_F(DamagedDownload, APictureDamagedInTheCacheIsFetchedAgainByTheNextStart) {
   ZeroMiddleOf("ui02", "home_ren");
 
@@ -57,17 +73,38 @@ TEST_F(DamagedDownload, APictureDamagedInTheCacheIsFetchedAgainByTheNextStart) {
   ASSERT_EQ(damaged.status, 0) << damaged.output;
   EXPECT_THAT(damaged.output, testing::HasSubstr("is damaged; it is deleted and will be downloaded again"));
   EXPECT_FALSE(files::Exists(CacheFileOf("ui02")));
-  for (const char* key : keys::kTimestamps) EXPECT_FALSE(prefs::HasKey(key)) << key;
 
   server.ClearRequests();
   game.Launch();
-  GoHome(game);
+  GoHomeAskedFor(BuiltSize("ui02"));
   EXPECT_THAT(server.Requests("assets/ui02"), testing::SizeIs(1));
+  EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(1));
   EXPECT_EQ(game.Find("MyPage/Page/Character").Get<Image>()->sprite->name, "home_ren");
   EXPECT_TRUE(ShowsWhole("MyPage/Page/Character"));
   EXPECT_TRUE(ShowsWhole("MyPage/Page/Banners/Window/Picture"));
   EXPECT_TRUE(ShowsWhole("MyPage/Page/LinkBanners/Window/Picture"));
   EXPECT_FALSE(Logged("is damaged"));
+}
+
+// A bundle list that came whole but cannot be read, as a faulty server leaves it, goes at the launch; the download of
+// the same start fetches it, and nothing else, and the home screen is whole. The next start has nothing to mend.
+TEST_F(DamagedDownload, ABundleListThatCannotBeReadIsFetchedAgainAtOnce) {
+  const std::string list = CacheFileOf("assetbundlelist_android");
+  ASSERT_TRUE(files::Write(list, test::Zip({{"AssetBundleList.json", "<html><body>Bad Gateway</body></html>"}})));
+
+  game.Launch();
+  GoHomeAskedFor(BuiltSize("assetbundlelist_android"));
+  EXPECT_TRUE(Logged("holds no readable bundle list"));
+  EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(1));
+  EXPECT_THAT(server.Requests("assets/assetbundlelist_android"), testing::SizeIs(1));
+  EXPECT_TRUE(ShowsWhole("MyPage/Page/Character"));
+  EXPECT_TRUE(ShowsWhole("MyPage/Page/Banners/Window/Picture"));
+
+  server.ClearRequests();
+  const DriveResult next = Drive(home.Path(), "home\nwait 60\n");
+  ASSERT_EQ(next.status, 0) << next.output;
+  EXPECT_THAT(next.output, testing::Not(testing::HasSubstr("readable")));
+  EXPECT_THAT(server.Requests("assets/*"), testing::IsEmpty());
 }
 
 // A picture that came whole but is no picture is not fetched again by itself; the player clears the cache, and the

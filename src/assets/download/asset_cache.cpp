@@ -1,5 +1,7 @@
 #include "assets/download/asset_cache.h"
 
+#include <algorithm>
+
 #include "assets/files/encrypt_decrypt.h"
 #include "core/preference_keys.h"
 #include "engine/base/log.h"
@@ -13,8 +15,11 @@ namespace {
 
 constexpr std::string_view kPassing = ".partial-";
 
-// Dotted, so that it never meets a cache name, which is Base64.
+constexpr std::string_view kLanguages[] = {"ja", "en", "de", "fr"};
+
+// Dotted, so that they never meet a cache name, which is Base64.
 std::string RecordFile() { return CacheFolder() + "/.download-record"; }
+std::string RepairFile() { return CacheFolder() + "/.repairs"; }
 
 }  // namespace
 
@@ -42,9 +47,59 @@ std::string PassingFileOf(const std::string& cacheFile) {
 void ForgetDamagedDownload(const std::string& path) {
   if (!IsInCache(path) || !files::Exists(path)) return;
   log::Warning("The downloaded file {} is damaged; it is deleted and will be downloaded again", path);
+  // Noted before the file goes, so that a kill between the two leaves it to be fetched again.
+  if (!RepairList::Add(path)) {
+    // Without the note, every list is asked for from the start.
+    for (const char* key : keys::kTimestamps) prefs::DeleteKey(key);
+    prefs::SaveNow();
+  }
   files::Delete(path);
-  for (const char* key : keys::kTimestamps) prefs::DeleteKey(key);
-  prefs::Save();
+}
+
+RepairList::RepairList() {
+  for (const std::string& line : SplitLines(files::Read(RepairFile()).value_or(""))) {
+    std::vector<std::string> words = Split(line, ' ');
+    if (words.size() < 2) continue;
+    languagesOf_[words.front()].insert(words.begin() + 1, words.end());
+  }
+}
+
+bool RepairList::Concerns(std::string_view language) const {
+  return std::ranges::any_of(languagesOf_,
+                             [&](const auto& entry) { return entry.second.contains(std::string(language)); });
+}
+
+bool RepairList::Holds(const std::string& cacheFile) const { return languagesOf_.contains(FileName(cacheFile)); }
+
+void RepairList::Listed(std::string_view language, const std::set<std::string>& cacheFiles) {
+  bool changed = false;
+  for (auto entry = languagesOf_.begin(); entry != languagesOf_.end();) {
+    if (!cacheFiles.contains(entry->first) && entry->second.erase(std::string(language))) changed = true;
+    entry = entry->second.empty() ? languagesOf_.erase(entry) : std::next(entry);
+  }
+  if (changed) Save();
+}
+
+void RepairList::Repaired(const std::string& cacheFile) {
+  RepairList list;
+  if (list.languagesOf_.erase(FileName(cacheFile))) list.Save();
+}
+
+bool RepairList::Add(const std::string& cacheFile) {
+  RepairList list;
+  list.languagesOf_[FileName(cacheFile)] = {std::begin(kLanguages), std::end(kLanguages)};
+  return list.Save();
+}
+
+bool RepairList::Save() const {
+  if (languagesOf_.empty()) return files::Delete(RepairFile());
+  std::string text;
+  for (const auto& [file, languages] : languagesOf_) {
+    text += file;
+    for (const std::string& language : languages) text += " " + language;
+    text += "\n";
+  }
+  return files::Write(RepairFile(), text);
 }
 
 DownloadRecord::DownloadRecord(std::string list) : list_(std::move(list)) {

@@ -15,9 +15,19 @@ struct DownloadPacing {
   int requestsPerMinute = 12;
 };
 
-// Ordered so that the greater is the one the player is told about: the one they can best act on. A cache folder that
-// takes no file at all goes before a lack of room, which making room would not mend.
-enum class Trouble { kNone, kNoConnection, kIncomplete, kRefused, kNoSpace, kCannotWrite, kNotAllowedToWrite };
+// Ordered so that the greater is the one the player is told about: the one they can best act on. What making room
+// would not mend goes before a lack of room: a limit on the size of the files that the game may write, and a cache
+// folder that takes no file at all.
+enum class Trouble {
+  kNone,
+  kNoConnection,
+  kIncomplete,
+  kRefused,
+  kNoSpace,
+  kFileTooLarge,
+  kCannotWrite,
+  kNotAllowedToWrite
+};
 
 // The pause after `failures` failures in a row, from 1.
 float PauseAfter(int failures, const DownloadPacing& pacing);

@@ -46,8 +46,9 @@ struct HttpResponse {
   std::string error;
   // The server's certificate was refused; `error` says why.
   bool untrusted = false;
-  // The answer's bytes could not be written to the download's file.
+  // The answer's bytes could not be written to the download's file, for the reason in `storeError` (an errno value).
   bool unstored = false;
+  int storeError = 0;
 };
 
 struct HttpLimits {
