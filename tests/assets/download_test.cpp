@@ -325,7 +325,7 @@ TEST_F(Download, ADiskThatFillsUpOnTheWayIsToldToo) {
   ExpectComplete();
 }
 
-constexpr const char* kSizeLimit = "The system limits the size of the files that the game may write,";
+constexpr const char* kSizeLimit = "The system limits the size of the files";
 
 // Needs no file system of its own: the process may write no file longer than a limit, so the disk takes no more
 // bytes while it still reports room. That is no lack of room, and trying again would meet the same limit.
@@ -479,6 +479,39 @@ TEST_F(Download, ADamagedBundleIsDeletedAndFetchedAgainByTheNextDownload) {
   game.UntilScreen("MyPage");
   EXPECT_THAT(server.Requests("asset/get"), testing::SizeIs(1));
   EXPECT_THAT(server.Requests("assets/*"), testing::IsEmpty());
+}
+
+// A damaged file that one language's whole list does not hold is of another language, and waits for that one.
+TEST_F(Download, ADamagedFileOfAnotherLanguageIsFetchedAgainInThatLanguage) {
+  OpenQuestion();
+  game.Tap("Dialog/Yes");
+  ExpectComplete();
+  Config::languageType = Config::kGerman;
+  Ask();
+  const int64_t size = SizeOf("banner01_de_android");
+  game.Tap("Dialog/Yes");
+  game.UntilScreen("MyPage");
+  ForgetDamagedDownload(CacheFileOf("banner01_de_android"));
+
+  Config::languageType = Config::kEnglish;
+  for (const size_t lists : {2, 1}) {
+    server.ClearRequests();
+    screens::Load("DownloadAssets");
+    game.Wait();
+    game.UntilScreen("MyPage");
+    EXPECT_THAT(server.Requests("asset/get"), testing::SizeIs(lists));
+    EXPECT_THAT(server.Requests("assets/*"), testing::IsEmpty());
+  }
+
+  Config::languageType = Config::kGerman;
+  server.ClearRequests();
+  screens::Load("DownloadAssets");
+  ExpectAskedFor(size);
+  game.Tap("Dialog/Yes");
+  game.UntilScreen("MyPage");
+  EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(1));
+  EXPECT_TRUE(files::Exists(CacheFileOf("banner01_de_android")));
+  EXPECT_FALSE(files::Exists(CacheFolder() + "/.repairs"));
 }
 
 TEST_F(Download, ALocalAddressIsNeverRead) {

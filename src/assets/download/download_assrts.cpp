@@ -133,14 +133,27 @@ Routine<> DownloadAssrts::DownloadList(QARVMainSystem::AssetGet list) {
   record.emplace(Config::LanguageCode() + " " + list.timestamp);
   std::erase_if(assets,
                 [&](const Assets& asset) { return record->HasWhole(CacheFileOf(asset.assetID), asset.fileSize); });
-  for (const Assets& asset : assets) fileSize_total += asset.fileSize;
-
-  downloadLayer->SetActive(true);
-  if (!assets.empty() && !co_await MyDialog::shared->ShowDialogYESNO(SizeQuestion(fileSize_total), "Download file",
-                                                                     MyDialog::POPSIZE::SS, {34, 1, 36, 1})) {
-    co_return RequestQuit();
+  if (!assets.empty()) {
+    for (const Assets& asset : assets) fileSize_total += asset.fileSize;
+    downloadLayer->SetActive(true);
+    if (!co_await MyDialog::shared->ShowDialogYESNO(SizeQuestion(fileSize_total), "Download file",
+                                                    MyDialog::POPSIZE::SS, {34, 1, 36, 1})) {
+      co_return RequestQuit();
+    }
+    loadingLayer->SetActive(true);
+    if (!co_await FetchAll()) {
+      screens::LoadAsync("Top");
+      co_return;
+    }
   }
-  loadingLayer->SetActive(true);
+  record->Finish();
+  // With the old timestamp, the next visit is offered what was skipped again.
+  if (whole) prefs::SetString(TimestampKey(), list.timestamp);
+  prefs::Save();
+  screens::LoadAsync("Loading");
+}
+
+Routine<bool> DownloadAssrts::FetchAll() {
   requestWindows.assign(assets.size(), {});
   downloaded_bytes.assign(assets.size(), 0);
   while (true) {
@@ -158,18 +171,12 @@ Routine<> DownloadAssrts::DownloadList(QARVMainSystem::AssetGet list) {
     if (stopped == Trouble::kNone) {
       stopped = FreeSpace() < BytesMissing() ? Trouble::kNoSpace : co_await StartGetObjectRoutine(std::move(missing));
     }
-    if (stopped == Trouble::kNone) break;
+    if (stopped == Trouble::kNone) co_return true;
     if (!co_await MyDialog::shared->ShowDialogRETRY(TroubleText(stopped, BytesMissing(), FreeSpace()),
                                                     TroubleTitle())) {
-      screens::LoadAsync("Top");
-      co_return;
+      co_return false;
     }
   }
-  record->Finish();
-  // With the old timestamp, the next visit is offered what was skipped again.
-  if (whole) prefs::SetString(TimestampKey(), list.timestamp);
-  prefs::Save();
-  screens::LoadAsync("Loading");
 }
 
 Routine<Trouble> DownloadAssrts::StartGetObjectRoutine(std::vector<size_t> missing) {

@@ -27,14 +27,15 @@ constexpr Caption kNoSpace{
     "réessayez."};
 // The system's limit on a file's size, or the file system's own: no room that the player makes would hold the file.
 constexpr Caption kFileTooLarge{
-    "ゲームが書き込めるファイルの大きさが\nシステムで制限されていて、\nダウンロードするファイルが入りません。\n制限を外"
-    "してから、"
-    "もう一度お試しください。",
-    "The system limits the size of the files that the game may write,\nand a file of the download is larger.\nPlease "
-    "lift the limit and try again.",
-    "Das System begrenzt die Größe der Dateien, die das Spiel schreiben darf,\nund eine Datei des Downloads ist "
-    "größer.\nBitte hebe die Grenze auf und versuche es noch einmal.",
-    "Le système limite la taille des fichiers que le jeu peut écrire,\net un fichier du téléchargement est plus "
+    "ゲームが書き込めるファイルの大きさが\nシステムで制限されていて、\nダウンロードするファイルが\nその制限を超えていま"
+    "す。\n"
+    "制限を外してから、もう一度お試しください。",
+    "The system limits the size of the files\nthat the game may write,\nand a file of the download is larger.\nPlease "
+    "lift "
+    "the limit and try again.",
+    "Das System begrenzt die Größe der Dateien,\ndie das Spiel schreiben darf,\nund eine Datei des Downloads ist "
+    "größer.\nBitte hebe die Grenze auf\nund versuche es noch einmal.",
+    "Le système limite la taille des fichiers\nque le jeu peut écrire, et un fichier\ndu téléchargement est plus "
     "grand.\nLevez cette limite, puis réessayez."};
 constexpr Caption kRefused{"サーバーがファイルの送信を断りました。\n時間をおいて、もう一度お試しください。",
                            "The server refused to send a file.\nPlease try again later.",
