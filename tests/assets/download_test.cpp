@@ -91,6 +91,15 @@ class Download : public FlowTest {
     game.UntilVisible("Dialog/Yes");
     EXPECT_THAT(game.TextOf("YesNoSmall/Body/Text"), testing::EndsWith(SizeText(bytes)));
   }
+  // A visit that asks for so many asset lists and finds nothing to fetch.
+  void ExpectNothingFetched(size_t lists) {
+    server.ClearRequests();
+    screens::Load("DownloadAssets");
+    game.Wait();
+    game.UntilScreen("MyPage");
+    EXPECT_THAT(server.Requests("asset/get"), testing::SizeIs(lists));
+    EXPECT_THAT(server.Requests("assets/*"), testing::IsEmpty());
+  }
   static int64_t SizeOf(const std::string& assetID) {
     for (const auto& asset : QARVMainSystem::assetGet->assets) {
       if (asset.assetID == assetID) return asset.fileSize;
@@ -472,13 +481,8 @@ TEST_F(Download, ADamagedBundleIsDeletedAndFetchedAgainByTheNextDownload) {
   EXPECT_EQ(prefs::GetString(kKey), timestamp);
   EXPECT_FALSE(RepairList().Concerns("en"));
 
-  // Repaired for good: the next visit asks only for what changed, and fetches nothing.
-  server.ClearRequests();
-  screens::Load("DownloadAssets");
-  game.Wait();
-  game.UntilScreen("MyPage");
-  EXPECT_THAT(server.Requests("asset/get"), testing::SizeIs(1));
-  EXPECT_THAT(server.Requests("assets/*"), testing::IsEmpty());
+  // Repaired for good: the next visit asks only for what changed.
+  ExpectNothingFetched(1);
 }
 
 // A damaged file that one language's whole list does not hold is of another language, and waits for that one.
@@ -494,14 +498,8 @@ TEST_F(Download, ADamagedFileOfAnotherLanguageIsFetchedAgainInThatLanguage) {
   ForgetDamagedDownload(CacheFileOf("banner01_de_android"));
 
   Config::languageType = Config::kEnglish;
-  for (const size_t lists : {2, 1}) {
-    server.ClearRequests();
-    screens::Load("DownloadAssets");
-    game.Wait();
-    game.UntilScreen("MyPage");
-    EXPECT_THAT(server.Requests("asset/get"), testing::SizeIs(lists));
-    EXPECT_THAT(server.Requests("assets/*"), testing::IsEmpty());
-  }
+  ExpectNothingFetched(2);
+  ExpectNothingFetched(1);
 
   Config::languageType = Config::kGerman;
   server.ClearRequests();
