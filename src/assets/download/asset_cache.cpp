@@ -72,12 +72,13 @@ bool RepairList::Concerns(std::string_view language) const {
 bool RepairList::Holds(const std::string& cacheFile) const { return languagesOf_.contains(FileName(cacheFile)); }
 
 void RepairList::Listed(std::string_view language, const std::set<std::string>& cacheFiles) {
+  RepairList list;
   bool changed = false;
-  for (auto entry = languagesOf_.begin(); entry != languagesOf_.end();) {
+  for (auto entry = list.languagesOf_.begin(); entry != list.languagesOf_.end();) {
     if (!cacheFiles.contains(entry->first) && entry->second.erase(std::string(language))) changed = true;
-    entry = entry->second.empty() ? languagesOf_.erase(entry) : std::next(entry);
+    entry = entry->second.empty() ? list.languagesOf_.erase(entry) : std::next(entry);
   }
-  if (changed) Save();
+  if (changed) list.Save();
 }
 
 void RepairList::Repaired(const std::string& cacheFile) {

@@ -32,8 +32,9 @@ class RepairList {
   // Whether a download in the language is to look for damaged files in its whole list.
   bool Concerns(std::string_view language) const;
   bool Holds(const std::string& cacheFile) const;
+  // Each changes the list as it lies in the cache now.
   // The whole list of the language names these files; the others are none of its concern.
-  void Listed(std::string_view language, const std::set<std::string>& cacheFiles);
+  static void Listed(std::string_view language, const std::set<std::string>& cacheFiles);
   // The file is whole again, for every language.
   static void Repaired(const std::string& cacheFile);
   // False when it cannot be kept.

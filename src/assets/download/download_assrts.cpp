@@ -55,18 +55,18 @@ std::set<std::string> CacheFilesOf(const QARVMainSystem::AssetGet& list) {
 Routine<std::optional<QARVMainSystem::AssetGet>> FetchAssetLists() {
   const std::string language = Config::LanguageCode();
   const std::string timestamp = prefs::GetString(TimestampKey());
-  RepairList repairs;
   std::vector<Assets> again;
-  if (repairs.Concerns(language) && !timestamp.empty()) {
+  if (RepairList().Concerns(language) && !timestamp.empty()) {
     if (!co_await FetchAssetList("")) co_return std::nullopt;
+    const RepairList repairs;  // with what was found damaged while the list came
     for (const Assets& asset : QARVMainSystem::assetGet->assets) {
       if (repairs.Holds(CacheFileOf(asset.assetID))) again.push_back(asset);
     }
-    repairs.Listed(language, CacheFilesOf(*QARVMainSystem::assetGet));
+    RepairList::Listed(language, CacheFilesOf(*QARVMainSystem::assetGet));
   }
   if (!co_await FetchAssetList(timestamp)) co_return std::nullopt;
   QARVMainSystem::AssetGet list = *QARVMainSystem::assetGet;
-  if (timestamp.empty()) repairs.Listed(language, CacheFilesOf(list));
+  if (timestamp.empty()) RepairList::Listed(language, CacheFilesOf(list));
   const std::set<std::string> changed = CacheFilesOf(list);
   for (const Assets& asset : again) {
     if (!changed.contains(FileName(CacheFileOf(asset.assetID)))) list.assets.push_back(asset);
