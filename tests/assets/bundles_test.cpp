@@ -171,6 +171,28 @@ TEST_F(Bundles, AListOrManifestThatCannotBeReadLetsItsDownloadGo) {
   }
 }
 
+// Without a note of the repair, every list is asked for from the start; when even that cannot be saved, the file stays
+// until it can, since a file that went unnoted would never be fetched again.
+TEST_F(Bundles, ADamagedDownloadThatCannotBeNotedLeavesNoGap) {
+  const std::tuple<const char*, std::string, bool> cases[] = {
+      {"no note", folders::Data() + "/Cache/.repairs", false},
+      {"nothing saved", home.Path(), true},
+  };
+  for (const auto& [what, refused, stays] : cases) {
+    SCOPED_TRACE(what);
+    const std::string download = Download("bg01", "not a bundle");
+    prefs::SetString(keys::Timestamp("en"), "2026-01-01 00:00:00");
+    ASSERT_TRUE(prefs::SaveNow());
+    files::Simulate({.folder = refused, .onWrite = ENOSPC});
+    ForgetDamagedDownload(download);
+    files::Simulate({});
+    EXPECT_EQ(files::Exists(download), stays);
+    EXPECT_FALSE(RepairList().Holds(download));
+    prefs::Reload();
+    EXPECT_EQ(prefs::HasKey(keys::Timestamp("en")), stays);
+  }
+}
+
 TEST_F(Bundles, NamesThatLeaveTheirFolderAreNotFound) {
   const std::string outside = Put(folders::Content() + "/secret_android", Zip({{"key.png", Png(1)}}));
   Download("secret", Zip({{"key.png", Png(2)}}));

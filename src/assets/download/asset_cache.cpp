@@ -46,13 +46,15 @@ std::string PassingFileOf(const std::string& cacheFile) {
 
 void ForgetDamagedDownload(const std::string& path) {
   if (!IsInCache(path) || !files::Exists(path)) return;
-  log::Warning("The downloaded file {} is damaged; it is deleted and will be downloaded again", path);
-  // Noted before the file goes, so that a kill between the two leaves it to be fetched again.
+  // Noted before the file goes: a file deleted while nothing says so would never be fetched again.
   if (!RepairList::Add(path)) {
     // Without the note, every list is asked for from the start.
     for (const char* key : keys::kTimestamps) prefs::DeleteKey(key);
-    prefs::SaveNow();
+    if (!prefs::SaveNow()) {
+      return log::Warning("The downloaded file {} is damaged; it stays until the device can save", path);
+    }
   }
+  log::Warning("The downloaded file {} is damaged; it is deleted and will be downloaded again", path);
   files::Delete(path);
 }
 
