@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/download/asset_cache.h"
 #include "assets/download/download_sizes.h"
 #include "core/preference_keys.h"
@@ -99,6 +100,7 @@ TEST_F(DamagedDownload, ABundleListThatCannotBeReadIsFetchedAgainAtOnce) {
   EXPECT_THAT(server.Requests("assets/assetbundlelist_android"), testing::SizeIs(1));
   EXPECT_TRUE(ShowsWhole("MyPage/Page/Character"));
   EXPECT_TRUE(ShowsWhole("MyPage/Page/Banners/Window/Picture"));
+  EXPECT_TRUE(MyAssetBundleManager::GetAssetBundleBG("bg_lake"));
 
   server.ClearRequests();
   const DriveResult next = Drive(home.Path(), "home\nwait 60\n");
