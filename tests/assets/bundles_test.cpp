@@ -172,22 +172,28 @@ TEST_F(Bundles, AListOrManifestThatCannotBeReadLetsItsDownloadGo) {
 }
 
 // Without a note of the repair, every list is asked for from the start; when even that cannot be saved, the file stays
-// until it can, since a file that went unnoted would never be fetched again.
+// until it can, since a file that went unnoted would never be fetched again. A note that cannot be read is kept as it
+// lies, for the files that it names.
 TEST_F(Bundles, ADamagedDownloadThatCannotBeNotedLeavesNoGap) {
-  const std::tuple<const char*, std::string, bool> cases[] = {
-      {"no note", folders::Data() + "/Cache/.repairs", false},
-      {"nothing saved", home.Path(), true},
+  const std::string notes = folders::Data() + "/Cache/.repairs";
+  const std::tuple<const char*, files::Fault, bool> cases[] = {
+      {"no note", {.folder = notes, .onWrite = ENOSPC}, false},
+      {"a note that cannot be read", {.folder = notes, .onRead = EIO}, false},
+      {"nothing saved", {.folder = home.Path(), .onWrite = ENOSPC}, true},
   };
-  for (const auto& [what, refused, stays] : cases) {
+  const std::string earlier = Download("bg02", "not a bundle");
+  ForgetDamagedDownload(earlier);
+  for (const auto& [what, fault, stays] : cases) {
     SCOPED_TRACE(what);
     const std::string download = Download("bg01", "not a bundle");
     prefs::SetString(keys::Timestamp("en"), "2026-01-01 00:00:00");
     ASSERT_TRUE(prefs::SaveNow());
-    files::Simulate({.folder = refused, .onWrite = ENOSPC});
+    files::Simulate(fault);
     ForgetDamagedDownload(download);
     files::Simulate({});
     EXPECT_EQ(files::Exists(download), stays);
     EXPECT_FALSE(RepairList().Holds(download));
+    EXPECT_TRUE(RepairList().Holds(earlier));
     prefs::Reload();
     EXPECT_EQ(prefs::HasKey(keys::Timestamp("en")), stays);
   }

@@ -1,6 +1,7 @@
 #include "assets/download/asset_cache.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "assets/files/encrypt_decrypt.h"
 #include "core/preference_keys.h"
@@ -59,7 +60,10 @@ void ForgetDamagedDownload(const std::string& path) {
 }
 
 RepairList::RepairList() {
-  for (const std::string& line : SplitLines(files::Read(RepairFile()).value_or(""))) {
+  const std::optional<std::string> text = files::Read(RepairFile());
+  // One that lies there but cannot be read is never written over: the files it names would be forgotten.
+  writable_ = text || !files::Exists(RepairFile());
+  for (const std::string& line : SplitLines(text.value_or(""))) {
     std::vector<std::string> words = Split(line, ' ');
     if (words.size() < 2) continue;
     languagesOf_[words.front()].insert(words.begin() + 1, words.end());
@@ -95,6 +99,7 @@ bool RepairList::Add(const std::string& cacheFile) {
 }
 
 bool RepairList::Save() const {
+  if (!writable_) return false;
   if (languagesOf_.empty()) return files::Delete(RepairFile());
   std::string text;
   for (const auto& [file, languages] : languagesOf_) {

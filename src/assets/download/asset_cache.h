@@ -44,6 +44,7 @@ class RepairList {
   bool Save() const;
 
   std::map<std::string, std::set<std::string>> languagesOf_;  // a file's name to the languages still to look for it
+  bool writable_ = true;
 };
 
 // The files of one asset list that are already whole in the cache. It lasts, beside them, until that list is complete,
