@@ -485,6 +485,27 @@ TEST_F(Download, ADamagedBundleIsDeletedAndFetchedAgainByTheNextDownload) {
   ExpectNothingFetched(1);
 }
 
+// A kill between the note and the delete leaves the damaged file where it lay: the note alone has it fetched again.
+TEST_F(Download, ADamagedFileThatOutlivedItsNoteIsFetchedAgain) {
+  OpenQuestion();
+  game.Tap("Dialog/Yes");
+  ExpectComplete();
+  const int64_t size = SizeOf("bgm01_android");
+  const std::string music = CacheFileOf("bgm01_android");
+  ASSERT_TRUE(RepairList::Add(music));
+  files::Write(music, "not a bundle");
+
+  server.ClearRequests();
+  screens::Load("DownloadAssets");
+  ExpectAskedFor(size);
+  game.Tap("Dialog/Yes");
+  game.UntilScreen("MyPage");
+  EXPECT_THAT(server.Requests("assets/bgm01_android"), testing::SizeIs(1));
+  EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(1));
+  EXPECT_NE(Bundle::Open(music), nullptr);
+  EXPECT_FALSE(RepairList().Concerns("en"));
+}
+
 // A damaged file that one language's whole list does not hold is of another language, and waits for that one.
 TEST_F(Download, ADamagedFileOfAnotherLanguageIsFetchedAgainInThatLanguage) {
   OpenQuestion();
