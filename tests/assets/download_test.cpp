@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "assets/download/asset_cache.h"
 #include "assets/download/download_assrts.h"
@@ -455,7 +456,8 @@ TEST_F(Download, AFileOfAnEarlierListIsFetchedAgainHoweverWholeItLooks) {
   EXPECT_EQ(server.Requests("files/*").size(), 2);
 }
 
-// The repair fetches the damaged file alone, and asks for its size; the timestamps stay.
+// The repair fetches the damaged file alone, and asks for its size; the timestamps stay. The file has gone when the
+// loading found it damaged; a kill between the note and the delete leaves it where it lay, and the note alone counts.
 TEST_F(Download, ADamagedBundleIsDeletedAndFetchedAgainByTheNextDownload) {
   OpenQuestion();
   game.Tap("Dialog/Yes");
@@ -463,47 +465,40 @@ TEST_F(Download, ADamagedBundleIsDeletedAndFetchedAgainByTheNextDownload) {
   const std::string timestamp = prefs::GetString(kKey);
   const int64_t size = SizeOf("bgm01_android");
   const std::string music = CacheFileOf("bgm01_android");
-  files::Write(music, "not a bundle");
-  screens::Load("DownloadAssets");
-  game.Wait();
-  game.UntilScreen("MyPage");
-  EXPECT_FALSE(files::Exists(music));
-  EXPECT_EQ(prefs::GetString(kKey), timestamp);
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"found by the loading",
+       [&] {
+         files::Write(music, "not a bundle");
+         screens::Load("DownloadAssets");
+         game.Wait();
+         game.UntilScreen("MyPage");
+         EXPECT_FALSE(files::Exists(music));
+       }},
+      {"noted, then killed before the delete",
+       [&] {
+         ASSERT_TRUE(RepairList::Add(music));
+         files::Write(music, "not a bundle");
+       }},
+  };
+  for (const auto& [how, damage] : cases) {
+    SCOPED_TRACE(how);
+    damage();
+    EXPECT_EQ(prefs::GetString(kKey), timestamp);
 
-  server.ClearRequests();
-  screens::Load("DownloadAssets");
-  ExpectAskedFor(size);
-  game.Tap("Dialog/Yes");
-  game.UntilScreen("MyPage");
-  EXPECT_THAT(server.Requests("assets/bgm01_android"), testing::SizeIs(1));
-  EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(1));
-  EXPECT_NE(Bundle::Open(music), nullptr);
-  EXPECT_EQ(prefs::GetString(kKey), timestamp);
-  EXPECT_FALSE(RepairList().Concerns("en"));
+    server.ClearRequests();
+    screens::Load("DownloadAssets");
+    ExpectAskedFor(size);
+    game.Tap("Dialog/Yes");
+    game.UntilScreen("MyPage");
+    EXPECT_THAT(server.Requests("assets/bgm01_android"), testing::SizeIs(1));
+    EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(1));
+    EXPECT_NE(Bundle::Open(music), nullptr);
+    EXPECT_EQ(prefs::GetString(kKey), timestamp);
+    EXPECT_FALSE(RepairList().Concerns("en"));
 
-  // Repaired for good: the next visit asks only for what changed.
-  ExpectNothingFetched(1);
-}
-
-// A kill between the note and the delete leaves the damaged file where it lay: the note alone has it fetched again.
-TEST_F(Download, ADamagedFileThatOutlivedItsNoteIsFetchedAgain) {
-  OpenQuestion();
-  game.Tap("Dialog/Yes");
-  ExpectComplete();
-  const int64_t size = SizeOf("bgm01_android");
-  const std::string music = CacheFileOf("bgm01_android");
-  ASSERT_TRUE(RepairList::Add(music));
-  files::Write(music, "not a bundle");
-
-  server.ClearRequests();
-  screens::Load("DownloadAssets");
-  ExpectAskedFor(size);
-  game.Tap("Dialog/Yes");
-  game.UntilScreen("MyPage");
-  EXPECT_THAT(server.Requests("assets/bgm01_android"), testing::SizeIs(1));
-  EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(1));
-  EXPECT_NE(Bundle::Open(music), nullptr);
-  EXPECT_FALSE(RepairList().Concerns("en"));
+    // Repaired for good: the next visit asks only for what changed.
+    ExpectNothingFetched(1);
+  }
 }
 
 // A damaged file that one language's whole list does not hold is of another language, and waits for that one.
