@@ -154,20 +154,28 @@ TEST_F(Bundles, AListOrManifestThatCannotBeReadLetsItsDownloadGo) {
   Ship("assetbundlelist_android", List({{"bg01", "bg"}}));
   Ship("bg_assetbundlemanifestlist_android", Zip({{"bg01.txt", "- Assets/bg/lake.png"}}));
   Ship("bg01_android", Zip({{"lake.png", Png(1)}}));
-  const std::pair<const char*, std::string> cases[] = {
-      {"assetbundlelist", Zip({{"AssetBundleList.json", "<html><body>Bad Gateway</body></html>"}})},
-      {"assetbundlelist", Zip({{"AssetBundleList.json", R"({"list":[{"fileName":"bg01","category":"bg"})"}})},
-      {"bg_assetbundlemanifestlist",
+  const std::tuple<const char*, const char*, std::string> cases[] = {
+      {"a page for a list", "assetbundlelist",
+       Zip({{"AssetBundleList.json", "<html><body>Bad Gateway</body></html>"}})},
+      {"a list cut short", "assetbundlelist",
+       Zip({{"AssetBundleList.json", R"({"list":[{"fileName":"bg01","category":"bg"})"}})},
+      {"a picture for a manifest", "bg_assetbundlemanifestlist",
        Zip({{"bg01.txt", std::string("\xff\xd8\xff\xe0") + '\0' + "JFIF- Assets/x.png"}})},
   };
-  for (const auto& [name, bytes] : cases) {
-    SCOPED_TRACE(bytes);
-    const std::string download = Download(name, bytes);
-    Registry::CacheClear();
-    EXPECT_FALSE(files::Exists(download));
-    EXPECT_TRUE(RepairList().Holds(download));
-    EXPECT_EQ(Registry::assetBundleManifestDic_BG["bg01"], Registry::Names{"lake"});
-    EXPECT_EQ(Width(Registry::GetAssetBundleBG("lake")), 1);
+  for (const auto& [what, name, bytes] : cases) {
+    // A device that cannot save keeps the download, and the shipped copy serves all the same.
+    for (const bool saves : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}{}", what, saves ? "" : ", on a device that cannot save"));
+      files::Delete(CacheFolder() + "/.repairs");
+      const std::string download = Download(name, bytes);
+      if (!saves) files::Simulate({.folder = home.Path(), .onWrite = ENOSPC});
+      Registry::CacheClear();
+      files::Simulate({});
+      EXPECT_EQ(files::Exists(download), !saves);
+      EXPECT_EQ(RepairList().Holds(download), saves);
+      EXPECT_EQ(Registry::assetBundleManifestDic_BG["bg01"], Registry::Names{"lake"});
+      EXPECT_EQ(Width(Registry::GetAssetBundleBG("lake")), 1);
+    }
   }
 }
 

@@ -68,8 +68,8 @@ bool ReadFrom(const ManifestList& list, const BundleFile& file) {
 
 void Read(const ManifestList& list) {
   const BundleFile file = *FindBundle(list.bundle, Registry::addStrLIST);
-  // A damaged download has gone: the shipped copy serves until it is fetched again.
-  if (!ReadFrom(list, file) && IsInCache(file.path)) ReadFrom(list, *FindBundle(list.bundle, Registry::addStrLIST));
+  // The shipped copy serves until a damaged download is fetched again.
+  if (!ReadFrom(list, file) && IsInCache(file.path)) ReadFrom(list, *ShippedBundle(list.bundle, Registry::addStrLIST));
 }
 
 Routine<> ReadInOneFrame(ManifestList list) {

@@ -142,8 +142,8 @@ void MyAssetBundleManager::LoadInitialAssetBundle() {
 
 void MyAssetBundleManager::AssetBundleListLoad() {
   const BundleFile file = *FindBundle(kListBundle, addStrLIST);
-  // A damaged download has gone: the shipped list serves until it is fetched again.
-  if (!ReadBundleList(file) && IsInCache(file.path)) ReadBundleList(*FindBundle(kListBundle, addStrLIST));
+  // The shipped list serves until a damaged download is fetched again.
+  if (!ReadBundleList(file) && IsInCache(file.path)) ReadBundleList(*ShippedBundle(kListBundle, addStrLIST));
 }
 
 Routine<> MyAssetBundleManager::AssetBundleListLoadAsync() {
