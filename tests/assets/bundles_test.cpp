@@ -2,6 +2,7 @@
 
 #include "assets/asset_world.h"
 #include "assets/bundles/my_asset_bundle_manager.h"
+#include "assets/download/asset_cache.h"
 #include "core/config.h"
 #include "core/preference_keys.h"
 #include "engine/graphics/texture_storage.h"
@@ -113,7 +114,7 @@ TEST_F(Bundles, LoadsAreCountedOnEveryWayOutAndADamagedOneKeepsTheShippedCopy) {
 }
 
 // Bytes of a download are spoilt in the middle of one asset, its size and the bundle's directory unchanged: the
-// download goes, with the timestamps, and the pictures come from the shipped copy meanwhile.
+// download goes, noted to be fetched again, and the pictures come from the shipped copy meanwhile.
 TEST_F(Bundles, ADamagedAssetLetsItsDownloadGo) {
   const auto whole = [](const SpritePtr& sprite) {
     while (sprite && !sprite->texture->Ready()) Step();
@@ -140,9 +141,69 @@ TEST_F(Bundles, ADamagedAssetLetsItsDownloadGo) {
     EXPECT_FALSE(arrives());
     Registry::ForgetDamagedDownloads();
     EXPECT_FALSE(files::Exists(download));
-    EXPECT_FALSE(prefs::HasKey(keys::Timestamp("en")));
+    EXPECT_TRUE(RepairList().Holds(download));
+    EXPECT_TRUE(prefs::HasKey(keys::Timestamp("en")));
     EXPECT_FALSE(Registry::Registered(bundle));
     EXPECT_EQ(Width(Registry::GetAssetBundleUI("home")), 3);
+  }
+}
+
+// A download that is a whole bundle but whose list cannot be read is as damaged as one that fails its checksum: it
+// goes, noted to be fetched again, and the shipped copy serves at once.
+TEST_F(Bundles, AListOrManifestThatCannotBeReadLetsItsDownloadGo) {
+  Ship("assetbundlelist_android", List({{"bg01", "bg"}}));
+  Ship("bg_assetbundlemanifestlist_android", Zip({{"bg01.txt", "- Assets/bg/lake.png"}}));
+  Ship("bg01_android", Zip({{"lake.png", Png(1)}}));
+  const std::tuple<const char*, const char*, std::string> cases[] = {
+      {"a page for a list", "assetbundlelist",
+       Zip({{"AssetBundleList.json", "<html><body>Bad Gateway</body></html>"}})},
+      {"a list cut short", "assetbundlelist",
+       Zip({{"AssetBundleList.json", R"({"list":[{"fileName":"bg01","category":"bg"})"}})},
+      {"a picture for a manifest", "bg_assetbundlemanifestlist",
+       Zip({{"bg01.txt", std::string("\xff\xd8\xff\xe0") + '\0' + "JFIF- Assets/x.png"}})},
+  };
+  for (const auto& [what, name, bytes] : cases) {
+    // A device that cannot save keeps the download, and the shipped copy serves all the same.
+    for (const bool saves : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}{}", what, saves ? "" : ", on a device that cannot save"));
+      files::Delete(CacheFolder() + "/.repairs");
+      const std::string download = Download(name, bytes);
+      if (!saves) files::Simulate({.folder = home.Path(), .onWrite = ENOSPC});
+      Registry::CacheClear();
+      files::Simulate({});
+      EXPECT_EQ(files::Exists(download), !saves);
+      EXPECT_EQ(RepairList().Holds(download), saves);
+      EXPECT_EQ(Registry::assetBundleManifestDic_BG["bg01"], Registry::Names{"lake"});
+      EXPECT_EQ(Width(Registry::GetAssetBundleBG("lake")), 1);
+    }
+  }
+}
+
+// Without a note of the repair, every list is asked for from the start; when even that cannot be saved, the file stays
+// until it can, since a file that went unnoted would never be fetched again. A note that cannot be read is kept as it
+// lies, for the files that it names.
+TEST_F(Bundles, ADamagedDownloadThatCannotBeNotedLeavesNoGap) {
+  const std::string notes = folders::Data() + "/Cache/.repairs";
+  const std::tuple<const char*, files::Fault, bool> cases[] = {
+      {"no note", {.folder = notes, .onWrite = ENOSPC}, false},
+      {"a note that cannot be read", {.folder = notes, .onRead = EIO}, false},
+      {"nothing saved", {.folder = home.Path(), .onWrite = ENOSPC}, true},
+  };
+  const std::string earlier = Download("bg02", "not a bundle");
+  ForgetDamagedDownload(earlier);
+  for (const auto& [what, fault, stays] : cases) {
+    SCOPED_TRACE(what);
+    const std::string download = Download("bg01", "not a bundle");
+    prefs::SetString(keys::Timestamp("en"), "2026-01-01 00:00:00");
+    ASSERT_TRUE(prefs::SaveNow());
+    files::Simulate(fault);
+    ForgetDamagedDownload(download);
+    files::Simulate({});
+    EXPECT_EQ(files::Exists(download), stays);
+    EXPECT_FALSE(RepairList().Holds(download));
+    EXPECT_TRUE(RepairList().Holds(earlier));
+    prefs::Reload();
+    EXPECT_EQ(prefs::HasKey(keys::Timestamp("en")), stays);
   }
 }
 

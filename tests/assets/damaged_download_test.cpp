@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/download/asset_cache.h"
+#include "assets/download/download_sizes.h"
 #include "core/preference_keys.h"
 #include "drive/sandbox.h"
 #include "engine/bundle_samples.h"
@@ -48,9 +50,24 @@ class DamagedDownload : public GameTest {
     return sprite->texture->GetStorage().area.Width() > 1;
   }
 
+  static int64_t BuiltSize(const std::string& asset) {
+    return files::Size(server::BuiltContentFolder() + "/server/assets/" + asset).value_or(0);
+  }
+  // From the title through a download whose question names `bytes` to the home screen.
+  void GoHomeAskedFor(int64_t bytes) {
+    game.UntilScreen("Top");
+    game.Tap("Start");
+    game.UntilVisible("Dialog/Yes");
+    EXPECT_THAT(game.TextOf("YesNoSmall/Body/Text"), testing::EndsWith(SizeText(bytes)));
+    game.Tap("Dialog/Yes");
+    game.UntilScreen("MyPage");
+    game.Settle();
+  }
+
   server::AccountEditor account = PrepareReturningPlayer(server);
 };
 
+// The next start fetches the damaged bundle alone, and asks for its size.
 TEST_F(DamagedDownload, APictureDamagedInTheCacheIsFetchedAgainByTheNextStart) {
   ZeroMiddleOf("ui02", "home_ren");
 
@@ -58,12 +75,12 @@ TEST_F(DamagedDownload, APictureDamagedInTheCacheIsFetchedAgainByTheNextStart) {
   ASSERT_EQ(damaged.status, 0) << damaged.output;
   EXPECT_THAT(damaged.output, testing::HasSubstr("is damaged; it is deleted and will be downloaded again"));
   EXPECT_FALSE(files::Exists(CacheFileOf("ui02")));
-  for (const char* key : keys::kTimestamps) EXPECT_FALSE(prefs::HasKey(key)) << key;
 
   server.ClearRequests();
   game.Launch();
-  GoHome(game);
+  GoHomeAskedFor(BuiltSize("ui02"));
   EXPECT_THAT(server.Requests("assets/ui02"), testing::SizeIs(1));
+  EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(1));
   EXPECT_EQ(game.Find("MyPage/Page/Character").Get<Image>()->sprite->name, "home_ren");
   EXPECT_TRUE(ShowsWhole("MyPage/Page/Character"));
   EXPECT_TRUE(ShowsWhole("MyPage/Page/Banners/Window/Picture"));
@@ -71,24 +88,26 @@ TEST_F(DamagedDownload, APictureDamagedInTheCacheIsFetchedAgainByTheNextStart) {
   EXPECT_FALSE(Logged("is damaged"));
 }
 
-// The timestamps go before the damaged file: while they cannot be saved the file stays, since a file gone with its
-// timestamps left would never be fetched again.
-TEST_F(DamagedDownload, ADamagedFileStaysUntilItsTimestampsAreSaved) {
-  const std::string bundle = CacheFileOf("ui02");
-  ASSERT_TRUE(files::Exists(bundle));
-  prefs::SetString(keys::kTimestamps[0], "2026-12-01 00:00:00");
-  ASSERT_TRUE(prefs::SaveNow());
-  files::Simulate({.folder = folders::Preferences() + "/preferences.json", .onWrite = ENOSPC});
-  ForgetDamagedDownload(bundle);
-  EXPECT_TRUE(files::Exists(bundle));
-  prefs::Reload();  // as a start after a kill reads them
-  EXPECT_TRUE(prefs::HasKey(keys::kTimestamps[0]));
+// A bundle list that came whole but cannot be read, as a faulty server leaves it, goes at the launch; the download of
+// the same start fetches it, and nothing else, and the home screen is whole. The next start has nothing to mend.
+TEST_F(DamagedDownload, ABundleListThatCannotBeReadIsFetchedAgainAtOnce) {
+  const std::string list = CacheFileOf("assetbundlelist_android");
+  ASSERT_TRUE(files::Write(list, test::Zip({{"AssetBundleList.json", "<html><body>Bad Gateway</body></html>"}})));
 
-  files::Simulate({});
-  ForgetDamagedDownload(bundle);
-  EXPECT_FALSE(files::Exists(bundle));
-  prefs::Reload();
-  for (const char* key : keys::kTimestamps) EXPECT_FALSE(prefs::HasKey(key)) << key;
+  game.Launch();
+  GoHomeAskedFor(BuiltSize("assetbundlelist_android"));
+  EXPECT_TRUE(Logged("holds no readable bundle list"));
+  EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(1));
+  EXPECT_THAT(server.Requests("assets/assetbundlelist_android"), testing::SizeIs(1));
+  EXPECT_TRUE(ShowsWhole("MyPage/Page/Character"));
+  EXPECT_TRUE(ShowsWhole("MyPage/Page/Banners/Window/Picture"));
+  EXPECT_TRUE(MyAssetBundleManager::GetAssetBundleBG("bg_lake"));
+
+  server.ClearRequests();
+  const DriveResult next = Drive(home.Path(), "home\nwait 60\n");
+  ASSERT_EQ(next.status, 0) << next.output;
+  EXPECT_THAT(next.output, testing::Not(testing::HasSubstr("readable")));
+  EXPECT_THAT(server.Requests("assets/*"), testing::IsEmpty());
 }
 
 // A picture that came whole but is no picture is not fetched again by itself; the player clears the cache, and the

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "assets/download/asset_cache.h"
 #include "assets/download/download_assrts.h"
@@ -85,6 +86,27 @@ class Download : public FlowTest {
     int64_t total = 0;
     for (const auto& asset : QARVMainSystem::assetGet->assets) total += asset.fileSize;
     return total;
+  }
+  // The question of the download names `bytes`.
+  void ExpectAskedFor(int64_t bytes) {
+    game.UntilVisible("Dialog/Yes");
+    EXPECT_THAT(game.TextOf("YesNoSmall/Body/Text"), testing::EndsWith(SizeText(bytes)));
+  }
+  // A visit that asks for so many asset lists and finds nothing to fetch.
+  void ExpectNothingFetched(size_t lists) {
+    server.ClearRequests();
+    screens::Load("DownloadAssets");
+    game.Wait();
+    game.UntilScreen("MyPage");
+    EXPECT_THAT(server.Requests("asset/get"), testing::SizeIs(lists));
+    EXPECT_THAT(server.Requests("assets/*"), testing::IsEmpty());
+  }
+  static int64_t SizeOf(const std::string& assetID) {
+    for (const auto& asset : QARVMainSystem::assetGet->assets) {
+      if (asset.assetID == assetID) return asset.fileSize;
+    }
+    ADD_FAILURE() << assetID << " is not listed";
+    return 0;
   }
   // From here on frames pass while requests run.
   void Accept() {
@@ -178,10 +200,11 @@ TEST_F(Download, AFaultEndsInADialogThatSaysWhyAndTheNextVisitCompletes) {
     server.ClearFaults();
     server.ClearRequests();
   }
+  // What was whole before is kept, and the question names what remains.
   screens::Load("DownloadAssets");
+  ExpectAskedFor(SizeOf("bg01_android"));
   game.Tap("Dialog/Yes");
   ExpectComplete();
-  // What was whole before is kept.
   EXPECT_EQ(server.Requests("assets/*").size(), 1);
 }
 
@@ -312,9 +335,11 @@ TEST_F(Download, ADiskThatFillsUpOnTheWayIsToldToo) {
   ExpectComplete();
 }
 
+constexpr const char* kSizeLimit = "The system limits the size of the files";
+
 // Needs no file system of its own: the process may write no file longer than a limit, so the disk takes no more
-// bytes while it still reports room.
-TEST_F(Download, ADiskThatTakesNoMoreBytesIsToldAsFull) {
+// bytes while it still reports room. That is no lack of room, and trying again would meet the same limit.
+TEST_F(Download, ALimitOnTheSizeOfFilesIsToldAsSuch) {
   constexpr int64_t kSize = 256 << 10;
   server.Mount("/files/", [](const server::Request&) { return server::Response{.body = std::string(kSize, 'x')}; });
   Offer({server.Origin() + "/files/one"}, kSize);
@@ -326,7 +351,8 @@ TEST_F(Download, ADiskThatTakesNoMoreBytesIsToldAsFull) {
   Accept();
   game.UntilVisible("TryAgain/Yes");
   setrlimit(RLIMIT_FSIZE, &room);
-  EXPECT_THAT(game.TextOf("TryAgain/Text"), testing::StartsWith("There is not enough free space."));
+  EXPECT_THAT(game.TextOf("TryAgain/Text"), testing::StartsWith(kSizeLimit));
+  EXPECT_EQ(server.Requests("files/*").size(), 1);
   ExpectUnfinished("file0");
   EXPECT_EQ(PartialBytes(), 0);
 
@@ -335,7 +361,7 @@ TEST_F(Download, ADiskThatTakesNoMoreBytesIsToldAsFull) {
 }
 
 // The same limit on a game of its own, which the limit's signal would end unless the game ignores it.
-TEST_F(Download, AFileSizeLimitIsToldAsAFullDiskAndEndsNothing) {
+TEST_F(Download, AFileSizeLimitIsToldAsSuchAndEndsNothing) {
   constexpr int64_t kSize = 1 << 20;
   server.Mount("/files/", [](const server::Request&) { return server::Response{.body = std::string(kSize, 'x')}; });
   Offer({server.Origin() + "/files/one"}, kSize);
@@ -344,7 +370,8 @@ TEST_F(Download, AFileSizeLimitIsToldAsAFullDiskAndEndsNothing) {
       Drive(home.Path(), "until screen Top\ntap Start\ntap Dialog/Yes\nuntil visible TryAgain/Yes\nlook\n", "",
             fmt::format("ulimit -f {}", kSize / 4 / 512));
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_THAT(run.output, testing::HasSubstr("There is not enough free space."));
+  EXPECT_THAT(run.output, testing::HasSubstr(kSizeLimit));
+  EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("There is not enough free space.")));
   ExpectUnfinished("file0");
 }
 
@@ -429,29 +456,83 @@ TEST_F(Download, AFileOfAnEarlierListIsFetchedAgainHoweverWholeItLooks) {
   EXPECT_EQ(server.Requests("files/*").size(), 2);
 }
 
+// The repair fetches the damaged file alone, and asks for its size; the timestamps stay. The file has gone when the
+// loading found it damaged; a kill between the note and the delete leaves it where it lay, and the note alone counts.
 TEST_F(Download, ADamagedBundleIsDeletedAndFetchedAgainByTheNextDownload) {
   OpenQuestion();
   game.Tap("Dialog/Yes");
   ExpectComplete();
+  const std::string timestamp = prefs::GetString(kKey);
+  const int64_t size = SizeOf("bgm01_android");
   const std::string music = CacheFileOf("bgm01_android");
-  files::Write(music, "not a bundle");
-  screens::Load("DownloadAssets");
-  game.Wait();
-  game.UntilScreen("MyPage");
-  EXPECT_FALSE(files::Exists(music));
-  for (const char* key : keys::kTimestamps) EXPECT_FALSE(prefs::HasKey(key)) << key;
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"found by the loading",
+       [&] {
+         files::Write(music, "not a bundle");
+         screens::Load("DownloadAssets");
+         game.Wait();
+         game.UntilScreen("MyPage");
+         EXPECT_FALSE(files::Exists(music));
+       }},
+      {"noted, then killed before the delete",
+       [&] {
+         ASSERT_TRUE(RepairList::Add(music));
+         files::Write(music, "not a bundle");
+       }},
+  };
+  for (const auto& [how, damage] : cases) {
+    SCOPED_TRACE(how);
+    damage();
+    EXPECT_EQ(prefs::GetString(kKey), timestamp);
 
-  Ask();
+    server.ClearRequests();
+    screens::Load("DownloadAssets");
+    ExpectAskedFor(size);
+    game.Tap("Dialog/Yes");
+    game.UntilScreen("MyPage");
+    EXPECT_THAT(server.Requests("assets/bgm01_android"), testing::SizeIs(1));
+    EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(1));
+    EXPECT_NE(Bundle::Open(music), nullptr);
+    EXPECT_EQ(prefs::GetString(kKey), timestamp);
+    EXPECT_FALSE(RepairList().Concerns("en"));
+
+    // Repaired for good: the next visit asks only for what changed.
+    ExpectNothingFetched(1);
+  }
+}
+
+// A damaged file that one language's whole list does not hold is of another language, and waits for that one.
+TEST_F(Download, ADamagedFileOfAnotherLanguageIsFetchedAgainInThatLanguage) {
+  OpenQuestion();
   game.Tap("Dialog/Yes");
   ExpectComplete();
-  EXPECT_NE(Bundle::Open(music), nullptr);
+  Config::languageType = Config::kGerman;
+  Ask();
+  const int64_t size = SizeOf("banner01_de_android");
+  game.Tap("Dialog/Yes");
+  game.UntilScreen("MyPage");
+  ForgetDamagedDownload(CacheFileOf("banner01_de_android"));
+
+  Config::languageType = Config::kEnglish;
+  ExpectNothingFetched(2);
+  ExpectNothingFetched(1);
+
+  Config::languageType = Config::kGerman;
+  server.ClearRequests();
+  screens::Load("DownloadAssets");
+  ExpectAskedFor(size);
+  game.Tap("Dialog/Yes");
+  game.UntilScreen("MyPage");
+  EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(1));
+  EXPECT_TRUE(files::Exists(CacheFileOf("banner01_de_android")));
+  EXPECT_FALSE(files::Exists(CacheFolder() + "/.repairs"));
 }
 
 TEST_F(Download, ALocalAddressIsNeverRead) {
   files::Write(home / "secret", "data");
   Offer({"file://" + home / "secret"});
-  OpenQuestion();
-  game.Tap("Dialog/Yes");
+  LaunchToTitle();
+  screens::Load("DownloadAssets");
   game.UntilScreen("MyPage");
   ExpectUnfinished("file0");
 }

@@ -16,6 +16,7 @@ using test::Png;
 using test::Zip;
 
 SpritePtr Picture(const std::string& name, int width) { return DecodeSprite(name, Png(width)); }
+float Width(const SpritePtr& sprite) { return sprite ? sprite->size.x : 0; }
 
 class Pictures : public AssetWorld {
  protected:
@@ -32,8 +33,10 @@ class Pictures : public AssetWorld {
   }
 };
 
+// A damaged download goes, and its shipped copy serves in its place; without one there is no atlas.
 TEST_F(Pictures, AtlasLoadsFinishTheirCountEvenWhenABundleIsDamaged) {
-  Download("spriteatlas_en", "cut short");
+  const std::string interface = Download("spriteatlas_en", "cut short");
+  const std::string buttons = Download("adv_bt", "cut short");
   Ship("adv_bt_android", Zip({{"aadsu_07b00_FR_SpriteAtlas.atlas/log.png", Png(4)}}));
   runner.Start(Atlases::SpriteAtlasCache());
   runner.Start(Atlases::ADVBTSpriteAtlasCache());
@@ -42,7 +45,17 @@ TEST_F(Pictures, AtlasLoadsFinishTheirCountEvenWhenABundleIsDamaged) {
   Step();
   EXPECT_TRUE(Atlases::isDone);
   EXPECT_FALSE(Atlases::spriteAtlas);
+  ASSERT_TRUE(Atlases::spriteAtlasDic["aadsu_07b00_FR_SpriteAtlas"]);
   EXPECT_TRUE(Atlases::spriteAtlasDic["aadsu_07b00_FR_SpriteAtlas"]->FindSprite("log"));
+  EXPECT_FALSE(files::Exists(interface));
+  EXPECT_FALSE(files::Exists(buttons));
+
+  Ship("spriteatlas_en", Zip({{"UISpriteAtlas.atlas/ok.png", Png(3)}}));
+  Download("spriteatlas_en", "cut short");
+  runner.Start(Atlases::SpriteAtlasCache());
+  Step();
+  ASSERT_TRUE(Atlases::spriteAtlas);
+  EXPECT_EQ(Width(Atlases::spriteAtlas->FindSprite("ok")), 3);
 }
 
 TEST_F(Pictures, ABindingFallsBackAndRebindsWhenShownAgain) {

@@ -1,7 +1,10 @@
 // The manifests, which say which bundle holds which picture.
 #include "assets/bundles/bundle_source.h"
 #include "assets/bundles/my_asset_bundle_manager.h"
+#include "assets/download/asset_cache.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/base/unicode.h"
 
 namespace orchard {
 namespace {
@@ -36,17 +39,37 @@ Registry::Names AssetNames(const std::string& manifest, bool dropsQuotes) {
   return names;
 }
 
-void Read(const ManifestList& list) {
-  const BundleFile file = *FindBundle(list.bundle, Registry::addStrLIST);
+// What a faulty server or a torn write leaves where a manifest should be.
+bool IsReadable(std::string_view manifest) { return IsValidUtf8(manifest) && manifest.find('\0') == manifest.npos; }
+
+// False when the file is missing, damaged or holds a manifest that cannot be read. A downloaded one is then deleted,
+// to be fetched again.
+bool ReadFrom(const ManifestList& list, const BundleFile& file) {
   BundlePtr bundle = Registry::Registered(file.name);
   if (!bundle) bundle = OpenBundle(file);
-  Registry::Register(file.name, bundle);
-
-  list.manifests.clear();
-  if (!bundle) return;
-  for (const std::string& name : list.describes) {
-    if (const auto manifest = bundle->FindText(name)) list.manifests[name] = AssetNames(*manifest, list.dropsQuotes);
+  Registry::Manifests manifests;
+  for (const std::string& name : bundle ? list.describes : Registry::Names{}) {
+    const auto manifest = bundle->FindText(name);
+    if (!manifest) continue;
+    if (!IsReadable(*manifest)) {
+      log::Warning("\"{}\" holds no readable manifest of \"{}\"", file.path, name);
+      Registry::assetBundleDic.erase(file.name);
+      bundle->Close(Bundle::Assets::kDiscard);
+      ForgetDamagedDownload(file.path);
+      list.manifests.clear();
+      return false;
+    }
+    manifests[name] = AssetNames(*manifest, list.dropsQuotes);
   }
+  Registry::Register(file.name, bundle);
+  list.manifests = std::move(manifests);
+  return bundle != nullptr;
+}
+
+void Read(const ManifestList& list) {
+  const BundleFile file = *FindBundle(list.bundle, Registry::addStrLIST);
+  // The shipped copy serves until a damaged download is fetched again.
+  if (!ReadFrom(list, file) && IsInCache(file.path)) ReadFrom(list, *ShippedBundle(list.bundle, Registry::addStrLIST));
 }
 
 Routine<> ReadInOneFrame(ManifestList list) {

@@ -66,15 +66,22 @@ void OpenShippedCopiesOfListed() {
   }
 }
 
-void ReadBundleList(const BundleFile& file) {
+// False when the file holds no readable list. A downloaded one is then deleted, to be fetched again.
+bool ReadBundleList(const BundleFile& file) {
   const BundlePtr bundle = OpenBundle(file);
-  Registry::Register(file.name, bundle);
-  if (!bundle) return;
-  if (auto list = ReadRecord<QARVMainSystem::AssetBundleList>(bundle->FindText("AssetBundleList").value_or(""))) {
-    QARVMainSystem::assetBundleList = std::move(*list);
-  } else {
-    log::Warning("\"{}\" holds no readable bundle list", file.path);
+  if (!bundle) {
+    Registry::Register(file.name, nullptr);
+    return false;
   }
+  if (auto list = ReadRecord<QARVMainSystem::AssetBundleList>(bundle->FindText("AssetBundleList").value_or(""))) {
+    Registry::Register(file.name, bundle);
+    QARVMainSystem::assetBundleList = std::move(*list);
+    return true;
+  }
+  log::Warning("\"{}\" holds no readable bundle list", file.path);
+  bundle->Close(Bundle::Assets::kDiscard);
+  ForgetDamagedDownload(file.path);
+  return false;
 }
 
 // The bundles stay open for whoever holds their assets, but are found no more.
@@ -133,7 +140,11 @@ void MyAssetBundleManager::LoadInitialAssetBundle() {
   BANNER_AssetBundleManifestLoad();
 }
 
-void MyAssetBundleManager::AssetBundleListLoad() { ReadBundleList(*FindBundle(kListBundle, addStrLIST)); }
+void MyAssetBundleManager::AssetBundleListLoad() {
+  const BundleFile file = *FindBundle(kListBundle, addStrLIST);
+  // The shipped list serves until a damaged download is fetched again.
+  if (!ReadBundleList(file) && IsInCache(file.path)) ReadBundleList(*ShippedBundle(kListBundle, addStrLIST));
+}
 
 Routine<> MyAssetBundleManager::AssetBundleListLoadAsync() {
   const auto file = FindCachedBundle(kListBundle);

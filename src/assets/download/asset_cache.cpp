@@ -1,5 +1,8 @@
 #include "assets/download/asset_cache.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "assets/files/encrypt_decrypt.h"
 #include "core/preference_keys.h"
 #include "engine/base/log.h"
@@ -13,8 +16,11 @@ namespace {
 
 constexpr std::string_view kPassing = ".partial-";
 
-// Dotted, so that it never meets a cache name, which is Base64.
+constexpr std::string_view kLanguages[] = {"ja", "en", "de", "fr"};
+
+// Dotted, so that they never meet a cache name, which is Base64.
 std::string RecordFile() { return CacheFolder() + "/.download-record"; }
+std::string RepairFile() { return CacheFolder() + "/.repairs"; }
 
 }  // namespace
 
@@ -41,13 +47,67 @@ std::string PassingFileOf(const std::string& cacheFile) {
 
 void ForgetDamagedDownload(const std::string& path) {
   if (!IsInCache(path) || !files::Exists(path)) return;
-  // The timestamps go first: a file deleted while they stay would never be fetched again.
-  for (const char* key : keys::kTimestamps) prefs::DeleteKey(key);
-  if (!prefs::SaveNow()) {
-    return log::Warning("The downloaded file {} is damaged; it stays until the device can save", path);
+  // Noted before the file goes: a file deleted while nothing says so would never be fetched again.
+  if (!RepairList::Add(path)) {
+    // Without the note, every list is asked for from the start.
+    for (const char* key : keys::kTimestamps) prefs::DeleteKey(key);
+    if (!prefs::SaveNow()) {
+      return log::Warning("The downloaded file {} is damaged; it stays until the device can save", path);
+    }
   }
   log::Warning("The downloaded file {} is damaged; it is deleted and will be downloaded again", path);
   files::Delete(path);
+}
+
+RepairList::RepairList() {
+  const std::optional<std::string> text = files::Read(RepairFile());
+  // One that lies there but cannot be read is never written over: the files it names would be forgotten.
+  writable_ = text || !files::Exists(RepairFile());
+  for (const std::string& line : SplitLines(text.value_or(""))) {
+    std::vector<std::string> words = Split(line, ' ');
+    if (words.size() < 2) continue;
+    languagesOf_[words.front()].insert(words.begin() + 1, words.end());
+  }
+}
+
+bool RepairList::Concerns(std::string_view language) const {
+  return std::ranges::any_of(languagesOf_,
+                             [&](const auto& entry) { return entry.second.contains(std::string(language)); });
+}
+
+bool RepairList::Holds(const std::string& cacheFile) const { return languagesOf_.contains(FileName(cacheFile)); }
+
+void RepairList::Listed(std::string_view language, const std::set<std::string>& cacheFiles) {
+  RepairList list;
+  bool changed = false;
+  for (auto entry = list.languagesOf_.begin(); entry != list.languagesOf_.end();) {
+    if (!cacheFiles.contains(entry->first) && entry->second.erase(std::string(language))) changed = true;
+    entry = entry->second.empty() ? list.languagesOf_.erase(entry) : std::next(entry);
+  }
+  if (changed) list.Save();
+}
+
+void RepairList::Repaired(const std::string& cacheFile) {
+  RepairList list;
+  if (list.languagesOf_.erase(FileName(cacheFile))) list.Save();
+}
+
+bool RepairList::Add(const std::string& cacheFile) {
+  RepairList list;
+  list.languagesOf_[FileName(cacheFile)] = {std::begin(kLanguages), std::end(kLanguages)};
+  return list.Save();
+}
+
+bool RepairList::Save() const {
+  if (!writable_) return false;
+  if (languagesOf_.empty()) return files::Delete(RepairFile());
+  std::string text;
+  for (const auto& [file, languages] : languagesOf_) {
+    text += file;
+    for (const std::string& language : languages) text += " " + language;
+    text += "\n";
+  }
+  return files::Write(RepairFile(), text);
 }
 
 DownloadRecord::DownloadRecord(std::string list) : list_(std::move(list)) {

@@ -1,7 +1,9 @@
 #include "assets/download/download_assrts.h"
 
+#include <cerrno>
 #include <cmath>
 #include <numeric>
+#include <set>
 
 #include "assets/download/download_sizes.h"
 #include "assets/files/s3_manager.h"
@@ -13,6 +15,7 @@
 #include "core/preference_keys.h"
 #include "engine/base/frame_time.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/frame_loop.h"
 #include "engine/net/http.h"
 #include "engine/net/url.h"
@@ -34,13 +37,41 @@ constexpr float kStallPastTheTime = 1;
 
 std::string TimestampKey() { return keys::Timestamp(Config::LanguageCode()); }
 
-steps::Step FetchAssetList() {
+steps::Step FetchAssetList(std::string timestamp) {
   Form form;
-  if (const std::string timestamp = prefs::GetString(TimestampKey()); !timestamp.empty()) {
-    form.Add("timestamp", timestamp);
-  }
+  if (!timestamp.empty()) form.Add("timestamp", timestamp);
   form.Add("platform", "android");
   return steps::Send("asset/get", form, OK_RETRY);
+}
+
+std::set<std::string> CacheFilesOf(const QARVMainSystem::AssetGet& list) {
+  std::set<std::string> files;
+  for (const Assets& asset : list.assets) files.insert(FileName(CacheFileOf(asset.assetID)));
+  return files;
+}
+
+// What changed since the stored timestamp, and the damaged files that the whole list holds. Absent when the server
+// did not answer.
+Routine<std::optional<QARVMainSystem::AssetGet>> FetchAssetLists() {
+  const std::string language = Config::LanguageCode();
+  const std::string timestamp = prefs::GetString(TimestampKey());
+  std::vector<Assets> again;
+  if (RepairList().Concerns(language) && !timestamp.empty()) {
+    if (!co_await FetchAssetList("")) co_return std::nullopt;
+    const RepairList repairs;  // with what was found damaged while the list came
+    for (const Assets& asset : QARVMainSystem::assetGet->assets) {
+      if (repairs.Holds(CacheFileOf(asset.assetID))) again.push_back(asset);
+    }
+    RepairList::Listed(language, CacheFilesOf(*QARVMainSystem::assetGet));
+  }
+  if (!co_await FetchAssetList(timestamp)) co_return std::nullopt;
+  QARVMainSystem::AssetGet list = *QARVMainSystem::assetGet;
+  if (timestamp.empty()) RepairList::Listed(language, CacheFilesOf(list));
+  const std::set<std::string> changed = CacheFilesOf(list);
+  for (const Assets& asset : again) {
+    if (!changed.contains(FileName(CacheFileOf(asset.assetID)))) list.assets.push_back(asset);
+  }
+  co_return list;
 }
 
 bool IsRefused(const Assets& asset) {
@@ -82,28 +113,48 @@ Routine<> DownloadAssrts::APIAccess() {
   const steps::Version version = co_await steps::CheckVersion();
   if (version == steps::Version::kOutdated) {
     screens::Load("DownloadAssets");
-  } else if (version != steps::Version::kAccepted || !co_await FetchAssetList()) {
+    co_return;
+  }
+  std::optional<QARVMainSystem::AssetGet> list;
+  if (version == steps::Version::kAccepted) list = co_await FetchAssetLists();
+  if (!list) {
     screens::LoadAsync("Top");
-  } else if (QARVMainSystem::assetGet->assets.empty()) {
+  } else if (list->assets.empty()) {
     screens::LoadAsync("Loading");
   } else {
     SetInputEnabled(true);
-    co_await DownloadList(*QARVMainSystem::assetGet);
+    co_await DownloadList(*list);
   }
 }
 
 Routine<> DownloadAssrts::DownloadList(QARVMainSystem::AssetGet list) {
   assets = list.assets;
   const bool whole = std::erase_if(assets, IsRefused) == 0;
-  for (const Assets& asset : assets) fileSize_total += asset.fileSize;
-
-  downloadLayer->SetActive(true);
-  if (!co_await MyDialog::shared->ShowDialogYESNO(SizeQuestion(fileSize_total), "Download file", MyDialog::POPSIZE::SS,
-                                                  {34, 1, 36, 1})) {
-    co_return RequestQuit();
-  }
-  loadingLayer->SetActive(true);
+  // A download that stopped part way has left files of this list whole; the player is asked for the rest only.
   record.emplace(Config::LanguageCode() + " " + list.timestamp);
+  std::erase_if(assets,
+                [&](const Assets& asset) { return record->HasWhole(CacheFileOf(asset.assetID), asset.fileSize); });
+  if (!assets.empty()) {
+    for (const Assets& asset : assets) fileSize_total += asset.fileSize;
+    downloadLayer->SetActive(true);
+    if (!co_await MyDialog::shared->ShowDialogYESNO(SizeQuestion(fileSize_total), "Download file",
+                                                    MyDialog::POPSIZE::SS, {34, 1, 36, 1})) {
+      co_return RequestQuit();
+    }
+    loadingLayer->SetActive(true);
+    if (!co_await FetchAll()) {
+      screens::LoadAsync("Top");
+      co_return;
+    }
+  }
+  record->Finish();
+  // With the old timestamp, the next visit is offered what was skipped again.
+  if (whole) prefs::SetString(TimestampKey(), list.timestamp);
+  prefs::Save();
+  screens::LoadAsync("Loading");
+}
+
+Routine<bool> DownloadAssrts::FetchAll() {
   requestWindows.assign(assets.size(), {});
   downloaded_bytes.assign(assets.size(), 0);
   while (true) {
@@ -121,18 +172,12 @@ Routine<> DownloadAssrts::DownloadList(QARVMainSystem::AssetGet list) {
     if (stopped == Trouble::kNone) {
       stopped = FreeSpace() < BytesMissing() ? Trouble::kNoSpace : co_await StartGetObjectRoutine(std::move(missing));
     }
-    if (stopped == Trouble::kNone) break;
+    if (stopped == Trouble::kNone) co_return true;
     if (!co_await MyDialog::shared->ShowDialogRETRY(TroubleText(stopped, BytesMissing(), FreeSpace()),
                                                     TroubleTitle())) {
-      screens::LoadAsync("Top");
-      co_return;
+      co_return false;
     }
   }
-  record->Finish();
-  // With the old timestamp, the next visit is offered what was skipped again.
-  if (whole) prefs::SetString(TimestampKey(), list.timestamp);
-  prefs::Save();
-  screens::LoadAsync("Loading");
 }
 
 Routine<Trouble> DownloadAssrts::StartGetObjectRoutine(std::vector<size_t> missing) {
@@ -161,8 +206,10 @@ Routine<> DownloadAssrts::GetAssetsAsync(size_t no) {
 
     if (failingSince < 0) failingSince = started;
     const float failing = static_cast<float>(frame::RealSeconds() - failingSince);
-    if (failure != Trouble::kRefused && failing >= pacing.giveUpAfter) givingUp = true;
-    if (failure == Trouble::kRefused || givingUp) {
+    // Trying again would meet the same answer, or the same limit.
+    const bool lasting = failure == Trouble::kRefused || failure == Trouble::kFileTooLarge;
+    if (!lasting && failing >= pacing.giveUpAfter) givingUp = true;
+    if (lasting || givingUp) {
       trouble = std::max(trouble, failure);
       break;
     }
@@ -199,6 +246,7 @@ Routine<Trouble> DownloadAssrts::TryOnce(size_t no, double timeUp) {
   if (whole && files::Move(passing, file)) {
     downloaded_bytes[no] = asset.fileSize;
     record->Add(file);
+    RepairList::Repaired(file);
     co_return Trouble::kNone;
   }
   downloaded_bytes[no] = 0;
@@ -211,6 +259,8 @@ Routine<Trouble> DownloadAssrts::TryOnce(size_t no, double timeUp) {
     log::Warning("Download {} failed with status {}. {}", no + 1, response.status, response.error);
   }
   if (response.status >= 400 && response.status < 500) co_return Trouble::kRefused;
+  // Whatever room the disk reports, and however often it is tried.
+  if (response.storeError == EFBIG) co_return Trouble::kFileTooLarge;
   // A disk that takes no more bytes may still report room: a limit on the file's size, or a quota.
   const bool unstored = whole || response.unstored;
   if (unstored || FreeSpace() < asset.fileSize) {

@@ -24,7 +24,10 @@ class DownloadAssrts : public ProgressScreen {
   void OnStart() override;
 
   Routine<> APIAccess();
+  // Asks the player about what is not yet whole, and fetches it.
   Routine<> DownloadList(QARVMainSystem::AssetGet list);
+  // False when the player gives up after a trouble.
+  Routine<bool> FetchAll();
   // One round over the files that are not yet whole, ten at a time. Ends when each is whole or has given up, and
   // tells why not all are whole.
   Routine<Trouble> StartGetObjectRoutine(std::vector<size_t> missing);

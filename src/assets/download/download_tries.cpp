@@ -25,6 +25,18 @@ constexpr Caption kNoSpace{
     "es noch einmal.",
     "L’espace libre ne suffit pas.\nLe téléchargement demande {},\net {} sont libres.\nFaites de la place, puis "
     "réessayez."};
+// The system's limit on a file's size, or the file system's own: no room that the player makes would hold the file.
+constexpr Caption kFileTooLarge{
+    "ゲームが書き込めるファイルの大きさが\nシステムで制限されていて、\nダウンロードするファイルが\nその制限を超えていま"
+    "す。\n"
+    "制限を外してから、もう一度お試しください。",
+    "The system limits the size of the files\nthat the game may write,\nand a file of the download is larger.\nPlease "
+    "lift "
+    "the limit and try again.",
+    "Das System begrenzt die Größe der Dateien,\ndie das Spiel schreiben darf,\nund eine Datei des Downloads ist "
+    "größer.\nBitte hebe die Grenze auf\nund versuche es noch einmal.",
+    "Le système limite la taille des fichiers\nque le jeu peut écrire, et un fichier\ndu téléchargement est plus "
+    "grand.\nLevez cette limite, puis réessayez."};
 constexpr Caption kRefused{"サーバーがファイルの送信を断りました。\n時間をおいて、もう一度お試しください。",
                            "The server refused to send a file.\nPlease try again later.",
                            "Der Server verweigert eine Datei.\nBitte versuche es später noch einmal.",
@@ -62,6 +74,7 @@ std::string TroubleTitle() { return kStopped.Now(); }
 std::string TroubleText(Trouble trouble, int64_t needed, int64_t free) {
   switch (trouble) {
     case Trouble::kNoSpace: return fmt::format(fmt::runtime(kNoSpace.Now()), SizeText(needed), SizeText(free));
+    case Trouble::kFileTooLarge: return kFileTooLarge.Now();
     case Trouble::kRefused: return kRefused.Now();
     case Trouble::kIncomplete: return kIncomplete.Now();
     case Trouble::kCannotWrite: return DeviceStorage::WhyNotSaved(prefs::Trouble::kOther);

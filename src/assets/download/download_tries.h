@@ -15,14 +15,16 @@ struct DownloadPacing {
   int requestsPerMinute = 12;
 };
 
-// Ordered so that the greater is the one the player is told about: the one they can best act on. A cache folder that
-// takes no file at all goes before a lack of room, which making room would not mend.
+// Ordered so that the greater is the one the player is told about: the one they can best act on. What making room
+// would not mend goes before a lack of room: a limit on the size of the files that the game may write, a cache folder
+// that takes no file at all, and a medium that is read-only.
 enum class Trouble {
   kNone,
   kNoConnection,
   kIncomplete,
   kRefused,
   kNoSpace,
+  kFileTooLarge,
   kCannotWrite,
   kNotAllowedToWrite,
   kReadOnly

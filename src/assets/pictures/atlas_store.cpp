@@ -12,11 +12,19 @@ namespace orchard {
 namespace {
 
 constexpr const char* kButtonBundle = "adv_bt";
+constexpr const char* kShippedButtonSuffix = "_android";
+
+// A download that does not open is damaged: the shipped copy serves until it is fetched again.
+BundlePtr OpenOrShipped(const std::optional<BundleFile>& file, const std::optional<BundleFile>& shipped) {
+  BundlePtr bundle = OpenBundle(file);
+  if (!bundle && file && shipped && file->path != shipped->path) bundle = OpenBundle(shipped);
+  return bundle;
+}
 
 Routine<> LoadButtonAtlases(std::optional<BundleFile> file) {
   using Store = SpriteAtlasManager;
   PendingLoads pending(Store::processingCount, Store::isDone, Store::files.size());
-  const BundlePtr bundle = OpenBundle(file);
+  const BundlePtr bundle = OpenOrShipped(file, ShippedBundle(kButtonBundle, kShippedButtonSuffix));
   // The bundle opens in the background; its atlases are then at hand, and finding them costs no further frame.
   co_await NextFrame();
   for (const char* name : Store::files) {
@@ -41,8 +49,9 @@ void SpriteAtlasManager::SpriteAtlasCache_InitialData() {
 
 Routine<> SpriteAtlasManager::SpriteAtlasCache() {
   const PendingLoads pending(processingCount, isDone);
-  const BundlePtr bundle =
-      OpenBundle(FindBundle("spriteatlas" + Config::GetLanguage(), MyAssetBundleManager::addStrUISPRITEATLAS));
+  const std::string name = "spriteatlas" + Config::GetLanguage();
+  const std::string& suffix = MyAssetBundleManager::addStrUISPRITEATLAS;
+  const BundlePtr bundle = OpenOrShipped(FindBundle(name, suffix), ShippedBundle(name, suffix));
   co_await NextFrame();
   spriteAtlas = bundle ? bundle->FindAtlas("UISpriteAtlas") : nullptr;
 }
@@ -53,7 +62,7 @@ Routine<> SpriteAtlasManager::ADVBTSpriteAtlasCache() {
 }
 
 Routine<> SpriteAtlasManager::ADVBTSpriteAtlasCache_Initial() {
-  return LoadButtonAtlases(ShippedBundle(kButtonBundle, "_android"));
+  return LoadButtonAtlases(ShippedBundle(kButtonBundle, kShippedButtonSuffix));
 }
 
 void SpriteAtlasManager::CacheClear() {

@@ -109,6 +109,7 @@ class HttpTransfer::State {
     if (file_ && response_.Ok() && !file_->Commit()) {
       response_.error = "The download cannot be stored";
       response_.unstored = true;
+      response_.storeError = files::LastError();
     }
     if (response_.IsNetworkError()) response_.body.clear();
     file_.reset();
@@ -172,6 +173,7 @@ class HttpTransfer::State {
       return true;
     }
     response_.unstored = !file_->Append(bytes);
+    if (response_.unstored) response_.storeError = files::LastError();
     return !response_.unstored;
   }
 

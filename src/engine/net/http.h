@@ -44,6 +44,8 @@ struct HttpResponse {
   std::string body;
   // Why no whole answer arrived, or could be stored.
   std::string error;
+  // When the answer's bytes could not be written, why, as an errno value.
+  int storeError = 0;
   // The server's certificate was refused; `error` says why.
   bool untrusted = false;
   // The answer's bytes could not be written to the download's file.
