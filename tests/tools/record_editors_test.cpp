@@ -235,14 +235,18 @@ TEST_F(RecordEditors, TheWayBackAsksBeforeItDropsWhatWasTypedInEveryEditor) {
     EXPECT_FALSE(Contains(ToLower(request), "upload")) << request;
 }
 
-TEST_F(RecordEditors, ANumberTooLargeForItsFieldIsRefusedWithALine) {
+TEST_F(RecordEditors, ANumberTooLargeOrWrittenWithSeparatorsIsRefusedWithALine) {
   TapEach({"ShopList", "New"});
-  for (const char* typed : {"99999999999", "-2147483649", " 2147483648 "}) {
+  const std::string tooLarge = "which is too large for it (-2147483648 to 2147483647), so nothing was registered.";
+  const std::string notWhole =
+      "which is no whole number (write it without separators or a decimal point), so nothing was registered.";
+  const std::pair<const char*, const std::string&> cases[] = {{"99999999999", tooLarge},  {"-2147483649", tooLarge},
+                                                              {" 2147483648 ", tooLarge}, {"3,000", notWhole},
+                                                              {"2.5", notWhole},          {"３０００", notWhole}};
+  for (const auto& [typed, why] : cases) {
     Fill("inputfield_item_price", typed);
     TapEach({"Save"});
-    EXPECT_EQ(game.TextOf("Failure"), fmt::format("“Price” holds {}, which is too large for it (-2147483648 to "
-                                                  "2147483647), so nothing was registered.",
-                                                  Trim(typed)));
+    EXPECT_EQ(game.TextOf("Failure"), fmt::format("“Price” holds {}, {}", Trim(typed), why));
   }
   EXPECT_TRUE(Sent("NewShopRegistrationCount").empty());
   Fill("inputfield_item_price", "-2147483648");

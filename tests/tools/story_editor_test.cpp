@@ -13,30 +13,33 @@
 namespace orchard::tools {
 namespace {
 
-TEST(PreviewScript, AddsNothingBetweenTextsAndLabels) {
-  ScenarioFields story{.honbun01 = "A", .honbun02 = "B", .gouryu = "C", .honbun01Select01 = "unused"};
-  EXPECT_EQ(PreviewScript(story), "A*honbun02|\nB*gouryu|\nC");
+TEST(PreviewScript, EndsEveryTextWithTheEmptyLineThatTheScriptNeeds) {
+  ScenarioFields story{.honbun01 = "A", .honbun02 = "B\n", .gouryu = "C", .honbun01Select01 = "unused"};
+  EXPECT_EQ(PreviewScript(story), "A\n\n*honbun02|\nB\n\n*gouryu|\nC");
+  story.honbun02 = "B\n\n\n";
   story.honbun02Select = 1;
-  EXPECT_EQ(PreviewScript(story), "A*honbun02|\nB[select]\n*gouryu|\nC");
+  EXPECT_EQ(PreviewScript(story), "A\n\n*honbun02|\nB\n\n\n[select]\n*gouryu|\nC") << "what was typed stays";
+  story.honbun01 = "";
+  EXPECT_TRUE(PreviewScript(story).starts_with("*honbun02|\n")) << "an empty block adds no empty line";
 }
 
 TEST(PreviewScript, WritesTheOptionsThatHaveABody) {
   const ScenarioFields story{.honbun01 = "A",
-                             .honbun02 = "B",
+                             .honbun02 = "B\n",
                              .gouryu = "C",
                              .honbun01Select = 1,
                              .honbun02Select = 1,
                              .honbun01Select01 = "one",
-                             .honbun01Select03 = "three",
-                             .honbun02Select02 = "two",
+                             .honbun01Select03 = "three\n",
+                             .honbun02Select02 = "two\n\n",
                              .honbun01Select01_SelectText = "x",
                              .honbun01Select02_SelectText = "unused",
                              .honbun02Select02_SelectText = "y"};
   EXPECT_EQ(PreviewScript(story),
-            "A\n[seladd text=\"x\" target=*select01_01]\n\n[seladd text=\"\" target=*select01_03]\n[select]\n"
-            "*select01_01|\n\none\n[next target=*honbun02]\n*select01_03|\n\nthree\n[next target=*honbun02]\n"
-            "*honbun02|\nB\n[seladd text=\"y\" target=*select02_02]\n[select]\n"
-            "*select02_02|\n\ntwo\n[next target=*gouryu]\n*gouryu|\nC");
+            "A\n\n[seladd text=\"x\" target=*select01_01]\n[seladd text=\"\" target=*select01_03]\n[select]\n"
+            "*select01_01|\n\none\n\n[next target=*honbun02]\n*select01_03|\n\nthree\n\n[next target=*honbun02]\n"
+            "*honbun02|\nB\n\n[seladd text=\"y\" target=*select02_02]\n[select]\n"
+            "*select02_02|\n\ntwo\n\n[next target=*gouryu]\n*gouryu|\nC");
 }
 
 class StoryEditor : public ToolsTest {
@@ -56,16 +59,16 @@ TEST_F(StoryEditor, AStoryIsWrittenPreviewedRegisteredEditedAndDeleted) {
   Fill("inputfield_stage", "3");
   EXPECT_EQ(game.TextOf("text_Managementid"), "1_3");
   Fill("inputfield_storyNo", "7");
-  Fill("inputfield_honbun01", "【Noel】\nA letter for you.\n");
+  Fill("inputfield_honbun01", "【Noel】\nA letter for you.");
   EXPECT_FALSE(game.Sees("inputfield_honbun01Select01"));
   Choose("dropdown_honbun01Select", 1);
   Fill("inputfield_honbun01Select01_SelectText", "Open it.");
   Fill("inputfield_honbun01Select01", "It is from Ren.");
   Fill("inputfield_honbun01Select03_SelectText", "Later.");
   Fill("inputfield_honbun01Select03_Trust", "lots");
-  Fill("inputfield_honbun01Select03", "It can wait.\n");
+  Fill("inputfield_honbun01Select03", "It can wait.");
   TapEach({"Block2"});
-  Fill("inputfield_honbun02", "Noel rides off.\n\n");
+  Fill("inputfield_honbun02", "Noel rides off.");
   TapEach({"Join"});
   Fill("inputfield_gouryu", "The end.");
 

@@ -20,6 +20,14 @@ constexpr Caption kTooLarge{
     "„{}“ enthält {}, das ist zu groß dafür (-2147483648 bis 2147483647); es wurde nichts gespeichert.",
     "« {} » contient {}, trop grand pour ce champ (-2147483648 à 2147483647) : rien n’a été enregistré."};
 
+constexpr Caption kNotWhole{
+    "「{}」の {} は整数ではありません（区切りや小数点を使わずに書いてください）。何も登録していません。",
+    "“{}” holds {}, which is no whole number (write it without separators or a decimal point), so nothing was "
+    "registered.",
+    "„{}“ enthält {}, das ist keine ganze Zahl (ohne Trennzeichen und Komma schreiben); es wurde nichts gespeichert.",
+    "« {} » contient {}, qui n’est pas un nombre entier (à écrire sans séparateur ni virgule) : rien n’a été "
+    "enregistré."};
+
 }  // namespace
 
 void RecordEditor::OnCreate() { display::ShowWindowed(screens::kLandscape); }
@@ -30,9 +38,9 @@ void RecordEditor::OnUpdate() {
 
 Routine<> RecordEditor::PushProcessing() {
   if (isProcessing) co_return;
-  if (const auto overflowing = form.Overflowing()) {
-    const auto& [label, typed] = *overflowing;
-    co_return request_line::Failed(fmt::format(fmt::runtime(kTooLarge.Now()), label, typed));
+  if (const auto refused = form.Refused()) {
+    const Caption& words = refused->why == RecordForm::Refusal::kTooLarge ? kTooLarge : kNotWhole;
+    co_return request_line::Failed(fmt::format(fmt::runtime(words.Now()), refused->label, refused->typed));
   }
   const ScopedFlag processing(isProcessing);
   authoring::Answer id = text_id->text;
