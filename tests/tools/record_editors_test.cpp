@@ -120,6 +120,10 @@ TEST_P(EveryKind, IsCreatedListedSavedAgainUnchangedAndDeleted) {
   EXPECT_EQ(RowCount(), 2);
 
   TapEach({kind.row + "/button_delete"});
+  EXPECT_TRUE(game.Sees("DeleteQuestion")) << "the bin asks first";
+  TapEach({"DeleteQuestion/Keep"});
+  EXPECT_EQ(RowCount(), 2);
+  TapEach({kind.row + "/button_delete", "DeleteQuestion/Drop"});
   EXPECT_EQ(RowCount(), 1);
   EXPECT_FALSE(game.SeesText(kind.shownCell));
 }
@@ -128,6 +132,39 @@ INSTANTIATE_TEST_SUITE_P(Records, EveryKind, testing::ValuesIn(kKinds),
                          [](const auto& each) { return each.param.name; });
 
 using RecordEditors = ToolsTest;
+
+TEST_F(RecordEditors, SubListsNameTheirOwnerAndTypesReadAsInTheEditors) {
+  TapEach({"EventList", "button_route"});
+  EXPECT_EQ(game.TextOf("TitleBar/Title"), "Routes of “The First Snow”");
+  EXPECT_EQ(game.TextOf("eventroot_ListObject_0/text_type"), "Character");
+  TapEach({"button_scenario"});
+  EXPECT_EQ(game.TextOf("TitleBar/Title"), "Scenarios of “The Late Post”");
+  TapEach({"Back", "Back", "Back", "ShopList"});
+  EXPECT_EQ(game.TextOf("TitleBar/Title"), "Shop");
+  EXPECT_EQ(game.TextOf("shopListObject_0/text_type"), "Gift");
+}
+
+TEST_F(RecordEditors, TheBinSaysWhatGoesWithTheRecord) {
+  struct Case {
+    std::vector<std::string> way;
+    std::string row;
+    std::string told;
+  };
+  const Case cases[] = {
+      {{"EventList"},
+       "eventListObject_0",
+       "Its routes and all their scenarios are deleted with it. This cannot be undone."},
+      {{"button_route"}, "eventroot_ListObject_0", "All its scenarios are deleted with it. This cannot be undone."},
+      {{"Back", "Back", "ItemList"}, "itemListObject_0", "This cannot be undone."}};
+  for (const auto& [way, row, told] : cases) {
+    TapEach(way);
+    TapEach({row + "/button_delete"});
+    EXPECT_EQ(game.TextOf("DeleteQuestion/Text"),
+              fmt::format("Delete “{}”? {}", game.TextOf(row + "/text_name"), told));
+    TapEach({"DeleteQuestion/Keep"});
+  }
+  EXPECT_TRUE(Sent("DeleteEventRegistrationData").empty());
+}
 
 TEST_F(RecordEditors, AFailedSaveKeepsTheFormAndTheRetryMakesOneRecord) {
   TapEach({"EventList", "New"});

@@ -96,9 +96,10 @@ TEST_F(StoryEditor, AStoryIsWrittenPreviewedRegisteredEditedAndDeleted) {
   EXPECT_EQ(RowCount(), 2);
   EXPECT_EQ(game.TextOf("storyListObject_1/text_title"), "The Letter");
 
-  const Vec2 bin = game.CentreOf("storyListObject_0/button_delete");
+  TapEach({"storyListObject_0/button_delete"});
+  const Vec2 drop = game.CentreOf("DeleteQuestion/Drop");
   for (int click = 0; click < 2; ++click) {
-    game.TapAt(bin);
+    game.TapAt(drop);
     game.Wait(6);
   }
   EXPECT_EQ(RowCount(), 1) << "a double click deletes one record";

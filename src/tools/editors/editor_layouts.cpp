@@ -22,15 +22,8 @@ constexpr Caption kFreePrice{"無償価格", "Free price", "Gratispreis", "Prix 
 constexpr Caption kClearResult{"クリア結果", "Clear result", "Ergebnis beim Abschluss", "Résultat final"};
 constexpr Caption kBranches{"分岐", "Branches", "Abzweigungen", "Embranchements"};
 constexpr Caption kRouteId{"ルートID", "Route ID", "Routen-ID", "ID de route"};
-constexpr Caption kCommon{"共通", "Common", "Gemeinsam", "Commune"};
-constexpr Caption kCharacter{"キャラクター", "Character", "Figur", "Personnage"};
-constexpr Caption kEnding{"エンディング", "Ending", "Ende", "Fin"};
-constexpr Caption kGift{"贈り物", "Gift", "Geschenk", "Cadeau"};
-constexpr Caption kTicket{"チケット", "Ticket", "Ticket", "Ticket"};
-constexpr Caption kGems{"ダイヤ", "Gems", "Diamanten", "Diamants"};
-constexpr Caption kStory{"ストーリー", "Story", "Geschichte", "Histoire"};
 
-std::vector<std::string> GoodsTypes() { return Translated({kGift, kTicket, kGems, kStory}); }
+std::vector<std::string> GoodsTypes() { return Translated(word::goodsTypes); }
 
 constexpr float Row(int index) { return 12 + static_cast<float>(index) * kRowStep; }
 
@@ -80,7 +73,7 @@ void BuildRouteEditor(Object& screen) {
   auto& editor = screen.Add<CreateEventRoot_Manager>();
   EventRoot_RegistrationData& route = editor.record;
   const FormSheet sheet = BuildFrame(editor, kRouteTitle, "backdrop/lake_evening", at::MiddleLeft(0, 680, 376));
-  sheet.Choice("dropdown_type", word::type, Translated({kCommon, kCharacter, kEnding}), route.type, {416, Row(0), 240});
+  sheet.Choice("dropdown_type", word::type, Translated(word::routeTypes), route.type, {416, Row(0), 240});
   sheet.Line("inputfield_titleName", word::title, route.titleName, {kPad, Row(1), 632});
   sheet.Lines("inputfield_clear_Result", kClearResult, route.clear_Result, {kPad, Row(2), 632, 130});
 

@@ -8,6 +8,7 @@
 #include "engine/storage/record.h"
 #include "engine/text/text.h"
 #include "tools/authoring/record_kinds.h"
+#include "tools/forms/drop_question.h"
 
 namespace orchard::tools {
 
@@ -34,10 +35,12 @@ class RecordList : public Component {
   Handle<Text> listIcon;
   // Adds the row at that position to `contentObj`.
   std::function<void(const Row& row, int position)> rowTemplate;
+  Handle<DropQuestion> deleteQuestion;
 
   // Shows no row at all unless every record can be read.
   void Fetch() { Start(FetchProcessing()); }
-  // Ignored while the list is being fetched.
+  // Asks first, naming the record as `named` and what goes with it. Ignored while the list is being fetched.
+  void AskToDelete(const std::string& entry, const std::string& named);
   void Delete(const std::string& entry) { Start(DeleteProcessing(entry)); }
   void Edit(const Row& row) const;
   void EditNew() const;

@@ -53,7 +53,7 @@ void CreateStillManager::ChooseRegistrationFile() {
   if (!HasUnsavedRows()) return GetStillRegistrationData();
   // Keeping them goes back to the file that they belong to.
   dropQuestion->Ask(
-      DropRowsQuestion(), kDropAndLoad, [this] { GetStillRegistrationData(); },
+      DropRowsQuestion(), DropQuestion::Unsaved(kDropAndLoad), [this] { GetStillRegistrationData(); },
       [this] {
         if (const auto number = ParseInt(loadedNumber_)) dropdown_RegistrationFile->SetIndex(*number - 1);
       });
@@ -61,7 +61,7 @@ void CreateStillManager::ChooseRegistrationFile() {
 
 void CreateStillManager::LoadAgain() {
   if (!HasUnsavedRows()) return GetStillRegistrationData();
-  dropQuestion->Ask(DropRowsQuestion(), kDropAndLoad, [this] { GetStillRegistrationData(); });
+  dropQuestion->Ask(DropRowsQuestion(), DropQuestion::Unsaved(kDropAndLoad), [this] { GetStillRegistrationData(); });
 }
 
 void CreateStillManager::ReturnIndex() {
