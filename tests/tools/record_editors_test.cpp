@@ -227,6 +227,7 @@ TEST_F(RecordEditors, WhileTheServerIsSilentThePageGoesOnAndSaysWhatItWaitsFor) 
   server.ClearFaults();
 
   TapEach({"EventList", "New"});
+  Fill("inputfield_eventName", "Fair");
   http::Configure({.connectSeconds = 1, .silentSeconds = 1});
   server.Inject(PathOf("NewEventRegistrationCount"), Fault::Stall());
   game.Tap("Save");
@@ -274,6 +275,7 @@ TEST_F(RecordEditors, TheWayBackAsksBeforeItDropsWhatWasTypedInEveryEditor) {
 
 TEST_F(RecordEditors, ANumberTooLargeOrWrittenWithSeparatorsIsRefusedWithALine) {
   TapEach({"ShopList", "New"});
+  Fill("inputfield_itemName", "Tin");
   const std::string tooLarge = "which is too large for it (-2147483648 to 2147483647), so nothing was registered.";
   const std::string notWhole =
       "which is no whole number (write it without separators or a decimal point), so nothing was registered.";
@@ -310,11 +312,64 @@ TEST_F(RecordEditors, EditorsMakeTheWindowTheirSizeAndTheStillsLeaveIt) {
   EXPECT_EQ(display::PixelSize(), SizeOnDesktop(screens::kLandscape));
 }
 
-TEST_F(RecordEditors, ASecondPressWhileSavingIsIgnored) {
+TEST_F(RecordEditors, ADoubleClickOnRegisterRegistersOnceAndOpensNoNewRecord) {
   TapEach({"EventList", "New"});
+  Fill("inputfield_eventName", "Fair");
   game.TapTwice("Save");
   EXPECT_EQ(Sent("NewEventRegistrationCount").size(), 1);
   EXPECT_EQ(Sent("UpLoadEventRegistration").size(), 1);
+
+  TapEach({"eventListObject_1/button_hensyu"});
+  const Vec2 save = game.CentreOf("Save");
+  for (int click = 0; click < 2; ++click) {
+    game.TapAt(save);
+    game.Wait(6);
+  }
+  game.Settle();
+  EXPECT_EQ(screens::ActiveName(), "EventList") << "the second click did not reach the list's New";
+  EXPECT_EQ(Sent("UpLoadEventRegistration").size(), 2);
+}
+
+TEST_F(RecordEditors, ARecordWithNeitherTitleNorNameIsRegisteredOnlyOnceTheAuthorAgrees) {
+  struct Case {
+    std::vector<std::string> way;
+    std::vector<std::string> nameFields;
+    std::string upload;
+  };
+  const Case cases[] = {{{"StoryList", "New"}, {"inputfield_title"}, "upload"},
+                        {{"CommentList", "New"},
+                         {"inputfield_text_ja", "inputfield_text_en", "inputfield_text_fr", "inputfield_text_de"},
+                         "UpLoadCommentRegistration"}};
+  for (const auto& [way, nameFields, upload] : cases) {
+    TapEach(way);
+    Fill(nameFields.back(), "  ");
+    TapEach({"Save"});
+    EXPECT_EQ(game.TextOf("DropChanges/Text"), "This record has neither a title nor a name. Register it as it is?");
+    TapEach({"DropChanges/Keep"});
+    EXPECT_TRUE(Sent(upload).empty());
+    TapEach({"Save", "DropChanges/Drop"});
+    EXPECT_EQ(Sent(upload).size(), 1);
+    TapEach({"New"});
+    Fill(nameFields.back(), "Named");
+    TapEach({"Save"});
+    EXPECT_EQ(Sent(upload).size(), 2) << "a named record asks nothing";
+    TapEach({"Back"});
+  }
+}
+
+TEST_F(RecordEditors, TheWayBackWhileARegisterWaitsSaysThatItGoesOn) {
+  TapEach({"ItemList", "New"});
+  Fill("inputfield_itemName", "Tea");
+  server.Inject(PathOf("UpLoadItemRegistration"), Fault::Stall());
+  game.networkPatience = 0;
+  TapEach({"Save", "Back"});
+  EXPECT_EQ(game.TextOf("DropChanges/Text"),
+            "The register is still waiting for the server. Going back does not stop it; the list shows whether it "
+            "arrived.");
+  TapEach({"DropChanges/Keep"});
+  EXPECT_EQ(screens::ActiveName(), "ItemManager");
+  TapEach({"Back", "DropChanges/Drop"});
+  EXPECT_EQ(screens::ActiveName(), "ItemList");
 }
 
 TEST_F(RecordEditors, SaveIsIgnoredWhileTheImageIsAwaited) {
@@ -333,7 +388,7 @@ TEST_F(RecordEditors, TheNextNumberLiesAboveAGapAndIsUsedForTheSave) {
   TapEach({"ShopList", "New"});
   server.Inject(PathOf("GetShopRegistrationList"),
                 Fault::Answer(200, R"(["a/ShopRegistration_9.json","ShopRegistration_3.json"])"));
-  TapEach({"NextNumber", "Save"});
+  TapEach({"NextNumber", "Save", "DropChanges/Drop"});
   EXPECT_EQ(LastRecord("UpLoadShopRegistration")["id"], Json("10"));
   EXPECT_TRUE(Sent("NewShopRegistrationCount").empty());
 }
@@ -341,12 +396,12 @@ TEST_F(RecordEditors, TheNextNumberLiesAboveAGapAndIsUsedForTheSave) {
 TEST_F(RecordEditors, ListsThatTheFormDoesNotShowAreKept) {
   server.Inject(PathOf("GetEventRegistrationData"),
                 Fault::Answer(200, R"({"id":1,"eventRoot_RegistrationDataList":{"data":[{"type":"2"}]}})"));
-  TapEach({"EventList", "button_hensyu", "Save"});
+  TapEach({"EventList", "button_hensyu", "Save", "DropChanges/Drop"});
   EXPECT_EQ(LastRecord("UpLoadEventRegistration")["eventRoot_RegistrationDataList"]["data"][0]["type"], Json(2));
 
   server.Inject(PathOf("GetEventRoute_RegistrationData"),
                 Fault::Answer(200, R"({"id":"1","type":2,"eventRoot_Scenario_List":{"data":[{"title":"Kept"}]}})"));
-  TapEach({"button_route", "button_hensyu", "Save"});
+  TapEach({"button_route", "button_hensyu", "Save", "DropChanges/Drop"});
   const Json route = LastRecord("UpLoadEventRoute_Registration");
   EXPECT_EQ(route["type"], Json(2));
   EXPECT_EQ(route["eventRoot_Scenario_List"]["data"][0]["title"], Json("Kept"));

@@ -66,7 +66,7 @@ InputField& BuildImageCard(IllustratedEditor& editor, const FormSheet& above) {
 void BuildEventEditor(Object& screen) {
   auto& editor = screen.Add<CreateEventManager>();
   const FormSheet sheet = BuildFrame(editor, kEventTitle, "backdrop/lake_night", at::Size(640, 212));
-  sheet.Line("inputfield_eventName", word::name, editor.record.eventName, {kPad, Row(1), 592});
+  editor.nameFields = {sheet.Line("inputfield_eventName", word::name, editor.record.eventName, {kPad, Row(1), 592})};
 }
 
 void BuildRouteEditor(Object& screen) {
@@ -74,7 +74,7 @@ void BuildRouteEditor(Object& screen) {
   EventRoot_RegistrationData& route = editor.record;
   const FormSheet sheet = BuildFrame(editor, kRouteTitle, "backdrop/lake_evening", at::MiddleLeft(0, 680, 376));
   sheet.Choice("dropdown_type", word::type, Translated(word::routeTypes), route.type, {416, Row(0), 240});
-  sheet.Line("inputfield_titleName", word::title, route.titleName, {kPad, Row(1), 632});
+  editor.nameFields = {sheet.Line("inputfield_titleName", word::title, route.titleName, {kPad, Row(1), 632})};
   sheet.Lines("inputfield_clear_Result", kClearResult, route.clear_Result, {kPad, Row(2), 632, 130});
 
   const FormSheet branches{
@@ -96,7 +96,7 @@ void BuildShopEditor(Object& screen) {
   auto& editor = screen.Add<CreateShopManager>();
   ShopRegistrationData& entry = editor.record;
   const FormSheet sheet = BuildFrame(editor, kShopTitle, "backdrop/station", kWideForm);
-  sheet.Line("inputfield_itemName", word::name, entry.itemName, {416, Row(0), 400});
+  editor.nameFields = {sheet.Line("inputfield_itemName", word::name, entry.itemName, {416, Row(0), 400})};
   const float top = Row(1) + 12;
   sheet.Choice("dropdown_type", word::type, GoodsTypes(), entry.type, {kPad, top, 180});
   sheet.Line("inputfield_item_Managementid", kItemId, entry.item_management_id, {220, top, 180});
@@ -116,7 +116,7 @@ void BuildCommentEditor(Object& screen) {
                                              {"inputfield_text_en", word::english, &comment.text_en},
                                              {"inputfield_text_fr", word::french, &comment.text_fr},
                                              {"inputfield_text_de", word::german, &comment.text_de}}) {
-    sheet.Line(name, language, *text, {kPad, Row(row++), kRoom.x - 2 * kPad});
+    editor.nameFields.emplace_back(sheet.Line(name, language, *text, {kPad, Row(row++), kRoom.x - 2 * kPad}));
   }
 }
 
@@ -124,7 +124,7 @@ void BuildItemEditor(Object& screen) {
   auto& editor = screen.Add<ItemManager>();
   ItemRegistrationData& item = editor.record;
   const FormSheet sheet = BuildFrame(editor, kItemTitle, "backdrop/workshop", kWideForm);
-  sheet.Line("inputfield_itemName", word::name, item.itemName, {416, Row(0), 400});
+  editor.nameFields = {sheet.Line("inputfield_itemName", word::name, item.itemName, {416, Row(0), 400})};
   sheet.Choice("dropdown_type", word::type, GoodsTypes(), item.type, {kPad, Row(1) + 12, 376});
   sheet.Line("inputfield_item_effect", word::effect, item.effect, {416, Row(1) + 12, 400});
   sheet.Lines("inputfield_setsumei", kDescription, item.setsumei, kDescriptionSlot);

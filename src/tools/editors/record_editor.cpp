@@ -10,6 +10,8 @@
 #include "tools/authoring/authoring_server.h"
 #include "tools/forms/request_line.h"
 #include "tools/forms/tool_kit.h"
+#include "tools/forms/tool_words.h"
+#include "tools/lists/record_list.h"
 
 namespace orchard::tools {
 namespace {
@@ -27,6 +29,22 @@ constexpr Caption kNotWhole{
     "„{}“ enthält {}, das ist keine ganze Zahl (ohne Trennzeichen und Komma schreiben); es wurde nichts gespeichert.",
     "« {} » contient {}, qui n’est pas un nombre entier (à écrire sans séparateur ni virgule) : rien n’a été "
     "enregistré."};
+
+constexpr Caption kUnnamedTitle{"名前のない記録", "A record without a name", "Ein Datensatz ohne Namen",
+                                "Un enregistrement sans nom"};
+constexpr Caption kUnnamed{"この記録にはタイトルも名前もありません。このまま登録しますか？",
+                           "This record has neither a title nor a name. Register it as it is?",
+                           "Dieser Datensatz hat weder Titel noch Namen. So speichern?",
+                           "Cet enregistrement n’a ni titre ni nom. L’enregistrer tel quel ?"};
+constexpr Caption kKeepEditing{"編集を続ける", "Keep editing", "Weiter bearbeiten", "Continuer l’édition"};
+constexpr Caption kWaitingTitle{"登録の応答待ち", "Register under way", "Speichern läuft", "Enregistrement en cours"};
+constexpr Caption kWaiting{
+    "登録はまだサーバーの応答を待っています。戻っても取り消されません。届いたかどうかは一覧で確かめてください。",
+    "The register is still waiting for the server. Going back does not stop it; the list shows whether it arrived.",
+    "Das Speichern wartet noch auf den Server. Zurückgehen bricht es nicht ab; die Liste zeigt, ob es angekommen ist.",
+    "L’enregistrement attend encore le serveur. Revenir ne l’annule pas ; la liste indique s’il est arrivé."};
+constexpr Caption kGoBack{"一覧へ戻る", "Go to the list", "Zur Liste", "Aller à la liste"};
+constexpr Caption kKeepWaiting{"待つ", "Wait here", "Hier warten", "Attendre ici"};
 
 }  // namespace
 
@@ -48,10 +66,29 @@ Routine<> RecordEditor::PushProcessing() {
   if (!id) co_return;
   // An upload whose answer is lost may have arrived, so the next attempt must replace it and not add a second record.
   text_id->text = *id;
-  if (co_await authoring::Ask(authoring::UploadRequest(kind, *id, Write(*id)))) LeaveForList();
+  if (co_await authoring::Ask(authoring::UploadRequest(kind, *id, Write(*id)))) {
+    // The list's "New" lies where "Register" was, and must not take the second click of a double click.
+    RecordList::letADoubleClickPass = true;
+    LeaveForList();
+  }
+}
+
+void RecordEditor::PushRegistration() {
+  if (isProcessing) return;
+  const bool named = nameFields.empty() || std::ranges::any_of(nameFields, [](const Handle<InputField>& field) {
+                       return !Trim(field->Value()).empty();
+                     });
+  if (named) {
+    Start(PushProcessing());
+    return;
+  }
+  dropQuestion->Ask(kUnnamed.Now(), {kUnnamedTitle, word::save, kKeepEditing}, [this] { Start(PushProcessing()); });
 }
 
 void RecordEditor::ReturnList() {
+  if (isProcessing) {
+    return dropQuestion->Ask(kWaiting.Now(), {kWaitingTitle, kGoBack, kKeepWaiting}, [this] { LeaveForList(); });
+  }
   if (form.Remember() == kept_) return LeaveForList();
   dropQuestion->AskBeforeLeaving([this] { LeaveForList(); });
 }

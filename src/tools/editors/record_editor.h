@@ -21,12 +21,15 @@ class RecordEditor : public Component {
   // Looks busy while a save waits.
   Handle<Button> saveButton;
   Handle<DropQuestion> dropQuestion;
+  // The fields that name the record: its title or its name, or each of a comment's texts.
+  std::vector<Handle<InputField>> nameFields;
   // A save or an image is waiting for the server; neither starts meanwhile.
   bool isProcessing = false;
 
-  // Leaves for the list only once the server has the record. A number too large for its field saves nothing.
-  void PushRegistration() { Start(PushProcessing()); }
-  // Asks first while the form holds what was not registered.
+  // Leaves for the list only once the server has the record. A number too large for its field saves nothing. Asks
+  // first when every field that names the record is empty.
+  void PushRegistration();
+  // Asks first while the form holds what was not registered, or while a register waits.
   void ReturnList();
   // Makes the number after the highest listed one this record's id.
   void TakeNextNumber() { Start(TakeNextNumberProcessing()); }

@@ -56,6 +56,11 @@ Routine<> LetADoubleClickPass() {
 
 }  // namespace
 
+void RecordList::OnStart() {
+  if (std::exchange(letADoubleClickPass, false)) Start(LetADoubleClickPass());
+  Fetch();
+}
+
 Routine<> RecordList::FetchProcessing() {
   if (isProcessing_) co_return;
   const ScopedFlag processing(isProcessing_);

@@ -26,6 +26,9 @@ class RecordList : public Component {
 
   explicit RecordList(const RecordKind& recordKind) : kind(recordKind) {}
 
+  // Set as an editor leaves for its list with a click; the list then takes no click for a moment.
+  static inline bool letADoubleClickPass = false;
+
   const RecordKind& kind;
   Handle<Object> contentObj;
   // Says, while there is no row, whether the list is on its way, could not be fetched or is empty. Its parent is
@@ -48,7 +51,7 @@ class RecordList : public Component {
  protected:
   virtual std::optional<Row> ReadRow(const std::string& entry, std::string_view json) const = 0;
 
-  void OnStart() override { Fetch(); }
+  void OnStart() override;
   void OnLateUpdate() override;
 
  private:

@@ -122,7 +122,7 @@ FormSheet BuildScenarioEditor(ScenarioEditor& editor, const Caption& title, std:
   editor.text_id = ReadOnly(side.parent, "text_id", word::id, {kPad, Row(0), kHalf});
   editor.text_Managementid =
       ReadOnly(side.parent, "text_Managementid", word::managementId, {kSecondHalf, Row(0), kHalf});
-  side.Line("inputfield_title", word::title, fields.title, {kPad, Row(1), kFull});
+  editor.nameFields = {side.Line("inputfield_title", word::title, fields.title, {kPad, Row(1), kFull})};
   editor.inputfield_stage = side.Line("inputfield_stage", word::stage, fields.stage, {kPad, Row(2), kHalf});
   editor.inputfield_storyNo =
       side.Line("inputfield_storyNo", word::storyNo, fields.storyNo, {kSecondHalf, Row(2), kHalf});
