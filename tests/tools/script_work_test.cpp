@@ -33,11 +33,22 @@ TEST_F(ScriptWork, ALocalScriptPlaysWholeOrFromALineAndComesBack) {
   EXPECT_THAT(ReadScenario(game), ElementsAre("Alpha."));
   game.UntilScreen("ScriptWorkTitle");
 
-  TapEach({"Local"});
+  EXPECT_TRUE(game.Sees("LocalLayer/Dropdown")) << "the tab is kept";
+  EXPECT_EQ(game.TextOf("LocalLayer/Note"),
+            "Plays the .txt files in " + folders::ExternalResources() + "/scenario and its subfolders.");
   Choose("Dropdown", 1);
-  Fill("Line", "2");
+  Fill("Line", "3");
   game.Tap("Jump");
-  EXPECT_THAT(ReadScenario(game), ElementsAre("Two.", "Three."));
+  EXPECT_THAT(ReadScenario(game), ElementsAre("Two.", "Three.")) << "lines count from 1";
+}
+
+TEST_F(ScriptWork, WithoutTheFolderTheLocalTabSaysSoAndOffersNothingToPlay) {
+  TapEach({"ScriptWorkTitle", "Local"});
+  EXPECT_EQ(game.TextOf("LocalLayer/Note"),
+            "There is no folder " + folders::ExternalResources() + "/scenario. Make it and put .txt files in it.");
+  EXPECT_TRUE(game.Find("Dropdown").Get<DropDown>()->options.empty());
+  TapEach({"Decide", "Jump"});
+  EXPECT_EQ(screens::ActiveName(), "ScriptWorkTitle");
 }
 
 TEST_F(ScriptWork, TheMenusWayToTheTitleLeadsBackToTheScriptTest) {
@@ -66,6 +77,12 @@ TEST_F(ScriptWork, AServerScenarioPlaysAfterRegisteringInTheChosenLanguageAndRou
   game.UntilScreen("ScriptWorkTitle");
   EXPECT_FALSE(QARVMainSystem::scenarioStart);
   EXPECT_TRUE(server.Requests("user/scenario/finish").empty());
+  EXPECT_EQ(game.Find("LanguageSelectDropdown").Get<DropDown>()->Index(), 1) << "kept for the next play";
+  EXPECT_EQ(game.Find("RouteSelectDropdown").Get<DropDown>()->Index(), 1);
+  game.Tap("API_Decide");
+  game.UntilScreen("Main");
+  EXPECT_EQ(server.Requests("user/scenario/start").at(1).Field("lang"), "fr");
+  EXPECT_EQ(QARVMainSystem::scenarioStart->routeChoice, 2);
 }
 
 TEST_F(ScriptWork, ARefusedScenarioLeavesTheTitleUsable) {

@@ -36,7 +36,6 @@ constexpr Caption kUnnamed{"この記録にはタイトルも名前もありま�
                            "This record has neither a title nor a name. Register it as it is?",
                            "Dieser Datensatz hat weder Titel noch Namen. So speichern?",
                            "Cet enregistrement n’a ni titre ni nom. L’enregistrer tel quel ?"};
-constexpr Caption kKeepEditing{"編集を続ける", "Keep editing", "Weiter bearbeiten", "Continuer l’édition"};
 constexpr Caption kWaitingTitle{"登録の応答待ち", "Register under way", "Speichern läuft", "Enregistrement en cours"};
 constexpr Caption kWaiting{
     "登録はまだサーバーの応答を待っています。戻っても取り消されません。届いたかどうかは一覧で確かめてください。",
@@ -82,7 +81,8 @@ void RecordEditor::PushRegistration() {
     Start(PushProcessing());
     return;
   }
-  dropQuestion->Ask(kUnnamed.Now(), {kUnnamedTitle, word::save, kKeepEditing}, [this] { Start(PushProcessing()); });
+  dropQuestion->Ask(kUnnamed.Now(), {kUnnamedTitle, word::save, word::keepEditing},
+                    [this] { Start(PushProcessing()); });
 }
 
 void RecordEditor::ReturnList() {

@@ -2,13 +2,13 @@
 
 #include "engine/toolkit/focus.h"
 #include "tools/forms/tool_kit.h"
+#include "tools/forms/tool_words.h"
 
 namespace orchard::tools {
 namespace {
 
 constexpr Caption kUnsaved{"未登録の変更", "Changes not registered", "Nicht gespeicherte Änderungen",
                            "Modifications non enregistrées"};
-constexpr Caption kKeep{"編集を続ける", "Keep editing", "Weiter bearbeiten", "Continuer l’édition"};
 constexpr Caption kLeaving{
     "表示中の内容には未登録の変更があります。戻ると失われます。",
     "What is shown here has changes that are not registered. Going back drops them.",
@@ -18,7 +18,7 @@ constexpr Caption kDropAndLeave{"破棄して戻る", "Drop and go back", "Verwe
 
 }  // namespace
 
-DropQuestion::Wording DropQuestion::Unsaved(const Caption& go) { return {kUnsaved, go, kKeep}; }
+DropQuestion::Wording DropQuestion::Unsaved(const Caption& go) { return {kUnsaved, go, word::keepEditing}; }
 
 void DropQuestion::Ask(std::string question, const Wording& wording, std::function<void()> go,
                        std::function<void()> stay) {
@@ -53,8 +53,8 @@ DropQuestion& BuildDropQuestion(Object& screen, std::string name) {
   question.popUp = popUp.root;
   question.title = popUp.title;
   question.text = kit::Label(popUp, "Text", "", at::Fill(40, 8, 40, 8), kText.Centred());
-  Button& keep = kit::SecondaryButton(popUp.footer, "Keep", kKeep, [&question] { question.Keep(); }, kit::kButtonSize,
-                                      {.sound = kit::Sound::kNone});
+  Button& keep = kit::SecondaryButton(popUp.footer, "Keep", word::keepEditing, [&question] { question.Keep(); },
+                                      kit::kButtonSize, {.sound = kit::Sound::kNone});
   question.keepLabel = kit::LabelOf(keep);
   Button& drop = kit::PrimaryButton(popUp.footer, "Drop", kDropAndLeave, [&question] { question.Drop(); },
                                     kit::kButtonSize, {.sound = kit::Sound::kNone});
