@@ -43,6 +43,13 @@ TEST(PreviewScript, WritesTheOptionsThatHaveABody) {
 }
 
 class StoryEditor : public ToolsTest {
+ public:
+  void ExpectUncovered(const std::vector<std::string>& controls) const {
+    const Rect line = game.Find("Failure").WorldRect();
+    for (const std::string& control : controls)
+      EXPECT_TRUE(line.Intersection(game.Find(control).WorldRect()).Empty()) << control;
+  }
+
  protected:
   Transcript Preview(const std::string& button, const char* editor = "StoryManager", int answer = 0) {
     game.Tap(button);
@@ -105,13 +112,24 @@ TEST_F(StoryEditor, AStoryIsWrittenPreviewedRegisteredEditedAndDeleted) {
   EXPECT_EQ(RowCount(), 1) << "a double click deletes one record";
 }
 
+TEST_F(StoryEditor, ALongFailureLineLeavesTheImageButtonsFree) {
+  TapEach({"StoryList", "New"});
+  Fill("inputfield_title", "Snow");
+  server.Inject(PathOf("NewScenarioDataRegistrationCount"), Fault::DropBefore());
+  TapEach({"Save"});
+  ASSERT_GT(game.Find("Failure").WorldRect().Size().y, 50) << "the line takes two rows: " << game.TextOf("Failure");
+  ExpectUncovered({"TestGetImage", "PushImageData", "inputfield_title", "dropdown_ticket"});
+}
+
 TEST_F(StoryEditor, TheSelectorCopiesUnderThePresentIdAndIsForgottenAfterThePreview) {
   TapEach({"StoryList", "New"});
+  EXPECT_THAT(game.Find("dropdown").Get<DropDown>()->options, ElementsAre("", "The First Apple")) << "by title";
   Choose("dropdown", 1);
   EXPECT_EQ(ValueOf("inputfield_title"), "The First Apple");
   Fill("inputfield_title", "A Copy");
   Preview("PreView");
-  EXPECT_EQ(game.Find("dropdown").Get<DropDown>()->Chosen(), "ScenarioDataRegistration_1.json");
+  EXPECT_EQ(game.Find("dropdown").Get<DropDown>()->Index(), 1);
+  EXPECT_EQ(PlayRequest::scenario, "ScenarioDataRegistration_1.json");
   TapEach({"Save"});
   EXPECT_EQ(LastRecord("upload")["id"], Json("2"));
 

@@ -59,19 +59,29 @@ void ScenarioEditor::RebuildFirstText() const {
 Routine<> ScenarioEditor::FetchScenarioList() {
   const auto entries = co_await authoring::ListEntries(kind);
   if (!entries) co_return;
-  dropdown->options = {""};
-  ReadFlags::ScenarioID.clear();
-  for (int position = 0; const std::string& entry : *entries) {
-    dropdown->options.push_back(FileName(entry));
-    ReadFlags::ScenarioID[FileStem(entry)] = position++;
+  std::vector<std::string> options{""};
+  std::vector<std::string> files{""};
+  for (const std::string& entry : *entries) {
+    const std::string title = TitleOf((co_await authoring::Ask(authoring::ReadRequest(kind, entry))).value_or(""));
+    options.push_back(title.empty() ? FileName(entry) : title);
+    files.push_back(FileName(entry));
   }
+  dropdown->options = std::move(options);
+  files_ = std::move(files);
+  ReadFlags::ScenarioID.clear();
+  for (int position = 0; const std::string& entry : *entries) ReadFlags::ScenarioID[FileStem(entry)] = position++;
   const ScopedFlag quietly(selectingQuietly_);
   dropdown->SetIndex(std::exchange(restoredIndex_, 0));
 }
 
+std::string ScenarioEditor::ChosenFile() const {
+  const int index = dropdown->Index();
+  return index > 0 && index < std::ssize(files_) ? files_[index] : "";
+}
+
 void ScenarioEditor::GetScenarioData() {
-  if (selectingQuietly_ || dropdown->Chosen().empty()) return;
-  Start(LoadChosen(dropdown->Chosen()));
+  if (selectingQuietly_ || ChosenFile().empty()) return;
+  Start(LoadChosen(ChosenFile()));
 }
 
 Routine<> ScenarioEditor::LoadChosen(std::string chosen) {
@@ -105,7 +115,7 @@ void ScenarioEditor::PreView() {
 void ScenarioEditor::Play(std::string script) {
   Saved() = {text_id->text, dropdown->Index(), form.Remember(), kept_};
   PlayRequest::scenarioText = std::move(script);
-  PlayRequest::scenario = dropdown->Chosen();
+  PlayRequest::scenario = ChosenFile();
   if (PlayRequest::scenario.empty()) {
     PlayRequest::scenario = kTemporaryScript;
     ReadFlags::ScenarioID[kTemporaryScript] = kTemporaryScriptNumber;

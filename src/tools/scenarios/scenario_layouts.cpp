@@ -38,7 +38,8 @@ constexpr float kTextWidth = 424;
 constexpr float kChoiceLeft = kTextWidth + 20;
 constexpr float kChoiceWidth = 384;
 
-constexpr float Row(int index) { return 20 + static_cast<float>(index) * 116; }
+// Close enough that the last row stays above the foot line of two lines.
+constexpr float Row(int index) { return 20 + static_cast<float>(index) * 104; }
 
 // A button in the field's corner that plays its text alone.
 void AddFieldPreview(ScenarioEditor& editor, InputFieldCustom& field) {
