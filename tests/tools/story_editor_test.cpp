@@ -6,9 +6,11 @@
 #include "drive/reader.h"
 #include "drive/real_window.h"
 #include "engine/graphics/display.h"
+#include "engine/input/input.h"
 #include "engine/storage/folders.h"
 #include "tools/scenarios/preview_script.h"
 #include "tools_test.h"
+#include "ui/fields/input_field_custom.h"
 
 namespace orchard::tools {
 namespace {
@@ -119,6 +121,25 @@ TEST_F(StoryEditor, ALongFailureLineLeavesTheImageButtonsFree) {
   TapEach({"Save"});
   ASSERT_GT(game.Find("Failure").WorldRect().Size().y, 50) << "the line takes two rows: " << game.TextOf("Failure");
   ExpectUncovered({"TestGetImage", "PushImageData", "inputfield_title", "dropdown_ticket"});
+}
+
+TEST_F(StoryEditor, TheWheelMovesTheFieldUnderThePointer) {
+  TapEach({"StoryList", "New"});
+  std::string lines;
+  for (int line = 1; line <= 40; ++line) lines += "Line " + std::to_string(line) + "\n";
+  Fill("inputfield_honbun01", lines);
+  Fill("inputfield_arasuzi01", lines);
+  const auto& text = *game.Find("inputfield_honbun01").Get<InputFieldCustom>();
+  const auto& synopsis = *game.Find("inputfield_arasuzi01").Get<InputFieldCustom>();
+  const int textCaret = text.Caret();
+  const int synopsisCaret = synopsis.Caret();
+  input::report::PointerMove(text.Owner().WorldRect().Centre());
+  for (int turn = 0; turn < 3; ++turn) {
+    input::report::Wheel(1);
+    game.Wait(2);
+  }
+  EXPECT_LT(text.Caret(), textCaret) << "the field under the pointer moved up";
+  EXPECT_EQ(synopsis.Caret(), synopsisCaret) << "the field that has the keys stayed";
 }
 
 TEST_F(StoryEditor, TheSelectorCopiesUnderThePresentIdAndIsForgottenAfterThePreview) {
