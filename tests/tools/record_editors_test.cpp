@@ -448,13 +448,19 @@ TEST_F(RecordEditors, TheImagePreviewShowsPicturesAndNothingElse) {
   // Bytes after its end do not harm a picture, and here they bring it to the length that means "no image".
   std::string padded = EncodePng({1, 1, {0, 0, 0, 255}});
   while (CharacterCount(padded) < 512) padded += ' ';
-  const std::pair<std::string, bool> answers[] = {
-      {padded, false}, {padded + " ", true}, {"", false}, {"no picture", false}};
-  for (const auto& [body, shown] : answers) {
+  const std::string name = ValueOf("inputfield_itemImageURL");
+  const std::string none = "The server has no image “" + name + "”.";
+  const std::tuple<std::string, bool, std::string> answers[] = {
+      {padded, false, none},
+      {padded + " ", true, "“GetImageData.php” was answered."},
+      {"", false, none},
+      {"no picture", false, "“" + name + "” could not be read as a picture."}};
+  for (const auto& [body, shown, told] : answers) {
     server.Inject(PathOf("GetImageData"), Fault::Answer(200, body));
     TapEach({"GetImage"});
     EXPECT_EQ(preview.sprite != nullptr, shown) << body.size();
     EXPECT_EQ(preview.Owner().size, shown ? Vec2(1, 1) : Vec2(300, 300));
+    EXPECT_EQ(game.TextOf("Failure"), told);
   }
 }
 
