@@ -42,6 +42,22 @@ TEST_F(ScriptWork, ALocalScriptPlaysWholeOrFromALineAndComesBack) {
   EXPECT_THAT(ReadScenario(game), ElementsAre("Two.", "Three.")) << "lines count from 1";
 }
 
+TEST_F(ScriptWork, AMissingBackgroundAndATagThatNothingReadsAreToldAtTheFoot) {
+  WriteScripts();
+  files::Write(home / "ExternalResources/scenario/c.txt",
+               "[bg file=bg_orchard]\n[orchard 夜]\n[Ren 私服 正面 中 笑]\n[textmode=0][messageon]\n[wait time=100]\n"
+               "[font size=44]\n[se stop time=200]\nFine.\n\n[bg file=bg_nowhere]\n[sparkle time=3]\nGone.\n\n");
+  TapEach({"ScriptWorkTitle", "Local"});
+  const auto& options = game.Find("Dropdown").Get<DropDown>()->options;
+  Choose("Dropdown", static_cast<int>(std::ranges::find(options, "c.txt") - options.begin()));
+  game.Tap("Decide");
+  EXPECT_THAT(ReadScenario(game), ElementsAre("Fine.", "Gone."));
+  game.UntilScreen("ScriptWorkTitle");
+  EXPECT_EQ(game.TextOf("Failure"),
+            "In the play: There is no background “bg_nowhere”. Nothing reads the tag [sparkle time=3], so it was "
+            "skipped.");
+}
+
 TEST_F(ScriptWork, WithoutTheFolderTheLocalTabSaysSoAndOffersNothingToPlay) {
   TapEach({"ScriptWorkTitle", "Local"});
   EXPECT_EQ(game.TextOf("LocalLayer/Note"),

@@ -123,6 +123,17 @@ TEST_F(StoryEditor, ALongFailureLineLeavesTheImageButtonsFree) {
   ExpectUncovered({"TestGetImage", "PushImageData", "inputfield_title", "dropdown_ticket"});
 }
 
+TEST_F(StoryEditor, WhatThePreviewCouldNotShowIsToldAtTheFootOnTheWayBack) {
+  TapEach({"StoryList", "New"});
+  Fill("inputfield_honbun01", "[bg file=bg_nowhere]\n[glitter]\nSnow.");
+  EXPECT_THAT(Preview("PreView"), ElementsAre("Snow."));
+  EXPECT_EQ(game.TextOf("Failure"),
+            "In the play: There is no background “bg_nowhere”. Nothing reads the tag [glitter], so it was skipped.");
+  Fill("inputfield_honbun01", "[bg file=bg_orchard]\nSnow.");
+  Preview("PreView");
+  EXPECT_NE(game.TextOf("Failure").substr(0, 12), "In the play:") << "an earlier preview's troubles are not told again";
+}
+
 TEST_F(StoryEditor, TheWheelMovesTheFieldUnderThePointer) {
   TapEach({"StoryList", "New"});
   std::string lines;

@@ -1,5 +1,6 @@
 #include "tools/scenarios/scenario_editor.h"
 
+#include "core/play/author_notes.h"
 #include "core/play/play_request.h"
 #include "core/play/read_flags.h"
 #include "core/play/test_play.h"
@@ -9,6 +10,7 @@
 #include "engine/base/strings.h"
 #include "engine/scene/screens.h"
 #include "tools/authoring/authoring_server.h"
+#include "tools/forms/request_line.h"
 #include "tools/scenarios/preview_script.h"
 
 namespace orchard::tools {
@@ -24,7 +26,10 @@ void ScenarioEditor::OnStart() {
   PlayRequest::BoolDic.try_emplace(PreviewFlag(), false);
   QARVMainSystem::scenarioStart.reset();  // the engine would play it in a preview's place
   RecordEditor::OnStart();
-  if (IsBackFromPreview()) RestoreForm();
+  if (IsBackFromPreview()) {
+    RestoreForm();
+    tellWhatThePlayMet_ = true;
+  }
   HonbunSelectCheck();
   GetScenarioList();
 }
@@ -72,6 +77,8 @@ Routine<> ScenarioEditor::FetchScenarioList() {
   for (int position = 0; const std::string& entry : *entries) ReadFlags::ScenarioID[FileStem(entry)] = position++;
   const ScopedFlag quietly(selectingQuietly_);
   dropdown->SetIndex(std::exchange(restoredIndex_, 0));
+  // Told once the list's own line has been said.
+  if (std::exchange(tellWhatThePlayMet_, false)) request_line::TellWhatThePlayMet();
 }
 
 std::string ScenarioEditor::ChosenFile() const {
@@ -113,6 +120,7 @@ void ScenarioEditor::PreView() {
 }
 
 void ScenarioEditor::Play(std::string script) {
+  author_notes::Take();  // what an earlier play met
   Saved() = {text_id->text, dropdown->Index(), form.Remember(), kept_};
   PlayRequest::scenarioText = std::move(script);
   PlayRequest::scenario = ChosenFile();

@@ -77,6 +77,8 @@ class ScenarioEditor : public RecordEditor {
   int restoredIndex_ = 0;
   // The selector is set to show what the form holds, which it must not load again.
   bool selectingQuietly_ = false;
+  // Back from a preview, whose troubles are told once the selector is filled.
+  bool tellWhatThePlayMet_ = false;
 };
 
 template <typename Record, const RecordKind& kRecordKind, const char* const& kFlag>

@@ -7,6 +7,7 @@
 
 #include "assets/flow/stopover.h"
 #include "core/language.h"
+#include "core/play/author_notes.h"
 #include "core/play/play_request.h"
 #include "core/play/read_flags.h"
 #include "core/play/test_play.h"
@@ -19,6 +20,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
+#include "tools/forms/request_line.h"
 
 namespace orchard::tools {
 namespace {
@@ -40,6 +42,7 @@ constexpr Caption kNoScript{"{} に .txt ファイルがありません。", "Th
                             "In {} gibt es keine .txt-Datei.", "Il n’y a aucun fichier .txt dans {}."};
 
 void BeginScriptWork() {
+  author_notes::Take();  // what an earlier play met
   PlayRequest::initbacklog = true;
   BeginTestPlay(PlayRequest::kScriptWorkFlag);
 }
@@ -67,6 +70,9 @@ void ScriptWorkTitle::OnCreate() {
   ListLocalScripts();
   QARVMainSystem::scenarioStart.reset();
 }
+
+// After the foot line has been cleared for the new page.
+void ScriptWorkTitle::OnStart() { request_line::TellWhatThePlayMet(); }
 
 void ScriptWorkTitle::ListLocalScripts() const {
   const std::string folder = folders::ExternalResources() + "/scenario";

@@ -46,6 +46,7 @@ class ScriptWorkTitle : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   void ListLocalScripts() const;
   Routine<bool> AskAsUser(std::string request, MyWebRequest::ErrorDialogType onError, Form form);
   Routine<> ServerPlay();
