@@ -37,7 +37,8 @@ struct ListDesign {
 };
 
 const Column kManagementId{"text_managementID", word::managementId, 220};
-const Column kType{"text_type", word::type, 120};
+// Wide enough for the longest word of a type, "キャラクター" or "Personnage".
+const Column kType{"text_type", word::type, 180};
 
 std::vector<Column> ScenarioColumns() {
   return {kManagementId,
@@ -115,7 +116,7 @@ void BuildRouteList(Object& screen) {
             {Of(word::routes, kRoutesOf, RecordOwners::eventName),
              "backdrop/lake_evening",
              "eventroot_ListObject_",
-             {kManagementId, kType, {"text_name", word::title, 480}},
+             {kManagementId, kType, {"text_name", word::title, 420}},
              kEvents.listScreen,
              SubList{"button_scenario", word::scenarios, &CreateEventRoot_Scenario_List::static_dirname,
                      &RecordOwners::routeName, kRouteScenarios.listScreen}});

@@ -38,6 +38,9 @@ CreateStillRegistration& BuildRow(Object& content) {
   Object& line = TableRow(content, "stillRegistration");
   auto& row = line.Add<CreateStillRegistration>();
   row.stillNoText = kit::Label(line, kColumns[kNumberCell].name, "", CellPlace(kColumns, kNumberCell), kBold.Sized(19));
+  // "Illustration 12" shrinks to its cell rather than take two lines.
+  row.stillNoText->wrap = false;
+  row.stillNoText->minFontSize = 13;
   row.form.Bind(AddField(line, kFileCell), row.still.stillFileName);
   row.form.Bind(kit::Choice(line, kColumns[kOpenTypeCell].name, Translated({kByStory, kByEvent, kByPurchase}),
                             CellPlace(kColumns, kOpenTypeCell), kText.Sized(18)),
