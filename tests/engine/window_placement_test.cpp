@@ -105,6 +105,8 @@ TEST(WindowPlacement, ARequestIsMadeAgainWhileTheWindowManagerAnswersWithAnother
   EXPECT_THAT(Follow({{0.5, {1279, 721}}}), ElementsAre(Verdict::kWatching)) << "rounded by a point";
   EXPECT_THAT(Follow({{3.5, kPhone}}), ElementsAre(Verdict::kSettled)) << "the author's own resizing, later";
   EXPECT_THAT(Follow({{0.5, {1366, 740}}}, true), ElementsAre(Verdict::kSettled)) << "maximised";
+  EXPECT_THAT(Follow({{0.05, {1366, 740}}}, true), ElementsAre(Verdict::kWatching))
+      << "still telling of the maximised state that a form leaves";
 }
 
 TEST(WindowPlacement, AWindowOfTheRightSizeThatDoesNotLieWholeOnTheDesktopIsPlacedAgain) {

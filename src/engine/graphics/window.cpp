@@ -106,7 +106,10 @@ void Window::FollowFrame() {
   if (!request_) return;
   switch (request_->Judge(PointSize(), FillsDesktop(), Now(), DesktopOf().Holds(InsideRect()))) {
     case SizeRequest::Verdict::kWatching: return;
-    case SizeRequest::Verdict::kAskAgain: return Apply(request_->Size());
+    case SizeRequest::Verdict::kAskAgain: {
+      request_->Refit(FittingSize(wanted_, DesktopOf()));
+      return Apply(request_->Size());
+    }
     case SizeRequest::Verdict::kSettled: request_.reset(); return;
   }
 }
@@ -155,6 +158,7 @@ Desktop Window::DesktopOf() const {
 }
 
 void Window::Ask(Vec2 points) {
+  wanted_ = points;
   const Vec2 size = FittingSize(points, DesktopOf());
   request_.emplace(size, Now());
   Apply(size);

@@ -49,6 +49,8 @@ class Window {
   void* context_ = nullptr;
   bool landscapeFrame_ = false;
   std::optional<SizeRequest> request_;
+  // What the request asked for, before it was fitted to the desktop.
+  Vec2 wanted_;
   KeptMiddle middle_;
   // Top, left, bottom and right, as last measured on a window that stood free.
   mutable std::array<float, 4> borders_{};

@@ -51,8 +51,10 @@ Vec2 KeptMiddle::Corner(const Rect& current, Vec2 size, const Desktop& desktop) 
 }
 
 SizeRequest::Verdict SizeRequest::Judge(Vec2 seen, bool fillsDesktop, double now, bool liesWhole) {
-  if (fillsDesktop || now - askedAt_ >= kWatchSeconds) return Verdict::kSettled;
-  if ((Near(seen, size_) && liesWhole) || now - askedAt_ < kAnswerSeconds) return Verdict::kWatching;
+  // Right after the request, a window may still tell of the maximised state that it is leaving.
+  const bool answered = now - askedAt_ >= kAnswerSeconds;
+  if ((fillsDesktop && answered) || now - askedAt_ >= kWatchSeconds) return Verdict::kSettled;
+  if ((Near(seen, size_) && liesWhole) || !answered) return Verdict::kWatching;
   if (asks_ == kMostAsks) return Verdict::kSettled;
   ++asks_;
   askedAt_ = now;

@@ -58,8 +58,11 @@ class SizeRequest {
   SizeRequest(Vec2 size, double now) : size_(size), askedAt_(now) {}
 
   Vec2 Size() const { return size_; }
+  // The size to ask for again, fitted anew: the borders that the window manager tells of may have changed meanwhile,
+  // as when a window leaves maximised.
+  void Refit(Vec2 size) { size_ = size; }
   // What to do on seeing the window of size `seen`, lying whole on the desktop or not; a window that fills the desktop
-  // was put there on purpose.
+  // once the window manager has had time to answer was put there on purpose.
   Verdict Judge(Vec2 seen, bool fillsDesktop, double now, bool liesWhole = true);
 
  private:
