@@ -357,19 +357,47 @@ TEST_F(RecordEditors, ARecordWithNeitherTitleNorNameIsRegisteredOnlyOnceTheAutho
   }
 }
 
-TEST_F(RecordEditors, TheWayBackWhileARegisterWaitsSaysThatItGoesOn) {
+TEST_F(RecordEditors, TheWayBackWhileARegisterWaitsSaysThatTheListWillTell) {
   TapEach({"ItemList", "New"});
   Fill("inputfield_itemName", "Tea");
   server.Inject(PathOf("UpLoadItemRegistration"), Fault::Stall());
   game.networkPatience = 0;
   TapEach({"Save", "Back"});
   EXPECT_EQ(game.TextOf("DropChanges/Text"),
-            "The register is still waiting for the server. Going back does not stop it; the list shows whether it "
+            "The register is still waiting for the server. Going back stops the wait; the list shows whether it "
             "arrived.");
   TapEach({"DropChanges/Keep"});
   EXPECT_EQ(screens::ActiveName(), "ItemManager");
   TapEach({"Back", "DropChanges/Drop"});
   EXPECT_EQ(screens::ActiveName(), "ItemList");
+}
+
+TEST_F(RecordEditors, WhileARegisterWaitsThePageTakesNoClickButTheWayBackAndTheListNoneOfItsClicks) {
+  TapEach({"ItemList", "New"});
+  Fill("inputfield_itemName", "Tea");
+  const size_t listed = Sent("GetItemRegistrationList").size();
+  server.Inject(PathOf("UpLoadItemRegistration"), Fault::Stall());
+  game.networkPatience = 0;
+  const Vec2 save = game.CentreOf("Save");
+  for (const Vec2 point : {save, save, game.CentreOf("NextNumber"), game.CentreOf("inputfield_itemName")}) {
+    game.TapAt(point);
+    game.Wait(10);
+  }
+  game.Type("s");
+  game.Wait(4);
+  EXPECT_EQ(ValueOf("inputfield_itemName"), "Tea") << "nothing is typed that the register would not carry";
+  EXPECT_EQ(Sent("GetItemRegistrationList").size(), listed) << "the id does not change under the register";
+  TapEach({"Back"});
+  EXPECT_TRUE(game.Sees("DropChanges")) << "the way back stays open";
+  TapEach({"DropChanges/Keep"});
+
+  server.ClearFaults();
+  game.Until([] { return screens::ActiveName() == "ItemList"; }, "the list");
+  game.TapAt(save);  // a click made just as the answer came
+  game.Settle();
+  EXPECT_EQ(screens::ActiveName(), "ItemList") << "it did not reach the list's New";
+  EXPECT_EQ(Sent("UpLoadItemRegistration").size(), 1);
+  EXPECT_EQ(LastRecord("UpLoadItemRegistration")["itemName"], Json("Tea"));
 }
 
 TEST_F(RecordEditors, SaveIsIgnoredWhileTheImageIsAwaited) {

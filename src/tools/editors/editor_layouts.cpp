@@ -31,6 +31,8 @@ constexpr float Row(int index) { return 12 + static_cast<float>(index) * kRowSte
 template <typename Editor>
 FormSheet BuildFrame(Editor& editor, const Caption& title, std::string_view backdrop, const Placement& place) {
   const ToolPageParts page = ToolPage(editor.Owner(), title, backdrop, [&editor] { editor.ReturnList(); });
+  editor.LockWhileRegistering(page.room);
+  editor.LockWhileRegistering(page.actions);
   if (editor.kind.owner == RecordKind::Owner::kNone) {
     SideButton(
         page.actions, "NextNumber", "tag", kNextNumber, [&editor] { editor.TakeNextNumber(); }, at::Size(250, 52));

@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "assets/pictures/get_texture2d_or_sprite.h"
+#include "core/language.h"
 #include "engine/base/scoped_flag.h"
 #include "engine/base/unicode.h"
-#include "core/language.h"
 #include "tools/authoring/authoring_server.h"
 #include "tools/forms/request_line.h"
 

@@ -32,16 +32,18 @@ constexpr Caption kNotWhole{
 
 constexpr Caption kUnnamedTitle{"名前のない記録", "A record without a name", "Ein Datensatz ohne Namen",
                                 "Un enregistrement sans nom"};
-constexpr Caption kUnnamed{"この記録にはタイトルも名前もありません。このまま登録しますか？",
+constexpr Caption kUnnamed{"タイトルも名前もない記録です。\nこのまま登録しますか？",
                            "This record has neither a title nor a name. Register it as it is?",
                            "Dieser Datensatz hat weder Titel noch Namen. So speichern?",
                            "Cet enregistrement n’a ni titre ni nom. L’enregistrer tel quel ?"};
 constexpr Caption kWaitingTitle{"登録の応答待ち", "Register under way", "Speichern läuft", "Enregistrement en cours"};
+// Leaving ends the wait, not what the server may already have.
 constexpr Caption kWaiting{
-    "登録はまだサーバーの応答を待っています。戻っても取り消されません。届いたかどうかは一覧で確かめてください。",
-    "The register is still waiting for the server. Going back does not stop it; the list shows whether it arrived.",
-    "Das Speichern wartet noch auf den Server. Zurückgehen bricht es nicht ab; die Liste zeigt, ob es angekommen ist.",
-    "L’enregistrement attend encore le serveur. Revenir ne l’annule pas ; la liste indique s’il est arrivé."};
+    "登録はまだサーバーの応答を待っています。\n戻ると待つのをやめて一覧を開きます。\n届いたかどうかは一覧で確かめてくだ"
+    "さい。",
+    "The register is still waiting for the server. Going back stops the wait; the list shows whether it arrived.",
+    "Das Speichern wartet noch auf den Server. Zurückgehen beendet das Warten; die Liste zeigt, ob es angekommen ist.",
+    "L’enregistrement attend encore le serveur. Revenir met fin à l’attente ; la liste indique s’il est arrivé."};
 constexpr Caption kGoBack{"一覧へ戻る", "Go to the list", "Zur Liste", "Aller à la liste"};
 constexpr Caption kKeepWaiting{"待つ", "Wait here", "Hier warten", "Attendre ici"};
 
@@ -51,6 +53,9 @@ void RecordEditor::OnCreate() { display::ShowWindowed(screens::kLandscape); }
 
 void RecordEditor::OnUpdate() {
   if (saveButton) ShowBusy(*saveButton, isProcessing);
+  for (const Handle<GroupAlpha>& part : lockedWhileRegistering_) {
+    if (part) part->interactable = !registering_;
+  }
 }
 
 Routine<> RecordEditor::PushProcessing() {
@@ -60,6 +65,7 @@ Routine<> RecordEditor::PushProcessing() {
     co_return request_line::Failed(fmt::format(fmt::runtime(words.Now()), refused->label, refused->typed));
   }
   const ScopedFlag processing(isProcessing);
+  const ScopedFlag registering(registering_);
   authoring::Answer id = text_id->text;
   if (id->empty()) id = co_await authoring::NewId(kind);
   if (!id) co_return;

@@ -31,27 +31,27 @@ constexpr Caption kUnreadable{"{} を読み込めないため、一覧を表示�
 constexpr Caption kDeleteTitle{"削除の確認", "Delete a record", "Datensatz löschen", "Supprimer un enregistrement"};
 constexpr Caption kDelete{"削除する", "Delete", "Löschen", "Supprimer"};
 constexpr Caption kKeep{"削除しない", "Keep it", "Behalten", "Garder"};
-constexpr Caption kDeleteOne{"「{}」を削除しますか？元に戻せません。", "Delete “{}”? This cannot be undone.",
+constexpr Caption kDeleteOne{"「{}」を削除しますか？\n元に戻せません。", "Delete “{}”? This cannot be undone.",
                              "„{}“ löschen? Das lässt sich nicht rückgängig machen.",
                              "Supprimer « {} » ? C’est définitif."};
-constexpr Caption kDeleteEvent{
-    "「{}」を削除しますか？そのルートと、各ルートのシナリオもすべて削除されます。元に戻せません。",
-    "Delete “{}”? Its routes and all their scenarios are deleted with it. This cannot be "
-    "undone.",
-    "„{}“ löschen? Seine Routen und alle ihre Szenarien werden mit gelöscht. Das lässt sich "
-    "nicht rückgängig machen.",
-    "Supprimer « {} » ? Ses routes et tous leurs scénarios sont supprimés avec lui. C’est "
-    "définitif."};
-constexpr Caption kDeleteRoute{"「{}」を削除しますか？そのシナリオもすべて削除されます。元に戻せません。",
+constexpr Caption kDeleteEvent{"「{}」を削除しますか？\nルートとそのシナリオもすべて消え、元に戻せません。",
+                               "Delete “{}”? Its routes and all their scenarios are deleted with it. This cannot be "
+                               "undone.",
+                               "„{}“ löschen? Seine Routen und alle ihre Szenarien werden mit gelöscht. Das lässt sich "
+                               "nicht rückgängig machen.",
+                               "Supprimer « {} » ? Ses routes et tous leurs scénarios sont supprimés avec lui. C’est "
+                               "définitif."};
+constexpr Caption kDeleteRoute{"「{}」を削除しますか？\nシナリオもすべて消え、元に戻せません。",
                                "Delete “{}”? All its scenarios are deleted with it. This cannot be undone.",
                                "„{}“ löschen? Alle ihre Szenarien werden mit gelöscht. Das lässt sich nicht rückgängig "
                                "machen.",
                                "Supprimer « {} » ? Tous ses scénarios sont supprimés avec elle. C’est définitif."};
 
-// The next row's bin has just moved under the pointer.
+// The next row's bin, or the list's "New", has just come under the pointer. The second click of a double click comes
+// at most this long after the first, which came before this list was shown.
 Routine<> LetADoubleClickPass() {
   const InputPause pause;
-  co_await Seconds(0.4f);
+  co_await Seconds(0.5f);
 }
 
 }  // namespace

@@ -113,6 +113,8 @@ void BuildSelector(ScenarioEditor& editor, Object& card) {
 // Returns the card at the side, whose last row is left free.
 FormSheet BuildScenarioEditor(ScenarioEditor& editor, const Caption& title, std::string_view backdrop) {
   const ToolPageParts page = ToolPage(editor.Owner(), title, backdrop, [&editor] { editor.ReturnList(); });
+  editor.LockWhileRegistering(page.room);
+  editor.LockWhileRegistering(page.actions);
   SideButton(page.actions, "PreView", "play_arrow", kPreview, [&editor] { editor.PreView(); });
   editor.saveButton =
       MainButton(page.actions, "Save", "cloud_upload", word::save, [&editor] { editor.PushRegistration(); });
