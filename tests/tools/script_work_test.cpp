@@ -46,7 +46,8 @@ TEST_F(ScriptWork, AMissingBackgroundAndATagThatNothingReadsAreToldAtTheFoot) {
   WriteScripts();
   files::Write(home / "ExternalResources/scenario/c.txt",
                "[bg file=bg_orchard]\n[orchard 夜]\n[Ren 私服 正面 中 笑]\n[textmode=0][messageon]\n[wait time=100]\n"
-               "[font size=44]\n[se stop time=200]\nFine.\n\n[bg file=bg_nowhere]\n[sparkle time=3]\nGone.\n\n");
+               "[font size=44]\n[se stop time=200]\n[x nextvoice=kaspar_08]\n[flash]\nFine.\n\n[bg "
+               "file=bg_nowhere]\n[sparkle time=3]\nGone.\n\n");
   TapEach({"ScriptWorkTitle", "Local"});
   const auto& options = game.Find("Dropdown").Get<DropDown>()->options;
   Choose("Dropdown", static_cast<int>(std::ranges::find(options, "c.txt") - options.begin()));
@@ -58,13 +59,35 @@ TEST_F(ScriptWork, AMissingBackgroundAndATagThatNothingReadsAreToldAtTheFoot) {
             "skipped.");
 }
 
+TEST_F(ScriptWork, TheGamesOwnScriptsPlayWithNothingToTell) {
+  WriteScripts();
+  const std::string built = folders::Content() + "/resources/scenario/";
+  const std::vector<std::string> scripts = {"ren_1_1_ja.txt", "julian_1_1_en.txt", "kaspar_happy_de.txt",
+                                            "noel_normal_fr.txt"};
+  for (const std::string& script : scripts)
+    files::Write(home / ("ExternalResources/scenario/" + script), *files::Read(built + script));
+  TapEach({"ScriptWorkTitle", "Local"});
+  for (const std::string& script : scripts) {
+    const auto& options = game.Find("Dropdown").Get<DropDown>()->options;
+    game.Find("Dropdown")
+        .Get<DropDown>()
+        ->SetIndex(static_cast<int>(std::ranges::find(options, script) - options.begin()));
+    game.Tap("Decide");
+    EXPECT_GT(ReadScenario(game).size(), 5) << script;
+    game.UntilScreen("ScriptWorkTitle");
+    EXPECT_FALSE(game.TextOf("Failure").starts_with("In the play:")) << script << ": " << game.TextOf("Failure");
+  }
+}
+
 TEST_F(ScriptWork, WithoutTheFolderTheLocalTabSaysSoAndOffersNothingToPlay) {
   TapEach({"ScriptWorkTitle", "Local"});
   EXPECT_EQ(game.TextOf("LocalLayer/Note"),
             "There is no folder " + folders::ExternalResources() + "/scenario. Make it and put .txt files in it.");
   EXPECT_TRUE(game.Find("Dropdown").Get<DropDown>()->options.empty());
-  TapEach({"Decide", "Jump"});
-  EXPECT_EQ(screens::ActiveName(), "ScriptWorkTitle");
+  for (const char* play : {"Decide", "Jump"}) EXPECT_FALSE(game.Find(play).Get<Button>()->IsInteractable()) << play;
+  WriteScripts();
+  TapEach({"Back", "ScriptWorkTitle"});
+  EXPECT_TRUE(game.Find("Decide").Get<Button>()->IsInteractable()) << "once the folder has a script";
 }
 
 TEST_F(ScriptWork, TheMenusWayToTheTitleLeadsBackToTheScriptTest) {

@@ -84,11 +84,14 @@ constexpr Check kOrder[] = {
     {.search = kAnyTag, .note = OnStage<&StageRecord::NoteCharacters>, .await = CharacterTags},
 };
 
-// The names of the tags that `kOrder` looks for by name.
-bool IsNamedInTheOrder(std::string_view name) {
-  return std::ranges::any_of(kOrder, [name](const Check& check) {
+// Whether a check of `kOrder` reads the tag: by its name, or by a word that it looks for inside any tag, as the voice
+// of
+// "[x nextvoice=NAME]".
+bool IsReadInTheOrder(std::string_view tag, std::string_view name) {
+  return std::ranges::any_of(kOrder, [tag, name](const Check& check) {
     std::string_view search = check.search;
-    if (!search.starts_with('[') || search == kAnyTag) return false;
+    if (search == kAnyTag) return false;
+    if (!search.starts_with('[')) return Contains(tag, search);
     search.remove_prefix(1);
     while (!search.empty() && (search.back() == ' ' || search.back() == ']' || search.back() == '=')) {
       search.remove_suffix(1);
@@ -103,7 +106,7 @@ void NoteUnknownTags(const TagPlayer& play, const std::string& line) {
     const size_t close = line.find(']', open);
     const std::string tag = line.substr(open, close == std::string::npos ? std::string::npos : close - open + 1);
     const std::string name = tag.substr(1, tag.find_first_of(" ]=", 1) - 1);
-    if (name.empty() || name == "bg" || name == "macro" || name == "endmacro" || IsNamedInTheOrder(name)) continue;
+    if (name.empty() || name == "bg" || name == "macro" || name == "endmacro" || IsReadInTheOrder(tag, name)) continue;
     if (!ParseMacro(name).empty() || !play.stage->cast.TaggedIn(tag).empty() ||
         !play.stage->tables->stages.FilesNamedIn(tag).empty()) {
       continue;

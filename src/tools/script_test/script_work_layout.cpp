@@ -73,9 +73,10 @@ void BuildLocalLayer(ScriptWorkTitle& title, Object& layer) {
   const auto playFromLine = [&] {
     if (title.ChooseLocalScript()) jump.StartJumpToLine(*line.label);
   };
-  SideButton(layer, "Jump", "fast_forward", kFromLine, playFromLine, UnderNoCaption(kSecondHalf, 1));
+  title.localPlayButtons = {
+      SideButton(layer, "Jump", "fast_forward", kFromLine, playFromLine, UnderNoCaption(kSecondHalf, 1)),
+      MainButton(layer, "Decide", "play_arrow", kPlay, [&title] { title.Decide(); }, kCardButton)};
   title.folderNote = kit::Label(layer, "Note", "", at::Top(Row(2), 170, kPad), kSmall.Centred());
-  MainButton(layer, "Decide", "play_arrow", kPlay, [&title] { title.Decide(); }, kCardButton);
 }
 
 void BuildPlayCard(ScriptWorkTitle& title, Object& card) {

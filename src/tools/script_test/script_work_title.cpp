@@ -80,6 +80,7 @@ void ScriptWorkTitle::ListLocalScripts() const {
   // Only the folder's own scripts are on offer: a play of a built-in one would test nothing of the author's.
   dropdown->options.clear();
   dropdown->SetIndex(0);
+  for (const Handle<Button>& button : localPlayButtons) button->interactable = false;
   if (!files::FolderExists(folder)) {
     say(kNoFolder);
     return log::Info("There is no folder {}", folder);
@@ -92,6 +93,7 @@ void ScriptWorkTitle::ListLocalScripts() const {
   }
   say(dropdown->options.empty() ? kNoScript : kFolder);
   dropdown->SetIndex(0);
+  for (const Handle<Button>& button : localPlayButtons) button->interactable = !dropdown->options.empty();
 }
 
 bool ScriptWorkTitle::ChooseLocalScript() const {

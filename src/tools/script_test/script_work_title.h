@@ -24,6 +24,8 @@ class ScriptWorkTitle : public Component {
   Handle<InputField> reviewDebug_NextDisplay_InputField;
   // Says which folder the Local tab reads, and whether it is there.
   Handle<Text> folderNote;
+  // Play the local script, whole or from a line; disabled while the folder has none.
+  std::vector<Handle<Button>> localPlayButtons;
   int language = 0;
   int routeSelect = 0;
   // What the author chose, kept from one play to the next.
