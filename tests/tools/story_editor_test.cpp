@@ -231,6 +231,13 @@ TEST_F(StoryEditor, TheTestPictureGoesBackOnlyOnceItIsFetched) {
   game.Picture();
   EXPECT_EQ(game.Find("inputfield_honbun01").Get<Image>()->sprite->size.x, sent.width);
   EXPECT_EQ(Sent("UpLoadPNG")[0].attachments[0].fileName, "test.png");
+
+  for (const auto& [body, told] : {std::pair{"", "The server has no image “test.png”."},
+                                   std::pair{"no picture", "“test.png” could not be read as a picture."}}) {
+    server.Inject(PathOf("GetImageData"), Fault::Answer(200, body));
+    TapEach({"TestGetImage"});
+    EXPECT_EQ(game.TextOf("Failure"), told);
+  }
 }
 
 }  // namespace
