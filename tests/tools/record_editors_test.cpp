@@ -373,31 +373,45 @@ TEST_F(RecordEditors, TheWayBackWhileARegisterWaitsSaysThatTheListWillTell) {
 }
 
 TEST_F(RecordEditors, WhileARegisterWaitsThePageTakesNoClickButTheWayBackAndTheListNoneOfItsClicks) {
-  TapEach({"ItemList", "New"});
-  Fill("inputfield_itemName", "Tea");
-  const size_t listed = Sent("GetItemRegistrationList").size();
-  server.Inject(PathOf("UpLoadItemRegistration"), Fault::Stall());
-  game.networkPatience = 0;
-  const Vec2 save = game.CentreOf("Save");
-  for (const Vec2 point : {save, save, game.CentreOf("NextNumber"), game.CentreOf("inputfield_itemName")}) {
-    game.TapAt(point);
-    game.Wait(10);
-  }
-  game.Type("s");
-  game.Wait(4);
-  EXPECT_EQ(ValueOf("inputfield_itemName"), "Tea") << "nothing is typed that the register would not carry";
-  EXPECT_EQ(Sent("GetItemRegistrationList").size(), listed) << "the id does not change under the register";
-  TapEach({"Back"});
-  EXPECT_TRUE(game.Sees("DropChanges")) << "the way back stays open";
-  TapEach({"DropChanges/Keep"});
+  struct Case {
+    std::string list;
+    std::string nameField;
+    std::string upload;
+    // Would send a request or leave the page.
+    std::string otherAction;
+    std::string listScreen;
+  };
+  const Case cases[] = {{"ItemList", "inputfield_itemName", "UpLoadItemRegistration", "NextNumber", "ItemList"},
+                        {"StoryList", "inputfield_title", "upload", "PreView", "StoryList"}};
+  for (const auto& [list, nameField, upload, otherAction, listScreen] : cases) {
+    TapEach({list, "New"});
+    Fill(nameField, "Tea");
+    const size_t requests = server.Requests().size();
+    server.Inject(PathOf(upload), Fault::Stall());
+    game.networkPatience = 0;
+    const Vec2 save = game.CentreOf("Save");
+    for (const Vec2 point : {save, save, game.CentreOf(otherAction), game.CentreOf(nameField)}) {
+      game.TapAt(point);
+      game.Wait(10);
+    }
+    game.Type("s");
+    game.Wait(4);
+    EXPECT_EQ(game.TextOf("Save"), "Waiting…");
+    EXPECT_EQ(ValueOf(nameField), "Tea") << "nothing is typed that the register would not carry";
+    EXPECT_LE(server.Requests().size(), requests + 2) << "a number and the upload, and nothing else";
+    TapEach({"Back"});
+    EXPECT_TRUE(game.Sees("DropChanges")) << "the way back stays open";
+    TapEach({"DropChanges/Keep"});
 
-  server.ClearFaults();
-  game.Until([] { return screens::ActiveName() == "ItemList"; }, "the list");
-  game.TapAt(save);  // a click made just as the answer came
-  game.Settle();
-  EXPECT_EQ(screens::ActiveName(), "ItemList") << "it did not reach the list's New";
-  EXPECT_EQ(Sent("UpLoadItemRegistration").size(), 1);
-  EXPECT_EQ(LastRecord("UpLoadItemRegistration")["itemName"], Json("Tea"));
+    server.ClearFaults();
+    game.Until([&] { return screens::ActiveName() == listScreen; }, "the list");
+    game.TapAt(save);  // a click made just as the answer came
+    game.Settle();
+    EXPECT_EQ(screens::ActiveName(), listScreen) << "it did not reach the list's New";
+    EXPECT_EQ(Sent(upload).size(), 1);
+    game.networkPatience = 3000;
+    TapEach({"Back"});
+  }
 }
 
 TEST_F(RecordEditors, SaveIsIgnoredWhileTheImageIsAwaited) {

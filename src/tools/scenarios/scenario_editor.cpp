@@ -39,6 +39,7 @@ void ScenarioEditor::OnUpdate() {
   for (const auto& field : {inputfield_stage, inputfield_storyNo}) {
     if (!field->Value().empty()) text_Managementid->text += "_" + field->Value();
   }
+  RecordEditor::OnUpdate();
 }
 
 bool ScenarioEditor::IsBackFromPreview() const { return PlayRequest::Flag(PreviewFlag()); }
