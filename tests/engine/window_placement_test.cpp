@@ -36,7 +36,7 @@ TEST(WindowPlacement, AFormComesBackWholeOnTheDesktopWhereverThePhoneWindowStood
        }) {
     const Vec2 fitted = FittingSize(kForm, desktop);
     EXPECT_EQ(fitted, size) << what;
-    const Vec2 placed = PlacedCorner(current, fitted, desktop);
+    const Vec2 placed = PlacedCorner(current.Centre(), fitted, desktop);
     EXPECT_EQ(placed, corner) << what;
     EXPECT_GE(placed.y - desktop.titleBar, desktop.usable.min.y) << what << ": the title bar stays reachable";
     EXPECT_LE(placed.x + fitted.x, desktop.usable.max.x) << what;
@@ -44,7 +44,7 @@ TEST(WindowPlacement, AFormComesBackWholeOnTheDesktopWhereverThePhoneWindowStood
 }
 
 TEST(WindowPlacement, ThePhoneWindowKeepsTheMiddleOfTheForm) {
-  const Vec2 corner = PlacedCorner(At({42, 28}, kForm), kPhone, kLaptop);
+  const Vec2 corner = PlacedCorner(At({42, 28}, kForm).Centre(), kPhone, kLaptop);
   EXPECT_EQ(corner, Vec2(483, 34));
 }
 
@@ -73,7 +73,7 @@ TEST(WindowPlacement, TheBordersAtTheSidesAndBelowStayOnTheDesktop) {
   const Vec2 size = FittingSize(kForm, framed);
   EXPECT_EQ(size, Vec2(1016, 571));
   // Where a window manager puts a form that comes back from a maximised window: low on the desktop.
-  const Vec2 corner = PlacedCorner(At({0, 300}, size), size, framed);
+  const Vec2 corner = PlacedCorner(At({0, 300}, size).Centre(), size, framed);
   EXPECT_EQ(corner, Vec2(4, 191));
   EXPECT_TRUE(framed.Holds(At(corner, size)));
   EXPECT_FALSE(framed.Holds(At({4, 192}, size))) << "a point lower, its bottom border leaves the desktop";

@@ -28,10 +28,6 @@ Vec2 FittingSize(Vec2 wanted, const Desktop& desktop) {
   return {std::floor(wanted.x * scale), std::floor(wanted.y * scale)};
 }
 
-Vec2 PlacedCorner(const Rect& current, Vec2 size, const Desktop& desktop) {
-  return PlacedCorner(current.Centre(), size, desktop);
-}
-
 Vec2 PlacedCorner(Vec2 middle, Vec2 size, const Desktop& desktop) {
   const Vec2 corner = middle - size / 2;
   const Rect& usable = desktop.usable;

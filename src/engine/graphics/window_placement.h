@@ -24,9 +24,8 @@ struct Desktop {
 // `wanted`, or the largest size of its shape that fits on the desktop within the window's borders.
 Vec2 FittingSize(Vec2 wanted, const Desktop& desktop);
 
-// A window changing from `current` to `size` keeps its middle, moved as little as it takes to lie whole on the desktop
-// with its borders. Gives the new top left corner.
-Vec2 PlacedCorner(const Rect& current, Vec2 size, const Desktop& desktop);
+// A window changing to `size` keeps its `middle`, moved as little as it takes to lie whole on the desktop with its
+// borders. Gives the new top left corner.
 Vec2 PlacedCorner(Vec2 middle, Vec2 size, const Desktop& desktop);
 
 // The middle that a window keeps through its changes of size. A window stands on whole points, so its middle, worked
