@@ -84,8 +84,7 @@ constexpr Check kOrder[] = {
     {.search = kAnyTag, .note = OnStage<&StageRecord::NoteCharacters>, .await = CharacterTags},
 };
 
-// Whether a check of `kOrder` reads the tag: by its name, or by a word that it looks for inside any tag, as the voice
-// of
+// Whether a check of `kOrder` reads the tag: by its name, or by a word that it seeks inside any tag, as in
 // "[x nextvoice=NAME]".
 bool IsReadInTheOrder(std::string_view tag, std::string_view name) {
   return std::ranges::any_of(kOrder, [tag, name](const Check& check) {
