@@ -36,7 +36,7 @@ TEST(WindowPlacement, AFormComesBackWholeOnTheDesktopWhereverThePhoneWindowStood
        }) {
     const Vec2 fitted = FittingSize(kForm, desktop);
     EXPECT_EQ(fitted, size) << what;
-    const Vec2 placed = PlacedCorner(current, fitted, desktop);
+    const Vec2 placed = PlacedCorner(current.Centre(), fitted, desktop);
     EXPECT_EQ(placed, corner) << what;
     EXPECT_GE(placed.y - desktop.titleBar, desktop.usable.min.y) << what << ": the title bar stays reachable";
     EXPECT_LE(placed.x + fitted.x, desktop.usable.max.x) << what;
@@ -44,8 +44,40 @@ TEST(WindowPlacement, AFormComesBackWholeOnTheDesktopWhereverThePhoneWindowStood
 }
 
 TEST(WindowPlacement, ThePhoneWindowKeepsTheMiddleOfTheForm) {
-  const Vec2 corner = PlacedCorner(At({42, 28}, kForm), kPhone, kLaptop);
+  const Vec2 corner = PlacedCorner(At({42, 28}, kForm).Centre(), kPhone, kLaptop);
   EXPECT_EQ(corner, Vec2(483, 34));
+}
+
+TEST(WindowPlacement, PreviewsOnASmallDesktopLeaveTheFormWhereItWas) {
+  const Desktop small{.usable = {{0, 0}, {1024, 768}}, .titleBar = 23, .left = 1, .right = 1, .bottom = 5};
+  const Vec2 form = FittingSize(kForm, small);
+  const Vec2 phone = FittingSize(kPhone, small);
+  KeptMiddle middle;
+  Rect window = At({100, 100}, form);
+  window = At(middle.Corner(window, form, small), form);
+  const Rect first = window;
+  for (int preview = 0; preview < 20; ++preview) {
+    window = At(middle.Corner(window, phone, small), phone);
+    ASSERT_TRUE(small.Holds(window)) << preview;
+    window = At(middle.Corner(window, form, small), form);
+  }
+  EXPECT_EQ(window, first) << "the form has not crept";
+  // Moved by its author, the window keeps the new middle.
+  window = At({3, 40}, form);
+  window = At(middle.Corner(window, phone, small), phone);
+  EXPECT_NEAR(window.Centre().x, At({3, 40}, form).Centre().x, 0.5);
+}
+
+TEST(WindowPlacement, TheBordersAtTheSidesAndBelowStayOnTheDesktop) {
+  const Desktop framed{.usable = {{0, 0}, {1024, 768}}, .titleBar = 23, .left = 4, .right = 4, .bottom = 6};
+  const Vec2 size = FittingSize(kForm, framed);
+  EXPECT_EQ(size, Vec2(1016, 571));
+  // Where a window manager puts a form that comes back from a maximised window: low on the desktop.
+  const Vec2 corner = PlacedCorner(At({0, 300}, size).Centre(), size, framed);
+  EXPECT_EQ(corner, Vec2(4, 191));
+  EXPECT_TRUE(framed.Holds(At(corner, size)));
+  EXPECT_FALSE(framed.Holds(At({4, 192}, size))) << "a point lower, its bottom border leaves the desktop";
+  EXPECT_FALSE(framed.Holds(At({0, 191}, size))) << "its left border too";
 }
 
 // What the engine does on each frame after asking, as a window manager answers.
@@ -73,6 +105,14 @@ TEST(WindowPlacement, ARequestIsMadeAgainWhileTheWindowManagerAnswersWithAnother
   EXPECT_THAT(Follow({{0.5, {1279, 721}}}), ElementsAre(Verdict::kWatching)) << "rounded by a point";
   EXPECT_THAT(Follow({{3.5, kPhone}}), ElementsAre(Verdict::kSettled)) << "the author's own resizing, later";
   EXPECT_THAT(Follow({{0.5, {1366, 740}}}, true), ElementsAre(Verdict::kSettled)) << "maximised";
+  EXPECT_THAT(Follow({{0.05, {1366, 740}}}, true), ElementsAre(Verdict::kWatching))
+      << "still telling of the maximised state that a form leaves";
+}
+
+TEST(WindowPlacement, AWindowOfTheRightSizeThatDoesNotLieWholeOnTheDesktopIsPlacedAgain) {
+  SizeRequest request(kForm, 0);
+  EXPECT_EQ(request.Judge(kForm, false, 0.5, false), Verdict::kAskAgain) << "left where it stood when maximised";
+  EXPECT_EQ(request.Judge(kForm, false, 0.6, true), Verdict::kWatching);
 }
 
 }  // namespace

@@ -34,10 +34,14 @@ TEST_F(Prototype, ADrawWhileTheLastOneWaitsSendsNothing) {
   EXPECT_EQ(server.Requests(kGacha).size(), 1);
 }
 
-TEST_F(Prototype, TheTitleLeadsADeviceWithoutAnAccountToTheFirstRun) {
-  TapEach({"PrototypeMyPage", "ToTitle", "PushStart", "Title2/Home"});
-  game.UntilScreen("PrivacyPolicy");
-  EXPECT_EQ(server.Requests("user/register").size(), 1);
+TEST_F(Prototype, TheWayToTheTitleAndAFailedRequestLeadBackToTheTools) {
+  TapEach({"PrototypeMyPage", "ToTitle"});
+  game.UntilScreen("Tools");
+  TapEach({"PrototypeMyPage", "ToGacha"});
+  WebTest::jrc->getRecievedJson();  // an answer read before any came sends the page to "Error"
+  game.UntilScreen("Error");
+  game.UntilScreen("Tools");
+  EXPECT_TRUE(server.Requests("user/register").empty()) << "the game's own title was never opened";
 }
 
 TEST_F(Prototype, AFailedDrawStaysOnThePageAndSaysWhatFailed) {

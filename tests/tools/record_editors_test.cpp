@@ -120,6 +120,10 @@ TEST_P(EveryKind, IsCreatedListedSavedAgainUnchangedAndDeleted) {
   EXPECT_EQ(RowCount(), 2);
 
   TapEach({kind.row + "/button_delete"});
+  EXPECT_TRUE(game.Sees("DeleteQuestion")) << "the bin asks first";
+  TapEach({"DeleteQuestion/Keep"});
+  EXPECT_EQ(RowCount(), 2);
+  TapEach({kind.row + "/button_delete", "DeleteQuestion/Drop"});
   EXPECT_EQ(RowCount(), 1);
   EXPECT_FALSE(game.SeesText(kind.shownCell));
 }
@@ -128,6 +132,39 @@ INSTANTIATE_TEST_SUITE_P(Records, EveryKind, testing::ValuesIn(kKinds),
                          [](const auto& each) { return each.param.name; });
 
 using RecordEditors = ToolsTest;
+
+TEST_F(RecordEditors, SubListsNameTheirOwnerAndTypesReadAsInTheEditors) {
+  TapEach({"EventList", "button_route"});
+  EXPECT_EQ(game.TextOf("TitleBar/Title"), "Routes of “The First Snow”");
+  EXPECT_EQ(game.TextOf("eventroot_ListObject_0/text_type"), "Character");
+  TapEach({"button_scenario"});
+  EXPECT_EQ(game.TextOf("TitleBar/Title"), "Scenarios of “The Late Post”");
+  TapEach({"Back", "Back", "Back", "ShopList"});
+  EXPECT_EQ(game.TextOf("TitleBar/Title"), "Shop");
+  EXPECT_EQ(game.TextOf("shopListObject_0/text_type"), "Gift");
+}
+
+TEST_F(RecordEditors, TheBinSaysWhatGoesWithTheRecord) {
+  struct Case {
+    std::vector<std::string> way;
+    std::string row;
+    std::string told;
+  };
+  const Case cases[] = {
+      {{"EventList"},
+       "eventListObject_0",
+       "Its routes and all their scenarios are deleted with it. This cannot be undone."},
+      {{"button_route"}, "eventroot_ListObject_0", "All its scenarios are deleted with it. This cannot be undone."},
+      {{"Back", "Back", "ItemList"}, "itemListObject_0", "This cannot be undone."}};
+  for (const auto& [way, row, told] : cases) {
+    TapEach(way);
+    TapEach({row + "/button_delete"});
+    EXPECT_EQ(game.TextOf("DeleteQuestion/Text"),
+              fmt::format("Delete “{}”? {}", game.TextOf(row + "/text_name"), told));
+    TapEach({"DeleteQuestion/Keep"});
+  }
+  EXPECT_TRUE(Sent("DeleteEventRegistrationData").empty());
+}
 
 TEST_F(RecordEditors, AFailedSaveKeepsTheFormAndTheRetryMakesOneRecord) {
   TapEach({"EventList", "New"});
@@ -190,6 +227,7 @@ TEST_F(RecordEditors, WhileTheServerIsSilentThePageGoesOnAndSaysWhatItWaitsFor) 
   server.ClearFaults();
 
   TapEach({"EventList", "New"});
+  Fill("inputfield_eventName", "Fair");
   http::Configure({.connectSeconds = 1, .silentSeconds = 1});
   server.Inject(PathOf("NewEventRegistrationCount"), Fault::Stall());
   game.Tap("Save");
@@ -235,14 +273,19 @@ TEST_F(RecordEditors, TheWayBackAsksBeforeItDropsWhatWasTypedInEveryEditor) {
     EXPECT_FALSE(Contains(ToLower(request), "upload")) << request;
 }
 
-TEST_F(RecordEditors, ANumberTooLargeForItsFieldIsRefusedWithALine) {
+TEST_F(RecordEditors, ANumberTooLargeOrWrittenWithSeparatorsIsRefusedWithALine) {
   TapEach({"ShopList", "New"});
-  for (const char* typed : {"99999999999", "-2147483649", " 2147483648 "}) {
+  Fill("inputfield_itemName", "Tin");
+  const std::string tooLarge = "which is too large for it (-2147483648 to 2147483647), so nothing was registered.";
+  const std::string notWhole =
+      "which is no whole number (write it without separators or a decimal point), so nothing was registered.";
+  const std::pair<const char*, const std::string&> cases[] = {{"99999999999", tooLarge},  {"-2147483649", tooLarge},
+                                                              {" 2147483648 ", tooLarge}, {"3,000", notWhole},
+                                                              {"2.5", notWhole},          {"３０００", notWhole}};
+  for (const auto& [typed, why] : cases) {
     Fill("inputfield_item_price", typed);
     TapEach({"Save"});
-    EXPECT_EQ(game.TextOf("Failure"), fmt::format("“Price” holds {}, which is too large for it (-2147483648 to "
-                                                  "2147483647), so nothing was registered.",
-                                                  Trim(typed)));
+    EXPECT_EQ(game.TextOf("Failure"), fmt::format("“Price” holds {}, {}", Trim(typed), why));
   }
   EXPECT_TRUE(Sent("NewShopRegistrationCount").empty());
   Fill("inputfield_item_price", "-2147483648");
@@ -269,11 +312,106 @@ TEST_F(RecordEditors, EditorsMakeTheWindowTheirSizeAndTheStillsLeaveIt) {
   EXPECT_EQ(display::PixelSize(), SizeOnDesktop(screens::kLandscape));
 }
 
-TEST_F(RecordEditors, ASecondPressWhileSavingIsIgnored) {
+TEST_F(RecordEditors, ADoubleClickOnRegisterRegistersOnceAndOpensNoNewRecord) {
   TapEach({"EventList", "New"});
+  Fill("inputfield_eventName", "Fair");
   game.TapTwice("Save");
   EXPECT_EQ(Sent("NewEventRegistrationCount").size(), 1);
   EXPECT_EQ(Sent("UpLoadEventRegistration").size(), 1);
+
+  TapEach({"eventListObject_1/button_hensyu"});
+  const Vec2 save = game.CentreOf("Save");
+  for (int click = 0; click < 2; ++click) {
+    game.TapAt(save);
+    game.Wait(6);
+  }
+  game.Settle();
+  EXPECT_EQ(screens::ActiveName(), "EventList") << "the second click did not reach the list's New";
+  EXPECT_EQ(Sent("UpLoadEventRegistration").size(), 2);
+}
+
+TEST_F(RecordEditors, ARecordWithNeitherTitleNorNameIsRegisteredOnlyOnceTheAuthorAgrees) {
+  struct Case {
+    std::vector<std::string> way;
+    std::vector<std::string> nameFields;
+    std::string upload;
+  };
+  const Case cases[] = {{{"StoryList", "New"}, {"inputfield_title"}, "upload"},
+                        {{"CommentList", "New"},
+                         {"inputfield_text_ja", "inputfield_text_en", "inputfield_text_fr", "inputfield_text_de"},
+                         "UpLoadCommentRegistration"}};
+  for (const auto& [way, nameFields, upload] : cases) {
+    TapEach(way);
+    Fill(nameFields.back(), "  ");
+    TapEach({"Save"});
+    EXPECT_EQ(game.TextOf("DropChanges/Text"), "This record has neither a title nor a name. Register it as it is?");
+    TapEach({"DropChanges/Keep"});
+    EXPECT_TRUE(Sent(upload).empty());
+    TapEach({"Save", "DropChanges/Drop"});
+    EXPECT_EQ(Sent(upload).size(), 1);
+    TapEach({"New"});
+    Fill(nameFields.back(), "Named");
+    TapEach({"Save"});
+    EXPECT_EQ(Sent(upload).size(), 2) << "a named record asks nothing";
+    TapEach({"Back"});
+  }
+}
+
+TEST_F(RecordEditors, TheWayBackWhileARegisterWaitsSaysThatTheListWillTell) {
+  TapEach({"ItemList", "New"});
+  Fill("inputfield_itemName", "Tea");
+  server.Inject(PathOf("UpLoadItemRegistration"), Fault::Stall());
+  game.networkPatience = 0;
+  TapEach({"Save", "Back"});
+  EXPECT_EQ(game.TextOf("DropChanges/Text"),
+            "The register is still waiting for the server. Going back stops the wait; the list shows whether it "
+            "arrived.");
+  TapEach({"DropChanges/Keep"});
+  EXPECT_EQ(screens::ActiveName(), "ItemManager");
+  TapEach({"Back", "DropChanges/Drop"});
+  EXPECT_EQ(screens::ActiveName(), "ItemList");
+}
+
+TEST_F(RecordEditors, WhileARegisterWaitsThePageTakesNoClickButTheWayBackAndTheListNoneOfItsClicks) {
+  struct Case {
+    std::string list;
+    std::string nameField;
+    std::string upload;
+    // Would send a request or leave the page.
+    std::string otherAction;
+    std::string listScreen;
+  };
+  const Case cases[] = {{"ItemList", "inputfield_itemName", "UpLoadItemRegistration", "NextNumber", "ItemList"},
+                        {"StoryList", "inputfield_title", "upload", "PreView", "StoryList"}};
+  for (const auto& [list, nameField, upload, otherAction, listScreen] : cases) {
+    TapEach({list, "New"});
+    Fill(nameField, "Tea");
+    const size_t requests = server.Requests().size();
+    server.Inject(PathOf(upload), Fault::Stall());
+    game.networkPatience = 0;
+    const Vec2 save = game.CentreOf("Save");
+    for (const Vec2 point : {save, save, game.CentreOf(otherAction), game.CentreOf(nameField)}) {
+      game.TapAt(point);
+      game.Wait(10);
+    }
+    game.Type("s");
+    game.Wait(4);
+    EXPECT_EQ(game.TextOf("Save"), "Waiting…");
+    EXPECT_EQ(ValueOf(nameField), "Tea") << "nothing is typed that the register would not carry";
+    EXPECT_LE(server.Requests().size(), requests + 2) << "a number and the upload, and nothing else";
+    TapEach({"Back"});
+    EXPECT_TRUE(game.Sees("DropChanges")) << "the way back stays open";
+    TapEach({"DropChanges/Keep"});
+
+    server.ClearFaults();
+    game.Until([&] { return screens::ActiveName() == listScreen; }, "the list");
+    game.TapAt(save);  // a click made just as the answer came
+    game.Settle();
+    EXPECT_EQ(screens::ActiveName(), listScreen) << "it did not reach the list's New";
+    EXPECT_EQ(Sent(upload).size(), 1);
+    game.networkPatience = 3000;
+    TapEach({"Back"});
+  }
 }
 
 TEST_F(RecordEditors, SaveIsIgnoredWhileTheImageIsAwaited) {
@@ -292,7 +430,7 @@ TEST_F(RecordEditors, TheNextNumberLiesAboveAGapAndIsUsedForTheSave) {
   TapEach({"ShopList", "New"});
   server.Inject(PathOf("GetShopRegistrationList"),
                 Fault::Answer(200, R"(["a/ShopRegistration_9.json","ShopRegistration_3.json"])"));
-  TapEach({"NextNumber", "Save"});
+  TapEach({"NextNumber", "Save", "DropChanges/Drop"});
   EXPECT_EQ(LastRecord("UpLoadShopRegistration")["id"], Json("10"));
   EXPECT_TRUE(Sent("NewShopRegistrationCount").empty());
 }
@@ -300,12 +438,12 @@ TEST_F(RecordEditors, TheNextNumberLiesAboveAGapAndIsUsedForTheSave) {
 TEST_F(RecordEditors, ListsThatTheFormDoesNotShowAreKept) {
   server.Inject(PathOf("GetEventRegistrationData"),
                 Fault::Answer(200, R"({"id":1,"eventRoot_RegistrationDataList":{"data":[{"type":"2"}]}})"));
-  TapEach({"EventList", "button_hensyu", "Save"});
+  TapEach({"EventList", "button_hensyu", "Save", "DropChanges/Drop"});
   EXPECT_EQ(LastRecord("UpLoadEventRegistration")["eventRoot_RegistrationDataList"]["data"][0]["type"], Json(2));
 
   server.Inject(PathOf("GetEventRoute_RegistrationData"),
                 Fault::Answer(200, R"({"id":"1","type":2,"eventRoot_Scenario_List":{"data":[{"title":"Kept"}]}})"));
-  TapEach({"button_route", "button_hensyu", "Save"});
+  TapEach({"button_route", "button_hensyu", "Save", "DropChanges/Drop"});
   const Json route = LastRecord("UpLoadEventRoute_Registration");
   EXPECT_EQ(route["type"], Json(2));
   EXPECT_EQ(route["eventRoot_Scenario_List"]["data"][0]["title"], Json("Kept"));
@@ -352,13 +490,19 @@ TEST_F(RecordEditors, TheImagePreviewShowsPicturesAndNothingElse) {
   // Bytes after its end do not harm a picture, and here they bring it to the length that means "no image".
   std::string padded = EncodePng({1, 1, {0, 0, 0, 255}});
   while (CharacterCount(padded) < 512) padded += ' ';
-  const std::pair<std::string, bool> answers[] = {
-      {padded, false}, {padded + " ", true}, {"", false}, {"no picture", false}};
-  for (const auto& [body, shown] : answers) {
+  const std::string name = ValueOf("inputfield_itemImageURL");
+  const std::string none = "The server has no image “" + name + "”.";
+  const std::tuple<std::string, bool, std::string> answers[] = {
+      {padded, false, none},
+      {padded + " ", true, "“GetImageData.php” was answered."},
+      {"", false, none},
+      {"no picture", false, "“" + name + "” could not be read as a picture."}};
+  for (const auto& [body, shown, told] : answers) {
     server.Inject(PathOf("GetImageData"), Fault::Answer(200, body));
     TapEach({"GetImage"});
     EXPECT_EQ(preview.sprite != nullptr, shown) << body.size();
     EXPECT_EQ(preview.Owner().size, shown ? Vec2(1, 1) : Vec2(300, 300));
+    EXPECT_EQ(game.TextOf("Failure"), told);
   }
 }
 

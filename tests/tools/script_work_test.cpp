@@ -33,11 +33,61 @@ TEST_F(ScriptWork, ALocalScriptPlaysWholeOrFromALineAndComesBack) {
   EXPECT_THAT(ReadScenario(game), ElementsAre("Alpha."));
   game.UntilScreen("ScriptWorkTitle");
 
-  TapEach({"Local"});
+  EXPECT_TRUE(game.Sees("LocalLayer/Dropdown")) << "the tab is kept";
+  EXPECT_EQ(game.TextOf("LocalLayer/Note"),
+            "Plays the .txt files in " + folders::ExternalResources() + "/scenario and its subfolders.");
   Choose("Dropdown", 1);
-  Fill("Line", "2");
+  Fill("Line", "3");
   game.Tap("Jump");
-  EXPECT_THAT(ReadScenario(game), ElementsAre("Two.", "Three."));
+  EXPECT_THAT(ReadScenario(game), ElementsAre("Two.", "Three.")) << "lines count from 1";
+}
+
+TEST_F(ScriptWork, AMissingBackgroundAndATagThatNothingReadsAreToldAtTheFoot) {
+  WriteScripts();
+  files::Write(home / "ExternalResources/scenario/c.txt",
+               "[bg file=bg_orchard]\n[orchard 夜]\n[Ren 私服 正面 中 笑]\n[textmode=0][messageon]\n[wait time=100]\n"
+               "[font size=44]\n[se stop time=200]\n[x nextvoice=kaspar_08]\n[flash]\nFine.\n\n[bg "
+               "file=bg_nowhere]\n[sparkle time=3]\nGone.\n\n");
+  TapEach({"ScriptWorkTitle", "Local"});
+  const auto& options = game.Find("Dropdown").Get<DropDown>()->options;
+  Choose("Dropdown", static_cast<int>(std::ranges::find(options, "c.txt") - options.begin()));
+  game.Tap("Decide");
+  EXPECT_THAT(ReadScenario(game), ElementsAre("Fine.", "Gone."));
+  game.UntilScreen("ScriptWorkTitle");
+  EXPECT_EQ(game.TextOf("Failure"),
+            "In the play: There is no background “bg_nowhere”. Nothing reads the tag [sparkle time=3], so it was "
+            "skipped.");
+}
+
+TEST_F(ScriptWork, TheGamesOwnScriptsPlayWithNothingToTell) {
+  WriteScripts();
+  const std::string built = folders::Content() + "/resources/scenario/";
+  const std::vector<std::string> scripts = {"ren_1_1_ja.txt", "julian_1_1_en.txt", "kaspar_happy_de.txt",
+                                            "noel_normal_fr.txt"};
+  for (const std::string& script : scripts)
+    files::Write(home / ("ExternalResources/scenario/" + script), *files::Read(built + script));
+  TapEach({"ScriptWorkTitle", "Local"});
+  for (const std::string& script : scripts) {
+    const auto& options = game.Find("Dropdown").Get<DropDown>()->options;
+    game.Find("Dropdown")
+        .Get<DropDown>()
+        ->SetIndex(static_cast<int>(std::ranges::find(options, script) - options.begin()));
+    game.Tap("Decide");
+    EXPECT_GT(ReadScenario(game).size(), 5) << script;
+    game.UntilScreen("ScriptWorkTitle");
+    EXPECT_FALSE(game.TextOf("Failure").starts_with("In the play:")) << script << ": " << game.TextOf("Failure");
+  }
+}
+
+TEST_F(ScriptWork, WithoutTheFolderTheLocalTabSaysSoAndOffersNothingToPlay) {
+  TapEach({"ScriptWorkTitle", "Local"});
+  EXPECT_EQ(game.TextOf("LocalLayer/Note"),
+            "There is no folder " + folders::ExternalResources() + "/scenario. Make it and put .txt files in it.");
+  EXPECT_TRUE(game.Find("Dropdown").Get<DropDown>()->options.empty());
+  for (const char* play : {"Decide", "Jump"}) EXPECT_FALSE(game.Find(play).Get<Button>()->IsInteractable()) << play;
+  WriteScripts();
+  TapEach({"Back", "ScriptWorkTitle"});
+  EXPECT_TRUE(game.Find("Decide").Get<Button>()->IsInteractable()) << "once the folder has a script";
 }
 
 TEST_F(ScriptWork, TheMenusWayToTheTitleLeadsBackToTheScriptTest) {
@@ -66,6 +116,12 @@ TEST_F(ScriptWork, AServerScenarioPlaysAfterRegisteringInTheChosenLanguageAndRou
   game.UntilScreen("ScriptWorkTitle");
   EXPECT_FALSE(QARVMainSystem::scenarioStart);
   EXPECT_TRUE(server.Requests("user/scenario/finish").empty());
+  EXPECT_EQ(game.Find("LanguageSelectDropdown").Get<DropDown>()->Index(), 1) << "kept for the next play";
+  EXPECT_EQ(game.Find("RouteSelectDropdown").Get<DropDown>()->Index(), 1);
+  game.Tap("API_Decide");
+  game.UntilScreen("Main");
+  EXPECT_EQ(server.Requests("user/scenario/start").at(1).Field("lang"), "fr");
+  EXPECT_EQ(QARVMainSystem::scenarioStart->routeChoice, 2);
 }
 
 TEST_F(ScriptWork, ARefusedScenarioLeavesTheTitleUsable) {

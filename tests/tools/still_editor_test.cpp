@@ -13,7 +13,8 @@ class StillEditor : public ToolsTest {
   static std::vector<std::string> Rows() {
     std::vector<std::string> rows;
     for (const auto& row : FindComponent<CreateStillManager>()->stillRegistrationList) {
-      rows.push_back(row->stillNoText->text + row->Owner().Find("stillFileName")->Get<InputField>()->Value());
+      const std::string file = row->Owner().Find("stillFileName")->Get<InputField>()->Value();
+      rows.push_back(file.empty() ? row->stillNoText->text : row->stillNoText->text + " " + file);
     }
     return rows;
   }
@@ -28,12 +29,12 @@ class StillEditor : public ToolsTest {
 
 TEST_F(StillEditor, RowsAreInsertedMovedAndDeleted) {
   MoveFirstRow("99");
-  EXPECT_THAT(Rows(), ElementsAre("スチル１cg_julian", "スチル２cg_theo", "スチル３cg_ren"));
+  EXPECT_THAT(Rows(), ElementsAre("Still 1 cg_julian", "Still 2 cg_theo", "Still 3 cg_ren"));
   MoveFirstRow("2");
   MoveFirstRow("two");
   EXPECT_EQ(ValueOf("stillRegistration/Position"), "two");
   TapEach({"stillRegistration/Delete", "AddFirst", "Add"});
-  EXPECT_THAT(Rows(), ElementsAre("スチル１", "スチル２cg_julian", "スチル３cg_ren", "スチル４"));
+  EXPECT_THAT(Rows(), ElementsAre("Still 1", "Still 2 cg_julian", "Still 3 cg_ren", "Still 4"));
   TapEach({"Save"});
   EXPECT_EQ(LastRecord("UpLoadStillRegistration")["data"][2]["openThumnail"], Json("th_cg_ren"));
 }
@@ -49,7 +50,7 @@ TEST_F(StillEditor, AFileThatDoesNotExistYetIsEmptyAndCanBeSaved) {
   EXPECT_EQ(LastUpload("UpLoadStillRegistration"),
             R"({"data":[{"stillFileName":"stillFileName","openType":1,"defaultThumnail":"thumnail_default",)"
             R"("closeThumnail":"thumnail_close","openThumnail":"thumnail_open"}]})");
-  EXPECT_THAT(Rows(), ElementsAre("スチル１stillFileName"));
+  EXPECT_THAT(Rows(), ElementsAre("Still 1 stillFileName"));
 }
 
 TEST_F(StillEditor, AFailedLoadKeepsTheRows) {
@@ -81,7 +82,7 @@ TEST_F(StillEditor, AnotherFileReplacesChangedRowsOnlyWhenTheAuthorSaysSo) {
   const size_t loads = Sent("GetStillRegistrationData").size();
   TapEach({"DropChanges/Keep"});
   EXPECT_EQ(game.Find("dropdown_RegistrationFile").Get<DropDown>()->Index(), 0);
-  EXPECT_EQ(Rows().front(), "スチル１cg_changed");
+  EXPECT_EQ(Rows().front(), "Still 1 cg_changed");
   EXPECT_EQ(Sent("GetStillRegistrationData").size(), loads);
 
   Choose("dropdown_RegistrationFile", 2);
@@ -90,7 +91,7 @@ TEST_F(StillEditor, AnotherFileReplacesChangedRowsOnlyWhenTheAuthorSaysSo) {
   TapEach({"Add", "Save"});
   Choose("dropdown_RegistrationFile", 0);
   EXPECT_FALSE(game.Sees("DropChanges"));
-  EXPECT_EQ(Rows().front(), "スチル１cg_ren");
+  EXPECT_EQ(Rows().front(), "Still 1 cg_ren");
   EXPECT_THAT(sounds, testing::IsEmpty());
 }
 

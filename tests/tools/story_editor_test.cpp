@@ -6,40 +6,52 @@
 #include "drive/reader.h"
 #include "drive/real_window.h"
 #include "engine/graphics/display.h"
+#include "engine/input/input.h"
 #include "engine/storage/folders.h"
 #include "tools/scenarios/preview_script.h"
 #include "tools_test.h"
+#include "ui/fields/input_field_custom.h"
 
 namespace orchard::tools {
 namespace {
 
-TEST(PreviewScript, AddsNothingBetweenTextsAndLabels) {
-  ScenarioFields story{.honbun01 = "A", .honbun02 = "B", .gouryu = "C", .honbun01Select01 = "unused"};
-  EXPECT_EQ(PreviewScript(story), "A*honbun02|\nB*gouryu|\nC");
+TEST(PreviewScript, EndsEveryTextWithTheEmptyLineThatTheScriptNeeds) {
+  ScenarioFields story{.honbun01 = "A", .honbun02 = "B\n", .gouryu = "C", .honbun01Select01 = "unused"};
+  EXPECT_EQ(PreviewScript(story), "A\n\n*honbun02|\nB\n\n*gouryu|\nC");
+  story.honbun02 = "B\n\n\n";
   story.honbun02Select = 1;
-  EXPECT_EQ(PreviewScript(story), "A*honbun02|\nB[select]\n*gouryu|\nC");
+  EXPECT_EQ(PreviewScript(story), "A\n\n*honbun02|\nB\n\n\n[select]\n*gouryu|\nC") << "what was typed stays";
+  story.honbun01 = "";
+  EXPECT_TRUE(PreviewScript(story).starts_with("*honbun02|\n")) << "an empty block adds no empty line";
 }
 
 TEST(PreviewScript, WritesTheOptionsThatHaveABody) {
   const ScenarioFields story{.honbun01 = "A",
-                             .honbun02 = "B",
+                             .honbun02 = "B\n",
                              .gouryu = "C",
                              .honbun01Select = 1,
                              .honbun02Select = 1,
                              .honbun01Select01 = "one",
-                             .honbun01Select03 = "three",
-                             .honbun02Select02 = "two",
+                             .honbun01Select03 = "three\n",
+                             .honbun02Select02 = "two\n\n",
                              .honbun01Select01_SelectText = "x",
                              .honbun01Select02_SelectText = "unused",
                              .honbun02Select02_SelectText = "y"};
   EXPECT_EQ(PreviewScript(story),
-            "A\n[seladd text=\"x\" target=*select01_01]\n\n[seladd text=\"\" target=*select01_03]\n[select]\n"
-            "*select01_01|\n\none\n[next target=*honbun02]\n*select01_03|\n\nthree\n[next target=*honbun02]\n"
-            "*honbun02|\nB\n[seladd text=\"y\" target=*select02_02]\n[select]\n"
-            "*select02_02|\n\ntwo\n[next target=*gouryu]\n*gouryu|\nC");
+            "A\n\n[seladd text=\"x\" target=*select01_01]\n[seladd text=\"\" target=*select01_03]\n[select]\n"
+            "*select01_01|\n\none\n\n[next target=*honbun02]\n*select01_03|\n\nthree\n\n[next target=*honbun02]\n"
+            "*honbun02|\nB\n\n[seladd text=\"y\" target=*select02_02]\n[select]\n"
+            "*select02_02|\n\ntwo\n\n[next target=*gouryu]\n*gouryu|\nC");
 }
 
 class StoryEditor : public ToolsTest {
+ public:
+  void ExpectUncovered(const std::vector<std::string>& controls) const {
+    const Rect line = game.Find("Failure").WorldRect();
+    for (const std::string& control : controls)
+      EXPECT_TRUE(line.Intersection(game.Find(control).WorldRect()).Empty()) << control;
+  }
+
  protected:
   Transcript Preview(const std::string& button, const char* editor = "StoryManager", int answer = 0) {
     game.Tap(button);
@@ -56,16 +68,16 @@ TEST_F(StoryEditor, AStoryIsWrittenPreviewedRegisteredEditedAndDeleted) {
   Fill("inputfield_stage", "3");
   EXPECT_EQ(game.TextOf("text_Managementid"), "1_3");
   Fill("inputfield_storyNo", "7");
-  Fill("inputfield_honbun01", "【Noel】\nA letter for you.\n");
+  Fill("inputfield_honbun01", "【Noel】\nA letter for you.");
   EXPECT_FALSE(game.Sees("inputfield_honbun01Select01"));
   Choose("dropdown_honbun01Select", 1);
   Fill("inputfield_honbun01Select01_SelectText", "Open it.");
   Fill("inputfield_honbun01Select01", "It is from Ren.");
   Fill("inputfield_honbun01Select03_SelectText", "Later.");
   Fill("inputfield_honbun01Select03_Trust", "lots");
-  Fill("inputfield_honbun01Select03", "It can wait.\n");
+  Fill("inputfield_honbun01Select03", "It can wait.");
   TapEach({"Block2"});
-  Fill("inputfield_honbun02", "Noel rides off.\n\n");
+  Fill("inputfield_honbun02", "Noel rides off.");
   TapEach({"Join"});
   Fill("inputfield_gouryu", "The end.");
 
@@ -93,21 +105,63 @@ TEST_F(StoryEditor, AStoryIsWrittenPreviewedRegisteredEditedAndDeleted) {
   EXPECT_EQ(RowCount(), 2);
   EXPECT_EQ(game.TextOf("storyListObject_1/text_title"), "The Letter");
 
-  const Vec2 bin = game.CentreOf("storyListObject_0/button_delete");
+  TapEach({"storyListObject_0/button_delete"});
+  const Vec2 drop = game.CentreOf("DeleteQuestion/Drop");
   for (int click = 0; click < 2; ++click) {
-    game.TapAt(bin);
+    game.TapAt(drop);
     game.Wait(6);
   }
   EXPECT_EQ(RowCount(), 1) << "a double click deletes one record";
 }
 
+TEST_F(StoryEditor, ALongFailureLineLeavesTheImageButtonsFree) {
+  TapEach({"StoryList", "New"});
+  Fill("inputfield_title", "Snow");
+  server.Inject(PathOf("NewScenarioDataRegistrationCount"), Fault::DropBefore());
+  TapEach({"Save"});
+  ASSERT_GT(game.Find("Failure").WorldRect().Size().y, 50) << "the line takes two rows: " << game.TextOf("Failure");
+  ExpectUncovered({"TestGetImage", "PushImageData", "inputfield_title", "dropdown_ticket"});
+}
+
+TEST_F(StoryEditor, WhatThePreviewCouldNotShowIsToldAtTheFootOnTheWayBack) {
+  TapEach({"StoryList", "New"});
+  Fill("inputfield_honbun01", "[bg file=bg_nowhere]\n[glitter]\nSnow.");
+  EXPECT_THAT(Preview("PreView"), ElementsAre("Snow."));
+  EXPECT_EQ(game.TextOf("Failure"),
+            "In the play: There is no background “bg_nowhere”. Nothing reads the tag [glitter], so it was skipped.");
+  Fill("inputfield_honbun01", "[bg file=bg_orchard]\nSnow.");
+  Preview("PreView");
+  EXPECT_NE(game.TextOf("Failure").substr(0, 12), "In the play:") << "an earlier preview's troubles are not told again";
+}
+
+TEST_F(StoryEditor, TheWheelMovesTheFieldUnderThePointer) {
+  TapEach({"StoryList", "New"});
+  std::string lines;
+  for (int line = 1; line <= 40; ++line) lines += "Line " + std::to_string(line) + "\n";
+  Fill("inputfield_honbun01", lines);
+  Fill("inputfield_arasuzi01", lines);
+  const auto& text = *game.Find("inputfield_honbun01").Get<InputFieldCustom>();
+  const auto& synopsis = *game.Find("inputfield_arasuzi01").Get<InputFieldCustom>();
+  const int textCaret = text.Caret();
+  const int synopsisCaret = synopsis.Caret();
+  input::report::PointerMove(text.Owner().WorldRect().Centre());
+  for (int turn = 0; turn < 3; ++turn) {
+    input::report::Wheel(1);
+    game.Wait(2);
+  }
+  EXPECT_LT(text.Caret(), textCaret) << "the field under the pointer moved up";
+  EXPECT_EQ(synopsis.Caret(), synopsisCaret) << "the field that has the keys stayed";
+}
+
 TEST_F(StoryEditor, TheSelectorCopiesUnderThePresentIdAndIsForgottenAfterThePreview) {
   TapEach({"StoryList", "New"});
+  EXPECT_THAT(game.Find("dropdown").Get<DropDown>()->options, ElementsAre("", "The First Apple")) << "by title";
   Choose("dropdown", 1);
   EXPECT_EQ(ValueOf("inputfield_title"), "The First Apple");
   Fill("inputfield_title", "A Copy");
   Preview("PreView");
-  EXPECT_EQ(game.Find("dropdown").Get<DropDown>()->Chosen(), "ScenarioDataRegistration_1.json");
+  EXPECT_EQ(game.Find("dropdown").Get<DropDown>()->Index(), 1);
+  EXPECT_EQ(PlayRequest::scenario, "ScenarioDataRegistration_1.json");
   TapEach({"Save"});
   EXPECT_EQ(LastRecord("upload")["id"], Json("2"));
 
@@ -177,6 +231,13 @@ TEST_F(StoryEditor, TheTestPictureGoesBackOnlyOnceItIsFetched) {
   game.Picture();
   EXPECT_EQ(game.Find("inputfield_honbun01").Get<Image>()->sprite->size.x, sent.width);
   EXPECT_EQ(Sent("UpLoadPNG")[0].attachments[0].fileName, "test.png");
+
+  for (const auto& [body, told] : {std::pair{"", "The server has no image “test.png”."},
+                                   std::pair{"no picture", "“test.png” could not be read as a picture."}}) {
+    server.Inject(PathOf("GetImageData"), Fault::Answer(200, body));
+    TapEach({"TestGetImage"});
+    EXPECT_EQ(game.TextOf("Failure"), told);
+  }
 }
 
 }  // namespace

@@ -104,9 +104,12 @@ void Window::FollowFrame() {
     return;
   }
   if (!request_) return;
-  switch (request_->Judge(PointSize(), FillsDesktop(), Now())) {
+  switch (request_->Judge(PointSize(), FillsDesktop(), Now(), DesktopOf().Holds(InsideRect()))) {
     case SizeRequest::Verdict::kWatching: return;
-    case SizeRequest::Verdict::kAskAgain: return Apply(request_->Size());
+    case SizeRequest::Verdict::kAskAgain: {
+      request_->Refit(FittingSize(wanted_, DesktopOf()));
+      return Apply(request_->Size());
+    }
     case SizeRequest::Verdict::kSettled: request_.reset(); return;
   }
 }
@@ -122,31 +125,47 @@ bool Window::FillsDesktop() const {
   return SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN);
 }
 
+Rect Window::InsideRect() const {
+  int x = 0;
+  int y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  const Vec2 corner{static_cast<float>(x), static_cast<float>(y)};
+  return {corner, corner + PointSize()};
+}
+
 Desktop Window::DesktopOf() const {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) != 0) {
     return {.usable = {{}, {1e6f, 1e6f}}};
   }
-  // Without a window manager there is no border.
+  // Without a window manager there is no border. A maximised window, and one just leaving that state, may tell of
+  // none or of other ones than those that it has when it stands free, so the last of those is kept.
   int top = 0;
-  SDL_GetWindowBordersSize(window_, &top, nullptr, nullptr, nullptr);
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && !FillsDesktop() &&
+      top + left + bottom + right > 0) {
+    borders_ = {static_cast<float>(top), static_cast<float>(left), static_cast<float>(bottom),
+                static_cast<float>(right)};
+  }
   const Vec2 corner{static_cast<float>(usable.x), static_cast<float>(usable.y)};
   return {.usable = {corner, corner + Vec2{static_cast<float>(usable.w), static_cast<float>(usable.h)}},
-          .titleBar = static_cast<float>(top)};
+          .titleBar = borders_[0],
+          .left = borders_[1],
+          .right = borders_[3],
+          .bottom = borders_[2]};
 }
 
 void Window::Ask(Vec2 points) {
+  wanted_ = points;
   const Vec2 size = FittingSize(points, DesktopOf());
   request_.emplace(size, Now());
   Apply(size);
 }
 
 void Window::Apply(Vec2 size) {
-  int x = 0;
-  int y = 0;
-  SDL_GetWindowPosition(window_, &x, &y);
-  const Vec2 from{static_cast<float>(x), static_cast<float>(y)};
-  const Vec2 corner = PlacedCorner({from, from + PointSize()}, size, DesktopOf());
+  const Vec2 corner = middle_.Corner(InsideRect(), size, DesktopOf());
   SDL_SetWindowSize(window_, std::lround(size.x), std::lround(size.y));
   SDL_SetWindowPosition(window_, std::lround(corner.x), std::lround(corner.y));
 }

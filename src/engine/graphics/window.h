@@ -1,6 +1,7 @@
 // The system's window and its graphics context.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -35,6 +36,8 @@ class Window {
  private:
   Vec2 PointSize() const;
   bool FillsDesktop() const;
+  // Where the inside of the window stands, in the desktop's points.
+  Rect InsideRect() const;
   Desktop DesktopOf() const;
   // `points` fitted to the desktop, which the window is then watched for.
   void Ask(Vec2 points);
@@ -46,6 +49,11 @@ class Window {
   void* context_ = nullptr;
   bool landscapeFrame_ = false;
   std::optional<SizeRequest> request_;
+  // What the request asked for, before it was fitted to the desktop.
+  Vec2 wanted_;
+  KeptMiddle middle_;
+  // Top, left, bottom and right, as last measured on a window that stood free.
+  mutable std::array<float, 4> borders_{};
   std::optional<bool> verticalSync_;
 };
 

@@ -3,6 +3,8 @@
 // a grown window where its corner was. Counted in the desktop's points, y down, for the window's inside.
 #pragma once
 
+#include <optional>
+
 #include "engine/base/math.h"
 
 namespace orchard::render {
@@ -10,14 +12,34 @@ namespace orchard::render {
 struct Desktop {
   Rect usable;         // what the display leaves to windows
   float titleBar = 0;  // the window manager's border above a window
+  // Its borders at the sides and below.
+  float left = 0;
+  float right = 0;
+  float bottom = 0;
+
+  // Whether a window of that inside lies whole on the desktop with its borders.
+  bool Holds(const Rect& inside) const;
 };
 
-// `wanted`, or the largest size of its shape that fits on the desktop below a title bar.
+// `wanted`, or the largest size of its shape that fits on the desktop within the window's borders.
 Vec2 FittingSize(Vec2 wanted, const Desktop& desktop);
 
-// A window changing from `current` to `size` keeps its middle, moved as little as it takes to lie whole on the desktop
-// with its title bar. Gives the new top left corner.
-Vec2 PlacedCorner(const Rect& current, Vec2 size, const Desktop& desktop);
+// A window changing to `size` keeps its `middle`, moved as little as it takes to lie whole on the desktop with its
+// borders. Gives the new top left corner.
+Vec2 PlacedCorner(Vec2 middle, Vec2 size, const Desktop& desktop);
+
+// The middle that a window keeps through its changes of size. A window stands on whole points, so its middle, worked
+// out again from where it stands, would move by half a point with each change; while the window stays where it was
+// put, the middle it was given is kept instead.
+class KeptMiddle {
+ public:
+  Vec2 Corner(const Rect& current, Vec2 size, const Desktop& desktop);
+
+ private:
+  Vec2 middle_;
+  // Where the window was put, inside.
+  std::optional<Rect> placed_;
+};
 
 // One request for the window's size, watched for a while after it was made and asked again while the window shows
 // another size.
@@ -35,8 +57,12 @@ class SizeRequest {
   SizeRequest(Vec2 size, double now) : size_(size), askedAt_(now) {}
 
   Vec2 Size() const { return size_; }
-  // What to do on seeing the window at `seen`; a window that fills the desktop was put there on purpose.
-  Verdict Judge(Vec2 seen, bool fillsDesktop, double now);
+  // The size to ask for again, fitted anew: the borders that the window manager tells of may have changed meanwhile,
+  // as when a window leaves maximised.
+  void Refit(Vec2 size) { size_ = size; }
+  // What to do on seeing the window of size `seen`, lying whole on the desktop or not; a window that fills the desktop
+  // once the window manager has had time to answer was put there on purpose.
+  Verdict Judge(Vec2 seen, bool fillsDesktop, double now, bool liesWhole = true);
 
  private:
   Vec2 size_;

@@ -1,6 +1,10 @@
 #include "scenario/tags/tag_order.h"
 
+#include <algorithm>
+
+#include "core/play/author_notes.h"
 #include "engine/base/strings.h"
+#include "scenario/script/macros.h"
 #include "scenario/tags/control_tags.h"
 #include "scenario/tags/flow_tags.h"
 #include "scenario/tags/sound_tags.h"
@@ -80,11 +84,42 @@ constexpr Check kOrder[] = {
     {.search = kAnyTag, .note = OnStage<&StageRecord::NoteCharacters>, .await = CharacterTags},
 };
 
+// Whether a check of `kOrder` reads the tag: by its name, or by a word that it seeks inside any tag, as in
+// "[x nextvoice=NAME]".
+bool IsReadInTheOrder(std::string_view tag, std::string_view name) {
+  return std::ranges::any_of(kOrder, [tag, name](const Check& check) {
+    std::string_view search = check.search;
+    if (search == kAnyTag) return false;
+    if (!search.starts_with('[')) return Contains(tag, search);
+    search.remove_prefix(1);
+    while (!search.empty() && (search.back() == ' ' || search.back() == ']' || search.back() == '=')) {
+      search.remove_suffix(1);
+    }
+    return search == name;
+  });
+}
+
+// A tag that nothing reads: no tag of the engine, no macro, no character and no place. A play goes past it.
+void NoteUnknownTags(const TagPlayer& play, const std::string& line) {
+  for (size_t open = line.find('['); open != std::string::npos; open = line.find('[', open + 1)) {
+    const size_t close = line.find(']', open);
+    const std::string tag = line.substr(open, close == std::string::npos ? std::string::npos : close - open + 1);
+    const std::string name = tag.substr(1, tag.find_first_of(" ]=", 1) - 1);
+    if (name.empty() || name == "bg" || name == "macro" || name == "endmacro" || IsReadInTheOrder(tag, name)) continue;
+    if (!ParseMacro(name).empty() || !play.stage->cast.TaggedIn(tag).empty() ||
+        !play.stage->tables->stages.FilesNamedIn(tag).empty()) {
+      continue;
+    }
+    author_notes::Add(author_notes::Note::Kind::kUnknownTag, tag);
+  }
+}
+
 }  // namespace
 
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the player outlives its tags.
 Routine<> PlayTags(TagPlayer& play, std::string line) {
   play.wait = 0;
+  if (author_notes::Listening()) NoteUnknownTags(play, line);
   for (const Check& check : kOrder) {
     if (!Contains(line, check.search)) continue;
     if (check.note) check.note(play.state, line);

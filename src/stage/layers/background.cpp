@@ -1,5 +1,7 @@
 #include "stage/layers/background.h"
 
+#include "core/play/author_notes.h"
+
 #include "assets/files/file_search.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -42,7 +44,11 @@ bool Background::Change(const std::string& value) {
     return true;
   }
   const SpritePtr picture = FileSearch::IsSafeName(value) ? GetTexture2D_Sprite_BG(name, FileName(value)) : nullptr;
-  if (!picture) log::Warning("There is no background \"{}\"", name);
+  if (!picture) {
+    log::Warning("There is no background \"{}\"", name);
+    // As the author wrote it: neither the picture for this time of day nor the plain one is there.
+    author_notes::Add(author_notes::Note::Kind::kNoBackground, value);
+  }
   layer->Put(picture);
   return true;
 }

@@ -19,6 +19,10 @@ constexpr Caption kFailed{
     "The request “{}” failed. {} Nothing here has changed; please try again.",
     "Die Anfrage „{}“ ist fehlgeschlagen. {} Hier hat sich nichts geändert; bitte versuche es erneut.",
     "La requête « {} » a échoué. {} Rien n’a changé ici ; veuillez réessayer."};
+constexpr Caption kNoSuchImage{"サーバーに画像「{}」はありません。", "The server has no image “{}”.",
+                               "Der Server hat kein Bild „{}“.", "Le serveur n’a pas d’image « {} »."};
+constexpr Caption kNoPicture{"「{}」は画像として読み込めませんでした。", "“{}” could not be read as a picture.",
+                             "„{}“ konnte nicht als Bild gelesen werden.", "« {} » n’a pas pu être lu comme image."};
 constexpr Caption kNoAnswer{"{} から応答がありませんでした：{}。", "No answer came from {}: {}.",
                             "Von {} kam keine Antwort: {}.", "Aucune réponse de {} : {}."};
 constexpr Caption kRefused{"{} がステータス {} を返しました。", "{} answered with status {}.",
@@ -145,6 +149,11 @@ HttpRequest UploadRequest(const RecordKind& kind, const std::string& id, std::st
 
 Routine<std::string> FetchImage(std::string name) {
   co_return (co_await Ask(Post("GetImageData", {{"filename", name}}))).value_or("");
+}
+
+void TellNoImage(const std::string& name, bool serverHasNone) {
+  if (request_line::Now().kind == request_line::Kind::kFailed) return;
+  request_line::Failed(fmt::format(fmt::runtime((serverHasNone ? kNoSuchImage : kNoPicture).Now()), name));
 }
 
 Routine<Answer> NewId(RecordKind kind) {

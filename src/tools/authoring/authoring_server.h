@@ -45,6 +45,9 @@ HttpRequest UploadRequest(const RecordKind& kind, const std::string& id, std::st
 
 // The bytes that the server has for that image name; empty when there are none.
 Routine<std::string> FetchImage(std::string name);
+// Says at the foot of the page that the image fetched as `name` shows nothing: the server has none by that name, or
+// what it has is no picture. Says nothing where the request itself failed, which has been told.
+void TellNoImage(const std::string& name, bool serverHasNone);
 // Absent also when the server's answer could not be part of a file name.
 Routine<Answer> NewId(RecordKind kind);
 

@@ -9,6 +9,9 @@ namespace orchard::tools {
 struct RecordOwners {
   static inline std::string event;
   static inline std::string route;
+  // What the lists of routes and of scenarios call their owners.
+  static inline std::string eventName;
+  static inline std::string routeName;
 };
 
 struct RecordKind {

@@ -22,15 +22,8 @@ constexpr Caption kFreePrice{"無償価格", "Free price", "Gratispreis", "Prix 
 constexpr Caption kClearResult{"クリア結果", "Clear result", "Ergebnis beim Abschluss", "Résultat final"};
 constexpr Caption kBranches{"分岐", "Branches", "Abzweigungen", "Embranchements"};
 constexpr Caption kRouteId{"ルートID", "Route ID", "Routen-ID", "ID de route"};
-constexpr Caption kCommon{"共通", "Common", "Gemeinsam", "Commune"};
-constexpr Caption kCharacter{"キャラクター", "Character", "Figur", "Personnage"};
-constexpr Caption kEnding{"エンディング", "Ending", "Ende", "Fin"};
-constexpr Caption kGift{"贈り物", "Gift", "Geschenk", "Cadeau"};
-constexpr Caption kTicket{"チケット", "Ticket", "Ticket", "Ticket"};
-constexpr Caption kGems{"ダイヤ", "Gems", "Diamanten", "Diamants"};
-constexpr Caption kStory{"ストーリー", "Story", "Geschichte", "Histoire"};
 
-std::vector<std::string> GoodsTypes() { return Translated({kGift, kTicket, kGems, kStory}); }
+std::vector<std::string> GoodsTypes() { return Translated(word::goodsTypes); }
 
 constexpr float Row(int index) { return 12 + static_cast<float>(index) * kRowStep; }
 
@@ -38,6 +31,8 @@ constexpr float Row(int index) { return 12 + static_cast<float>(index) * kRowSte
 template <typename Editor>
 FormSheet BuildFrame(Editor& editor, const Caption& title, std::string_view backdrop, const Placement& place) {
   const ToolPageParts page = ToolPage(editor.Owner(), title, backdrop, [&editor] { editor.ReturnList(); });
+  editor.LockWhileRegistering(page.room);
+  editor.LockWhileRegistering(page.actions);
   if (editor.kind.owner == RecordKind::Owner::kNone) {
     SideButton(
         page.actions, "NextNumber", "tag", kNextNumber, [&editor] { editor.TakeNextNumber(); }, at::Size(250, 52));
@@ -73,15 +68,15 @@ InputField& BuildImageCard(IllustratedEditor& editor, const FormSheet& above) {
 void BuildEventEditor(Object& screen) {
   auto& editor = screen.Add<CreateEventManager>();
   const FormSheet sheet = BuildFrame(editor, kEventTitle, "backdrop/lake_night", at::Size(640, 212));
-  sheet.Line("inputfield_eventName", word::name, editor.record.eventName, {kPad, Row(1), 592});
+  editor.nameFields = {sheet.Line("inputfield_eventName", word::name, editor.record.eventName, {kPad, Row(1), 592})};
 }
 
 void BuildRouteEditor(Object& screen) {
   auto& editor = screen.Add<CreateEventRoot_Manager>();
   EventRoot_RegistrationData& route = editor.record;
   const FormSheet sheet = BuildFrame(editor, kRouteTitle, "backdrop/lake_evening", at::MiddleLeft(0, 680, 376));
-  sheet.Choice("dropdown_type", word::type, Translated({kCommon, kCharacter, kEnding}), route.type, {416, Row(0), 240});
-  sheet.Line("inputfield_titleName", word::title, route.titleName, {kPad, Row(1), 632});
+  sheet.Choice("dropdown_type", word::type, Translated(word::routeTypes), route.type, {416, Row(0), 240});
+  editor.nameFields = {sheet.Line("inputfield_titleName", word::title, route.titleName, {kPad, Row(1), 632})};
   sheet.Lines("inputfield_clear_Result", kClearResult, route.clear_Result, {kPad, Row(2), 632, 130});
 
   const FormSheet branches{
@@ -103,7 +98,7 @@ void BuildShopEditor(Object& screen) {
   auto& editor = screen.Add<CreateShopManager>();
   ShopRegistrationData& entry = editor.record;
   const FormSheet sheet = BuildFrame(editor, kShopTitle, "backdrop/station", kWideForm);
-  sheet.Line("inputfield_itemName", word::name, entry.itemName, {416, Row(0), 400});
+  editor.nameFields = {sheet.Line("inputfield_itemName", word::name, entry.itemName, {416, Row(0), 400})};
   const float top = Row(1) + 12;
   sheet.Choice("dropdown_type", word::type, GoodsTypes(), entry.type, {kPad, top, 180});
   sheet.Line("inputfield_item_Managementid", kItemId, entry.item_management_id, {220, top, 180});
@@ -123,7 +118,7 @@ void BuildCommentEditor(Object& screen) {
                                              {"inputfield_text_en", word::english, &comment.text_en},
                                              {"inputfield_text_fr", word::french, &comment.text_fr},
                                              {"inputfield_text_de", word::german, &comment.text_de}}) {
-    sheet.Line(name, language, *text, {kPad, Row(row++), kRoom.x - 2 * kPad});
+    editor.nameFields.emplace_back(sheet.Line(name, language, *text, {kPad, Row(row++), kRoom.x - 2 * kPad}));
   }
 }
 
@@ -131,7 +126,7 @@ void BuildItemEditor(Object& screen) {
   auto& editor = screen.Add<ItemManager>();
   ItemRegistrationData& item = editor.record;
   const FormSheet sheet = BuildFrame(editor, kItemTitle, "backdrop/workshop", kWideForm);
-  sheet.Line("inputfield_itemName", word::name, item.itemName, {416, Row(0), 400});
+  editor.nameFields = {sheet.Line("inputfield_itemName", word::name, item.itemName, {416, Row(0), 400})};
   sheet.Choice("dropdown_type", word::type, GoodsTypes(), item.type, {kPad, Row(1) + 12, 376});
   sheet.Line("inputfield_item_effect", word::effect, item.effect, {416, Row(1) + 12, 400});
   sheet.Lines("inputfield_setsumei", kDescription, item.setsumei, kDescriptionSlot);

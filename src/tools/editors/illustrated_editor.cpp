@@ -34,6 +34,9 @@ Routine<> IllustratedEditor::GetImageProcessing() {
   itemImage->sprite = GetTexture2DorSprite::SpriteFromTexture2D(tex);
   noImageMark->SetActive(!tex);
   itemImage->Owner().size = tex ? PreviewSize(tex->Size()) : kEmptyPreview;
+  if (!tex) {
+    authoring::TellNoImage(inputfield_itemImageURL->Value(), bytes.empty() || CharacterCount(bytes) == kNoImageLength);
+  }
 }
 
 }  // namespace orchard::tools

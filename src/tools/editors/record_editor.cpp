@@ -10,6 +10,8 @@
 #include "tools/authoring/authoring_server.h"
 #include "tools/forms/request_line.h"
 #include "tools/forms/tool_kit.h"
+#include "tools/forms/tool_words.h"
+#include "tools/lists/record_list.h"
 
 namespace orchard::tools {
 namespace {
@@ -20,30 +22,79 @@ constexpr Caption kTooLarge{
     "„{}“ enthält {}, das ist zu groß dafür (-2147483648 bis 2147483647); es wurde nichts gespeichert.",
     "« {} » contient {}, trop grand pour ce champ (-2147483648 à 2147483647) : rien n’a été enregistré."};
 
+constexpr Caption kNotWhole{
+    "「{}」の {} は整数ではありません（区切りや小数点を使わずに書いてください）。何も登録していません。",
+    "“{}” holds {}, which is no whole number (write it without separators or a decimal point), so nothing was "
+    "registered.",
+    "„{}“ enthält {}, das ist keine ganze Zahl (ohne Trennzeichen und Komma schreiben); es wurde nichts gespeichert.",
+    "« {} » contient {}, qui n’est pas un nombre entier (à écrire sans séparateur ni virgule) : rien n’a été "
+    "enregistré."};
+
+constexpr Caption kUnnamedTitle{"名前のない記録", "A record without a name", "Ein Datensatz ohne Namen",
+                                "Un enregistrement sans nom"};
+constexpr Caption kUnnamed{"タイトルも名前もない記録です。\nこのまま登録しますか？",
+                           "This record has neither a title nor a name. Register it as it is?",
+                           "Dieser Datensatz hat weder Titel noch Namen. So speichern?",
+                           "Cet enregistrement n’a ni titre ni nom. L’enregistrer tel quel ?"};
+constexpr Caption kWaitingTitle{"登録の応答待ち", "Register under way", "Speichern läuft", "Enregistrement en cours"};
+// Leaving ends the wait, not what the server may already have.
+constexpr Caption kWaiting{
+    "登録はまだサーバーの応答を待っています。\n戻ると待つのをやめて一覧を開きます。\n届いたかどうかは一覧で確かめてくだ"
+    "さい。",
+    "The register is still waiting for the server. Going back stops the wait; the list shows whether it arrived.",
+    "Das Speichern wartet noch auf den Server. Zurückgehen beendet das Warten; die Liste zeigt, ob es angekommen ist.",
+    "L’enregistrement attend encore le serveur. Revenir met fin à l’attente ; la liste indique s’il est arrivé."};
+constexpr Caption kGoBack{"一覧へ戻る", "Go to the list", "Zur Liste", "Aller à la liste"};
+constexpr Caption kKeepWaiting{"待つ", "Wait here", "Hier warten", "Attendre ici"};
+
 }  // namespace
 
 void RecordEditor::OnCreate() { display::ShowWindowed(screens::kLandscape); }
 
 void RecordEditor::OnUpdate() {
   if (saveButton) ShowBusy(*saveButton, isProcessing);
+  for (const Handle<GroupAlpha>& part : lockedWhileRegistering_) {
+    if (part) part->interactable = !registering_;
+  }
 }
 
 Routine<> RecordEditor::PushProcessing() {
   if (isProcessing) co_return;
-  if (const auto overflowing = form.Overflowing()) {
-    const auto& [label, typed] = *overflowing;
-    co_return request_line::Failed(fmt::format(fmt::runtime(kTooLarge.Now()), label, typed));
+  if (const auto refused = form.Refused()) {
+    const Caption& words = refused->why == RecordForm::Refusal::kTooLarge ? kTooLarge : kNotWhole;
+    co_return request_line::Failed(fmt::format(fmt::runtime(words.Now()), refused->label, refused->typed));
   }
   const ScopedFlag processing(isProcessing);
+  const ScopedFlag registering(registering_);
   authoring::Answer id = text_id->text;
   if (id->empty()) id = co_await authoring::NewId(kind);
   if (!id) co_return;
   // An upload whose answer is lost may have arrived, so the next attempt must replace it and not add a second record.
   text_id->text = *id;
-  if (co_await authoring::Ask(authoring::UploadRequest(kind, *id, Write(*id)))) LeaveForList();
+  if (co_await authoring::Ask(authoring::UploadRequest(kind, *id, Write(*id)))) {
+    // The list's "New" lies where "Register" was, and must not take the second click of a double click.
+    RecordList::letADoubleClickPass = true;
+    LeaveForList();
+  }
+}
+
+void RecordEditor::PushRegistration() {
+  if (isProcessing) return;
+  const bool named = nameFields.empty() || std::ranges::any_of(nameFields, [](const Handle<InputField>& field) {
+                       return !Trim(field->Value()).empty();
+                     });
+  if (named) {
+    Start(PushProcessing());
+    return;
+  }
+  dropQuestion->Ask(kUnnamed.Now(), {kUnnamedTitle, word::save, word::keepEditing},
+                    [this] { Start(PushProcessing()); });
 }
 
 void RecordEditor::ReturnList() {
+  if (isProcessing) {
+    return dropQuestion->Ask(kWaiting.Now(), {kWaitingTitle, kGoBack, kKeepWaiting}, [this] { LeaveForList(); });
+  }
   if (form.Remember() == kept_) return LeaveForList();
   dropQuestion->AskBeforeLeaving([this] { LeaveForList(); });
 }

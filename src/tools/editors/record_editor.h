@@ -1,6 +1,7 @@
 // What every record editor does: take a record from its list, number a new one, save it and go back.
 #pragma once
 
+#include "engine/graphics/canvas.h"
 #include "engine/storage/record.h"
 #include "tools/authoring/record_kinds.h"
 #include "tools/forms/drop_question.h"
@@ -21,12 +22,18 @@ class RecordEditor : public Component {
   // Looks busy while a save waits.
   Handle<Button> saveButton;
   Handle<DropQuestion> dropQuestion;
+  // The fields that name the record: its title or its name, or each of a comment's texts.
+  std::vector<Handle<InputField>> nameFields;
   // A save or an image is waiting for the server; neither starts meanwhile.
   bool isProcessing = false;
 
-  // Leaves for the list only once the server has the record. A number too large for its field saves nothing.
-  void PushRegistration() { Start(PushProcessing()); }
-  // Asks first while the form holds what was not registered.
+  // Leaves for the list only once the server has the record. A number too large for its field saves nothing. Asks
+  // first when every field that names the record is empty.
+  void PushRegistration();
+  // While a register is under way, `part` of the page takes no clicks and no keys, so that nothing is typed that the
+  // register would not carry and no other request starts meanwhile; the way back stays open.
+  void LockWhileRegistering(Object& part) { lockedWhileRegistering_.emplace_back(part.Add<GroupAlpha>()); }
+  // Asks first while the form holds what was not registered, or while a register waits.
   void ReturnList();
   // Makes the number after the highest listed one this record's id.
   void TakeNextNumber() { Start(TakeNextNumberProcessing()); }
@@ -45,6 +52,9 @@ class RecordEditor : public Component {
   RecordForm::Contents kept_;
 
  private:
+  std::vector<Handle<GroupAlpha>> lockedWhileRegistering_;
+  bool registering_ = false;
+
   Routine<> PushProcessing();
   Routine<> TakeNextNumberProcessing();
 };

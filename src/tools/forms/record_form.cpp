@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/strings.h"
+#include "engine/base/unicode.h"
 
 namespace orchard::tools {
 
@@ -24,14 +25,19 @@ void RecordForm::Bind(InputField& field, int& number, const std::string& label) 
   bindings_.push_back({ValueOf(field), ValueOf(number), label});
 }
 
-std::optional<std::pair<std::string, std::string>> RecordForm::Overflowing() const {
+std::optional<RecordForm::Refusal> RecordForm::Refused() const {
   for (const Binding& binding : bindings_) {
     if (!binding.numberLabel) continue;
     const std::string typed = Trim(binding.control.get());
+    if (ParseInt(typed)) continue;
     std::string_view digits = typed;
     if (digits.starts_with('+') || digits.starts_with('-')) digits.remove_prefix(1);
     const bool whole = !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
-    if (whole && !ParseInt(typed)) return std::pair{*binding.numberLabel, typed};
+    if (whole) return Refusal{*binding.numberLabel, typed, Refusal::kTooLarge};
+    // "3,000" or "2.5" was meant as a number; only a text with no figure at all reads as 0.
+    const bool figured = std::ranges::any_of(typed, [](char c) { return c >= '0' && c <= '9'; }) ||
+                         std::ranges::any_of(ToUtf32(typed), [](char32_t c) { return c >= U'０' && c <= U'９'; });
+    if (figured) return Refusal{*binding.numberLabel, typed, Refusal::kNotWhole};
   }
   return std::nullopt;
 }

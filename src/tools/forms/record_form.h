@@ -14,12 +14,19 @@ class RecordForm {
 
   // `label` names the field to the author.
   void Bind(InputField& field, MaybeText& text, const std::string& label = {});
-  // What is no whole number reads as 0.
+  // A text without a figure reads as 0.
   void Bind(InputField& field, int& number, const std::string& label = {});
   void Bind(DropDown& choice, int& index);
 
-  // The label and the text of the first number field that holds a whole number too large for it.
-  std::optional<std::pair<std::string, std::string>> Overflowing() const;
+  // A number field that cannot be saved as it stands.
+  struct Refusal {
+    enum Why { kTooLarge, kNotWhole };
+    std::string label;
+    std::string typed;
+    Why why;
+  };
+  // The first number field that holds a whole number too large for it, or figures that are no whole number.
+  std::optional<Refusal> Refused() const;
 
   // From the record to the controls.
   void Show() const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/language.h"
+#include "core/play/author_notes.h"
 
 namespace orchard::tools::request_line {
 namespace {
@@ -14,6 +15,13 @@ constexpr Caption kWaiting{"「{}」の応答を待っています…", "Waiting
                            "En attente de la réponse du serveur d’écriture à « {} »…"};
 constexpr Caption kAnswered{"「{}」が応答しました。", "“{}” was answered.", "„{}“ wurde beantwortet.",
                             "« {} » a reçu sa réponse."};
+
+constexpr Caption kInThePlay{"再生中に：{}", "In the play: {}", "Beim Abspielen: {}", "Pendant la lecture : {}"};
+constexpr Caption kNoBackground{"背景「{}」がありません。", "There is no background “{}”.",
+                                "Den Hintergrund „{}“ gibt es nicht.", "L’arrière-plan « {} » n’existe pas."};
+constexpr Caption kUnknownTag{
+    "タグ {} を読むものがなく、飛ばしました。", "Nothing reads the tag {}, so it was skipped.",
+    "Das Tag {} liest nichts, es wurde übersprungen.", "Rien ne lit la balise {}, elle a été ignorée."};
 
 constexpr float kAnswerSeconds = 3;
 
@@ -47,6 +55,15 @@ void Failed(std::string line) {
 void Clear() {
   pending = 0;
   shown = {};
+}
+
+void TellWhatThePlayMet() {
+  std::string told;
+  for (const author_notes::Note& note : author_notes::Take()) {
+    const Caption& words = note.kind == author_notes::Note::Kind::kNoBackground ? kNoBackground : kUnknownTag;
+    told += (told.empty() ? "" : " ") + Format(words, note.name);
+  }
+  if (!told.empty()) Failed(Format(kInThePlay, told));
 }
 
 Shown Now() { return shown; }

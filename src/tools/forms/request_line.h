@@ -21,6 +21,9 @@ void Failed(std::string line);
 // Another page opens.
 void Clear();
 
+// What the play that has just ended met and could not show, if anything, told as a failure.
+void TellWhatThePlayMet();
+
 Shown Now();
 // An answer is told for a few seconds; `seconds` have passed since the last call.
 void Pass(float seconds);

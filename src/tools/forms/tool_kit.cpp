@@ -149,9 +149,17 @@ Object& HeadedCard(Object& parent, std::string name, std::string_view icon, cons
 }
 
 std::vector<std::string> Translated(std::initializer_list<Caption> captions) {
+  return Translated(std::span(captions.begin(), captions.size()));
+}
+
+std::vector<std::string> Translated(std::span<const Caption> captions) {
   std::vector<std::string> texts;
   for (const Caption& caption : captions) texts.push_back(caption.Now());
   return texts;
+}
+
+std::string TypeName(std::span<const Caption> types, int type) {
+  return type >= 0 && type < std::ssize(types) ? types[type].Now() : std::to_string(type);
 }
 
 Object& Table(Object& room, const std::vector<Column>& columns, const std::optional<Caption>& empty) {

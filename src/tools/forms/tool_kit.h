@@ -1,6 +1,8 @@
 // The pieces of the landscape screens: smaller than the game's, since they are for a mouse, and silent.
 #pragma once
 
+#include <span>
+
 #include "tools/forms/record_form.h"
 #include "ui/kit/kit.h"
 
@@ -43,6 +45,9 @@ constexpr float kHeadingHeight = 72;
 Object& HeadedCard(Object& parent, std::string name, std::string_view icon, const kit::Words& heading,
                    const Placement& place);
 std::vector<std::string> Translated(std::initializer_list<Caption> captions);
+std::vector<std::string> Translated(std::span<const Caption> captions);
+// The word for a type's number, or the number itself where there is none.
+std::string TypeName(std::span<const Caption> types, int type);
 
 struct Column {
   const char* name;

@@ -28,6 +28,16 @@ constexpr Caption effect{"効果値", "Effect", "Wirkung", "Effet"};
 constexpr Caption price{"価格", "Price", "Preis", "Prix"};
 constexpr Caption needPoint{"必要ポイント", "Points needed", "Nötige Punkte", "Points requis"};
 constexpr Caption save{"登録", "Register", "Speichern", "Enregistrer"};
+constexpr Caption keepEditing{"編集を続ける", "Keep editing", "Weiter bearbeiten", "Continuer l’édition"};
+
+// What the editors call each number of a route's and a good's `type`.
+inline constexpr Caption routeTypes[] = {{"共通", "Common", "Gemeinsam", "Commune"},
+                                         {"キャラクター", "Character", "Figur", "Personnage"},
+                                         {"エンディング", "Ending", "Ende", "Fin"}};
+inline constexpr Caption goodsTypes[] = {{"贈り物", "Gift", "Geschenk", "Cadeau"},
+                                         {"チケット", "Ticket", "Ticket", "Ticket"},
+                                         {"ダイヤ", "Gems", "Diamanten", "Diamants"},
+                                         {"ストーリー", "Story", "Geschichte", "Histoire"}};
 
 // Each in its own tongue.
 constexpr const char* japanese = "日本語";

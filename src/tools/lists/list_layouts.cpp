@@ -1,5 +1,8 @@
 #include "tools/lists/list_layouts.h"
 
+#include <fmt/format.h>
+
+#include "engine/base/strings.h"
 #include "engine/scene/screens.h"
 #include "tools/forms/tool_kit.h"
 #include "tools/forms/tool_words.h"
@@ -11,16 +14,21 @@ namespace {
 constexpr Caption kNew{"新規作成", "New", "Neu", "Nouveau"};
 constexpr Caption kTarget{"対象キャラ", "Character", "Figur", "Personnage"};
 
+constexpr Caption kRoutesOf{"「{}」のルート", "Routes of “{}”", "Routen von „{}“", "Routes de « {} »"};
+constexpr Caption kScenariosOf{"「{}」のシナリオ", "Scenarios of “{}”", "Szenarien von „{}“", "Scénarios de « {} »"};
+
 // The list of what a record owns.
 struct SubList {
   const char* button;
   Caption words;
   std::string* owner;
+  // Takes the record's name.
+  std::string* ownerName;
   const char* screen;
 };
 
 struct ListDesign {
-  Caption title;
+  kit::Words title;
   const char* backdrop;
   const char* rowPrefix;
   std::vector<Column> columns;
@@ -29,7 +37,8 @@ struct ListDesign {
 };
 
 const Column kManagementId{"text_managementID", word::managementId, 220};
-const Column kType{"text_type", word::type, 120};
+// Wide enough for the longest word of a type, "キャラクター" or "Personnage".
+const Column kType{"text_type", word::type, 180};
 
 std::vector<Column> ScenarioColumns() {
   return {kManagementId,
@@ -39,24 +48,43 @@ std::vector<Column> ScenarioColumns() {
           {"text_storyNo", word::storyNo, 120}};
 }
 
+// The title or the name that a row shows, else its management ID, else its file.
+std::string NameOf(const ListDesign& design, const RecordList::Row& row) {
+  for (size_t i = 0; i < design.columns.size(); ++i) {
+    const std::string_view column = design.columns[i].name;
+    if ((column == "text_title" || column == "text_name" || column == "text_ja") && !row.cells[i].empty())
+      return row.cells[i];
+  }
+  return !row.cells.empty() && !row.cells[0].empty() ? row.cells[0] : FileName(row.entry);
+}
+
 void BuildRow(RecordList& list, const ListDesign& design, const RecordList::Row& row, int position) {
   Object& line = TableRow(*list.contentObj, design.rowPrefix + std::to_string(position));
   for (size_t i = 0; i < design.columns.size(); ++i) TableCell(line, design.columns, i, row.cells[i]);
+  const std::string name = NameOf(design, row);
   if (const auto sub = design.subList) {
-    const auto open = [sub, entry = row.entry] {
+    const auto open = [sub, entry = row.entry, name] {
       *sub->owner = entry;
+      *sub->ownerName = name;
       screens::Load(sub->screen);
     };
     SideButton(line, sub->button, "list", sub->words, open, at::MiddleRight(140, 190, kControlHeight));
   }
   RoundButton(line, "button_hensyu", "edit", [&list, row] { list.Edit(row); }, at::MiddleRight(68, 60, 60));
   RoundButton(
-      line, "button_delete", "delete", [&list, entry = row.entry] { list.Delete(entry); }, at::MiddleRight(8, 60, 60),
-      kit::kBlossom);
+      line, "button_delete", "delete", [&list, entry = row.entry, name] { list.AskToDelete(entry, name); },
+      at::MiddleRight(8, 60, 60), kit::kBlossom);
+}
+
+// The title of a list of what `owner` names, or of all such records when it names none.
+kit::Words Of(const Caption& all, const Caption& ofOwner, const std::string& owner) {
+  if (owner.empty()) return all;
+  return fmt::format(fmt::runtime(ofOwner.Now()), owner);
 }
 
 void BuildList(RecordList& list, const ListDesign& design) {
   const ToolPageParts page = ToolPage(list.Owner(), design.title, design.backdrop, Opens(design.backScreen));
+  list.deleteQuestion = BuildDropQuestion(list.Owner(), "DeleteQuestion");
   MainButton(page.actions, "New", "add", kNew, [&list] { list.EditNew(); });
   list.contentObj = Table(page.room, design.columns, std::nullopt);
   Object& notice = page.room.AddChild("ListState", at::Centre(0, -20, 960, 200));
@@ -74,29 +102,30 @@ void BuildStoryList(Object& screen) {
 }
 
 void BuildEventList(Object& screen) {
-  BuildList(screen.Add<CreateEventList>(),
-            {word::events,
-             "backdrop/lake_night",
-             "eventListObject_",
-             {kManagementId, {"text_name", word::name, 600}},
-             kIndexScreen,
-             SubList{"button_route", word::routes, &CreateEventRoot_List::static_dirname, kRoutes.listScreen}});
+  BuildList(screen.Add<CreateEventList>(), {word::events,
+                                            "backdrop/lake_night",
+                                            "eventListObject_",
+                                            {kManagementId, {"text_name", word::name, 600}},
+                                            kIndexScreen,
+                                            SubList{"button_route", word::routes, &CreateEventRoot_List::static_dirname,
+                                                    &RecordOwners::eventName, kRoutes.listScreen}});
 }
 
 void BuildRouteList(Object& screen) {
   BuildList(screen.Add<CreateEventRoot_List>(),
-            {word::routes,
+            {Of(word::routes, kRoutesOf, RecordOwners::eventName),
              "backdrop/lake_evening",
              "eventroot_ListObject_",
-             {kManagementId, kType, {"text_name", word::title, 480}},
+             {kManagementId, kType, {"text_name", word::title, 420}},
              kEvents.listScreen,
              SubList{"button_scenario", word::scenarios, &CreateEventRoot_Scenario_List::static_dirname,
-                     kRouteScenarios.listScreen}});
+                     &RecordOwners::routeName, kRouteScenarios.listScreen}});
 }
 
 void BuildRouteScenarioList(Object& screen) {
   BuildList(screen.Add<CreateEventRoot_Scenario_List>(),
-            {word::scenarios, "backdrop/library_evening", "storyListObject_", ScenarioColumns(), kRoutes.listScreen});
+            {Of(word::scenarios, kScenariosOf, RecordOwners::routeName), "backdrop/library_evening", "storyListObject_",
+             ScenarioColumns(), kRoutes.listScreen});
 }
 
 void BuildItemList(Object& screen) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "tools/editors/editors.h"
+#include "tools/forms/tool_kit.h"
+#include "tools/forms/tool_words.h"
 #include "tools/lists/record_list.h"
 #include "tools/scenarios/scenario_editors.h"
 
@@ -28,7 +30,7 @@ class CreateEventRoot_List : public ListOf<CreateEventRoot_Manager> {
 
  private:
   std::vector<std::string> Cells(const Record& route) const override {
-    return {route.management_id, std::to_string(route.type), route.titleName};
+    return {route.management_id, TypeName(word::routeTypes, route.type), route.titleName};
   }
 };
 
@@ -40,13 +42,13 @@ class CreateEventRoot_Scenario_List : public ScenarioListOf<CreateEventRoot_Scen
 
 class CreateItemList : public ListOf<ItemManager> {
   std::vector<std::string> Cells(const Record& item) const override {
-    return {item.management_id, std::to_string(item.type), item.itemName, std::to_string(item.effect)};
+    return {item.management_id, TypeName(word::goodsTypes, item.type), item.itemName, std::to_string(item.effect)};
   }
 };
 
 class CreateShopList : public ListOf<CreateShopManager> {
   std::vector<std::string> Cells(const Record& entry) const override {
-    return {entry.management_id, std::to_string(entry.type), entry.itemName, std::to_string(entry.price)};
+    return {entry.management_id, TypeName(word::goodsTypes, entry.type), entry.itemName, std::to_string(entry.price)};
   }
 };
 

@@ -28,13 +28,38 @@ constexpr Caption kUnreadable{"{} を読み込めないため、一覧を表示�
                               "{} konnte nicht gelesen werden, daher wird keine Zeile gezeigt.",
                               "{} n’a pas pu être lu, aucune ligne n’est donc affichée."};
 
-// The next row's bin has just moved under the pointer.
+constexpr Caption kDeleteTitle{"削除の確認", "Delete a record", "Datensatz löschen", "Supprimer un enregistrement"};
+constexpr Caption kDelete{"削除する", "Delete", "Löschen", "Supprimer"};
+constexpr Caption kKeep{"削除しない", "Keep it", "Behalten", "Garder"};
+constexpr Caption kDeleteOne{"「{}」を削除しますか？\n元に戻せません。", "Delete “{}”? This cannot be undone.",
+                             "„{}“ löschen? Das lässt sich nicht rückgängig machen.",
+                             "Supprimer « {} » ? C’est définitif."};
+constexpr Caption kDeleteEvent{"「{}」を削除しますか？\nルートとそのシナリオもすべて消え、元に戻せません。",
+                               "Delete “{}”? Its routes and all their scenarios are deleted with it. This cannot be "
+                               "undone.",
+                               "„{}“ löschen? Seine Routen und alle ihre Szenarien werden mit gelöscht. Das lässt sich "
+                               "nicht rückgängig machen.",
+                               "Supprimer « {} » ? Ses routes et tous leurs scénarios sont supprimés avec lui. C’est "
+                               "définitif."};
+constexpr Caption kDeleteRoute{"「{}」を削除しますか？\nシナリオもすべて消え、元に戻せません。",
+                               "Delete “{}”? All its scenarios are deleted with it. This cannot be undone.",
+                               "„{}“ löschen? Alle ihre Szenarien werden mit gelöscht. Das lässt sich nicht rückgängig "
+                               "machen.",
+                               "Supprimer « {} » ? Tous ses scénarios sont supprimés avec elle. C’est définitif."};
+
+// The next row's bin, or the list's "New", has just come under the pointer. The second click of a double click comes
+// at most this long after the first, which came before this list was shown.
 Routine<> LetADoubleClickPass() {
   const InputPause pause;
-  co_await Seconds(0.4f);
+  co_await Seconds(0.5f);
 }
 
 }  // namespace
+
+void RecordList::OnStart() {
+  if (std::exchange(letADoubleClickPass, false)) Start(LetADoubleClickPass());
+  Fetch();
+}
 
 Routine<> RecordList::FetchProcessing() {
   if (isProcessing_) co_return;
@@ -60,6 +85,13 @@ Routine<> RecordList::FetchProcessing() {
   Say(caption::nothingYet.Now());
   const BuildScope building;
   for (int position = 0; const Row& row : rows) rowTemplate(row, position++);
+}
+
+void RecordList::AskToDelete(const std::string& entry, const std::string& named) {
+  if (isProcessing_) return;
+  const Caption& question = &kind == &kEvents ? kDeleteEvent : &kind == &kRoutes ? kDeleteRoute : kDeleteOne;
+  deleteQuestion->Ask(fmt::format(fmt::runtime(question.Now()), named), {kDeleteTitle, kDelete, kKeep},
+                      [this, entry] { Delete(entry); });
 }
 
 Routine<> RecordList::DeleteProcessing(std::string entry) {

@@ -8,6 +8,7 @@
 #include "engine/storage/record.h"
 #include "engine/text/text.h"
 #include "tools/authoring/record_kinds.h"
+#include "tools/forms/drop_question.h"
 
 namespace orchard::tools {
 
@@ -25,6 +26,9 @@ class RecordList : public Component {
 
   explicit RecordList(const RecordKind& recordKind) : kind(recordKind) {}
 
+  // Set as an editor leaves for its list with a click; the list then takes no click for a moment.
+  static inline bool letADoubleClickPass = false;
+
   const RecordKind& kind;
   Handle<Object> contentObj;
   // Says, while there is no row, whether the list is on its way, could not be fetched or is empty. Its parent is
@@ -34,10 +38,12 @@ class RecordList : public Component {
   Handle<Text> listIcon;
   // Adds the row at that position to `contentObj`.
   std::function<void(const Row& row, int position)> rowTemplate;
+  Handle<DropQuestion> deleteQuestion;
 
   // Shows no row at all unless every record can be read.
   void Fetch() { Start(FetchProcessing()); }
-  // Ignored while the list is being fetched.
+  // Asks first, naming the record as `named` and what goes with it. Ignored while the list is being fetched.
+  void AskToDelete(const std::string& entry, const std::string& named);
   void Delete(const std::string& entry) { Start(DeleteProcessing(entry)); }
   void Edit(const Row& row) const;
   void EditNew() const;
@@ -45,7 +51,7 @@ class RecordList : public Component {
  protected:
   virtual std::optional<Row> ReadRow(const std::string& entry, std::string_view json) const = 0;
 
-  void OnStart() override { Fetch(); }
+  void OnStart() override;
   void OnLateUpdate() override;
 
  private:

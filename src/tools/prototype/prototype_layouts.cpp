@@ -11,16 +11,16 @@ namespace {
 
 constexpr Caption kMyPage{"マイページ", "My page", "Meine Seite", "Ma page"};
 constexpr Caption kGacha{"ガチャ", "Gacha", "Gacha", "Gacha"};
-constexpr Caption kToTitle{"タイトルへ", "To the title", "Zum Titel", "Écran titre"};
+constexpr Caption kToTitle{"ツールへ戻る", "Back to the tools", "Zurück zu den Werkzeugen", "Retour aux outils"};
 constexpr Caption kDrawOne{"1回引く", "Draw one", "Eine ziehen", "Tirer une carte"};
 constexpr Caption kDrawTen{"10回引く", "Draw ten", "Zehn ziehen", "Tirer dix cartes"};
 constexpr Caption kNoCards{"引いたカードがここに並びます", "Your cards appear here", "Hier erscheinen deine Karten",
                            "Vos cartes s’affichent ici"};
-constexpr Caption kOpening{"タイトルを開いています", "Opening the title", "Der Titel wird geöffnet",
-                           "Ouverture de l’écran titre"};
-constexpr Caption kFailed{"通信に失敗しました。タイトルに戻ります。", "The request failed. Returning to the title.",
-                          "Die Anfrage ist fehlgeschlagen. Zurück zum Titel.",
-                          "La requête a échoué. Retour à l’écran titre."};
+constexpr Caption kOpening{"ツールに戻っています", "Returning to the tools", "Zurück zu den Werkzeugen …",
+                           "Retour aux outils…"};
+constexpr Caption kFailed{"通信に失敗しました。ツールに戻ります。", "The request failed. Returning to the tools.",
+                          "Die Anfrage ist fehlgeschlagen. Zurück zu den Werkzeugen.",
+                          "La requête a échoué. Retour aux outils."};
 
 constexpr const char* kBackdrop = "backdrop/hill_night";
 constexpr Placement kLeftButton = at::BottomLeft(kPad, kPad, 288, 56);

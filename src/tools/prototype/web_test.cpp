@@ -2,6 +2,7 @@
 
 #include "core/assertions.h"
 #include "engine/scene/screens.h"
+#include "tools/forms/tool_kit.h"
 
 namespace orchard::tools {
 
@@ -25,7 +26,8 @@ void WebTest::OnStart() {
 
 void WebTest::OnUpdate() {
   if (isStarted || screens::ActiveName() != "WebTest") return;
-  screens::LoadAsync("Title");
+  // The prototype's title is the tools' index, from where the game's own title is one tap away.
+  screens::LoadAsync(kIndexScreen);
   isStarted = true;
 }
 

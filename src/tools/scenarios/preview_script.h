@@ -5,7 +5,7 @@
 
 namespace orchard::tools {
 
-// The texts go in exactly as they are. An option without a body is left out.
+// The texts go in as they are, each followed by the empty line that ends it. An option without a body is left out.
 std::string PreviewScript(ScenarioFields scenario);
 
 }  // namespace orchard::tools

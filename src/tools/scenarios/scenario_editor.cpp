@@ -1,5 +1,6 @@
 #include "tools/scenarios/scenario_editor.h"
 
+#include "core/play/author_notes.h"
 #include "core/play/play_request.h"
 #include "core/play/read_flags.h"
 #include "core/play/test_play.h"
@@ -9,6 +10,7 @@
 #include "engine/base/strings.h"
 #include "engine/scene/screens.h"
 #include "tools/authoring/authoring_server.h"
+#include "tools/forms/request_line.h"
 #include "tools/scenarios/preview_script.h"
 
 namespace orchard::tools {
@@ -24,7 +26,10 @@ void ScenarioEditor::OnStart() {
   PlayRequest::BoolDic.try_emplace(PreviewFlag(), false);
   QARVMainSystem::scenarioStart.reset();  // the engine would play it in a preview's place
   RecordEditor::OnStart();
-  if (IsBackFromPreview()) RestoreForm();
+  if (IsBackFromPreview()) {
+    RestoreForm();
+    tellWhatThePlayMet_ = true;
+  }
   HonbunSelectCheck();
   GetScenarioList();
 }
@@ -34,6 +39,7 @@ void ScenarioEditor::OnUpdate() {
   for (const auto& field : {inputfield_stage, inputfield_storyNo}) {
     if (!field->Value().empty()) text_Managementid->text += "_" + field->Value();
   }
+  RecordEditor::OnUpdate();
 }
 
 bool ScenarioEditor::IsBackFromPreview() const { return PlayRequest::Flag(PreviewFlag()); }
@@ -59,19 +65,31 @@ void ScenarioEditor::RebuildFirstText() const {
 Routine<> ScenarioEditor::FetchScenarioList() {
   const auto entries = co_await authoring::ListEntries(kind);
   if (!entries) co_return;
-  dropdown->options = {""};
-  ReadFlags::ScenarioID.clear();
-  for (int position = 0; const std::string& entry : *entries) {
-    dropdown->options.push_back(FileName(entry));
-    ReadFlags::ScenarioID[FileStem(entry)] = position++;
+  std::vector<std::string> options{""};
+  std::vector<std::string> files{""};
+  for (const std::string& entry : *entries) {
+    const std::string title = TitleOf((co_await authoring::Ask(authoring::ReadRequest(kind, entry))).value_or(""));
+    options.push_back(title.empty() ? FileName(entry) : title);
+    files.push_back(FileName(entry));
   }
+  dropdown->options = std::move(options);
+  files_ = std::move(files);
+  ReadFlags::ScenarioID.clear();
+  for (int position = 0; const std::string& entry : *entries) ReadFlags::ScenarioID[FileStem(entry)] = position++;
   const ScopedFlag quietly(selectingQuietly_);
   dropdown->SetIndex(std::exchange(restoredIndex_, 0));
+  // Told once the list's own line has been said.
+  if (std::exchange(tellWhatThePlayMet_, false)) request_line::TellWhatThePlayMet();
+}
+
+std::string ScenarioEditor::ChosenFile() const {
+  const int index = dropdown->Index();
+  return index > 0 && index < std::ssize(files_) ? files_[index] : "";
 }
 
 void ScenarioEditor::GetScenarioData() {
-  if (selectingQuietly_ || dropdown->Chosen().empty()) return;
-  Start(LoadChosen(dropdown->Chosen()));
+  if (selectingQuietly_ || ChosenFile().empty()) return;
+  Start(LoadChosen(ChosenFile()));
 }
 
 Routine<> ScenarioEditor::LoadChosen(std::string chosen) {
@@ -103,9 +121,10 @@ void ScenarioEditor::PreView() {
 }
 
 void ScenarioEditor::Play(std::string script) {
+  author_notes::Take();  // what an earlier play met
   Saved() = {text_id->text, dropdown->Index(), form.Remember(), kept_};
   PlayRequest::scenarioText = std::move(script);
-  PlayRequest::scenario = dropdown->Chosen();
+  PlayRequest::scenario = ChosenFile();
   if (PlayRequest::scenario.empty()) {
     PlayRequest::scenario = kTemporaryScript;
     ReadFlags::ScenarioID[kTemporaryScript] = kTemporaryScriptNumber;

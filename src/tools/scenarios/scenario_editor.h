@@ -27,7 +27,7 @@ class ScenarioEditor : public RecordEditor {
   using RecordEditor::RecordEditor;
 
   Handle<Text> text_Managementid;
-  // The scenario selector. It copies a stored record into the form, under the present id.
+  // The scenario selector. It copies a stored record into the form, under the present id. It shows the records' titles.
   Handle<DropDown> dropdown;
   Handle<InputField> inputfield_stage;
   Handle<InputField> inputfield_storyNo;
@@ -51,6 +51,8 @@ class ScenarioEditor : public RecordEditor {
   virtual SavedForm& Saved() const = 0;
   // Makes `json` the record, unless it is none.
   virtual bool TakeRecord(std::string_view json) = 0;
+  // The title of the record that `json` holds, if any.
+  virtual std::string TitleOf(std::string_view json) const = 0;
 
   void OnStart() override;
   void OnUpdate() override;
@@ -65,11 +67,18 @@ class ScenarioEditor : public RecordEditor {
   Routine<> FetchScenarioList();
   Routine<> LoadChosen(std::string chosen);
   void Play(std::string script);
+  // The file of the record that the selector shows; empty for none.
+  std::string ChosenFile() const;
+
+  // The file of each of the selector's entries, the first of which names none.
+  std::vector<std::string> files_;
 
   // The selector's entry that a preview came back with; 0 for none.
   int restoredIndex_ = 0;
   // The selector is set to show what the form holds, which it must not load again.
   bool selectingQuietly_ = false;
+  // Back from a preview, whose troubles are told once the selector is filled.
+  bool tellWhatThePlayMet_ = false;
 };
 
 template <typename Record, const RecordKind& kRecordKind, const char* const& kFlag>
@@ -82,6 +91,11 @@ class ScenarioEditorOf : public EditorOf<Record, kRecordKind, ScenarioEditor> {
 
   const char* PreviewFlag() const override { return kFlag; }
   ScenarioEditor::SavedForm& Saved() const override { return saved; }
+
+  std::string TitleOf(std::string_view json) const override {
+    const auto stored = ReadRecord<Record>(json);
+    return stored ? std::string(stored->title) : "";
+  }
 
   bool TakeRecord(std::string_view json) override {
     const auto stored = ReadRecord<Record>(json);

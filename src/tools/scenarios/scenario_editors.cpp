@@ -14,8 +14,9 @@ constexpr const char* kTestPicture = "test.png";
 Routine<> CreateStoryManager::GetImageProcessing() {
   if (isProcessing) co_return;
   const ScopedFlag processing(isProcessing);
-  auto picture = DecodeBitmap(co_await authoring::FetchImage(kTestPicture));
-  if (!picture) co_return;
+  const std::string bytes = co_await authoring::FetchImage(kTestPicture);
+  auto picture = DecodeBitmap(bytes);
+  if (!picture) co_return authoring::TellNoImage(kTestPicture, bytes.empty());
   tex = std::move(picture);
   Image& face = *inputfield_honbun01->Owner().Get<Image>();
   face.sprite = GetTexture2DorSprite::SpriteFromTexture2D(std::make_shared<Texture>(*tex));

@@ -38,7 +38,8 @@ constexpr float kTextWidth = 424;
 constexpr float kChoiceLeft = kTextWidth + 20;
 constexpr float kChoiceWidth = 384;
 
-constexpr float Row(int index) { return 20 + static_cast<float>(index) * 116; }
+// Close enough that the last row stays above the foot line of two lines.
+constexpr float Row(int index) { return 20 + static_cast<float>(index) * 104; }
 
 // A button in the field's corner that plays its text alone.
 void AddFieldPreview(ScenarioEditor& editor, InputFieldCustom& field) {
@@ -112,6 +113,8 @@ void BuildSelector(ScenarioEditor& editor, Object& card) {
 // Returns the card at the side, whose last row is left free.
 FormSheet BuildScenarioEditor(ScenarioEditor& editor, const Caption& title, std::string_view backdrop) {
   const ToolPageParts page = ToolPage(editor.Owner(), title, backdrop, [&editor] { editor.ReturnList(); });
+  editor.LockWhileRegistering(page.room);
+  editor.LockWhileRegistering(page.actions);
   SideButton(page.actions, "PreView", "play_arrow", kPreview, [&editor] { editor.PreView(); });
   editor.saveButton =
       MainButton(page.actions, "Save", "cloud_upload", word::save, [&editor] { editor.PushRegistration(); });
@@ -122,7 +125,7 @@ FormSheet BuildScenarioEditor(ScenarioEditor& editor, const Caption& title, std:
   editor.text_id = ReadOnly(side.parent, "text_id", word::id, {kPad, Row(0), kHalf});
   editor.text_Managementid =
       ReadOnly(side.parent, "text_Managementid", word::managementId, {kSecondHalf, Row(0), kHalf});
-  side.Line("inputfield_title", word::title, fields.title, {kPad, Row(1), kFull});
+  editor.nameFields = {side.Line("inputfield_title", word::title, fields.title, {kPad, Row(1), kFull})};
   editor.inputfield_stage = side.Line("inputfield_stage", word::stage, fields.stage, {kPad, Row(2), kHalf});
   editor.inputfield_storyNo =
       side.Line("inputfield_storyNo", word::storyNo, fields.storyNo, {kSecondHalf, Row(2), kHalf});

@@ -1,5 +1,7 @@
 #include "tools/script_test/developer_aids.h"
 
+#include <algorithm>
+
 #include "assets/audio/audio_manager.h"
 #include "core/play/play_controls.h"
 #include "core/play/play_request.h"
@@ -10,7 +12,8 @@
 namespace orchard::tools {
 
 void JumpToLine::StartJumpToLine(const Text& text) {
-  if (const auto line = ParseInt(text.text)) Start(Jump(*line));
+  // Typed as an editor counts lines, from 1; the engine counts them from 0.
+  if (const auto line = ParseInt(text.text)) Start(Jump(std::max(*line, 1) - 1));
 }
 
 Routine<> JumpToLine::Jump(int line) {

@@ -8,6 +8,7 @@ namespace orchard::tools {
 class JumpToLine : public Component {
  public:
   // Opens "Main" and fast-forwards its script to the line whose number the label shows.
+  // `text` counts lines from 1.
   void StartJumpToLine(const Text& text);
 
  private:

@@ -18,11 +18,9 @@ constexpr Caption kConnect{"接続を確認", "Connect", "Verbinden", "Se connec
 constexpr Caption kConnected{"接続済み", "Connected", "Verbunden", "Connecté"};
 constexpr Caption kPlay{"再生", "Play", "Abspielen", "Lire"};
 constexpr Caption kScript{"スクリプト", "Script", "Skript", "Script"};
-constexpr Caption kLine{"行番号", "Line", "Zeile", "Ligne"};
+constexpr Caption kLine{"行番号（1行目が1）", "Line (the first is 1)", "Zeile (die erste ist 1)",
+                        "Ligne (la première est 1)"};
 constexpr Caption kFromLine{"この行から再生", "Play from there", "Ab dort abspielen", "Lire depuis là"};
-constexpr Caption kFolderNote{
-    "ExternalResources/scenario のファイルを再生します。", "Plays the files in ExternalResources/scenario.",
-    "Spielt die Dateien in ExternalResources/scenario ab.", "Lit les fichiers de ExternalResources/scenario."};
 constexpr Caption kGame{"ゲームのテスト", "Testing the game", "Das Spiel testen", "Tester le jeu"};
 constexpr Caption kLaunches{"レビュー：起動回数", "Review: launches", "Bewertung: Starts", "Avis : lancements"};
 constexpr Caption kDays{"レビュー：経過日数", "Review: days passed", "Bewertung: Tage", "Avis : jours écoulés"};
@@ -69,18 +67,16 @@ void BuildServerLayer(ScriptWorkTitle& title, Object& layer) {
 
 void BuildLocalLayer(ScriptWorkTitle& title, Object& layer) {
   title.LocalLayer = layer;
-  // Without the folder, these built-in scripts are on offer.
-  title.dropdown = kit::Choice(layer, "Dropdown", {"tour_ja", "tour_en", "tour_de", "tour_fr"},
-                               Captioned(layer, kScript, {kPad, Row(0), kFull}), kText);
+  title.dropdown = kit::Choice(layer, "Dropdown", {}, Captioned(layer, kScript, {kPad, Row(0), kFull}), kText);
   InputField& line = kit::Field(layer, "Line", "", Captioned(layer, kLine, {kPad, Row(1), kHalf}), kText);
   auto& jump = layer.Add<JumpToLine>();
   const auto playFromLine = [&] {
-    title.ChooseLocalScript();
-    jump.StartJumpToLine(*line.label);
+    if (title.ChooseLocalScript()) jump.StartJumpToLine(*line.label);
   };
-  SideButton(layer, "Jump", "fast_forward", kFromLine, playFromLine, UnderNoCaption(kSecondHalf, 1));
-  kit::Label(layer, "Note", kFolderNote, at::Top(Row(2), 170, kPad), kSmall.Centred());
-  MainButton(layer, "Decide", "play_arrow", kPlay, [&title] { title.Decide(); }, kCardButton);
+  title.localPlayButtons = {
+      SideButton(layer, "Jump", "fast_forward", kFromLine, playFromLine, UnderNoCaption(kSecondHalf, 1)),
+      MainButton(layer, "Decide", "play_arrow", kPlay, [&title] { title.Decide(); }, kCardButton)};
+  title.folderNote = kit::Label(layer, "Note", "", at::Top(Row(2), 170, kPad), kSmall.Centred());
 }
 
 void BuildPlayCard(ScriptWorkTitle& title, Object& card) {
@@ -90,8 +86,10 @@ void BuildPlayCard(ScriptWorkTitle& title, Object& card) {
   const auto show = [&](int tab) {
     server.SetActive(tab == 0);
     title.LocalLayer->SetActive(tab == 1);
+    ScriptWorkTitle::keptTab = tab;
   };
-  kit::Tabs(card, "Source", {{"Server", kServer}, {"Local", kLocal}}, show, at::Top(16, 58, kPad));
+  kit::Tabs(card, "Source", {{"Server", kServer}, {"Local", kLocal}}, show, at::Top(16, 58, kPad),
+            {.first = ScriptWorkTitle::keptTab});
 }
 
 void BuildGameCard(ScriptWorkTitle& title, Object& card) {

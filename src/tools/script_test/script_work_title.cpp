@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "assets/flow/stopover.h"
+#include "core/language.h"
+#include "core/play/author_notes.h"
 #include "core/play/play_request.h"
 #include "core/play/read_flags.h"
 #include "core/play/test_play.h"
@@ -16,6 +20,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
+#include "tools/forms/request_line.h"
 
 namespace orchard::tools {
 namespace {
@@ -25,7 +30,19 @@ constexpr const char* kLanguages[] = {"ja", "fr", "en", "de"};
 // Keeps a typed number of days within the calendar.
 constexpr int kMostDays = 100'000;
 
+constexpr Caption kFolder{"{} の .txt ファイルを再生します（サブフォルダも含む）。",
+                          "Plays the .txt files in {} and its subfolders.",
+                          "Spielt die .txt-Dateien in {} und seinen Unterordnern ab.",
+                          "Lit les fichiers .txt de {} et de ses sous-dossiers."};
+constexpr Caption kNoFolder{"フォルダ {} がありません。作成して .txt ファイルを置いてください。",
+                            "There is no folder {}. Make it and put .txt files in it.",
+                            "Den Ordner {} gibt es nicht. Lege ihn an und lege .txt-Dateien hinein.",
+                            "Le dossier {} n’existe pas. Créez-le et placez-y des fichiers .txt."};
+constexpr Caption kNoScript{"{} に .txt ファイルがありません。", "There is no .txt file in {}.",
+                            "In {} gibt es keine .txt-Datei.", "Il n’y a aucun fichier .txt dans {}."};
+
 void BeginScriptWork() {
+  author_notes::Take();  // what an earlier play met
   PlayRequest::initbacklog = true;
   BeginTestPlay(PlayRequest::kScriptWorkFlag);
 }
@@ -47,32 +64,47 @@ void ScriptWorkTitle::OnCreate() {
   reviewDebug_Activation_InputField->SetValue(std::to_string(prefs::GetInt(keys::kNumberOfActivationsToReviewDisplay)));
   reviewDebug_NextDisplay_InputField->SetValue(std::to_string(QARVMainSystem::kDaysBetweenReviews - daysLeft));
   accessText->text = "サーバーにアクセスしています";
-  LocalLayer->SetActive(false);
+  LanguageSelectDropdown->SetIndex(language = keptLanguage);
+  RouteSelectDropdown->SetIndex(routeSelect = keptRoute);
+  LocalLayer->SetActive(keptTab == 1);
   ListLocalScripts();
   QARVMainSystem::scenarioStart.reset();
 }
 
+// After the foot line has been cleared for the new page.
+void ScriptWorkTitle::OnStart() { request_line::TellWhatThePlayMet(); }
+
 void ScriptWorkTitle::ListLocalScripts() const {
   const std::string folder = folders::ExternalResources() + "/scenario";
-  if (!files::FolderExists(folder)) return log::Info("There is no folder {}", folder);
-  const bool numbering = ReadFlags::ScenarioID.empty();
+  const auto say = [&](const Caption& words) { folderNote->text = fmt::format(fmt::runtime(words.Now()), folder); };
+  // Only the folder's own scripts are on offer: a play of a built-in one would test nothing of the author's.
   dropdown->options.clear();
+  dropdown->SetIndex(0);
+  for (const Handle<Button>& button : localPlayButtons) button->interactable = false;
+  if (!files::FolderExists(folder)) {
+    say(kNoFolder);
+    return log::Info("There is no folder {}", folder);
+  }
+  const bool numbering = ReadFlags::ScenarioID.empty();
   for (const std::string& file : files::List(folder)) {
     if (FileExtension(file) != ".txt") continue;
     if (numbering) ReadFlags::ScenarioID.emplace(FileStem(file), dropdown->options.size());
     dropdown->options.push_back(FileName(file));
   }
+  say(dropdown->options.empty() ? kNoScript : kFolder);
   dropdown->SetIndex(0);
+  for (const Handle<Button>& button : localPlayButtons) button->interactable = !dropdown->options.empty();
 }
 
-void ScriptWorkTitle::ChooseLocalScript() const {
+bool ScriptWorkTitle::ChooseLocalScript() const {
+  if (dropdown->Chosen().empty()) return false;
   PlayRequest::scenario = dropdown->Chosen();
   BeginScriptWork();
+  return true;
 }
 
 void ScriptWorkTitle::Decide() const {
-  ChooseLocalScript();
-  screens::LoadAsync("Main");
+  if (ChooseLocalScript()) screens::LoadAsync("Main");
 }
 
 Routine<bool> ScriptWorkTitle::AskAsUser(std::string request, MyWebRequest::ErrorDialogType onError, Form form) {

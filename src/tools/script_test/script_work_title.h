@@ -22,15 +22,23 @@ class ScriptWorkTitle : public Component {
   // The launches counted toward the review prompt, and the days of its wait that have passed.
   Handle<InputField> reviewDebug_Activation_InputField;
   Handle<InputField> reviewDebug_NextDisplay_InputField;
+  // Says which folder the Local tab reads, and whether it is there.
+  Handle<Text> folderNote;
+  // Play the local script, whole or from a line; disabled while the folder has none.
+  std::vector<Handle<Button>> localPlayButtons;
   int language = 0;
   int routeSelect = 0;
+  // What the author chose, kept from one play to the next.
+  static inline int keptLanguage = 0;
+  static inline int keptRoute = 0;
+  static inline int keptTab = 0;
 
-  // Makes the selected local script the one that "Main" plays next.
-  void ChooseLocalScript() const;
+  // Makes the selected local script the one that "Main" plays next; false when there is none.
+  bool ChooseLocalScript() const;
   void Decide() const;
   void API_Decide() { Start(ServerPlay()); }
-  void SetLanguage() { language = LanguageSelectDropdown->Index(); }
-  void SetRoute() { routeSelect = RouteSelectDropdown->Index(); }
+  void SetLanguage() { keptLanguage = language = LanguageSelectDropdown->Index(); }
+  void SetRoute() { keptRoute = routeSelect = RouteSelectDropdown->Index(); }
   Routine<> SetUpServer();
 
   // Does nothing unless both review fields hold whole numbers.
@@ -40,6 +48,7 @@ class ScriptWorkTitle : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   void ListLocalScripts() const;
   Routine<bool> AskAsUser(std::string request, MyWebRequest::ErrorDialogType onError, Form form);
   Routine<> ServerPlay();

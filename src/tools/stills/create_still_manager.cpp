@@ -1,5 +1,7 @@
 #include "tools/stills/create_still_manager.h"
 
+#include <fmt/format.h>
+
 #include "core/language.h"
 #include "engine/base/log.h"
 #include "engine/base/scoped_flag.h"
@@ -25,6 +27,7 @@ constexpr Caption kDropRows{
     "The rows shown have changes that are not registered. Loading file [to] drops them.",
     "Die angezeigten Zeilen haben nicht gespeicherte Änderungen. Wenn du Datei [to] lädst, gehen sie verloren.",
     "Les lignes affichées ont des modifications non enregistrées. Charger le fichier [to] les efface."};
+constexpr Caption kStill{"スチル{}", "Still {}", "Standbild {}", "Illustration {}"};
 constexpr Caption kDropAndLoad{"破棄して読み込む", "Drop and load", "Verwerfen und laden", "Abandonner et charger"};
 
 }  // namespace
@@ -53,7 +56,7 @@ void CreateStillManager::ChooseRegistrationFile() {
   if (!HasUnsavedRows()) return GetStillRegistrationData();
   // Keeping them goes back to the file that they belong to.
   dropQuestion->Ask(
-      DropRowsQuestion(), kDropAndLoad, [this] { GetStillRegistrationData(); },
+      DropRowsQuestion(), DropQuestion::Unsaved(kDropAndLoad), [this] { GetStillRegistrationData(); },
       [this] {
         if (const auto number = ParseInt(loadedNumber_)) dropdown_RegistrationFile->SetIndex(*number - 1);
       });
@@ -61,7 +64,7 @@ void CreateStillManager::ChooseRegistrationFile() {
 
 void CreateStillManager::LoadAgain() {
   if (!HasUnsavedRows()) return GetStillRegistrationData();
-  dropQuestion->Ask(DropRowsQuestion(), kDropAndLoad, [this] { GetStillRegistrationData(); });
+  dropQuestion->Ask(DropRowsQuestion(), DropQuestion::Unsaved(kDropAndLoad), [this] { GetStillRegistrationData(); });
 }
 
 void CreateStillManager::ReturnIndex() {
@@ -127,7 +130,11 @@ void CreateStillManager::UpdateStillRegistration() {
   for (int position = 0; Object * child : Content->Children()) {
     CreateStillRegistration& row = *child->Get<CreateStillRegistration>();
     row.stillRegistrationNo = position++;
-    row.stillNoText->text = "スチル" + StringWidthConverter::ConvertToFullWidth(std::to_string(position));
+    // Japanese writes the number in full width.
+    const std::string number = std::to_string(position);
+    row.stillNoText->text = fmt::format(
+        fmt::runtime(kStill.Now()),
+        Config::languageType == Config::kJapanese ? StringWidthConverter::ConvertToFullWidth(number) : number);
     stillRegistrationList.emplace_back(row);
   }
 }

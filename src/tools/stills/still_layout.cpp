@@ -17,7 +17,9 @@ constexpr Caption kMoveTo{"移動先", "Move to", "Position", "Vers"};
 constexpr Caption kByStory{"ストーリー", "Story", "Geschichte", "Histoire"};
 constexpr Caption kByEvent{"イベント", "Event", "Event", "Événement"};
 constexpr Caption kByPurchase{"購入", "Purchase", "Kauf", "Achat"};
-constexpr Caption kAdd{"追加", "Add", "Anfügen", "Ajouter"};
+constexpr Caption kLoad{"読み込み", "Load", "Laden", "Charger"};
+constexpr Caption kAddFirst{"先頭に追加", "Add first", "Oben anfügen", "Ajouter en tête"};
+constexpr Caption kAdd{"末尾に追加", "Add last", "Unten anfügen", "Ajouter en fin"};
 
 constexpr int kFiles = 8;
 
@@ -36,6 +38,9 @@ CreateStillRegistration& BuildRow(Object& content) {
   Object& line = TableRow(content, "stillRegistration");
   auto& row = line.Add<CreateStillRegistration>();
   row.stillNoText = kit::Label(line, kColumns[kNumberCell].name, "", CellPlace(kColumns, kNumberCell), kBold.Sized(19));
+  // "Illustration 12" shrinks to its cell rather than take two lines.
+  row.stillNoText->wrap = false;
+  row.stillNoText->minFontSize = 13;
   row.form.Bind(AddField(line, kFileCell), row.still.stillFileName);
   row.form.Bind(kit::Choice(line, kColumns[kOpenTypeCell].name, Translated({kByStory, kByEvent, kByPurchase}),
                             CellPlace(kColumns, kOpenTypeCell), kText.Sized(18)),
@@ -63,12 +68,17 @@ void BuildStillEditor(Object& screen) {
       ToolPage(screen, word::stills, "backdrop/hill_evening", [&editor] { editor.ReturnIndex(); });
   const auto load = [&editor] { editor.LoadAgain(); };
   editor.dropdown_RegistrationFile =
-      kit::Choice(page.actions, "dropdown_RegistrationFile", FileChoices(), at::Size(180, kControlHeight), kText);
+      kit::Choice(page.actions, "dropdown_RegistrationFile", FileChoices(), at::Size(160, kControlHeight), kText);
   editor.dropdown_RegistrationFile->onChanged.Connect([&editor](int) { editor.ChooseRegistrationFile(); });
-  RoundButton(page.actions, "Load", "refresh", load, at::Size(64, 64));
-  RoundButton(
-      page.actions, "AddFirst", "vertical_align_top", [&editor] { editor.AddStillRegistration(0); }, at::Size(64, 64));
-  SideButton(page.actions, "Add", "add", kAdd, [&editor] { editor.AddStillRegistration(); });
+  // Wider than other pages' rows, for five controls with words.
+  page.actions.Place(at::MiddleRight(kPad, 900, 56));
+  SideButton(page.actions, "Load", "refresh", kLoad, load, at::Size(150, 52));
+  SideButton(
+      page.actions, "AddFirst", "vertical_align_top", kAddFirst, [&editor] { editor.AddStillRegistration(0); },
+      at::Size(190, 52));
+  SideButton(
+      page.actions, "Add", "vertical_align_bottom", kAdd, [&editor] { editor.AddStillRegistration(); },
+      at::Size(190, 52));
   editor.saveButton =
       MainButton(page.actions, "Save", "cloud_upload", word::save, [&editor] { editor.PushStillRegistration(); });
   editor.Content = Table(page.room, kColumns);

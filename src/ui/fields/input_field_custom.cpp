@@ -4,7 +4,6 @@
 
 #include "engine/base/strings.h"
 #include "engine/base/unicode.h"
-#include "engine/input/input.h"
 #include "engine/routine/waits.h"
 
 namespace orchard {
@@ -87,12 +86,19 @@ int InputFieldCustom::LineBeforeCaret() const {
   return static_cast<int>(std::ranges::lower_bound(scrollList_, Caret()) - scrollList_.begin()) - 1;
 }
 
-void InputFieldCustom::FollowWheel() {
-  const float turn = input::Axis("Mouse ScrollWheel");
+void InputFieldCustom::MoveByLine(float turn) {
   if (const int line = LineBeforeCaret(); turn > 0 && line >= 0) SetCaret(scrollList_[line]);
   if (const auto next = std::ranges::upper_bound(scrollList_, Caret()); turn < 0 && next != scrollList_.end()) {
     SetCaret(*next);
   }
+}
+
+void InputFieldCustom::OnWheel(const PointerEvent& event) {
+  if (event.wheel == 0 || scrollList_.empty()) return;
+  MoveByLine(event.wheel);
+  MoveBarToCaret();
+  rememberedCaret_ = Caret();
+  if (!IsEditing()) RefreshLabel();
 }
 
 void InputFieldCustom::MoveBarToCaret() {
@@ -108,7 +114,6 @@ void InputFieldCustom::OnLateUpdate() {
   if (std::exchange(scrolled_, false)) {
     EndEditing();
   } else if (IsEditing()) {
-    FollowWheel();
     MoveBarToCaret();
     rememberedCaret_ = Caret();
   }

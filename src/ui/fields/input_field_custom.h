@@ -6,8 +6,9 @@
 
 namespace orchard {
 
-// Its bar is the child "Scrollbar". A click into the resting field resumes where the caret was left.
-class InputFieldCustom : public InputField {
+// Its bar is the child "Scrollbar". A click into the resting field resumes where the caret was left. The wheel moves
+// the field under the pointer, whichever has the keys.
+class InputFieldCustom : public InputField, public WheelListener {
  public:
   InputFieldCustom() { multiLine = true; }
 
@@ -23,6 +24,7 @@ class InputFieldCustom : public InputField {
   void SetScrollBarValue(float value);
 
   void OnPointerDown(const PointerEvent& event) override;
+  void OnWheel(const PointerEvent& event) override;
   void OnDeselect() override;
 
  private:
@@ -32,7 +34,8 @@ class InputFieldCustom : public InputField {
   ScrollBar* Bar() const;
   float ScrollableLines() const;
   int LineBeforeCaret() const;
-  void FollowWheel();
+  // A line up for a positive turn, else a line down.
+  void MoveByLine(float turn);
   void MoveBarToCaret();
 
   std::vector<int> scrollList_;
