@@ -1,5 +1,6 @@
 #include "server/api/game_service.h"
 
+#include "server/accounts/secrets.h"
 #include "server/api/handlers.h"
 
 namespace orchard::server {
@@ -18,6 +19,7 @@ Response GameService::AnswerCall(const Request& request, const std::string& orig
   if (request.method != "POST") return ErrorResponse(405, "only POST is allowed");
   if (request.body.size() > kLargestCall) return ErrorResponse(413, "oversized body");
 
+  const Secrets secrets = HashSecrets(*endpoint, request);
   Response response;
   // A repeat of an action that was answered gets the same answer, and the action is not done again.
   const std::string& key = request.requestKey;
@@ -31,7 +33,7 @@ Response GameService::AnswerCall(const Request& request, const std::string& orig
     const Account stored = endpoint->access == Access::Account ? accounts.WithToken(request.token) : Account{};
     Account account = stored;
     account.previousTransferCodeHash.clear();  // the new device has its token, so the take-over is complete
-    Call call{{catalogue, account, now}, request, accounts, assets_, origin, random_};
+    Call call{{catalogue, account, now}, request, accounts, assets_, origin, random_, secrets};
     call.language = LanguageOf(request.Field("lang").value_or(""));
     response.body = endpoint->handler(call).dump();
     if (account != stored) accounts.Save(account);
@@ -40,6 +42,47 @@ Response GameService::AnswerCall(const Request& request, const std::string& orig
   return response;
 } catch (const Refusal& refusal) {
   return ErrorResponse(static_cast<int>(refusal.status), refusal.what(), refusal.hour);
+}
+
+Secrets GameService::HashSecrets(const Endpoint& endpoint, const Request& request) {
+  Secrets secrets;
+  switch (endpoint.hashing) {
+    case Hashing::None: break;
+    case Hashing::NewCode: secrets.newCode = accounts_.NewCode(); break;
+    case Hashing::NewPassword: secrets.passwordHash = HashPassword(request.Field("password").value_or("")); break;
+    case Hashing::TakeOver: CheckTakeOver(request, secrets); break;
+  }
+  return secrets;
+}
+
+// Throws for a client that has tried too many wrong codes of late, and for a wrong code or password, which it counts.
+void GameService::CheckTakeOver(const Request& request, Secrets& secrets) {
+  const std::optional<std::string> code = request.Field("transferCode");
+  const std::optional<std::string> password = request.Field("password");
+  if (!code || !password) return;  // the handler says which is missing
+  // A device has a token of its own from its registration; strangers share one count.
+  std::string client;
+  Time now = 0;
+  Transact([&](AccountStore& accounts, Time time) {
+    now = time;
+    if (accounts.KnowsToken(request.token)) client = HashToken(request.token);
+  });
+  if (const std::optional<int> hours = wrongCodes_.HoursToWait(client, now)) {
+    throw Refusal(Status::Forbidden, "too many wrong codes", *hours);
+  }
+  secrets.transferCodeHash = accounts_.HashCode(*code);
+  std::string stored;
+  Transact([&](AccountStore& accounts, Time) {
+    if (const std::optional<Account> account = accounts.WithTransferCodeHash(secrets.transferCodeHash)) {
+      stored = account->passwordHash;
+    }
+  });
+  if (!PasswordMatches(*password, stored)) {
+    wrongCodes_.Count(client, now);
+    throw WrongCodeOrPassword();
+  }
+  secrets.matchedPassword = stored;
+  secrets.newCode = accounts_.NewCode();
 }
 
 Response GameService::AnswerDownload(const Request& request) const {

@@ -2,6 +2,7 @@
 #include <climits>
 
 #include "server/api/records.h"
+#include "server/base/nesting.h"
 #include "server/rules/wallet.h"
 
 namespace orchard::server {
@@ -127,6 +128,7 @@ Json CheckStart(Call& call) {
 }
 
 Json CheckFinish(Call& call) {
+  if (NestsTooDeeply(call.request.body)) throw Refusal(Status::BadRequest, "body nested too deeply");
   Json body = Json::parse(call.request.body, nullptr, false);
   if (!body.is_object() || !body["lang"].is_string() || !IsBetween(body["resumeCount"], 0, INT_MAX)) {
     throw Malformed("body");
@@ -149,7 +151,7 @@ Json CheckGet(Call& call) {
 Json CheckMemoAdd(Call& call) {
   const auto result = std::ranges::find(call.account.checks, call.Number("id", 1, INT_MAX), &CheckResult::id);
   if (result == call.account.checks.end()) throw Refusal(Status::NotFound, "unknown check");
-  result->memo = call.Field("memo", 0, kLongestMemo);
+  result->memo = call.Field("memo", 0, kLongestMemo, Call::Lines::kMayBreak);
   return Accepted();
 }
 

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <charconv>
 #include <future>
 #include <list>
 #include <mutex>
@@ -43,13 +44,27 @@ class Connection : public httplib::Stream {
   std::string_view unread_;
 };
 
+// Set on the thread that serves a connection while that connection is only to be told that the server is busy.
+thread_local bool refusing = false;
+// Set on a connection's thread when its request's body was left unread, so the next request cannot be found.
+thread_local bool bodyLeftUnread = false;
+
 // A fixed pool would let a few idle connections starve the others.
 class ThreadPerConnection : public httplib::TaskQueue {
  public:
   void enqueue(std::function<void()> serve) override {
     threads_.remove_if(
         [](auto& thread) { return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    threads_.push_back(std::async(std::launch::async, std::move(serve)));
+    auto task = std::make_shared<std::function<void()>>(std::move(serve));
+    try {
+      threads_.push_back(std::async(std::launch::async, [task] { (*task)(); }));
+    } catch (const std::exception& error) {
+      // Out of threads or memory: this connection is refused here, at once, and the others go on.
+      std::fprintf(stderr, "orchard-server: a connection is refused: %s\n", error.what());
+      refusing = true;
+      (*task)();
+      refusing = false;
+    }
   }
   void shutdown() override { threads_.clear(); }
 
@@ -66,6 +81,24 @@ Request HeadOf(const httplib::Request& http) {
           .contentType = http.get_header_value("Content-Type"),
           .calledOrigin = CalledOrigin(http.get_header_value("X-Forwarded-Proto"),
                                        http.get_header_value("X-Forwarded-Host"), http.get_header_value("Host"))};
+}
+
+// Answers at once a length that no body may have, which the library would otherwise wait for.
+httplib::Server::HandlerResponse RefuseImpossibleLength(const httplib::Request& in, httplib::Response& out) {
+  if (!in.has_header("Content-Length")) return httplib::Server::HandlerResponse::Unhandled;
+  const std::string declared = in.get_header_value("Content-Length");
+  std::size_t length = 0;
+  const char* end = declared.data() + declared.size();
+  const auto [stop, error] = std::from_chars(declared.data(), end, length);
+  const bool number =
+      !declared.empty() && stop == end && (error == std::errc() || error == std::errc::result_out_of_range);
+  if (number && error == std::errc() && length <= kLargestBody) return httplib::Server::HandlerResponse::Unhandled;
+  const Response refusal = number ? ErrorResponse(413, "oversized body") : ErrorResponse(400, "unreadable length");
+  out.status = refusal.status;
+  out.set_content(refusal.body, refusal.contentType);
+  out.set_header("Connection", "close");
+  bodyLeftUnread = true;
+  return httplib::Server::HandlerResponse::Handled;
 }
 
 bool ReadParts(const httplib::ContentReader& reader, Request& request) {
@@ -142,6 +175,7 @@ class Listener::Http : public httplib::Server {
       const int on = 1;
       setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
+    set_pre_routing_handler(RefuseImpossibleLength);
     const HandlerWithContentReader withBody = std::bind_front(&Http::AnswerWithBody, this);
     Get(".*", [this](const httplib::Request& in, httplib::Response& out) { Answer(HeadOf(in), out); });
     Post(".*", withBody);
@@ -170,8 +204,18 @@ class Listener::Http : public httplib::Server {
     open_.insert(socket);
     lock.unlock();
     Connection connection(socket);
-    bool closed = false;
-    while (svr_sock_ != INVALID_SOCKET && !closed && process_request(connection, false, closed, nullptr)) continue;
+    if (refusing) {
+      constexpr std::string_view kBusy =
+          "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nContent-Length: 24\r\n"
+          "Connection: close\r\n\r\n{\"errors\":\"server busy\"}";
+      connection.write(kBusy.data(), kBusy.size());
+    }
+    bool closed = refusing;
+    bodyLeftUnread = false;
+    while (svr_sock_ != INVALID_SOCKET && !closed && !bodyLeftUnread &&
+           process_request(connection, false, closed, nullptr)) {
+      continue;
+    }
     lock.lock();
     open_.erase(socket);
     return close(socket) == 0;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/base/nesting.h"
+
 namespace orchard::server {
 namespace {
 
@@ -25,8 +27,9 @@ Response PrototypeService::Answer(const Request& request) {
 }
 
 Response PrototypeService::Gacha(const Request& request) {
-  Json wish = Json::parse(request.body, nullptr, false);
-  const Json times = wish.is_object() ? wish["times"] : Json();
+  if (NestsTooDeeply(request.body)) return ErrorResponse(400, "body nested too deeply");
+  const Json wish = Json::parse(request.body, nullptr, false);
+  const Json times = wish.is_object() ? wish.value("times", Json()) : Json();
   if (!times.is_number_integer() || times < 1 || times > kMostDraws) return ErrorResponse(400, "times is out of range");
   Json output = Json::array();
   for (int i = 0; i < times; ++i) output.push_back({{"chara_card_id", DrawCard()}});

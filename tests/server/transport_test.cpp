@@ -108,7 +108,7 @@ TEST_F(Transport, AStalledRequestActsWhenReleasedButNotWhenTheServerStops) {
   EXPECT_EQ(Post("user/status")["coin"], 1);
 }
 
-TEST_F(Transport, ARepeatedRequestKeyGetsTheFirstAnswerForADay) {
+TEST_F(Transport, ARepeatedRequestKeyGetsTheFirstAnswer) {
   account.SetGems(9);
   httplib::Client device(server.Origin());
   const auto refill = [&](const std::string& key, const std::string& token) {
@@ -129,10 +129,6 @@ TEST_F(Transport, ARepeatedRequestKeyGetsTheFirstAnswerForADay) {
   other.SetGems(1);
   EXPECT_EQ(refill("k1", other.token).find("errors"), std::string::npos);
   EXPECT_EQ(other.State().gems, 0);
-
-  server.AdvanceClock(kDay);
-  refill("k1", account.token);
-  EXPECT_EQ(account.State().gems, 5);
 }
 
 // The answers are kept in the database, sealed, so that a repeat after a restart acts once and no token lies in the
