@@ -84,6 +84,7 @@ void ManyPlayers(benchmark::State& state) {
   for (auto _ : state) {
     LocalServer server({.dataFolder = kDataFolder, .keepRequests = false});
     std::vector<AccountEditor> accounts;
+    accounts.reserve(kPlayers);
     for (int i = 0; i < kPlayers; ++i) accounts.push_back(server.CreateAccount().SetGems(kGems));
     const int minutes = static_cast<int>((length.count() + 59) / 60);
     std::vector<std::atomic<long>> perMinute(static_cast<std::size_t>(minutes));
@@ -91,6 +92,7 @@ void ManyPlayers(benchmark::State& state) {
     std::atomic<long> failures = 0;
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::thread> players;
+    players.reserve(kPlayers);
     for (int i = 0; i < kPlayers; ++i) {
       players.emplace_back([&, i] {
         httplib::Client client = KeptConnection(server);
@@ -118,7 +120,7 @@ void ManyPlayers(benchmark::State& state) {
     for (int i = 0; i < kPlayers; ++i) {
       if (accounts[i].State().gems != kGems - refills[i]) state.SkipWithError("a balance is not what was spent");
     }
-    const double lastMinuteSeconds = static_cast<double>(length.count() - (minutes - 1) * 60);
+    const double lastMinuteSeconds = static_cast<double>(length.count() - static_cast<long>(minutes - 1) * 60);
     for (int m = 0; m < minutes; ++m) {
       const double seconds = m == minutes - 1 ? lastMinuteSeconds : 60;
       state.counters["minute_" + std::to_string(m + 1) + "_per_s"] =

@@ -68,7 +68,7 @@ void GameService::CheckTakeOver(const Request& request, Secrets& secrets) {
     if (accounts.KnowsToken(request.token)) client = HashToken(request.token);
   });
   if (const std::optional<int> hours = wrongCodes_.HoursToWait(client, now)) {
-    throw Refusal(Status::Forbidden, "too many wrong codes", *hours);
+    throw Refusal(Status::Forbidden, "too many wrong codes", hours);
   }
   secrets.transferCodeHash = accounts_.HashCode(*code);
   std::string stored;

@@ -93,6 +93,7 @@ TEST_F(Hostile, NamesHoldNoControlCharacters) {
 std::string Exchange(const LocalServer& server, const std::string& bytes) {
   const int port = std::stoi(server.Origin().substr(server.Origin().rfind(':') + 1));
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (socket < 0) return "";
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   const timeval wait{.tv_sec = 5};
@@ -163,6 +164,7 @@ TEST_F(TakeOver, WrongCodesLeaveOtherPlayersFast) {
   std::mutex mutex;
   std::atomic<int> guessing = 4;
   std::vector<std::thread> guessers;
+  guessers.reserve(4);
   for (int i = 0; i < 4; ++i) {
     guessers.emplace_back([&] {
       Client device = NewDevice();

@@ -139,7 +139,7 @@ TEST(ServerProgram, AConnectionThatGetsNoThreadIsRefusedAndTheServerGoesOn) {
     mapped = measured.MappedKB();
   }
   // Room for a few threads beside what the program maps once it has answered.
-  const Program program(folder.path, mapped + 48 * 1024);
+  const Program program(folder.path, mapped + 48L * 1024);
   std::vector<std::unique_ptr<Idle>> waiting;
   std::string refusal;
   while (waiting.size() < 100 && refusal.empty()) {

@@ -187,6 +187,7 @@ TEST_F(Transport, TheAuthoringServerRefusesAPageFromElsewhere) {
 // Seconds until the server closes a connection that sent `bytes` and then nothing.
 double SecondsUntilClosed(int port, const std::string& bytes) {
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (socket < 0) return -1;
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return -1;
