@@ -58,7 +58,7 @@ Json TransferDo(Call& call) {
   call.Field("password");
   const std::string& hash = call.secrets.transferCodeHash;
   const std::optional<Account> account = call.accounts.WithTransferCodeHash(hash);
-  // The password was checked before this transaction; a password changed since then is checked again next time.
+  // The password was checked before this transaction, against the hash that the account must still hold.
   if (!account || call.secrets.matchedPassword.empty() || account->passwordHash != call.secrets.matchedPassword) {
     throw WrongCodeOrPassword();
   }
