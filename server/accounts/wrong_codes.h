@@ -1,5 +1,5 @@
-// Counts each client's wrong take-over codes and passwords, so that nobody can try them without end. Safe to use from
-// any thread.
+// Counts wrong take-over codes and passwords by who sent them and by what they tried, so that nobody can try them
+// without end. Safe to use from any thread.
 #pragma once
 
 #include <map>
@@ -17,9 +17,9 @@ class WrongCodes {
   static constexpr int kMost = 5;
   static constexpr Time kWindow = kHour;
 
-  // The whole hours until `client` may try again; absent when it may now.
-  std::optional<int> HoursToWait(const std::string& client, Time now);
-  void Count(const std::string& client, Time now);
+  // The whole hours until tries that count against `count` may be made again; absent when they may now.
+  std::optional<int> HoursToWait(const std::string& count, Time now);
+  void Count(const std::string& count, Time now);
 
  private:
   struct Tries {

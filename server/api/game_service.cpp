@@ -1,7 +1,10 @@
 #include "server/api/game_service.h"
 
+#include <vector>
+
 #include "server/accounts/secrets.h"
 #include "server/api/handlers.h"
+#include "server/base/nesting.h"
 
 namespace orchard::server {
 
@@ -18,11 +21,22 @@ Response GameService::AnswerCall(const Request& request, const std::string& orig
   if (!endpoint) return ErrorResponse(404, "unknown endpoint");
   if (request.method != "POST") return ErrorResponse(405, "only POST is allowed");
   if (request.body.size() > kLargestCall) return ErrorResponse(413, "oversized body");
+  // A body that is no form is what a handler may read as JSON.
+  if (!request.contentType.starts_with("application/x-www-form-urlencoded") && NestsTooDeeply(request.body)) {
+    return ErrorResponse(400, "body nested too deeply");
+  }
 
-  const Secrets secrets = HashSecrets(*endpoint, request);
-  Response response;
   // A repeat of an action that was answered gets the same answer, and the action is not done again.
   const std::string& key = request.requestKey;
+  // Before the slow checks, which may refuse it by now: a take-over whose answer was lost must still reach its device.
+  if (endpoint->hashing != Hashing::None && !key.empty()) {
+    std::optional<std::string> kept;
+    Transact(
+        [&](AccountStore& accounts, Time now) { kept = accounts.KeptAnswer(request.token, request.Name(), key, now); });
+    if (kept) return {.body = std::move(*kept)};
+  }
+  const Secrets secrets = HashSecrets(*endpoint, request);
+  Response response;
   Transact([&](AccountStore& accounts, Time now) {
     if (!key.empty()) {
       if (std::optional<std::string> kept = accounts.KeptAnswer(request.token, request.Name(), key, now)) {
@@ -49,7 +63,11 @@ Secrets GameService::HashSecrets(const Endpoint& endpoint, const Request& reques
   switch (endpoint.hashing) {
     case Hashing::None: break;
     case Hashing::NewCode: secrets.newCode = accounts_.NewCode(); break;
-    case Hashing::NewPassword: secrets.passwordHash = HashPassword(request.Field("password").value_or("")); break;
+    case Hashing::NewPassword:
+      // Only for a player who may set one.
+      Transact([&](AccountStore& accounts, Time) { accounts.WithToken(request.token); });
+      secrets.passwordHash = HashPassword(request.Field("password").value_or(""));
+      break;
     case Hashing::TakeOver: CheckTakeOver(request, secrets); break;
   }
   return secrets;
@@ -60,25 +78,27 @@ void GameService::CheckTakeOver(const Request& request, Secrets& secrets) {
   const std::optional<std::string> code = request.Field("transferCode");
   const std::optional<std::string> password = request.Field("password");
   if (!code || !password) return;  // the handler says which is missing
-  // A device has a token of its own from its registration; strangers share one count.
-  std::string client;
+  secrets.transferCodeHash = accounts_.HashCode(*code);
+  // A wrong try counts against the code tried, so that guesses at one account's password are limited however many
+  // tokens the guesser registers, and against the device's token where it is known. Neither holds up the take-over of
+  // another account from another device.
+  std::vector<std::string> counts{"code " + secrets.transferCodeHash};
+  std::string stored;
   Time now = 0;
   Transact([&](AccountStore& accounts, Time time) {
     now = time;
-    if (accounts.KnowsToken(request.token)) client = HashToken(request.token);
-  });
-  if (const std::optional<int> hours = wrongCodes_.HoursToWait(client, now)) {
-    throw Refusal(Status::Forbidden, "too many wrong codes", hours);
-  }
-  secrets.transferCodeHash = accounts_.HashCode(*code);
-  std::string stored;
-  Transact([&](AccountStore& accounts, Time) {
+    if (accounts.KnowsToken(request.token)) counts.push_back("token " + HashToken(request.token));
     if (const std::optional<Account> account = accounts.WithTransferCodeHash(secrets.transferCodeHash)) {
       stored = account->passwordHash;
     }
   });
+  for (const std::string& count : counts) {
+    if (const std::optional<int> hours = wrongCodes_.HoursToWait(count, now)) {
+      throw Refusal(Status::Forbidden, "too many wrong codes", hours);
+    }
+  }
   if (!PasswordMatches(*password, stored)) {
-    wrongCodes_.Count(client, now);
+    for (const std::string& count : counts) wrongCodes_.Count(count, now);
     throw WrongCodeOrPassword();
   }
   secrets.matchedPassword = stored;

@@ -2,7 +2,6 @@
 #include <climits>
 
 #include "server/api/records.h"
-#include "server/base/nesting.h"
 #include "server/rules/wallet.h"
 
 namespace orchard::server {
@@ -128,7 +127,6 @@ Json CheckStart(Call& call) {
 }
 
 Json CheckFinish(Call& call) {
-  if (NestsTooDeeply(call.request.body)) throw Refusal(Status::BadRequest, "body nested too deeply");
   Json body = Json::parse(call.request.body, nullptr, false);
   if (!body.is_object() || !body["lang"].is_string() || !IsBetween(body["resumeCount"], 0, INT_MAX)) {
     throw Malformed("body");

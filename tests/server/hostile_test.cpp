@@ -37,18 +37,43 @@ class Hostile : public ServerTest {
 TEST_F(Hostile, ANestedBodyIsRefusedAndTheServerGoesOn) {
   account.SetHearts(5);
   const std::string deep = Nested(100'000, "1");
-  const Reply gacha = FromPage("/prototype/Gacha", "", R"({"gacha_id":1,"times":)" + deep + "}");
-  EXPECT_EQ(gacha.status, 400);
-  EXPECT_THAT(gacha.body, HasSubstr("nested too deeply"));
-  const Reply check =
-      client.Try("user/check/finish", R"({"lang":"en","answerA":)" + Nested(30'000, "1") +
-                                          R"(,"answerB":[],"answerC":[],"answerD":[],"resumeCount":0})");
-  EXPECT_EQ(check.status, 400);
-  EXPECT_THAT(check.body, HasSubstr("nested too deeply"));
+  const std::string multipart = "multipart/form-data; boundary=b";
+  const auto record = [](const std::string& json) {
+    return "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"EventRegistration_9.json\"\r\n"
+           "Content-Type: EventRegistration/json\r\n\r\n" +
+           json + "\r\n--b--\r\n";
+  };
+  const std::string check = R"(,"answerB":[],"answerC":[],"answerD":[],"resumeCount":0})";
+  const std::string upload = "/authoring/UpLoadEventRegistration.php";
+  // A call to the game is 64 KB at most, which holds 30 000 levels.
+  const struct {
+    const char* path;
+    std::string body;
+    int status;
+    const char* errors;
+    std::string type = "text/plain";
+  } cases[] = {
+      {"/prototype/Gacha", R"({"gacha_id":1,"times":)" + deep + "}", 400, "body nested too deeply"},
+      {"/api/user/check/finish", R"({"lang":"en","answerA":)" + deep + check, 413, "oversized body"},
+      {"/api/user/check/finish", R"({"lang":"en","answerA":)" + Nested(30'000, "1") + check, 400,
+       "body nested too deeply"},
+      {"/api/user/status", Nested(30'000, "1"), 400, "body nested too deeply"},
+      {upload.c_str(), record(R"({"id":"9","x":)" + deep + "}"), 400, "record nested too deeply", multipart},
+      {upload.c_str(), deep, 400, "file is missing"},
+      {"/authoring/GetEventRegistrationData.php", deep, 400, "filename needs a plain name"},
+  };
+  for (const auto& [path, body, status, errors, type] : cases) {
+    EXPECT_EQ(FromPage(path, "http://evil.example", body, type).status, 403) << path;
+    const Reply reply = FromPage(path, "", body, type);
+    EXPECT_EQ(reply.status, status) << path;
+    EXPECT_THAT(reply.body, HasSubstr(errors)) << path;
+  }
+  EXPECT_EQ(FromPage("/authoring/GetEventRegistrationList.php", "", "").body, "[]");
 
   // As deep as a body may be, inside a text or not, is read as before.
   EXPECT_EQ(FromPage("/prototype/Gacha", "", R"({"times":2,"x":)" + Nested(199, "") + "}").status, 200);
   EXPECT_EQ(FromPage("/prototype/Gacha", "", R"({"times":1,"x":")" + std::string(1000, '[') + "\"}").status, 200);
+  EXPECT_EQ(FromPage(upload, "", record(R"({"id":"9","x":)" + Nested(199, "") + "}"), multipart).status, 200);
   EXPECT_EQ(Post("user/check/get")["history"].size(), 0);
   EXPECT_EQ(Post("user/status")["point"], 5);
 }
@@ -110,16 +135,40 @@ std::string Exchange(const LocalServer& server, const std::string& bytes) {
 
 TEST_F(Hostile, ALengthThatNoBodyMayHaveIsAnsweredAtOnce) {
   const std::pair<const char*, const char*> cases[] = {
-      {"-5", "HTTP/1.1 400"},       {"abc", "HTTP/1.1 400"},         {"12 34", "HTTP/1.1 400"},
-      {"16777217", "HTTP/1.1 413"}, {"99999999999", "HTTP/1.1 413"}, {"99999999999999999999999", "HTTP/1.1 413"},
+      {"Content-Length: -5", "HTTP/1.1 400"},
+      {"Content-Length: abc", "HTTP/1.1 400"},
+      {"Content-Length: 12 34", "HTTP/1.1 400"},
+      {"Content-Length: +7", "HTTP/1.1 400"},
+      {"Content-Length: 0x7", "HTTP/1.1 400"},
+      {"Content-Length: 7, 7", "HTTP/1.1 400"},
+      {"Content-Length: 7\r\nContent-Length: 9", "HTTP/1.1 400"},
+      {"Content-Length: 16777217", "HTTP/1.1 413"},
+      {"Content-Length: 99999999999", "HTTP/1.1 413"},
+      {"Content-Length: 99999999999999999999999", "HTTP/1.1 413"},
+      {"Content-Length:   7", "HTTP/1.1 200"},
   };
   for (const auto& [length, status] : cases) {
     const auto start = std::chrono::steady_clock::now();
-    const std::string answer = Exchange(
-        server, std::string("POST /api/time/get HTTP/1.1\r\nHost: x\r\nContent-Length: ") + length + "\r\n\r\nlang=en");
+    const std::string answer =
+        Exchange(server, std::string("POST /api/time/get HTTP/1.1\r\nHost: x\r\n") + length +
+                             "\r\nContent-Type: application/x-www-form-urlencoded\r\nConnection: close\r\n\r\nlang=en");
     EXPECT_TRUE(answer.starts_with(status)) << length << ": " << answer;
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << length;
   }
+  EXPECT_EQ(StatusOf("time/get"), 200);
+}
+
+TEST_F(Hostile, AChunkedBodyPastTheLimitIsRefused) {
+  const std::string chunk(1 << 20, 'a');
+  std::string body;
+  for (int i = 0; i < 17; ++i) body += "100000\r\n" + chunk + "\r\n";
+  const auto start = std::chrono::steady_clock::now();
+  const std::string answer =
+      Exchange(server, "POST /authoring/UpLoadFile.php HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                           body + "0\r\n\r\n");
+  EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 413"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(FromPage("/authoring/GetResourcesFileName.php", "", "").status, 200);
   EXPECT_EQ(StatusOf("time/get"), 200);
 }
 
@@ -133,29 +182,78 @@ class TakeOver : public ServerTest {
   }
 
   Client NewDevice() { return Client(server.Origin(), server.CreateAccount().token); }
+  // As the game's title screen sends it before the device holds an account.
+  Client DeviceWithoutToken() { return Client(server.Origin()); }
 };
 
-TEST_F(TakeOver, WrongCodesAreLimitedForEachDevice) {
-  Client guesser = NewDevice();
-  for (int i = 0; i < 5; ++i) {
-    const Reply wrong = Try(guesser, i % 2 ? "K7Q2M9X4PB" : "K7Q2M9X4PA", "apple124");
-    EXPECT_EQ(wrong.status, 403);
-    EXPECT_FALSE(wrong.Parsed().contains("hour")) << wrong.body;
+TEST_F(TakeOver, WrongCodesAreLimitedForEachDeviceAndEachCodeTried) {
+  AccountEditor second = server.CreateAccount().SetPassword("plum4567").SetTransferCode("R3T8W2N6HB");
+  AccountEditor third = server.CreateAccount().SetPassword("fig45678").SetTransferCode("H6J9L2P5SD");
+  Client withToken = NewDevice();
+  Client withoutToken = DeviceWithoutToken();
+  for (int i = 0; i < WrongCodes::kMost; ++i) {
+    for (Reply wrong : {Try(withToken, "Z2Z2Z2Z2Z" + std::to_string(i), "apple123"),
+                        Try(withoutToken, "K7Q2M9X4PA", "apple12" + std::to_string(i + 4))}) {
+      EXPECT_EQ(wrong.status, 403);
+      EXPECT_FALSE(wrong.Parsed().contains("hour")) << wrong.body;
+    }
   }
-  // The game tells a refusal with hours as a wait, and keeps the account where it is.
-  const Reply limited = Try(guesser, "K7Q2M9X4PA", "apple123");
-  EXPECT_EQ(limited.status, 403);
-  EXPECT_EQ(limited.Parsed().value("hour", 0), 1) << limited.body;
+  // The game tells a refusal with hours as a wait, and keeps the account where it is: the device that guessed waits
+  // whatever it tries, and so does the code guessed at, from whichever device.
+  Client owner = NewDevice();
+  for (Reply limited : {Try(withToken, "R3T8W2N6HB", "plum4567"), Try(withoutToken, "K7Q2M9X4PA", "apple123"),
+                        Try(owner, "K7Q2M9X4PA", "apple123")}) {
+    EXPECT_EQ(limited.status, 403);
+    EXPECT_EQ(limited.Parsed().value("hour", 0), 1) << limited.body;
+  }
   EXPECT_EQ(StatusOf("user/status"), 200);
 
-  Client owner = NewDevice();
-  EXPECT_EQ(Try(owner, "K7Q2M9X4PA", "apple124").status, 403);
-  const Reply moved = Try(owner, "K7Q2M9X4PA", "apple123");
-  EXPECT_EQ(moved.status, 200) << moved.body;
-  EXPECT_EQ(Client(server.Origin(), moved.Parsed()["userToken"]).Try("user/status").status, 200);
+  // Nobody else waits: a new device, with a token or not, moves its own account at once.
+  Client freshWithout = DeviceWithoutToken();
+  Client freshWith = NewDevice();
+  for (const auto& [device, code, password] :
+       {std::tuple(&freshWithout, "R3T8W2N6HB", "plum4567"), std::tuple(&freshWith, "H6J9L2P5SD", "fig45678")}) {
+    const Reply moved = Try(*device, code, password);
+    ASSERT_EQ(moved.status, 200) << code << ": " << moved.body;
+    EXPECT_EQ(Client(server.Origin(), moved.Parsed()["userToken"]).Try("user/status").status, 200);
+  }
 
   server.AdvanceClock(kHour);
-  EXPECT_FALSE(Try(guesser, "K7Q2M9X4PA", "apple124").Parsed().contains("hour"));
+  EXPECT_FALSE(Try(withToken, "Z2Z2Z2Z2Z9", "apple123").Parsed().contains("hour"));
+  EXPECT_EQ(Try(withoutToken, "K7Q2M9X4PA", "apple123").status, 200);
+}
+
+// The game sends a take-over again, with its key, when it was killed before the answer came.
+TEST_F(TakeOver, AResentTakeOverGetsItsAnswerWhateverCameBetween) {
+  Client device = DeviceWithoutToken();
+  device.headers = {{"X-REQUEST-KEY", "take-over 1"}};
+  const Reply first = Try(device, "K7Q2M9X4PA", "apple123");
+  ASSERT_EQ(first.status, 200) << first.body;
+  Client stranger = DeviceWithoutToken();
+  for (int i = 0; i < WrongCodes::kMost; ++i) Try(stranger, "K7Q2M9X4PA", "pear" + std::to_string(1000 + i));
+  EXPECT_EQ(Try(stranger, "K7Q2M9X4PA", "apple123").Parsed().value("hour", 0), 1);
+
+  const Reply again = Try(device, "K7Q2M9X4PA", "apple123");
+  EXPECT_EQ(again.status, 200);
+  EXPECT_EQ(again.body, first.body);
+  EXPECT_EQ(Client(server.Origin(), first.Parsed()["userToken"]).Try("user/status").status, 200);
+}
+
+TEST_F(TakeOver, APasswordIsOnlyHashedForAKnownPlayer) {
+  using Clock = std::chrono::steady_clock;
+  const auto timeOf = [&](const std::string& token) {
+    Client device(server.Origin(), token);
+    const auto start = Clock::now();
+    for (int i = 0; i < 5; ++i) {
+      const int status = device.Try("transfer/password/save", "password=apple123").status;
+      EXPECT_EQ(status, token == account.token ? 200 : 401) << token;
+    }
+    return Clock::now() - start;
+  };
+  const Clock::duration known = timeOf(account.token);
+  const Clock::duration unknown = timeOf("not a token");
+  EXPECT_LT(unknown, known / 4) << std::chrono::duration<double, std::milli>(unknown).count() << " ms beside "
+                                << std::chrono::duration<double, std::milli>(known).count() << " ms";
 }
 
 TEST_F(TakeOver, WrongCodesLeaveOtherPlayersFast) {
@@ -166,11 +264,12 @@ TEST_F(TakeOver, WrongCodesLeaveOtherPlayersFast) {
   std::vector<std::thread> guessers;
   guessers.reserve(4);
   for (int i = 0; i < 4; ++i) {
-    guessers.emplace_back([&] {
-      Client device = NewDevice();
+    // Each tries codes of its own, so that none is held up and every try is hashed.
+    guessers.emplace_back([&, i] {
+      Client device = i % 2 ? NewDevice() : DeviceWithoutToken();
       for (int n = 0; n < WrongCodes::kMost; ++n) {
         const auto start = Clock::now();
-        Try(device, "K7Q2M9X4PA", "pear123" + std::to_string(n));
+        Try(device, "K7Q2M9X4P" + std::to_string(i * 10 + n), "apple123");
         const std::scoped_lock lock(mutex);
         wrongCodes.push_back(Clock::now() - start);
       }
