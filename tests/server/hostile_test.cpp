@@ -192,8 +192,8 @@ TEST_F(TakeOver, WrongCodesAreLimitedForEachDeviceAndEachCodeTried) {
   Client withToken = NewDevice();
   Client withoutToken = DeviceWithoutToken();
   for (int i = 0; i < WrongCodes::kMost; ++i) {
-    for (Reply wrong : {Try(withToken, "Z2Z2Z2Z2Z" + std::to_string(i), "apple123"),
-                        Try(withoutToken, "K7Q2M9X4PA", "apple12" + std::to_string(i + 4))}) {
+    for (const Reply& wrong : {Try(withToken, "Z2Z2Z2Z2Z" + std::to_string(i), "apple123"),
+                               Try(withoutToken, "K7Q2M9X4PA", "apple12" + std::to_string(i + 4))}) {
       EXPECT_EQ(wrong.status, 403);
       EXPECT_FALSE(wrong.Parsed().contains("hour")) << wrong.body;
     }
@@ -201,8 +201,8 @@ TEST_F(TakeOver, WrongCodesAreLimitedForEachDeviceAndEachCodeTried) {
   // The game tells a refusal with hours as a wait, and keeps the account where it is: the device that guessed waits
   // whatever it tries, and so does the code guessed at, from whichever device.
   Client owner = NewDevice();
-  for (Reply limited : {Try(withToken, "R3T8W2N6HB", "plum4567"), Try(withoutToken, "K7Q2M9X4PA", "apple123"),
-                        Try(owner, "K7Q2M9X4PA", "apple123")}) {
+  for (const Reply& limited : {Try(withToken, "R3T8W2N6HB", "plum4567"), Try(withoutToken, "K7Q2M9X4PA", "apple123"),
+                               Try(owner, "K7Q2M9X4PA", "apple123")}) {
     EXPECT_EQ(limited.status, 403);
     EXPECT_EQ(limited.Parsed().value("hour", 0), 1) << limited.body;
   }
