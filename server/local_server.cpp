@@ -60,16 +60,14 @@ LocalServer::LocalServer(const ServerOptions& options) : state_(std::make_unique
   if (!publicUrl.empty() && !publicUrl.starts_with("http://") && !publicUrl.starts_with("https://")) {
     throw std::runtime_error("the public address is no http or https address: " + publicUrl);
   }
-  Mount("/api/", [this](const Request& request) { return state_->service.AnswerCall(request, FilesOrigin(request)); });
+  Mount("/api/", FromHereOnly([this](const Request& request) {
+          return state_->service.AnswerCall(request, FilesOrigin(request));
+        }));
   Mount("/assets/", [this](const Request& request) { return state_->service.AnswerDownload(request); });
-  // A page in a browser may send to the loopback address too; it names itself in "Origin", and must not write here.
-  Mount(AuthoringService::kPrefix, [this](const Request& request) {
-    if (!request.origin.empty() && request.origin != Origin() && request.origin != LocalhostOrigin()) {
-      return ErrorResponse(403, "foreign origin");
-    }
-    return state_->authoring.Answer(request);
-  });
-  Mount(PrototypeService::kPrefix, [this](const Request& request) { return state_->prototype.Answer(request); });
+  Mount(AuthoringService::kPrefix,
+        FromHereOnly([this](const Request& request) { return state_->authoring.Answer(request); }));
+  Mount(PrototypeService::kPrefix,
+        FromHereOnly([this](const Request& request) { return state_->prototype.Answer(request); }));
   Start();
 }
 
@@ -93,6 +91,17 @@ void LocalServer::Start() {
 std::string LocalServer::Origin() const { return "http://127.0.0.1:" + std::to_string(state_->port); }
 std::string LocalServer::LocalhostOrigin() const { return "http://localhost:" + std::to_string(state_->port); }
 std::string LocalServer::BaseUrl() const { return Origin() + "/api/"; }
+
+// A page in a browser may send to the loopback address too, and could register accounts, spend their gems or write
+// into the authoring folders. It names itself in "Origin"; the game and the tools send none.
+Route LocalServer::FromHereOnly(Route route) const {
+  return [this, route = std::move(route)](const Request& request) {
+    if (!request.origin.empty() && request.origin != Origin() && request.origin != LocalhostOrigin()) {
+      return ErrorResponse(403, "foreign origin");
+    }
+    return route(request);
+  };
+}
 
 std::string LocalServer::FilesOrigin(const Request& request) const {
   if (!state_->publicUrl.empty()) return state_->publicUrl;
@@ -127,7 +136,7 @@ AccountEditor LocalServer::CreateAccount() {
   Account account;
   std::string token;
   state_->service.Transact([&](AccountStore& accounts, Time now) {
-    account = accounts.Create(now);
+    account = accounts.Create(now, accounts.NewCode());
     account.platform = "android";
     account.firstName = "Robin";
     account.lastName = "Ash";

@@ -67,6 +67,7 @@ class LocalServer {
   const Catalogue& GetCatalogue() const;
 
  private:
+  Route FromHereOnly(Route route) const;
   std::string FilesOrigin(const Request& request) const;
   std::string LocalhostOrigin() const;
 

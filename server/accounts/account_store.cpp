@@ -52,6 +52,8 @@ AccountStore::AccountStore(const std::string& folder) : database_(DatabaseFile(f
       "CREATE TABLE IF NOT EXISTS tokens "
       "(hash TEXT PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts, moved INTEGER NOT NULL DEFAULT 0)");
   database_.Run("CREATE TABLE IF NOT EXISTS answers (id TEXT PRIMARY KEY, body TEXT NOT NULL, at INTEGER NOT NULL)");
+  // So that old answers are found without reading every one.
+  database_.Run("CREATE INDEX IF NOT EXISTS answers_by_time ON answers (at)");
   database_.Run("CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
   database_.Run("INSERT OR IGNORE INTO secrets VALUES ('code salt', ?)", {NewSalt()});
   codeSalt_ = database_.Run("SELECT value FROM secrets WHERE name = 'code salt'").front();
@@ -73,10 +75,9 @@ void AccountStore::HashCodesKeptInTheClear() {
   }
 }
 
-Account AccountStore::Create(Time now) {
+Account AccountStore::Create(Time now, const IssuedCode& code) {
   const int id = std::stoi(database_.Run("INSERT INTO accounts DEFAULT VALUES RETURNING id").front());
-  Account account{.id = id, .createdAt = now, .transferCode = NewTransferCode()};
-  account.transferCodeHash = HashCode(account.transferCode);
+  Account account{.id = id, .createdAt = now, .transferCode = code.code, .transferCodeHash = code.hash};
   Save(account);
   return account;
 }
@@ -96,13 +97,22 @@ Account AccountStore::WithToken(const std::string& token) {
   return *Decode(row);
 }
 
-std::optional<Account> AccountStore::WithTransferCode(const std::string& code) {
-  if (code.empty()) return std::nullopt;
-  return Decode(database_.Run("SELECT state FROM accounts WHERE code = ?1 OR previous_code = ?1", {HashCode(code)}));
+std::optional<Account> AccountStore::WithTransferCodeHash(const std::string& hash) {
+  if (hash.empty()) return std::nullopt;
+  return Decode(database_.Run("SELECT state FROM accounts WHERE code = ?1 OR previous_code = ?1", {hash}));
+}
+
+bool AccountStore::KnowsToken(const std::string& token) {
+  return !database_.Run("SELECT 1 FROM tokens WHERE hash = ?", {HashToken(token)}).empty();
 }
 
 std::string AccountStore::HashCode(const std::string& transferCode) const {
   return HashTransferCode(transferCode, codeSalt_);
+}
+
+IssuedCode AccountStore::NewCode() const {
+  std::string code = NewTransferCode();
+  return {code, HashCode(code)};
 }
 
 std::optional<Account> AccountStore::WithID(int id) {
@@ -122,9 +132,13 @@ std::string AccountStore::IssueToken(const Account& account) {
 
 std::optional<std::string> AccountStore::KeptAnswer(const std::string& token, std::string_view endpoint,
                                                     const std::string& requestKey, Time now) {
-  database_.Run("DELETE FROM answers WHERE at <= ?", {now - kDay});
-  const Database::Row row =
-      database_.Run("SELECT body FROM answers WHERE id = ?", {AnswerID(token, endpoint, requestKey)});
+  // Once a minute is enough, since an old answer is not given again whether or not it is gone.
+  if (now - prunedAt_ >= 60 || now < prunedAt_) {
+    database_.Run("DELETE FROM answers WHERE at <= ?", {now - kAnswersKeptFor});
+    prunedAt_ = now;
+  }
+  const Database::Row row = database_.Run("SELECT body FROM answers WHERE id = ? AND at > ?",
+                                          {AnswerID(token, endpoint, requestKey), now - kAnswersKeptFor});
   if (row.empty()) return std::nullopt;
   return Unseal(row.front(), AnswerSecret(token, requestKey));
 }

@@ -1,6 +1,5 @@
 // Registration, take-over, and the player's own data.
 #include "server/accounts/account_store.h"
-#include "server/accounts/secrets.h"
 #include "server/api/records.h"
 #include "server/rules/reading.h"
 #include "server/rules/wallet.h"
@@ -41,7 +40,7 @@ Json CurrentRecord(const Account& account, const Story& story) {
 
 Json Register(Call& call) {
   call.Field("deviceID");  // required, but not kept: it must never lead to an account
-  call.account = call.accounts.Create(call.now);
+  call.account = call.accounts.Create(call.now, call.secrets.newCode);
   for (const Gift& gift : call.catalogue.presents) {
     if (gift.welcome) SendPresent(call, gift.id);
   }
@@ -49,23 +48,26 @@ Json Register(Call& call) {
 }
 
 Json TransferPasswordSave(Call& call) {
-  call.account.passwordHash = HashPassword(call.Field("password", kShortestPassword, kLongestPassword));
+  call.Field("password", kShortestPassword, kLongestPassword);
+  call.account.passwordHash = call.secrets.passwordHash;
   return Accepted();
 }
 
 Json TransferDo(Call& call) {
-  const std::string code = call.Field("transferCode");
-  const std::optional<Account> account = call.accounts.WithTransferCode(code);
-  if (!PasswordMatches(call.Field("password"), account ? account->passwordHash : "")) {
-    throw Refusal(Status::Forbidden, "wrong code or password");
+  call.Field("transferCode");
+  call.Field("password");
+  const std::string& hash = call.secrets.transferCodeHash;
+  const std::optional<Account> account = call.accounts.WithTransferCodeHash(hash);
+  // The password was checked before this transaction, against the hash that the account must still hold.
+  if (!account || call.secrets.matchedPassword.empty() || account->passwordHash != call.secrets.matchedPassword) {
+    throw WrongCodeOrPassword();
   }
   // With the previous code the last answer was lost, and refusing the repeat would lose the account.
-  const std::string hash = call.accounts.HashCode(code);
   if (hash != account->previousTransferCodeHash) RefuseEarlyTransfer(*account, call.now);
   call.account = *account;
   call.account.previousTransferCodeHash = hash;
-  call.account.transferCode = NewTransferCode();
-  call.account.transferCodeHash = call.accounts.HashCode(call.account.transferCode);
+  call.account.transferCode = call.secrets.newCode.code;
+  call.account.transferCodeHash = call.secrets.newCode.hash;
   call.account.transferredAt = call.now;
   return HandOverToDevice(call);
 }

@@ -2,14 +2,29 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace orchard::server {
 
-std::string Call::Field(std::string_view name, std::size_t shortest, std::size_t longest) const {
+namespace {
+
+// C0, DEL and C1, which no name shows and a NUL would cut short.
+bool IsControl(char32_t c, Call::Lines lines) {
+  if (lines == Call::Lines::kMayBreak && (c == '\n' || c == '\r' || c == '\t')) return false;
+  return c < 0x20 || (c >= 0x7f && c < 0xa0);
+}
+
+}  // namespace
+
+std::string Call::Field(std::string_view name, std::size_t shortest, std::size_t longest, Lines lines) const {
   const std::optional<std::string> value = request.Field(name);
   if (!value) throw Refusal(Status::BadRequest, "missing " + std::string(name));
   if (!utf8::is_valid(*value)) throw Malformed(name);
+  const std::u32string characters = utf8::utf8to32(*value);
+  if (std::ranges::any_of(characters, [&](char32_t c) { return IsControl(c, lines); })) {
+    throw Refusal(Status::BadRequest, std::string(name) + " holds a control character");
+  }
   const std::size_t length = utf8::utf8to16(*value).size();
   if (length < shortest || length > longest) throw Malformed(name);
   return *value;
@@ -33,6 +48,8 @@ bool Call::Flag(std::string_view name) const {
 bool Call::Has(std::string_view name) const { return !request.Field(name).value_or("").empty(); }
 
 Refusal Malformed(std::string_view field) { return {Status::BadRequest, "malformed " + std::string(field)}; }
+
+Refusal WrongCodeOrPassword() { return {Status::Forbidden, "wrong code or password"}; }
 
 Language LanguageOf(const std::string& code) {
   if (code.empty()) return 0;

@@ -4,11 +4,11 @@
 namespace orchard::server {
 
 constexpr Endpoint kEndpoints[] = {
-    {"user/register", Register, Access::Anyone},
+    {"user/register", Register, Access::Anyone, Hashing::NewCode},
     {"time/get", TimeGet, Access::Anyone},
     {"app/version/get", AppVersionGet, Access::Anyone},
-    {"transfer/do", TransferDo, Access::Anyone},
-    {"transfer/password/save", TransferPasswordSave},
+    {"transfer/do", TransferDo, Access::Anyone, Hashing::TakeOver},
+    {"transfer/password/save", TransferPasswordSave, Access::Account, Hashing::NewPassword},
     {"user/name/save", NameSave},
     {"user/birthday/save", BirthdaySave},
     {"user/status", UserStatus},

@@ -1,6 +1,10 @@
 #include "server/api/game_service.h"
 
+#include <vector>
+
+#include "server/accounts/secrets.h"
 #include "server/api/handlers.h"
+#include "server/base/nesting.h"
 
 namespace orchard::server {
 
@@ -17,10 +21,22 @@ Response GameService::AnswerCall(const Request& request, const std::string& orig
   if (!endpoint) return ErrorResponse(404, "unknown endpoint");
   if (request.method != "POST") return ErrorResponse(405, "only POST is allowed");
   if (request.body.size() > kLargestCall) return ErrorResponse(413, "oversized body");
+  // A body that is no form is what a handler may read as JSON.
+  if (!request.contentType.starts_with("application/x-www-form-urlencoded") && NestsTooDeeply(request.body)) {
+    return ErrorResponse(400, "body nested too deeply");
+  }
 
-  Response response;
   // A repeat of an action that was answered gets the same answer, and the action is not done again.
   const std::string& key = request.requestKey;
+  // Before the slow checks, which may refuse it by now: a take-over whose answer was lost must still reach its device.
+  if (endpoint->hashing != Hashing::None && !key.empty()) {
+    std::optional<std::string> kept;
+    Transact(
+        [&](AccountStore& accounts, Time now) { kept = accounts.KeptAnswer(request.token, request.Name(), key, now); });
+    if (kept) return {.body = std::move(*kept)};
+  }
+  const Secrets secrets = HashSecrets(*endpoint, request);
+  Response response;
   Transact([&](AccountStore& accounts, Time now) {
     if (!key.empty()) {
       if (std::optional<std::string> kept = accounts.KeptAnswer(request.token, request.Name(), key, now)) {
@@ -31,7 +47,7 @@ Response GameService::AnswerCall(const Request& request, const std::string& orig
     const Account stored = endpoint->access == Access::Account ? accounts.WithToken(request.token) : Account{};
     Account account = stored;
     account.previousTransferCodeHash.clear();  // the new device has its token, so the take-over is complete
-    Call call{{catalogue, account, now}, request, accounts, assets_, origin, random_};
+    Call call{{catalogue, account, now}, request, accounts, assets_, origin, random_, secrets};
     call.language = LanguageOf(request.Field("lang").value_or(""));
     response.body = endpoint->handler(call).dump();
     if (account != stored) accounts.Save(account);
@@ -40,6 +56,53 @@ Response GameService::AnswerCall(const Request& request, const std::string& orig
   return response;
 } catch (const Refusal& refusal) {
   return ErrorResponse(static_cast<int>(refusal.status), refusal.what(), refusal.hour);
+}
+
+Secrets GameService::HashSecrets(const Endpoint& endpoint, const Request& request) {
+  Secrets secrets;
+  switch (endpoint.hashing) {
+    case Hashing::None: break;
+    case Hashing::NewCode: secrets.newCode = accounts_.NewCode(); break;
+    case Hashing::NewPassword:
+      // Only for a player who may set one.
+      Transact([&](AccountStore& accounts, Time) { accounts.WithToken(request.token); });
+      secrets.passwordHash = HashPassword(request.Field("password").value_or(""));
+      break;
+    case Hashing::TakeOver: CheckTakeOver(request, secrets); break;
+  }
+  return secrets;
+}
+
+// Throws for a client that has tried too many wrong codes of late, and for a wrong code or password, which it counts.
+void GameService::CheckTakeOver(const Request& request, Secrets& secrets) {
+  const std::optional<std::string> code = request.Field("transferCode");
+  const std::optional<std::string> password = request.Field("password");
+  if (!code || !password) return;  // the handler says which is missing
+  secrets.transferCodeHash = accounts_.HashCode(*code);
+  // A wrong try counts against the code tried, so that guesses at one account's password are limited however many
+  // tokens the guesser registers, and against the device's token where it is known. Neither holds up the take-over of
+  // another account from another device.
+  std::vector<std::string> counts{"code " + secrets.transferCodeHash};
+  std::string stored;
+  Time now = 0;
+  Transact([&](AccountStore& accounts, Time time) {
+    now = time;
+    if (accounts.KnowsToken(request.token)) counts.push_back("token " + HashToken(request.token));
+    if (const std::optional<Account> account = accounts.WithTransferCodeHash(secrets.transferCodeHash)) {
+      stored = account->passwordHash;
+    }
+  });
+  for (const std::string& count : counts) {
+    if (const std::optional<int> hours = wrongCodes_.HoursToWait(count, now)) {
+      throw Refusal(Status::Forbidden, "too many wrong codes", hours);
+    }
+  }
+  if (!PasswordMatches(*password, stored)) {
+    for (const std::string& count : counts) wrongCodes_.Count(count, now);
+    throw WrongCodeOrPassword();
+  }
+  secrets.matchedPassword = stored;
+  secrets.newCode = accounts_.NewCode();
 }
 
 Response GameService::AnswerDownload(const Request& request) const {

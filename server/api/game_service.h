@@ -6,6 +6,7 @@
 #include <random>
 
 #include "server/accounts/account_store.h"
+#include "server/accounts/wrong_codes.h"
 #include "server/catalogue/asset_folder.h"
 #include "server/http/message.h"
 #include "server/rules/player.h"
@@ -13,6 +14,9 @@
 namespace orchard::server {
 
 // Safe to use from any thread.
+struct Endpoint;
+struct Secrets;
+
 class GameService {
  public:
   GameService(const std::string& contentFolder, const std::string& dataFolder, unsigned seed);
@@ -29,7 +33,12 @@ class GameService {
   const Catalogue catalogue;
 
  private:
+  // Outside the lock, but for short looks into the store.
+  Secrets HashSecrets(const Endpoint& endpoint, const Request& request);
+  void CheckTakeOver(const Request& request, Secrets& secrets);
+
   const AssetFolder assets_;
+  WrongCodes wrongCodes_;
   std::mutex mutex_;
   AccountStore accounts_;
   std::function<Time()> clock_ = SystemTime;

@@ -12,11 +12,14 @@ using Json = nlohmann::json;
 using Handler = Json(Call& call);
 
 enum class Access { Account, Anyone };
+// The slow hashes that an endpoint's handler finds in `call.secrets`.
+enum class Hashing { None, NewCode, NewPassword, TakeOver };
 
 struct Endpoint {
   std::string_view path;
   Handler* handler;
   Access access = Access::Account;
+  Hashing hashing = Hashing::None;
 };
 
 const Endpoint* FindEndpoint(std::string_view path);

@@ -149,7 +149,7 @@ Json CheckGet(Call& call) {
 Json CheckMemoAdd(Call& call) {
   const auto result = std::ranges::find(call.account.checks, call.Number("id", 1, INT_MAX), &CheckResult::id);
   if (result == call.account.checks.end()) throw Refusal(Status::NotFound, "unknown check");
-  result->memo = call.Field("memo", 0, kLongestMemo);
+  result->memo = call.Field("memo", 0, kLongestMemo, Call::Lines::kMayBreak);
   return Accepted();
 }
 

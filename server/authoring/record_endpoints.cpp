@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/authoring/endpoints.h"
+#include "server/base/nesting.h"
 #include "server/base/refusal.h"
 
 namespace orchard::server {
@@ -85,6 +86,8 @@ Response NewNumber(const Kind& kind, const Shelf& shelf, const Request&) {
 }
 
 Response Upload(const Kind& kind, const Shelf& shelf, const Request& request) {
+  // The tools read a record no deeper than the game does, and a record that they cannot read ends their whole list.
+  if (NestsTooDeeply(request.Field("file").value_or(""))) throw Refusal(Status::BadRequest, "record nested too deeply");
   return StoreUpload(shelf, kind.folder + OwnerPath(kind, request), request);
 }
 

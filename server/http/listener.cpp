@@ -2,6 +2,10 @@
 
 #include <httplib.h>
 
+#include <poll.h>
+
+#include <charconv>
+#include <chrono>
 #include <future>
 #include <list>
 #include <mutex>
@@ -14,10 +18,20 @@ namespace {
 constexpr auto kLoopback = "127.0.0.1";
 constexpr std::size_t kLargestBody = 16 << 20;
 
-// A blocking socket, read through a buffer because the library asks for its headers byte by byte.
+// A blocking socket, read through a buffer because the library asks for its headers byte by byte. From its first byte,
+// a request must arrive whole within the idle limit: a client that sends a byte now and then would otherwise hold its
+// thread for good.
 class Connection : public httplib::Stream {
  public:
-  explicit Connection(socket_t socket) : socket_(socket) {}
+  using Clock = std::chrono::steady_clock;
+
+  Connection(socket_t socket, Clock::duration limit) : socket_(socket), limit_(limit) {}
+
+  // Before each request of the connection; the wait for one is bounded by the socket's own time-out.
+  void NextRequest() {
+    deadline_ = Clock::time_point::max();
+    if (!unread_.empty()) deadline_ = Clock::now() + limit_;
+  }
 
   bool is_readable() const override { return true; }
   bool is_writable() const override { return true; }
@@ -28,9 +42,15 @@ class Connection : public httplib::Stream {
 
   ssize_t read(char* bytes, std::size_t size) override {
     if (unread_.empty()) {
+      if (deadline_ != Clock::time_point::max()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
+        pollfd ready{.fd = socket_, .events = POLLIN};
+        if (left <= 0 || poll(&ready, 1, static_cast<int>(left)) <= 0) return -1;
+      }
       const ssize_t received = recv(socket_, buffer_.data(), buffer_.size(), 0);
       if (received <= 0) return received;
       unread_ = {buffer_.data(), static_cast<std::size_t>(received)};
+      if (deadline_ == Clock::time_point::max()) deadline_ = Clock::now() + limit_;
     }
     const std::size_t copied = unread_.copy(bytes, size);
     unread_.remove_prefix(copied);
@@ -39,9 +59,16 @@ class Connection : public httplib::Stream {
 
  private:
   socket_t socket_;
+  Clock::duration limit_;
+  Clock::time_point deadline_ = Clock::time_point::max();
   std::array<char, 16 << 10> buffer_;
   std::string_view unread_;
 };
+
+// Set on the thread that serves a connection while that connection is only to be told that the server is busy.
+thread_local bool refusing = false;
+// Set on a connection's thread when its request's body was left unread, so the next request cannot be found.
+thread_local bool bodyLeftUnread = false;
 
 // A fixed pool would let a few idle connections starve the others.
 class ThreadPerConnection : public httplib::TaskQueue {
@@ -49,7 +76,16 @@ class ThreadPerConnection : public httplib::TaskQueue {
   void enqueue(std::function<void()> serve) override {
     threads_.remove_if(
         [](auto& thread) { return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    threads_.push_back(std::async(std::launch::async, std::move(serve)));
+    auto task = std::make_shared<std::function<void()>>(std::move(serve));
+    try {
+      threads_.push_back(std::async(std::launch::async, [task] { (*task)(); }));
+    } catch (const std::exception& error) {
+      // Out of threads or memory: this connection is refused here, at once, and the others go on.
+      std::fprintf(stderr, "orchard-server: a connection is refused: %s\n", error.what());
+      refusing = true;
+      (*task)();
+      refusing = false;
+    }
   }
   void shutdown() override { threads_.clear(); }
 
@@ -68,9 +104,30 @@ Request HeadOf(const httplib::Request& http) {
                                        http.get_header_value("X-Forwarded-Host"), http.get_header_value("Host"))};
 }
 
-bool ReadParts(const httplib::ContentReader& reader, Request& request) {
+// Answers at once a length that no body may have, which the library would otherwise wait for.
+httplib::Server::HandlerResponse RefuseImpossibleLength(const httplib::Request& in, httplib::Response& out) {
+  if (!in.has_header("Content-Length")) return httplib::Server::HandlerResponse::Unhandled;
+  // Two lengths leave it open where the body ends.
+  const std::string declared =
+      in.get_header_value_count("Content-Length") == 1 ? in.get_header_value("Content-Length") : "";
+  std::size_t length = 0;
+  const char* end = declared.data() + declared.size();
+  const auto [stop, error] = std::from_chars(declared.data(), end, length);
+  const bool number =
+      !declared.empty() && stop == end && (error == std::errc() || error == std::errc::result_out_of_range);
+  if (number && error == std::errc() && length <= kLargestBody) return httplib::Server::HandlerResponse::Unhandled;
+  const Response refusal = number ? ErrorResponse(413, "oversized body") : ErrorResponse(400, "unreadable length");
+  out.status = refusal.status;
+  out.set_content(refusal.body, refusal.contentType);
+  out.set_header("Connection", "close");
+  bodyLeftUnread = true;
+  return httplib::Server::HandlerResponse::Handled;
+}
+
+// These give 0 when the whole body was read, else the status that refuses it.
+int ReadParts(const httplib::ContentReader& reader, Request& request) {
   std::size_t total = 0;  // a chunked body declares no length for the library to check
-  return reader(
+  const bool whole = reader(
       [&](const httplib::MultipartFormData& part) {
         request.fields.emplace_back(part.name, "");
         if (!part.filename.empty()) request.attachments.push_back({part.name, part.filename, part.content_type});
@@ -80,16 +137,17 @@ bool ReadParts(const httplib::ContentReader& reader, Request& request) {
         request.fields.back().second.append(bytes, size);
         return (total += size) <= kLargestBody;
       });
+  return whole ? 0 : total > kLargestBody ? 413 : 400;
 }
 
 // The library's own form parser loses the order of fields and their repeats.
-bool ReadBody(const httplib::ContentReader& reader, Request& request) {
+int ReadBody(const httplib::ContentReader& reader, Request& request) {
   const bool whole = reader([&](const char* bytes, std::size_t size) {
     request.body.append(bytes, size);
     return request.body.size() <= kLargestBody;
   });
   if (request.contentType.starts_with("application/x-www-form-urlencoded")) request.fields = ParseForm(request.body);
-  return whole;
+  return whole ? 0 : request.body.size() > kLargestBody ? 413 : 400;
 }
 
 void Send(Response response, httplib::Response& http) {
@@ -107,7 +165,8 @@ void Send(Response response, httplib::Response& http) {
 
 class Listener::Http : public httplib::Server {
  public:
-  Http(int wantedPort, Route route, int idleSeconds) : route_(std::move(route)) {
+  Http(int wantedPort, Route route, int idleSeconds)
+      : route_(std::move(route)), idle_(std::chrono::seconds(idleSeconds)) {
     Configure(idleSeconds);
     port = wantedPort == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, wantedPort) ? wantedPort : -1;
     if (port < 0) throw std::runtime_error("cannot listen on port " + std::to_string(wantedPort));
@@ -142,6 +201,7 @@ class Listener::Http : public httplib::Server {
       const int on = 1;
       setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
+    set_pre_routing_handler(RefuseImpossibleLength);
     const HandlerWithContentReader withBody = std::bind_front(&Http::AnswerWithBody, this);
     Get(".*", [this](const httplib::Request& in, httplib::Response& out) { Answer(HeadOf(in), out); });
     Post(".*", withBody);
@@ -150,9 +210,13 @@ class Listener::Http : public httplib::Server {
 
   void AnswerWithBody(const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& reader) {
     Request request = HeadOf(in);
-    const bool whole = in.is_multipart_form_data() ? ReadParts(reader, request) : ReadBody(reader, request);
-    if (whole) return Answer(request, out);
-    Send(ErrorResponse(out.status == 413 ? 413 : 400, "unreadable body"), out);
+    const int refused = in.is_multipart_form_data() ? ReadParts(reader, request) : ReadBody(reader, request);
+    if (refused == 0) return Answer(request, out);
+    // The rest of the body stays unread, so no request can follow it on this connection.
+    bodyLeftUnread = true;
+    out.set_header("Connection", "close");
+    const bool oversized = refused == 413 || out.status == 413;
+    Send(ErrorResponse(oversized ? 413 : 400, oversized ? "oversized body" : "unreadable body"), out);
   }
 
   void Answer(const Request& request, httplib::Response& out) {
@@ -169,15 +233,26 @@ class Listener::Http : public httplib::Server {
     std::unique_lock lock(mutex_);
     open_.insert(socket);
     lock.unlock();
-    Connection connection(socket);
-    bool closed = false;
-    while (svr_sock_ != INVALID_SOCKET && !closed && process_request(connection, false, closed, nullptr)) continue;
+    Connection connection(socket, idle_);
+    if (refusing) {
+      constexpr std::string_view kBusy =
+          "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nContent-Length: 24\r\n"
+          "Connection: close\r\n\r\n{\"errors\":\"server busy\"}";
+      connection.write(kBusy.data(), kBusy.size());
+    }
+    bool closed = refusing;
+    bodyLeftUnread = false;
+    while (svr_sock_ != INVALID_SOCKET && !closed && !bodyLeftUnread) {
+      connection.NextRequest();
+      if (!process_request(connection, false, closed, nullptr)) break;
+    }
     lock.lock();
     open_.erase(socket);
     return close(socket) == 0;
   }
 
   Route route_;
+  const std::chrono::seconds idle_;
   std::mutex mutex_;
   std::set<socket_t> open_;
   std::thread acceptor_;

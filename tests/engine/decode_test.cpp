@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "engine/graphics/decoders.h"
+#include "engine/graphics/sprite.h"
+#include "support/png_chunks.h"
 
 namespace orchard {
 namespace {
@@ -25,17 +27,6 @@ std::string ReadFile(const std::filesystem::path& path) {
 bool Same(const std::optional<Bitmap>& a, const std::optional<Bitmap>& b) {
   if (!a || !b) return !a && !b;
   return a->width == b->width && a->height == b->height && a->rgba == b->rgba;
-}
-
-std::string BigEndian(uint32_t value) {
-  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-          static_cast<char>(value)};
-}
-
-std::string Chunk(const std::string& type, const std::string& body) {
-  const std::string typed = type + body;
-  return BigEndian(static_cast<uint32_t>(body.size())) + typed +
-         BigEndian(libdeflate_crc32(0, typed.data(), typed.size()));
 }
 
 std::string Zlib(const std::string& raw) {
@@ -159,6 +150,30 @@ TEST(Decoding, MalformedPicturesAreRefused) {
       {"signature only", good.substr(0, 8)},
   };
   for (const auto& [name, bytes] : cases) EXPECT_FALSE(DecodeBitmap(bytes)) << name;
+}
+
+// A few hundred kilobytes may claim any number of pixels; past the limit none are decoded, by any decoder.
+TEST(Decoding, APictureWithTooManyPixelsIsRefusedBeforeItIsDecoded) {
+  const auto blank = [](uint32_t width, uint32_t height, uint8_t depth, uint8_t colour) {
+    const size_t rowBytes = (size_t{width} * depth * (colour == 6 ? 4 : 1) + 7) / 8;
+    Png png{.width = width, .height = height, .depth = depth, .colour = colour};
+    png.rows.assign((rowBytes + 1) * height, '\0');
+    if (colour == 3) png.beforeData = Chunk("PLTE", std::string(3, '\0'));
+    return png.Bytes();
+  };
+  const std::string wide = blank(5000, 4001, 8, 6);        // for the fast decoder
+  const std::string paletted = blank(12000, 12000, 1, 3);  // for the general one
+  for (const std::string& bytes : {wide, paletted}) {
+    const std::optional<PictureHeader> header = ReadPictureHeader(bytes);
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(IsTooLarge(*header));
+    EXPECT_FALSE(DecodeBitmap(bytes)) << header->width;
+    EXPECT_FALSE(DecodeBitmapInGeneral(bytes)) << header->width;
+    EXPECT_FALSE(DecodeSprite("huge", bytes)) << header->width;
+  }
+  const std::optional<Bitmap> atTheLimit = DecodeBitmap(blank(5000, 4000, 8, 6));
+  ASSERT_TRUE(atTheLimit);
+  EXPECT_EQ(std::pair(atTheLimit->width, atTheLimit->height), std::pair(5000, 4000));
 }
 
 // Whatever a cut or a flipped bit does, the answer is no picture or the general decoder's.

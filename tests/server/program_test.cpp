@@ -1,5 +1,10 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "client.h"
@@ -15,8 +20,10 @@ using testing::Not;
 // The real program, killed without warning when this object goes.
 class Program {
  public:
-  explicit Program(const std::string& folder)
-      : output_(Start("echo $$; exec '" ORCHARD_SERVER_PROGRAM "' --port 0 --content '" ORCHARD_SERVER_FIXTURE
+  // With `memoryKB`, the program may map no more than that.
+  explicit Program(const std::string& folder, long memoryKB = 0)
+      : output_(Start((memoryKB ? "ulimit -v " + std::to_string(memoryKB) + "; " : std::string()) +
+                      "echo $$; exec '" ORCHARD_SERVER_PROGRAM "' --port 0 --content '" ORCHARD_SERVER_FIXTURE
                       "' --data-dir " +
                       folder + " --log-requests " + folder + "/requests.log")),
         process_(std::stoi(ReadLine())) {
@@ -29,6 +36,15 @@ class Program {
   }
 
   void Kill() const { kill(process_, SIGKILL); }
+  // What it has mapped now.
+  long MappedKB() const {
+    std::ifstream status("/proc/" + std::to_string(process_) + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmSize:")) return std::stol(line.substr(7));
+    }
+    return 0;
+  }
+  int Port() const { return std::stoi(origin.substr(origin.rfind(':') + 1)); }
 
   std::string origin;
 
@@ -84,6 +100,55 @@ TEST(ServerProgram, AKillLosesNothingAndNoSecretIsOnDisk) {
   for (const auto& file : std::filesystem::directory_iterator(folder.path)) {
     EXPECT_THAT(ReadFile(file.path()), Not(testing::AnyOf(HasSubstr("apple123"), HasSubstr(device.token)))) << file;
   }
+}
+
+// A connection that waits for its request, or the start of the answer that refuses it at once.
+struct Idle {
+  explicit Idle(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const timeval wait{.tv_usec = 300'000};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return;
+    char buffer[64];
+    const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+    answer = got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : got == 0 ? "closed" : "";
+  }
+  Idle(const Idle&) = delete;
+  ~Idle() { close(socket); }
+
+  int socket;
+  std::string answer;  // empty while the connection waits
+};
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORCHARD_MAPS_ITS_SHADOW 1
+#endif
+#endif
+
+TEST(ServerProgram, AConnectionThatGetsNoThreadIsRefusedAndTheServerGoesOn) {
+#ifdef ORCHARD_MAPS_ITS_SHADOW
+  GTEST_SKIP() << "the address sanitizer cannot run under a limit of mapped memory";
+#endif
+  const ScratchFolder folder;
+  long mapped = 0;
+  {
+    const Program measured(folder.path);
+    Client(measured.origin).Post("time/get");
+    mapped = measured.MappedKB();
+  }
+  // Room for a few threads beside what the program maps once it has answered.
+  const Program program(folder.path, mapped + 48L * 1024);
+  std::vector<std::unique_ptr<Idle>> waiting;
+  std::string refusal;
+  while (waiting.size() < 100 && refusal.empty()) {
+    waiting.push_back(std::make_unique<Idle>(program.Port()));
+    refusal = waiting.back()->answer;
+  }
+  EXPECT_THAT(refusal, testing::StartsWith("HTTP/1.1 503")) << waiting.size() << " connections";
+  waiting.clear();
+  EXPECT_EQ(Client(program.origin).Try("time/get").status, 200);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(Transport, AStalledRequestActsWhenReleasedButNotWhenTheServerStops) {
   EXPECT_EQ(Post("user/status")["coin"], 1);
 }
 
-TEST_F(Transport, ARepeatedRequestKeyGetsTheFirstAnswerForADay) {
+TEST_F(Transport, ARepeatedRequestKeyGetsTheFirstAnswer) {
   account.SetGems(9);
   httplib::Client device(server.Origin());
   const auto refill = [&](const std::string& key, const std::string& token) {
@@ -129,10 +129,6 @@ TEST_F(Transport, ARepeatedRequestKeyGetsTheFirstAnswerForADay) {
   other.SetGems(1);
   EXPECT_EQ(refill("k1", other.token).find("errors"), std::string::npos);
   EXPECT_EQ(other.State().gems, 0);
-
-  server.AdvanceClock(kDay);
-  refill("k1", account.token);
-  EXPECT_EQ(account.State().gems, 5);
 }
 
 // The answers are kept in the database, sealed, so that a repeat after a restart acts once and no token lies in the
@@ -188,15 +184,21 @@ TEST_F(Transport, TheAuthoringServerRefusesAPageFromElsewhere) {
   EXPECT_NE(status(""), 403);
 }
 
-// Seconds until the server closes a connection that sent `bytes` and then nothing.
-double SecondsUntilClosed(int port, const std::string& bytes) {
+// Seconds until the server closes a connection that sent `bytes` and then nothing, or then `trickle` a byte at a time,
+// one every 300 ms.
+double SecondsUntilClosed(int port, const std::string& bytes, std::string_view trickle = "") {
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (socket < 0) return -1;
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return -1;
   const auto start = std::chrono::steady_clock::now();
-  if (!bytes.empty()) send(socket, bytes.data(), bytes.size(), 0);
+  if (!bytes.empty()) send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
   char answer[512];
+  for (const char byte : trickle) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (send(socket, &byte, 1, MSG_NOSIGNAL) < 0 || recv(socket, answer, sizeof answer, MSG_DONTWAIT) >= 0) break;
+  }
   while (recv(socket, answer, sizeof answer, 0) > 0) {
   }
   close(socket);
@@ -212,6 +214,10 @@ TEST(TransportLimits, AnIdleOrHalfSentConnectionIsClosed) {
     EXPECT_GT(seconds, 0.5) << bytes;
     EXPECT_LT(seconds, 5) << bytes;
   }
+  // A byte now and then does not keep a request open past the limit, nor the wait for the next one.
+  const std::string head = "POST /api/time/get HTTP/1.1\r\nHost: x\r\n";
+  EXPECT_LT(SecondsUntilClosed(port, head + "Content-Length: 100\r\n\r\n", std::string(30, 'a')), 5);
+  EXPECT_LT(SecondsUntilClosed(port, head, std::string(30, 'a')), 5);
 }
 
 TEST(TransportLimits, TransferCodesAreStoredAsSaltedHashes) {

@@ -51,6 +51,7 @@ bool Bitmap::IsOpaque() const {
 
 std::optional<Bitmap> DecodeBitmapInGeneral(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
+  if (const auto header = ReadPictureHeader(bytes); header && IsTooLarge(*header)) return std::nullopt;
   // The library starts its decoders on first use without a lock, and pictures are decoded on several threads.
   static std::mutex general;
   const std::lock_guard lock(general);
@@ -73,6 +74,7 @@ std::optional<Bitmap> DecodeBitmapInGeneral(std::string_view bytes) {
 std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
   Bitmap bitmap;
   Decoded decoded = Decoded::kNotMine;
+  if (const auto header = ReadPictureHeader(bytes); header && IsTooLarge(*header)) return std::nullopt;
   switch (KindOf(bytes)) {
     case Kind::kPng: decoded = DecodeSimplePng(bytes, bitmap); break;
     case Kind::kJpeg: decoded = DecodeJpeg(bytes, bitmap); break;

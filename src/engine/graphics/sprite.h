@@ -17,8 +17,8 @@ struct Sprite {
 using SpritePtr = std::shared_ptr<Sprite>;
 
 SpritePtr MakeSprite(std::string name, Bitmap bitmap, float pixelsPerUnit = 1);
-// Null, with one log line, when the bytes are no picture. Its size is there at once and its pixels are decoded on a
-// worker (`Texture::Ready`).
+// Null, with one log line, when the bytes are no picture or one too large (`IsTooLarge`). Its size is there at once and
+// its pixels are decoded on a worker (`Texture::Ready`).
 SpritePtr DecodeSprite(std::string name, std::string bytes, float pixelsPerUnit = 1);
 // The same for a picture whose header is known and whose bytes the worker gets from `read`.
 SpritePtr DecodeSprite(std::string name, const PictureHeader& header, Texture::Reader read, Texture::FileLife life,

@@ -24,7 +24,7 @@ struct Bitmap {
   bool IsOpaque() const;
 };
 
-// PNG or JPEG; absent when the bytes are neither.
+// PNG or JPEG; absent when the bytes are neither, or the picture is too large.
 std::optional<Bitmap> DecodeBitmap(std::string_view bytes);
 
 // What a picture's first bytes tell, before its body is decoded.
@@ -36,6 +36,13 @@ struct PictureHeader {
 
 // Absent when the bytes are no PNG or JPEG, or their header is damaged. The body may still turn out broken.
 std::optional<PictureHeader> ReadPictureHeader(std::string_view bytes);
+
+// The most pixels that a picture may have. A larger one is refused before it is decoded: a file of a few hundred
+// kilobytes may hold 12 000 × 12 000 pixels, which take more than half a gigabyte.
+constexpr int64_t kMostPicturePixels = 20'000'000;
+inline bool IsTooLarge(const PictureHeader& header) {
+  return int64_t{header.width} * header.height > kMostPicturePixels;
+}
 std::string EncodePng(const Bitmap& bitmap);
 
 enum class Filter { kSmooth, kPoint };

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/graphics/texture.h"
 #include "engine/storage/record.h"
 #include "tools/forms/request_line.h"
 
@@ -34,6 +35,12 @@ constexpr Caption kClosed{"接続を受け付けていません（サーバー�
                           "nothing there accepts connections (is the server running?)",
                           "dort nimmt nichts Verbindungen an (läuft der Server?)",
                           "rien n’y accepte de connexion (le serveur tourne-t-il ?)"};
+
+constexpr Caption kTooManyPixels{
+    "「{}」は {} × {} ピクセルあり、画像の上限の{}万ピクセルを超えるため読み込みません。",
+    "“{}” is {} × {} pixels, more than the {} million that a picture may have, so it was not read.",
+    "„{}“ hat {} × {} Pixel, mehr als die {} Millionen, die ein Bild haben darf; es wurde nicht gelesen.",
+    "« {} » fait {} × {} pixels, plus que les {} millions permis pour une image : elle n’a pas été lue."};
 
 Failure lastFailure;
 
@@ -148,7 +155,15 @@ HttpRequest UploadRequest(const RecordKind& kind, const std::string& id, std::st
 }
 
 Routine<std::string> FetchImage(std::string name) {
-  co_return (co_await Ask(Post("GetImageData", {{"filename", name}}))).value_or("");
+  std::string bytes = (co_await Ask(Post("GetImageData", {{"filename", name}}))).value_or("");
+  // Its header tells, before anything is decoded.
+  if (const auto header = ReadPictureHeader(bytes); header && IsTooLarge(*header)) {
+    request_line::Failed(
+        fmt::format(fmt::runtime(kTooManyPixels.Now()), name, header->width, header->height,
+                    kMostPicturePixels / (Config::languageType == Config::kJapanese ? 10'000 : 1'000'000)));
+    co_return "";
+  }
+  co_return bytes;
 }
 
 void TellNoImage(const std::string& name, bool serverHasNone) {

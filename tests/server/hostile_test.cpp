@@ -1,0 +1,323 @@
+// What a page in a browser, a careless client or someone who tries take-over codes can do to the server over HTTP.
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "client.h"
+#include "server/accounts/database.h"
+#include "server/accounts/wrong_codes.h"
+
+namespace orchard::server {
+namespace {
+
+using testing::HasSubstr;
+
+std::string Nested(int depth, const std::string& inside) {
+  return std::string(static_cast<std::size_t>(depth), '[') + inside + std::string(static_cast<std::size_t>(depth), ']');
+}
+
+class Hostile : public ServerTest {
+ protected:
+  // A post as a page in a browser may send it without asking first.
+  Reply FromPage(const std::string& path, const std::string& origin, const std::string& body,
+                 const std::string& type = "text/plain") {
+    httplib::Client browser(server.Origin());
+    httplib::Headers headers{{"X-USER-TOKEN", account.token}};
+    if (!origin.empty()) headers.emplace("Origin", origin);
+    const httplib::Result result = browser.Post(path, headers, body, type);
+    return result ? Reply{result->status, result->body, ""} : Reply{};
+  }
+};
+
+TEST_F(Hostile, ANestedBodyIsRefusedAndTheServerGoesOn) {
+  account.SetHearts(5);
+  const std::string deep = Nested(100'000, "1");
+  const std::string multipart = "multipart/form-data; boundary=b";
+  const auto record = [](const std::string& json) {
+    return "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"EventRegistration_9.json\"\r\n"
+           "Content-Type: EventRegistration/json\r\n\r\n" +
+           json + "\r\n--b--\r\n";
+  };
+  const std::string check = R"(,"answerB":[],"answerC":[],"answerD":[],"resumeCount":0})";
+  const std::string upload = "/authoring/UpLoadEventRegistration.php";
+  // A call to the game is 64 KB at most, which holds 30 000 levels.
+  const struct {
+    const char* path;
+    std::string body;
+    int status;
+    const char* errors;
+    std::string type = "text/plain";
+  } cases[] = {
+      {"/prototype/Gacha", R"({"gacha_id":1,"times":)" + deep + "}", 400, "body nested too deeply"},
+      {"/api/user/check/finish", R"({"lang":"en","answerA":)" + deep + check, 413, "oversized body"},
+      {"/api/user/check/finish", R"({"lang":"en","answerA":)" + Nested(30'000, "1") + check, 400,
+       "body nested too deeply"},
+      {"/api/user/status", Nested(30'000, "1"), 400, "body nested too deeply"},
+      {upload.c_str(), record(R"({"id":"9","x":)" + deep + "}"), 400, "record nested too deeply", multipart},
+      {upload.c_str(), deep, 400, "file is missing"},
+      {"/authoring/GetEventRegistrationData.php", deep, 400, "filename needs a plain name"},
+  };
+  for (const auto& [path, body, status, errors, type] : cases) {
+    EXPECT_EQ(FromPage(path, "http://evil.example", body, type).status, 403) << path;
+    const Reply reply = FromPage(path, "", body, type);
+    EXPECT_EQ(reply.status, status) << path;
+    EXPECT_THAT(reply.body, HasSubstr(errors)) << path;
+  }
+  EXPECT_EQ(FromPage("/authoring/GetEventRegistrationList.php", "", "").body, "[]");
+
+  // As deep as a body may be, inside a text or not, is read as before.
+  EXPECT_EQ(FromPage("/prototype/Gacha", "", R"({"times":2,"x":)" + Nested(199, "") + "}").status, 200);
+  EXPECT_EQ(FromPage("/prototype/Gacha", "", R"({"times":1,"x":")" + std::string(1000, '[') + "\"}").status, 200);
+  EXPECT_EQ(FromPage(upload, "", record(R"({"id":"9","x":)" + Nested(199, "") + "}"), multipart).status, 200);
+  EXPECT_EQ(Post("user/check/get")["history"].size(), 0);
+  EXPECT_EQ(Post("user/status")["point"], 5);
+}
+
+TEST_F(Hostile, APageFromElsewhereChangesNothing) {
+  account.SetGems(3);
+  const int newest = server.NewestAccount().id;
+  const std::string form = "application/x-www-form-urlencoded";
+  for (const char* origin : {"http://evil.example", "null", "http://127.0.0.1.evil.example"}) {
+    EXPECT_EQ(FromPage("/api/user/register", origin, "deviceID=abc&platform=android", form).status, 403) << origin;
+    EXPECT_EQ(FromPage("/api/user/stamina/add", origin, "usePoint=1", form).status, 403) << origin;
+    EXPECT_EQ(FromPage("/prototype/Gacha", origin, R"({"gacha_id":1,"times":1})").status, 403) << origin;
+  }
+  EXPECT_EQ(server.NewestAccount().id, newest);
+  EXPECT_EQ(account.State().gems, 3);
+
+  // The game and the tools name no origin; a page of the server's own may.
+  EXPECT_EQ(FromPage("/api/user/stamina/add", "", "usePoint=1", form).status, 200);
+  EXPECT_EQ(FromPage("/api/user/stamina/add", server.Origin(), "usePoint=1", form).status, 200);
+  EXPECT_EQ(FromPage("/prototype/Gacha", server.Origin(), R"({"gacha_id":1,"times":1})").status, 200);
+  EXPECT_EQ(account.State().gems, 1);
+}
+
+TEST_F(Hostile, NamesHoldNoControlCharacters) {
+  for (const char* name : {"Ro%00bin", "Ro%0Abin", "Ro%1Bbin", "Ro%7Fbin", "Ro%C2%85bin", "Robin%09"}) {
+    EXPECT_EQ(StatusOf("user/name/save", std::string("firstName=") + name + "&lastName=Ash"), 400) << name;
+    EXPECT_EQ(StatusOf("user/name/save", std::string("firstName=Robin&lastName=") + name), 400) << name;
+  }
+  EXPECT_EQ(Client(server.Origin()).Try("user/register", "deviceID=abc&platform=andr%00oid").status, 400);
+  EXPECT_EQ(std::tuple(account.State().firstName, account.State().lastName), std::tuple("Robin", "Ash"));
+  EXPECT_EQ(Post("user/name/save", "firstName=R%C3%B6bin%20Lee&lastName=Ash")["firstName"], "Röbin Lee");
+
+  // A memo is the player's own text, on as many lines as they like.
+  const int check = Post("user/check/finish", R"({"lang":"en","answerA":[3,2],"answerB":[],"answerC":[],)"
+                                              R"("answerD":[],"resumeCount":0})")["id"];
+  EXPECT_EQ(StatusOf("user/check/memo/add", "id=" + std::to_string(check) + "&memo=calm%0D%0Aat%09last"), 200);
+  EXPECT_EQ(StatusOf("user/check/memo/add", "id=" + std::to_string(check) + "&memo=calm%00"), 400);
+  EXPECT_EQ(Post("user/check/get")["history"][0]["memo"], "calm\r\nat\tlast");
+}
+
+// The raw answer to `bytes`, or what came before the server fell silent for five seconds.
+std::string Exchange(const LocalServer& server, const std::string& bytes) {
+  const int port = std::stoi(server.Origin().substr(server.Origin().rfind(':') + 1));
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (socket < 0) return "";
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const timeval wait{.tv_sec = 5};
+  setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  std::string answer;
+  if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+    send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    char buffer[512];
+    for (ssize_t got = 0; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, got);
+  }
+  close(socket);
+  return answer;
+}
+
+TEST_F(Hostile, ALengthThatNoBodyMayHaveIsAnsweredAtOnce) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Content-Length: -5", "HTTP/1.1 400"},
+      {"Content-Length: abc", "HTTP/1.1 400"},
+      {"Content-Length: 12 34", "HTTP/1.1 400"},
+      {"Content-Length: +7", "HTTP/1.1 400"},
+      {"Content-Length: 0x7", "HTTP/1.1 400"},
+      {"Content-Length: 7, 7", "HTTP/1.1 400"},
+      {"Content-Length: 7\r\nContent-Length: 9", "HTTP/1.1 400"},
+      {"Content-Length: 16777217", "HTTP/1.1 413"},
+      {"Content-Length: 99999999999", "HTTP/1.1 413"},
+      {"Content-Length: 99999999999999999999999", "HTTP/1.1 413"},
+      {"Content-Length:   7", "HTTP/1.1 200"},
+  };
+  for (const auto& [length, status] : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string answer =
+        Exchange(server, std::string("POST /api/time/get HTTP/1.1\r\nHost: x\r\n") + length +
+                             "\r\nContent-Type: application/x-www-form-urlencoded\r\nConnection: close\r\n\r\nlang=en");
+    EXPECT_TRUE(answer.starts_with(status)) << length << ": " << answer;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << length;
+  }
+  EXPECT_EQ(StatusOf("time/get"), 200);
+}
+
+TEST_F(Hostile, AChunkedBodyPastTheLimitIsRefused) {
+  const std::string chunk(1 << 20, 'a');
+  std::string body;
+  for (int i = 0; i < 17; ++i) body += "100000\r\n" + chunk + "\r\n";
+  const auto start = std::chrono::steady_clock::now();
+  const std::string answer =
+      Exchange(server, "POST /authoring/UpLoadFile.php HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                           body + "0\r\n\r\n");
+  EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 413"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(FromPage("/authoring/GetResourcesFileName.php", "", "").status, 200);
+  EXPECT_EQ(StatusOf("time/get"), 200);
+}
+
+// Wrong codes of one device, and the right code from another.
+class TakeOver : public ServerTest {
+ protected:
+  TakeOver() { account.SetPassword("apple123").SetTransferCode("K7Q2M9X4PA"); }
+
+  Reply Try(Client& device, const std::string& code, const std::string& password) {
+    return device.Try("transfer/do", "transferCode=" + code + "&password=" + password + "&platform=android");
+  }
+
+  Client NewDevice() { return Client(server.Origin(), server.CreateAccount().token); }
+  // As the game's title screen sends it before the device holds an account.
+  Client DeviceWithoutToken() { return Client(server.Origin()); }
+};
+
+TEST_F(TakeOver, WrongCodesAreLimitedForEachDeviceAndEachCodeTried) {
+  AccountEditor second = server.CreateAccount().SetPassword("plum4567").SetTransferCode("R3T8W2N6HB");
+  AccountEditor third = server.CreateAccount().SetPassword("fig45678").SetTransferCode("H6J9L2P5SD");
+  Client withToken = NewDevice();
+  Client withoutToken = DeviceWithoutToken();
+  for (int i = 0; i < WrongCodes::kMost; ++i) {
+    for (const Reply& wrong : {Try(withToken, "Z2Z2Z2Z2Z" + std::to_string(i), "apple123"),
+                               Try(withoutToken, "K7Q2M9X4PA", "apple12" + std::to_string(i + 4))}) {
+      EXPECT_EQ(wrong.status, 403);
+      EXPECT_FALSE(wrong.Parsed().contains("hour")) << wrong.body;
+    }
+  }
+  // The game tells a refusal with hours as a wait, and keeps the account where it is: the device that guessed waits
+  // whatever it tries, and so does the code guessed at, from whichever device.
+  Client owner = NewDevice();
+  for (const Reply& limited : {Try(withToken, "R3T8W2N6HB", "plum4567"), Try(withoutToken, "K7Q2M9X4PA", "apple123"),
+                               Try(owner, "K7Q2M9X4PA", "apple123")}) {
+    EXPECT_EQ(limited.status, 403);
+    EXPECT_EQ(limited.Parsed().value("hour", 0), 1) << limited.body;
+  }
+  EXPECT_EQ(StatusOf("user/status"), 200);
+
+  // Nobody else waits: a new device, with a token or not, moves its own account at once.
+  Client freshWithout = DeviceWithoutToken();
+  Client freshWith = NewDevice();
+  for (const auto& [device, code, password] :
+       {std::tuple(&freshWithout, "R3T8W2N6HB", "plum4567"), std::tuple(&freshWith, "H6J9L2P5SD", "fig45678")}) {
+    const Reply moved = Try(*device, code, password);
+    ASSERT_EQ(moved.status, 200) << code << ": " << moved.body;
+    EXPECT_EQ(Client(server.Origin(), moved.Parsed()["userToken"]).Try("user/status").status, 200);
+  }
+
+  server.AdvanceClock(kHour);
+  EXPECT_FALSE(Try(withToken, "Z2Z2Z2Z2Z9", "apple123").Parsed().contains("hour"));
+  EXPECT_EQ(Try(withoutToken, "K7Q2M9X4PA", "apple123").status, 200);
+}
+
+// The game sends a take-over again, with its key, when it was killed before the answer came.
+TEST_F(TakeOver, AResentTakeOverGetsItsAnswerWhateverCameBetween) {
+  Client device = DeviceWithoutToken();
+  device.headers = {{"X-REQUEST-KEY", "take-over 1"}};
+  const Reply first = Try(device, "K7Q2M9X4PA", "apple123");
+  ASSERT_EQ(first.status, 200) << first.body;
+  Client stranger = DeviceWithoutToken();
+  for (int i = 0; i < WrongCodes::kMost; ++i) Try(stranger, "K7Q2M9X4PA", "pear" + std::to_string(1000 + i));
+  EXPECT_EQ(Try(stranger, "K7Q2M9X4PA", "apple123").Parsed().value("hour", 0), 1);
+
+  const Reply again = Try(device, "K7Q2M9X4PA", "apple123");
+  EXPECT_EQ(again.status, 200);
+  EXPECT_EQ(again.body, first.body);
+  EXPECT_EQ(Client(server.Origin(), first.Parsed()["userToken"]).Try("user/status").status, 200);
+}
+
+TEST_F(TakeOver, APasswordIsOnlyHashedForAKnownPlayer) {
+  using Clock = std::chrono::steady_clock;
+  const auto timeOf = [&](const std::string& token) {
+    Client device(server.Origin(), token);
+    const auto start = Clock::now();
+    for (int i = 0; i < 5; ++i) {
+      const int status = device.Try("transfer/password/save", "password=apple123").status;
+      EXPECT_EQ(status, token == account.token ? 200 : 401) << token;
+    }
+    return Clock::now() - start;
+  };
+  const Clock::duration known = timeOf(account.token);
+  const Clock::duration unknown = timeOf("not a token");
+  EXPECT_LT(unknown, known / 4) << std::chrono::duration<double, std::milli>(unknown).count() << " ms beside "
+                                << std::chrono::duration<double, std::milli>(known).count() << " ms";
+}
+
+TEST_F(TakeOver, WrongCodesLeaveOtherPlayersFast) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<Clock::duration> wrongCodes;
+  std::mutex mutex;
+  std::atomic<int> guessing = 4;
+  std::vector<std::thread> guessers;
+  guessers.reserve(4);
+  for (int i = 0; i < 4; ++i) {
+    // Each tries codes of its own, so that none is held up and every try is hashed.
+    guessers.emplace_back([&, i] {
+      Client device = i % 2 ? NewDevice() : DeviceWithoutToken();
+      for (int n = 0; n < WrongCodes::kMost; ++n) {
+        const auto start = Clock::now();
+        Try(device, "K7Q2M9X4P" + std::to_string(i * 10 + n), "apple123");
+        const std::scoped_lock lock(mutex);
+        wrongCodes.push_back(Clock::now() - start);
+      }
+      --guessing;
+    });
+  }
+  std::vector<Clock::duration> status;
+  while (guessing > 0) {
+    const auto start = Clock::now();
+    const Reply reply = client.Try("user/status");
+    status.push_back(Clock::now() - start);
+    if (reply.status != 200) ADD_FAILURE() << reply.status << " " << reply.body;
+  }
+  for (std::thread& guesser : guessers) guesser.join();
+  const auto median = [](std::vector<Clock::duration> times) {
+    std::ranges::nth_element(times, times.begin() + times.size() / 2);
+    return times[times.size() / 2];
+  };
+  ASSERT_FALSE(status.empty());
+  EXPECT_LT(median(status), median(wrongCodes) / 4)
+      << std::chrono::duration<double, std::milli>(median(status)).count() << " ms beside "
+      << std::chrono::duration<double, std::milli>(median(wrongCodes)).count() << " ms a wrong code";
+}
+
+TEST(KeptAnswers, AreGivenAgainForThirtyDaysAndFoundByTheirTime) {
+  const ScratchFolder data;
+  LocalServer server({.contentFolder = ORCHARD_SERVER_FIXTURE, .dataFolder = data.path});
+  AccountEditor account = server.CreateAccount().SetGems(9);
+  httplib::Client device(server.Origin());
+  const auto refill = [&](const std::string& key) {
+    const auto reply = device.Post("/api/user/stamina/add", {{"X-USER-TOKEN", account.token}, {"X-REQUEST-KEY", key}},
+                                   "usePoint=1", "application/x-www-form-urlencoded");
+    return reply ? reply->body : "";
+  };
+  const std::string first = refill("k1");
+  server.AdvanceClock(29 * kDay);
+  EXPECT_EQ(refill("k1"), first);
+  EXPECT_EQ(account.State().gems, 8);
+  server.AdvanceClock(kDay);
+  refill("k1");
+  EXPECT_EQ(account.State().gems, 7);
+
+  Database database(data.path + "/accounts.sqlite");
+  EXPECT_EQ(database.Run("SELECT count(*) FROM answers")[0], "1");
+  EXPECT_EQ(database.Run("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'answers' AND "
+                         "sql LIKE '%(at)%'")[0],
+            "1");
+}
+
+}  // namespace
+}  // namespace orchard::server
