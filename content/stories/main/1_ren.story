@@ -87,7 +87,7 @@ Ren shy cutin_apple
   Für deine Mühe. Der letzte vom Herbst. Den süßesten heb ich immer auf.
   Pour ta peine. La dernière de l'automne. Je garde toujours la plus sucrée.
 -
-  帰りぎわ、彼は封筒をひと束買っていった。礼状は一通だけのはずなのに。
+  帰りぎわ、彼は封筒を一束買っていった。礼状は一通だけのはずなのに。
   On his way out he buys a whole bundle of envelopes. For one thank-you note.
   Im Gehen kauft er ein ganzes Bündel Umschläge. Für einen einzigen Dankesbrief.
   En partant, il achète tout un paquet d'enveloppes. Pour un seul mot de remerciement.

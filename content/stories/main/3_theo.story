@@ -24,7 +24,7 @@ Theo smile note
   {name}, du kommst wie gerufen! Mund auf. Das ist Versuch einundvierzig.
   {name}, tu tombes bien ! Ouvre la bouche. C'est l'essai numéro quarante et un.
 - cutin_apple
-  りんごのタルト。ひと口で、これまでの人生のタルトが全部かすんだ。
+  りんごのタルト。一口で、これまでの人生のタルトが全部かすんだ。
   Apple tart. One bite, and every other tart I have known becomes a rumour.
   Apfeltarte. Ein Bissen, und alle anderen Tartes meines Lebens sind nur noch ein Gerücht.
   Une tarte aux pommes. Une bouchée, et toutes celles que j'ai connues ne sont plus qu'une rumeur.
@@ -208,7 +208,7 @@ me
   Und, wie war dein Tag?
   Alors, ta journée ?
 -
-  彼は話した。寝坊のこと、卵のこと、椅子を三回並べ直したこと。話しながら、ひと口食べた。
+  彼は話した。寝坊のこと、卵のこと、椅子を三回並べ直したこと。話しながら、一口食べた。
   He tells me: the late start, the eggs, moving the chairs three times. Somewhere in the middle, he takes a bite.
   Er erzählt: vom Verschlafen, von den Eiern, vom dreimaligen Stühlerücken. Mittendrin nimmt er einen Bissen.
   Il raconte : le réveil raté, les œufs, les chaises déplacées trois fois. Au milieu, il prend une bouchée.

@@ -138,7 +138,7 @@ me
   Nennt man das bei Geigern nicht Vibrato?
   Les violonistes n'appellent pas ça un vibrato ?
 Idris shy heart
-  ……十六年の悩みを、ひと言で奏法にしてしまいましたね。
+  ……十六年の悩みを、一言で奏法にしてしまいましたね。
   ...Sixteen years of dread, and you have turned it into a technique.
   ...Sechzehn Jahre Angst, und du machst eine Spieltechnik daraus.
   …Seize ans d'angoisse, et tu en fais une technique.

@@ -53,7 +53,7 @@ Kaspar
   Folge der ersten Seite mit den Augen und atme ein, bis vier. Entlang der zweiten halte sanft inne.
   Suis le premier côté des yeux en inspirant, jusqu'à quatre. Le long du deuxième, retiens doucement.
 Kaspar smile
-  三つ目で、ゆっくり吐く。四つ目は、ひと休み。苦しければ、小さい四角でいいよ。
+  三つ目で、ゆっくり吐く。四つ目は、一休み。苦しければ、小さい四角でいいよ。
   Breathe out along the third, and rest along the fourth. If that feels too long, pick a smaller square.
   Entlang der dritten atme aus, auf der vierten ruh dich aus. Ist das zu lang, nimm ein kleineres Quadrat.
   Expire sur le troisième, repose-toi sur le quatrième. Si c'est trop long, prends un carré plus petit.
@@ -110,7 +110,7 @@ Julian smile
 [select]
 *film|
 Julian
-  では、映像から。館をひと回りしてきます。
+  では、映像から。館を一回りしてきます。
   The film, then. It goes once round the house.
   Also der Film. Er führt einmal ums Haus.
   Le film, donc. Il fait le tour de la maison.

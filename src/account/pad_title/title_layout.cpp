@@ -33,7 +33,7 @@ constexpr Entry kEntries[] = {
     {"Logo", "play_circle", {"オープニング", "Opening", "Vorspann", "Générique"}},
     {"KanaName", "edit", {"名前入力", "Name in kana", "Name in Kana", "Nom en kana"}},
     {"Config_Main", "tune", {"設定", "Settings", "Einstellungen", "Réglages"}},
-    {"Top", "logout", {"スタート画面", "Start screen", "Startbildschirm", "Écran de départ"}},
+    {"Top", "logout", {"スタート画面", "Title screen", "Titelbildschirm", "Écran titre"}},
 };
 
 constexpr Vec2 kEntrySize{368, 80};
