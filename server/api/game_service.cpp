@@ -55,7 +55,7 @@ Response GameService::AnswerCall(const Request& request, const std::string& orig
   });
   return response;
 } catch (const Refusal& refusal) {
-  return ErrorResponse(static_cast<int>(refusal.status), refusal.what(), refusal.hour);
+  return ErrorResponse(static_cast<int>(refusal.status), refusal.what(), refusal.hour, refusal.wrongTries);
 }
 
 Secrets GameService::HashSecrets(const Endpoint& endpoint, const Request& request) {
@@ -94,7 +94,7 @@ void GameService::CheckTakeOver(const Request& request, Secrets& secrets) {
   });
   for (const std::string& count : counts) {
     if (const std::optional<int> hours = wrongCodes_.HoursToWait(count, now)) {
-      throw Refusal(Status::Forbidden, "too many wrong codes", hours);
+      throw Refusal(Status::Forbidden, "too many wrong codes", hours, true);
     }
   }
   if (!PasswordMatches(*password, stored)) {

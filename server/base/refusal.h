@@ -11,11 +11,12 @@ enum class Status { BadRequest = 400, Unauthorized = 401, Forbidden = 403, NotFo
 
 class Refusal : public std::runtime_error {
  public:
-  Refusal(Status status, const std::string& reason, std::optional<int> hour = std::nullopt)
-      : std::runtime_error(reason), status(status), hour(hour) {}
+  Refusal(Status status, const std::string& reason, std::optional<int> hour = std::nullopt, bool wrongTries = false)
+      : std::runtime_error(reason), status(status), hour(hour), wrongTries(wrongTries) {}
 
   Status status;
   std::optional<int> hour;  // hours until a take-over is allowed again
+  bool wrongTries;          // the wait is for too many wrong codes or passwords, not for a take-over just made
 };
 
 }  // namespace orchard::server

@@ -70,9 +70,10 @@ std::optional<std::string> Request::Field(std::string_view name) const {
   return found == fields.end() ? std::nullopt : std::optional(found->second);
 }
 
-Response ErrorResponse(int status, const std::string& errors, std::optional<int> hour) {
+Response ErrorResponse(int status, const std::string& errors, std::optional<int> hour, bool wrongTries) {
   nlohmann::json body = {{"errors", errors}};
   if (hour) body["hour"] = *hour;
+  if (wrongTries) body["wrongTries"] = true;
   return {.status = status, .body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
 }
 

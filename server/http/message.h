@@ -51,7 +51,8 @@ struct Response {
 
 using Route = std::function<Response(const Request&)>;
 
-Response ErrorResponse(int status, const std::string& errors, std::optional<int> hour = std::nullopt);
+Response ErrorResponse(int status, const std::string& errors, std::optional<int> hour = std::nullopt,
+                       bool wrongTries = false);
 
 // From the "X-Forwarded-Proto", "X-Forwarded-Host" and "Host" headers; empty when no usable host is named.
 std::string CalledOrigin(std::string_view forwardedScheme, std::string_view forwardedHost, std::string_view host);

@@ -240,6 +240,24 @@ TEST_F(Account, ATakeOverSucceedsOnlyWhenTheAccountCameAndLogsNoSecret) {
   }
 }
 
+// After too many wrong tries the server holds the code back for a while; the player is told that, in the words of
+// wrong tries, not those of an account moved a moment ago.
+TEST_F(Account, ACodeHeldBackAfterWrongTriesIsToldAsSuch) {
+  auto other = server.CreateAccount();
+  other.FinishOpening().SetPassword(kPassword);
+  PrepareReturningPlayer(server);
+  game.Launch();
+  game.UntilScreen("Top");
+  game.Tap("Links/Transfer");
+  for (int i = 0; i < 5; ++i) {
+    TakeOver(other.transferCode, "wrong-guess" + std::to_string(i));
+    Acknowledge(TextOf(Etc().iDAndPASSAreWrong));
+  }
+  TakeOver(other.transferCode, kPassword);
+  Acknowledge("The code or the password was wrong too many times.\nYou can try again in 1 h.");
+  EXPECT_NE(QARVMainSystem::userStatus->userID, other.id);
+}
+
 TEST_F(Account, AClockSetAheadIsCaughtAndRefillsNothing) {
   StartAtHome();
   QARVMainSystem::StoryGaugeSet(1);

@@ -205,6 +205,7 @@ TEST_F(TakeOver, WrongCodesAreLimitedForEachDeviceAndEachCodeTried) {
                                Try(owner, "K7Q2M9X4PA", "apple123")}) {
     EXPECT_EQ(limited.status, 403);
     EXPECT_EQ(limited.Parsed().value("hour", 0), 1) << limited.body;
+    EXPECT_TRUE(limited.Parsed().value("wrongTries", false)) << limited.body;
   }
   EXPECT_EQ(StatusOf("user/status"), 200);
 

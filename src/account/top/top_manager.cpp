@@ -49,6 +49,14 @@ constexpr Caption kAccountWaits{
     "Das geholte Konto wartet aufs Speichern.\nTippe auf OK, um es erneut zu versuchen.",
     "Le compte récupéré attend d’être enregistré.\nTouchez OK pour réessayer."};
 
+// The server holds back a take-over for a while after too many wrong codes or passwords, from this device or for
+// this code; "[num]" is the hours left.
+constexpr Caption kTooManyWrongTries{
+    "コードまたはパスワードの誤りが\n続いたため、あと[num]時間\nお待ちください。",
+    "The code or the password was wrong too many times.\nYou can try again in [num] h.",
+    "Code oder Passwort war zu oft falsch.\nIn [num] Std. geht es wieder.",
+    "Le code ou le mot de passe était erroné trop de fois.\nNouvel essai possible dans [num] h."};
+
 void MarkTakeOverUnfinished(bool unfinished) {
   if (unfinished) {
     prefs::SetInt(keys::kTransferUnfinished, 1);
@@ -116,7 +124,10 @@ Routine<> TopManager::TransferRoutine() {
   const Outcome outcome = co_await Transfer();
   if (outcome == Outcome::kTooSoon) {
     DataTransferCanvas->SetActive(false);
-    co_await dialog.ShowDialogOK(TextOf(Etc().youCanTakeOverAgainAfterHoursSinceTheLastTakeover, *apiError->hour));
+    co_await dialog.ShowDialogOK(
+        apiError->wrongTries.value_or(false)
+            ? SystemTextManager::TextReplace(kTooManyWrongTries.Now(), "[num]", {std::to_string(*apiError->hour)})
+            : TextOf(Etc().youCanTakeOverAgainAfterHoursSinceTheLastTakeover, *apiError->hour));
   } else if (outcome == Outcome::kMoved) {
     co_await dialog.ShowDialogCLOSE("引き継ぎ成功しました。STARTボタンを押してゲームを開始して下さい。");
     DataTransferCanvas->SetActive(false);

@@ -8,8 +8,9 @@ namespace orchard::QARVMainSystem {
 
 struct APIError {
   MaybeText errors;
-  std::optional<int> hour;  // hours until the next take-over is allowed
-  ORCHARD_RECORD(errors, hour)
+  std::optional<int> hour;         // hours until the next take-over is allowed
+  std::optional<bool> wrongTries;  // the wait is for too many wrong codes or passwords
+  ORCHARD_RECORD(errors, hour, wrongTries)
 };
 
 // "user/register"
