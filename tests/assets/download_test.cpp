@@ -92,6 +92,14 @@ class Download : public FlowTest {
     game.UntilVisible("Dialog/Yes");
     EXPECT_THAT(game.TextOf("YesNoSmall/Body/Text"), testing::EndsWith(SizeText(bytes)));
   }
+  // A visit whose question names `bytes`, and that fetches them and goes home.
+  void FetchAskedFor(int64_t bytes) {
+    server.ClearRequests();
+    screens::Load("DownloadAssets");
+    ExpectAskedFor(bytes);
+    game.Tap("Dialog/Yes");
+    game.UntilScreen("MyPage");
+  }
   // A visit that asks for so many asset lists and finds nothing to fetch.
   void ExpectNothingFetched(size_t lists) {
     server.ClearRequests();
@@ -485,11 +493,7 @@ TEST_F(Download, ADamagedBundleIsDeletedAndFetchedAgainByTheNextDownload) {
     damage();
     EXPECT_EQ(prefs::GetString(kKey), timestamp);
 
-    server.ClearRequests();
-    screens::Load("DownloadAssets");
-    ExpectAskedFor(size);
-    game.Tap("Dialog/Yes");
-    game.UntilScreen("MyPage");
+    FetchAskedFor(size);
     EXPECT_THAT(server.Requests("assets/bgm01_android"), testing::SizeIs(1));
     EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(1));
     EXPECT_NE(Bundle::Open(music), nullptr);
@@ -518,11 +522,7 @@ TEST_F(Download, ADamagedFileOfAnotherLanguageIsFetchedAgainInThatLanguage) {
   ExpectNothingFetched(1);
 
   Config::languageType = Config::kGerman;
-  server.ClearRequests();
-  screens::Load("DownloadAssets");
-  ExpectAskedFor(size);
-  game.Tap("Dialog/Yes");
-  game.UntilScreen("MyPage");
+  FetchAskedFor(size);
   EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(1));
   EXPECT_TRUE(files::Exists(CacheFileOf("banner01_de_android")));
   EXPECT_FALSE(files::Exists(CacheFolder() + "/.repairs"));

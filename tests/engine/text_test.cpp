@@ -21,6 +21,20 @@ class Labels : public PictureScene {
     return label;
   }
 
+  // A text laid out at a width, and where its lines should begin.
+  struct Breaks {
+    std::string text;
+    float width;
+    std::vector<int> starts;
+  };
+  void ExpectBreaks(std::initializer_list<Breaks> cases) {
+    for (const auto& [text, width, starts] : cases) {
+      const Text& label = AddLabel(text, width);
+      EXPECT_EQ(label.LineStarts(), starts) << text;
+      EXPECT_FALSE(label.Overflows()) << text;
+    }
+  }
+
   static int PixelsOf(Color color) {
     const Bitmap picture = display::Capture();
     int count = 0;
@@ -32,9 +46,10 @@ class Labels : public PictureScene {
 };
 
 TEST_F(Labels, LinesBreakWhereTheLanguageAllows) {
-  const std::pair<const char*, std::vector<int>> cases[] = {
-      {"one two three", {0, 8}}, {"a\r\nb\n", {0, 3, 5}}, {"mmmmmmmmmmmm", {0, 5, 10}}, {"", {0}}};
-  for (const auto& [text, starts] : cases) EXPECT_EQ(AddLabel(text, 100).LineStarts(), starts) << text;
+  ExpectBreaks({{"one two three", 100, {0, 8}},
+                {"a\r\nb\n", 100, {0, 3, 5}},
+                {"mmmmmmmmmmmm", 100, {0, 5, 10}},
+                {"", 100, {0}}});
 }
 
 // Japanese breaks between phrases, never inside a compound, a compound verb or a word of kana, nor between an
@@ -44,11 +59,7 @@ TEST_F(Labels, LinesBreakWhereTheLanguageAllows) {
 TEST_F(Labels, JapaneseBreaksBetweenPhrases) {
   std::vector<std::string> said;
   log::SetListener([&](log::Level, std::string_view line) { said.emplace_back(line); });
-  const struct {
-    const char* text;
-    float width;
-    std::vector<int> starts;
-  } cases[] = {
+  ExpectBreaks({
       {"ミニゲームで一緒に出かけると、信頼度が上がるよ。", 300, {0, 15}},
       {"お客様の判断で必要に応じて専門の医療機関を受診ください。", 300, {0, 13}},
       {"当ストレスチェックは診断ではございません。", 300, {0, 10}},
@@ -64,12 +75,7 @@ TEST_F(Labels, JapaneseBreaksBetweenPhrases) {
       {"「かぎ」かっこ", 80, {0, 4}},
       {"これは国際連合安全保障理事会常任理事国の話です。", 200, {0, 10, 20}},
       {"国際連合安全保障理事会常任理事国", 200, {0, 10}},
-  };
-  for (const auto& [text, width, starts] : cases) {
-    const Text& label = AddLabel(text, width);
-    EXPECT_EQ(label.LineStarts(), starts) << text;
-    EXPECT_FALSE(label.Overflows()) << text;
-  }
+  });
   log::SetListener({});
   EXPECT_THAT(said, testing::IsEmpty());
 }
@@ -82,37 +88,29 @@ TEST_F(Labels, WordsThatLinesOfProseKeepWhole) {
   EXPECT_THAT(AddLabel(house, 150).LineStarts(), ElementsAre(0, 8, 18));
   typography::KeepWhole("クイルムーア館");
   typography::KeepWhole("Haus Quillmoor");
-  const struct {
-    std::string text;
-    float width;
-    std::vector<int> starts;
-  } cases[] = {
+  ExpectBreaks({
       {"ようこそ、私たちのクイルムーア館へ", 320, {0, 9}},
       {"レンが袖でみがいた一個。ハート30個分。", 300, {0, 12}},
       {"手紙を書いたら、ダイヤ30個でお返しの手紙", 260, {0, 8}},
       {"ストーリーページから次の話を始めます。", 300, {0, 14}},
       {house, 150, {0, 3, 18}},
-  };
-  for (const auto& [text, width, starts] : cases) {
-    const Text& label = AddLabel(text, width);
-    EXPECT_EQ(label.LineStarts(), starts) << text;
-    EXPECT_FALSE(label.Overflows()) << text;
-  }
+  });
 }
 
 // A paragraph does not end on a line of one word, or of fewer than four Japanese characters, while the line above can
 // spare a word or a phrase and stays the longer.
 TEST_F(Labels, TheLastLineOfAParagraphIsNeverALoneWord) {
   const float width = AddLabel("one two three four", 400).PreferredWidth() + 1;
-  const std::pair<const char*, std::vector<int>> cases[] = {{"one two three four five", {0, 14}},
-                                                            {"one two three four five\nsix", {0, 14, 24}},
-                                                            {"one two three four fivefivefive", {0, 19}},
-                                                            {"one two three four\nfive", {0, 19}}};
-  for (const auto& [text, starts] : cases) EXPECT_EQ(AddLabel(text, width).LineStarts(), starts) << text;
-  EXPECT_THAT(AddLabel("信頼度は残ります。", 160).LineStarts(), ElementsAre(0, 4));
-  EXPECT_THAT(AddLabel("物語を最初から読み直しても、信頼度は残ります。", 300).LineStarts(), ElementsAre(0, 14));
-  // A line that ends inside a phrase wider than the line spares a character.
-  EXPECT_THAT(AddLabel("お客様各位、本日臨時休業致します。", 160).LineStarts(), ElementsAre(0, 8, 13));
+  ExpectBreaks({
+      {"one two three four five", width, {0, 14}},
+      {"one two three four five\nsix", width, {0, 14, 24}},
+      {"one two three four fivefivefive", width, {0, 19}},
+      {"one two three four\nfive", width, {0, 19}},
+      {"信頼度は残ります。", 160, {0, 4}},
+      {"物語を最初から読み直しても、信頼度は残ります。", 300, {0, 14}},
+      // A line that ends inside a phrase wider than the line spares a character.
+      {"お客様各位、本日臨時休業致します。", 160, {0, 8, 13}},
+  });
 }
 
 TEST_F(Labels, PreferredSizeHoldsTheText) {

@@ -122,6 +122,21 @@ class BehindAGateway : public GameTest {
  protected:
   BehindAGateway() { driveServer = gateway.BaseUrl(); }
 
+  // Plays `script` in a game of its own up to the kill that it ends with, while the gateway spoils the answer on `path`
+  // once with a page under `status`; the server has acted on it once.
+  void PlayUntilKilled(const char* path, int status, const std::string& script) {
+    gateway.SpoilWithPage(path, status);
+    const DriveResult run = Drive(home.Path(), script);
+    EXPECT_TRUE(run.WasKilled()) << run.output;
+    EXPECT_EQ(gateway.Spoiled(path), 1);
+  }
+  // The next start on the same device, up to the title's Start.
+  void StartAgain() {
+    game.Launch();
+    game.UntilScreen("Top");
+    game.Tap("Start");
+  }
+
   Gateway gateway{server.Origin()};
   server::AccountEditor account = PrepareReturningPlayer(server);
 };
@@ -134,26 +149,21 @@ TEST_F(BehindAGateway, AStaminaRefillAnsweredByAGatewayAndDeclinedArrivesAtTheNe
   RefilledJustNow(keys::kLastMinigameRefill);
   prefs::SetInt(keys::kMinigameGauge, 0);
   constexpr const char* kRefill = "user/stamina/add";
-  gateway.SpoilWithPage(kRefill, 502);
-  const DriveResult run = Drive(home.Path(),
-                                "home\n"
-                                "tap Footer/MiniGame\n"
-                                "tap Page/Quiz\n"
-                                "tap Refill/OK\n"
-                                "until visible Dialog/No\n"
-                                "tap Dialog/No\n"
-                                "wait 30\n"
-                                "kill\n");
-  ASSERT_TRUE(run.WasKilled()) << run.output;
-  EXPECT_EQ(gateway.Spoiled(kRefill), 1);
+  PlayUntilKilled(kRefill, 502,
+                  "home\n"
+                  "tap Footer/MiniGame\n"
+                  "tap Page/Quiz\n"
+                  "tap Refill/OK\n"
+                  "until visible Dialog/No\n"
+                  "tap Dialog/No\n"
+                  "wait 30\n"
+                  "kill\n");
   EXPECT_EQ(account.State().gems, 19);
   EXPECT_EQ(prefs::GetInt(keys::kMinigameGauge), 0);
 
   settings.apiURL = gateway.BaseUrl();
   gateway.SpoilWithPage(kRefill, 429);
-  game.Launch();
-  game.UntilScreen("Top");
-  game.Tap("Start");
+  StartAgain();
   game.UntilText("Something you did has not been confirmed by the server yet.");
   EXPECT_EQ(QARVMainSystem::MiniGameGaugeGet(), 0);
   game.Tap("Dialog/Yes");
@@ -171,21 +181,16 @@ TEST_F(BehindAGateway, AStaminaRefillAnsweredByAGatewayAndDeclinedArrivesAtTheNe
 TEST_F(BehindAGateway, ADrawWhoseAnswerAKillCutOffIsToldAtTheNextStartDrawnOnce) {
   account.SetGems(10);
   constexpr const char* kDraw = "user/gacha/play";
-  gateway.SpoilWithPage(kDraw, 200);
-  const DriveResult run = Drive(home.Path(),
-                                "home\n"
-                                "tap Footer/Gacha\n"
-                                "tap DrawOne\n"
-                                "until visible Dialog/OK\n"
-                                "kill\n");
-  ASSERT_TRUE(run.WasKilled()) << run.output;
-  EXPECT_EQ(gateway.Spoiled(kDraw), 1);
+  PlayUntilKilled(kDraw, 200,
+                  "home\n"
+                  "tap Footer/Gacha\n"
+                  "tap DrawOne\n"
+                  "until visible Dialog/OK\n"
+                  "kill\n");
   EXPECT_EQ(account.State().gems, 8);
   const size_t presents = account.State().presents.size();
 
-  game.Launch();
-  game.UntilScreen("Top");
-  game.Tap("Start");
+  StartAgain();
   EXPECT_THAT(game.DismissMessage(), testing::HasSubstr("Your last draw went through after all."));
   game.UntilScreen("MyPage");
   ExpectOneKey(server.Requests(kDraw));

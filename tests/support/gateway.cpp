@@ -4,8 +4,6 @@
 
 #include <map>
 #include <mutex>
-#include <stdexcept>
-#include <thread>
 
 #include "support/pass_on.h"
 
@@ -34,47 +32,37 @@ std::string PageOf(int status) {
 }  // namespace
 
 struct Gateway::Server {
-  explicit Server(std::string behind) : origin(std::move(behind)) {
-    const auto pass = [this](const httplib::Request& in, httplib::Response& out) {
-      if (!PassOn(origin, in, out)) {
-        out.status = 504;
-        out.set_content(PageOf(504), "text/html");
-        return;
-      }
-      const std::string path = in.path.starts_with(kApi) ? in.path.substr(std::string(kApi).size()) : in.path;
-      const std::lock_guard lock(mutex);
-      const auto spoiled = spoiling.find(path);
-      if (spoiled == spoiling.end() || spoiled->second.left == 0) return;
-      if (spoiled->second.left > 0) --spoiled->second.left;
-      ++spoiled->second.done;
-      out.status = spoiled->second.status;
-      out.set_content(spoiled->second.body, "text/html");
-    };
-    http.Get(".*", pass);
-    http.Post(".*", pass);
-    http.set_tcp_nodelay(true);
-    port = http.bind_to_any_port("127.0.0.1");
-    if (port <= 0) throw std::runtime_error("the gateway cannot listen");
-    thread = std::thread([this] { http.listen_after_bind(); });
-  }
-  ~Server() {
-    http.stop();
-    thread.join();
+  explicit Server(std::string behind) : origin(std::move(behind)) {}
+
+  void Pass(const httplib::Request& in, httplib::Response& out) {
+    if (!PassOn(origin, in, out)) {
+      out.status = 504;
+      out.set_content(PageOf(504), "text/html");
+      return;
+    }
+    const std::string path = in.path.starts_with(kApi) ? in.path.substr(std::string(kApi).size()) : in.path;
+    const std::lock_guard lock(mutex);
+    const auto spoiled = spoiling.find(path);
+    if (spoiled == spoiling.end() || spoiled->second.left == 0) return;
+    if (spoiled->second.left > 0) --spoiled->second.left;
+    ++spoiled->second.done;
+    out.status = spoiled->second.status;
+    out.set_content(spoiled->second.body, "text/html");
   }
 
-  httplib::Server http;
   std::string origin;
-  int port = 0;
-  std::thread thread;
   mutable std::mutex mutex;
   std::map<std::string, Spoiling> spoiling;
+  httplib::Server http;
+  // Last, so that it starts once the rest is there and stops before the rest goes.
+  Serving serving{http, [this](const httplib::Request& in, httplib::Response& out) { Pass(in, out); }, "the gateway"};
 };
 
 Gateway::Gateway(std::string origin) : server_(std::make_unique<Server>(std::move(origin))) {}
 
 Gateway::~Gateway() = default;
 
-std::string Gateway::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(server_->port) + kApi; }
+std::string Gateway::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(server_->serving.Port()) + kApi; }
 
 void Gateway::SpoilWithPage(std::string path, int status, int times) {
   const std::lock_guard lock(server_->mutex);

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <stdexcept>
+
 namespace orchard {
 namespace {
 
@@ -21,6 +23,20 @@ bool PassOn(const std::string& origin, const httplib::Request& in, httplib::Resp
   out.status = answer->status;
   out.set_content(answer->body, answer->get_header_value("Content-Type"));
   return true;
+}
+
+Serving::Serving(httplib::Server& http, const Handler& handle, const std::string& what) : http_(http) {
+  http.Get(".*", handle);
+  http.Post(".*", handle);
+  http.set_tcp_nodelay(true);
+  port_ = http.bind_to_any_port("127.0.0.1");
+  if (port_ <= 0) throw std::runtime_error(what + " cannot listen");
+  thread_ = std::thread([this] { http_.listen_after_bind(); });
+}
+
+Serving::~Serving() {
+  http_.stop();
+  thread_.join();
 }
 
 }  // namespace orchard

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <stdexcept>
-#include <thread>
 
 #include "support/pass_on.h"
 
@@ -32,25 +31,16 @@ void MakeCertificates(const ScratchFolder& folder) {
 
 struct TlsFront::Server {
   Server(const ScratchFolder& folder, std::string behind)
-      : https((folder / "server.pem").c_str(), (folder / "server.key").c_str()), origin(std::move(behind)) {
-    const auto pass = [this](const httplib::Request& in, httplib::Response& out) {
-      if (!PassOn(origin, in, out)) out.status = 502;
-    };
-    https.Get(".*", pass);
-    https.Post(".*", pass);
-    port = https.bind_to_any_port("127.0.0.1");
-    if (port <= 0) throw std::runtime_error("the front cannot listen");
-    thread = std::thread([this] { https.listen_after_bind(); });
-  }
-  ~Server() {
-    https.stop();
-    thread.join();
-  }
+      : https((folder / "server.pem").c_str(), (folder / "server.key").c_str()), origin(std::move(behind)) {}
 
   httplib::SSLServer https;
   std::string origin;
-  int port = 0;
-  std::thread thread;
+  // Last, so that it starts once the rest is there and stops before the rest goes.
+  Serving serving{https,
+                  [this](const httplib::Request& in, httplib::Response& out) {
+                    if (!PassOn(origin, in, out)) out.status = 502;
+                  },
+                  "the front"};
 };
 
 TlsFront::TlsFront(const std::string& origin) {
@@ -60,6 +50,6 @@ TlsFront::TlsFront(const std::string& origin) {
 
 TlsFront::~TlsFront() = default;
 
-std::string TlsFront::Origin() const { return "https://127.0.0.1:" + std::to_string(server_->port); }
+std::string TlsFront::Origin() const { return "https://127.0.0.1:" + std::to_string(server_->serving.Port()); }
 
 }  // namespace orchard
