@@ -254,7 +254,7 @@ TEST_F(Account, ACodeHeldBackAfterWrongTriesIsToldAsSuch) {
     Acknowledge(TextOf(Etc().iDAndPASSAreWrong));
   }
   TakeOver(other.transferCode, kPassword);
-  Acknowledge("The code or the password was wrong too many times.\nYou can try again in 1 h.");
+  Acknowledge("Too many wrong codes or passwords.\nYou can try again in 1 h.");
   EXPECT_NE(QARVMainSystem::userStatus->userID, other.id);
 }
 

@@ -51,11 +51,10 @@ constexpr Caption kAccountWaits{
 
 // The server holds back a take-over for a while after too many wrong codes or passwords, from this device or for
 // this code; "[num]" is the hours left.
-constexpr Caption kTooManyWrongTries{
-    "コードまたはパスワードの誤りが\n続いたため、あと[num]時間\nお待ちください。",
-    "The code or the password was wrong too many times.\nYou can try again in [num] h.",
-    "Code oder Passwort war zu oft falsch.\nIn [num] Std. geht es wieder.",
-    "Le code ou le mot de passe était erroné trop de fois.\nNouvel essai possible dans [num] h."};
+constexpr Caption kTooManyWrongTries{"コードまたはパスワードの誤りが\n続いたため、あと[num]時間\nお待ちください。",
+                                     "Too many wrong codes or passwords.\nYou can try again in [num] h.",
+                                     "Code oder Passwort war zu oft falsch.\nIn [num] Std. geht es wieder.",
+                                     "Trop de codes ou de mots de passe erronés.\nNouvel essai possible dans [num] h."};
 
 void MarkTakeOverUnfinished(bool unfinished) {
   if (unfinished) {
