@@ -7,6 +7,7 @@
 #include "assets/files/file_search.h"
 #include "assets/files/web_preview_script.h"
 #include "assets/pictures/get_texture2d_or_sprite.h"
+#include "core/play/author_notes.h"
 #include "engine/base/strings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/resources.h"
@@ -24,6 +25,19 @@ struct Sources {
   std::vector<Source> packaged;
 };
 
+// What the tools' resource sync has fetched into the data folder, which a play that a tool started shows before what
+// is packaged: the author's uploads are newer.
+SpritePtr SyncedPicture(const std::string& name) {
+  const std::vector<std::string> spellings =
+      FileExtension(name).empty() ? std::vector{name + ".png", name + ".jpg", name + ".jpeg"} : std::vector{name};
+  for (const std::string& spelling : spellings) {
+    if (const std::string path = FileSearch::FilePath(spelling); files::Exists(path)) {
+      return GetTexture2DorSprite::SpriteFromFile(path);
+    }
+  }
+  return nullptr;
+}
+
 std::vector<Source> ClipSourceChain(const Sources& sources) {
   std::vector<Source> chain;
   if (Preview::SearchesServer()) {
@@ -35,6 +49,7 @@ std::vector<Source> ClipSourceChain(const Sources& sources) {
     chain.emplace_back(
         [&](const std::string& name) { return GetTexture2DorSprite::SpriteFromFile(sources.localPath(name)); });
   }
+  if (Preview::SearchesPackaged() && author_notes::Listening()) chain.emplace_back(SyncedPicture);
   if (Preview::SearchesPackaged()) chain.insert(chain.end(), sources.packaged.begin(), sources.packaged.end());
   return chain;
 }
