@@ -28,14 +28,8 @@ struct Sources {
 // What the tools' resource sync has fetched into the data folder, which a play that a tool started shows before what
 // is packaged: the author's uploads are newer.
 SpritePtr SyncedPicture(const std::string& name) {
-  const std::vector<std::string> spellings =
-      FileExtension(name).empty() ? std::vector{name + ".png", name + ".jpg", name + ".jpeg"} : std::vector{name};
-  for (const std::string& spelling : spellings) {
-    if (const std::string path = FileSearch::FilePath(spelling); files::Exists(path)) {
-      return GetTexture2DorSprite::SpriteFromFile(path);
-    }
-  }
-  return nullptr;
+  const auto path = FileSearch::FindSynced(name, {".png", ".jpg", ".jpeg"});
+  return path ? GetTexture2DorSprite::SpriteFromFile(*path) : nullptr;
 }
 
 std::vector<Source> ClipSourceChain(const Sources& sources) {

@@ -1,6 +1,7 @@
 #include "assets/audio/audio_manager.h"
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/files/web_preview_script.h"
+#include "core/play/play_history.h"
 #include "core/play/play_request.h"
 #include "core/play/read_flags.h"
 #include "drive/reader.h"
@@ -156,7 +157,10 @@ TEST_F(StoryEditor, APreviewCarriesOutTheLabelsJumpsAndTagsTypedBetweenTexts) {
   Preview("PreView");
   Fill("inputfield_honbun01", "Hello.\n[Ren 私服 正面 中 笑]\n*x|\n[next target=*y]\nNever shown.\n*y|\nBye.");
   game.Tap("PreView");
-  EXPECT_THAT(ReadUntil(game, "Bye."), ElementsAre("Hello.", "Bye."));
+  ReadUntil(game, "Hello.");
+  EXPECT_THAT(view::TextFaults(), IsEmpty()) << "the first text stays within the message window";
+  EXPECT_THAT(ReadUntil(game, "Bye."), testing::Contains("Bye."));
+  EXPECT_THAT(PlayHistory::backlog, testing::SizeIs(2)) << "Hello. and Bye.";
   const ADVManager& main = *FindObject("ADVManager")->Get<ADVManager>();
   EXPECT_EQ(main.tags->stage->characters->performers[*main.tags->stage->cast.IndexOf("Ren")].figure.Alpha(), 1)
       << "the resident came on stage";
@@ -247,16 +251,18 @@ TEST_F(StoryEditor, PreviewsHaveWhatTheGameHasDownloaded) {
   EXPECT_TRUE(MyAssetBundleManager::GetAssetBundleCG("ef_petals"));
 }
 
-TEST_F(StoryEditor, APreviewShowsThePicturesThatWereUploadedAndSynced) {
+TEST_F(StoryEditor, APreviewHasThePicturesAndSoundsThatWereUploadedAndSynced) {
   const ScratchFolder work;
   files::Write(work / "bg_teatime.png", SmallPicture());
+  files::Write(work / "bgm_teatime.ogg", files::Read(folders::Resources() + "/se/se_rain.ogg").value());
   TapEach({"ResourcesUpLoad"});
-  Fill("Path", work / "bg_teatime.png");
+  Fill("Path", work.Path());
   TapEach({"Upload", "Sync", "Back", "StoryList", "New"});
-  Fill("inputfield_honbun01", "[bg file=bg_teatime]\nTea.");
+  Fill("inputfield_honbun01", "[bg file=bg_teatime]\n[bgm file=bgm_teatime]\nTea.");
   game.Tap("PreView");
   ReadUntil(game, "Tea.");
   EXPECT_TRUE(ShowsTheSmallPicture());
+  EXPECT_TRUE(AudioManager::Instance().GetBGMisPlaying());
   ReadScenario(game);
   game.UntilScreen("StoryManager");
   game.Settle();
