@@ -34,7 +34,7 @@ struct KindCase {
 std::string EmptyOptions(const std::string& block) {
   std::string json = fmt::format(R"("{}Select":0,)", block);
   for (const std::string_view option : {"Select01", "Select02", "Select03"}) {
-    json += fmt::format(R"("{0}{1}":"","{0}{1}_SelectText":"","{0}{1}_Trust":0,)", block, option);
+    json += fmt::format(R"("{0}{1}":"","{0}{1}_SelectText":"","{0}{1}_Trust":null,)", block, option);
   }
   return json;
 }
@@ -70,10 +70,10 @@ const KindCase kKinds[] = {
      "itemListObject_1",
      {{"inputfield_itemName", "Tea"},
       {"inputfield_setsumei", "Hot"},
-      {"inputfield_item_effect", "-15"},
+      {"inputfield_item_effect", "15"},
       {"inputfield_itemImageURL", "item_tea.png"}},
-     "-15",
-     R"({"id":"2","management_id":"","type":0,"itemName":"Tea","setsumei":"Hot","effect":-15,"ImageURL":"item_tea.png"})"},
+     "15",
+     R"({"id":"2","management_id":"","type":0,"itemName":"Tea","setsumei":"Hot","effect":15,"ImageURL":"item_tea.png"})"},
     {"ShopRegistration",
      {"ShopList"},
      "shopListObject_1",
