@@ -39,6 +39,8 @@ TEST(PreviewScript, EndsATextBeforeEachLabelTagCommandAndSpeakerThatFollowsIt) {
       {"Two lines\n[主人公], of one text.\n; a note\nStill it.\n\n[bg file=bg_orchard]\n",
        "Two lines\n[主人公], of one text.\n; a note\nStill it.\n\n[bg file=bg_orchard]\n"},
       {"[bg file=bg_orchard]\n*a|\n", "[bg file=bg_orchard]\n*a|\n"},
+      {"A\n  \n*a|\n# aside\n", "A\n  \n\n*a|\n# aside\n"},
+      {"A\n#aside\n\nB\n", "A\n\n#aside\n\nB\n"},
       {"", ""}};
   for (const auto& [typed, carried] : cases) EXPECT_EQ(Carried(typed), carried) << typed;
   const ScenarioFields story{.honbun01 = "A\n*x|", .gouryu = "C\n[next target=*x]"};

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/base/strings.h"
 #include "scenario/script/script.h"
 
 namespace orchard::tools {
@@ -31,8 +30,10 @@ std::string Carried(std::string_view typed) {
   for (size_t start = 0; start <= typed.size();) {
     const size_t end = std::min(typed.find('\n', start), typed.size());
     const std::string_view line = typed.substr(start, end - start);
-    if (inText && EndsAText(line)) script += '\n';
-    inText = KindOf(line) == LineKind::kText || (inText && !EndsAText(line) && !Trim(line).empty());
+    // Only an empty line ends a text: one of blanks is more of it.
+    const bool ended = inText && EndsAText(line);
+    if (ended) script += '\n';
+    inText = KindOf(line) == LineKind::kText || (inText && !ended && !line.empty() && line != "\r");
     script += typed.substr(start, end + 1 - start);
     start = end + 1;
   }
