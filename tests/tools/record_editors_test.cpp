@@ -280,7 +280,7 @@ TEST_F(RecordEditors, ANumberOutsideItsRangeOrNotWrittenAsOneIsRefusedWithALine)
   const std::string notWhole =
       "which is no whole number (write it without separators or a decimal point), so nothing was registered.";
   const std::string fullWidth =
-      "which is written in full-width digits (write it with 0 to 9), so nothing was registered.";
+      "which is written in full-width digits (write it in half-width ones), so nothing was registered.";
   const std::pair<const char*, const std::string&> cases[] = {
       {"99999999999", outside}, {"-2147483649", outside}, {" 2147483648 ", outside}, {"-1", outside},
       {"3,000", notWhole},      {"2.5", notWhole},        {"３０００", fullWidth}};

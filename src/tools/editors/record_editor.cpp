@@ -31,10 +31,12 @@ constexpr Caption kNotWhole{
     "enregistré."};
 
 constexpr Caption kFullWidth{
-    "「{}」の {} は全角数字で書かれています（半角の 0〜9 で書いてください）。何も登録していません。",
-    "“{}” holds {}, which is written in full-width digits (write it with 0 to 9), so nothing was registered.",
-    "„{}“ enthält {}, in Ziffern voller Breite geschrieben (mit 0 bis 9 schreiben); es wurde nichts gespeichert.",
-    "« {} » contient {}, écrit en chiffres pleine chasse (à écrire avec 0 à 9) : rien n’a été enregistré."};
+    "「{}」の {} は全角数字で書かれています（半角数字で書いてください）。何も登録していません。",
+    "“{}” holds {}, which is written in full-width digits (write it in half-width ones), so nothing was registered.",
+    "„{}“ enthält {}, in Ziffern voller Breite geschrieben (in halbbreiten Ziffern schreiben); es wurde nichts "
+    "gespeichert.",
+    "« {} » contient {}, écrit en chiffres pleine chasse (à écrire en chiffres demi-chasse) : rien n’a été "
+    "enregistré."};
 
 constexpr Caption kUnnamedTitle{"名前のない記録", "A record without a name", "Ein Datensatz ohne Namen",
                                 "Un enregistrement sans nom"};
