@@ -7,6 +7,7 @@
 #include "assets/files/file_search.h"
 #include "assets/files/web_preview_script.h"
 #include "assets/pictures/get_texture2d_or_sprite.h"
+#include "core/play/author_notes.h"
 #include "engine/base/strings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/resources.h"
@@ -24,6 +25,13 @@ struct Sources {
   std::vector<Source> packaged;
 };
 
+// What the tools' resource sync has fetched into the data folder, which a play that a tool started shows before what
+// is packaged: the author's uploads are newer.
+SpritePtr SyncedPicture(const std::string& name) {
+  const auto path = FileSearch::FindSynced(name, {".png", ".jpg", ".jpeg"});
+  return path ? GetTexture2DorSprite::SpriteFromFile(*path) : nullptr;
+}
+
 std::vector<Source> ClipSourceChain(const Sources& sources) {
   std::vector<Source> chain;
   if (Preview::SearchesServer()) {
@@ -35,6 +43,7 @@ std::vector<Source> ClipSourceChain(const Sources& sources) {
     chain.emplace_back(
         [&](const std::string& name) { return GetTexture2DorSprite::SpriteFromFile(sources.localPath(name)); });
   }
+  if (Preview::SearchesPackaged() && author_notes::Listening()) chain.emplace_back(SyncedPicture);
   if (Preview::SearchesPackaged()) chain.insert(chain.end(), sources.packaged.begin(), sources.packaged.end());
   return chain;
 }

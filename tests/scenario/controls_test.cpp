@@ -323,6 +323,32 @@ TEST_F(Controls, TheBackLogEndsWithItsNewestEntry) {
   EXPECT_FALSE(game.Sees("Log2"));
 }
 
+TEST_F(Controls, WhatTheMessageWindowHoldsAlsoFitsItsBackLogCard) {
+  // As many lines as the window holds.
+  const std::string lines =
+      "Eins zwei drei.\nVier fünf.\nSechs sieben.\nAcht neun.\nZehn elf.\nZwölf.\nDreizehn vierzehn.";
+  const std::string german =
+      "Im Obstgarten pflückte Ren den ersten Apfel des Jahres, legte ihn auf die Hand und betrachtete ihn lange "
+      "schweigend, während der Wind die Zweige bewegte und Blütenblätter auf den Weg fielen, bis er sich umdrehte.";
+  const std::string japanese =
+      "春の果樹園で、レンは一年で最初の林檎を摘んだ。それを手のひらにのせて、しばらく黙って眺めていた。風が枝を揺らし、"
+      "花びらが舞い落ちる。やがて彼はこちらを振り向き、少し照れたように笑った。";
+  Play("【Ren】\n" + lines + "\n\n【Ren】\n" + german + "\n\n【Ren】\n" + japanese + "\n\n" + lines + "\n\nend\n");
+  for (const std::string& text : {lines, german, japanese, lines}) {
+    AwaitText(text);
+    EXPECT_THAT(view::TextFaults(true), testing::IsEmpty()) << "the window holds " << text;
+    game.Tap("TapButton");
+  }
+  AwaitText("end");
+  game.Tap("ReadingBar/Log");
+  for (int press = 0; press < 4; ++press) game.Pad("Dup");
+  EXPECT_EQ(game.TextOf("Log0/BackMessage"), lines);
+  EXPECT_THAT(view::TextFaults(true), testing::IsEmpty());
+  game.Pad("Dright");
+  EXPECT_EQ(game.TextOf("Log2/BackMessage"), "end");
+  EXPECT_THAT(view::TextFaults(true), testing::IsEmpty());
+}
+
 TEST_F(Controls, TheBackLogDropsItsOldestTexts) {
   PlayHistory::backlog.resize(998);
   Play(Numbered(4));

@@ -1,4 +1,5 @@
 #include "assets/files/web_preview_script.h"
+#include "core/play/play_request.h"
 #include "core/play/read_flags.h"
 #include "engine/base/scoped_flag.h"
 #include "engine/graphics/decoding.h"
@@ -273,10 +274,15 @@ TEST_F(Layers, EachSourceIsAskedForBothNamesBeforeTheNext) {
   write(home.Path() + "/preview/cg/a%20%231%3F.png", 3);  // a file address is not unescaped
   write(folders::Data() + "/bg_hill.jpg", 2);
   WebPreViewScript::preViewFileURL = "file://" + home.Path() + "/preview/";
+  PlayRequest::BoolDic[PlayRequest::kNormalPlayFlag] = true;
   for (const auto& [mode, width] : {std::pair{BuildIn, 720}, {LocalAndBuildIn, 2}, {ServerAndLocalAndBuildIn, 1}}) {
     WebPreViewScript::preViewMode = mode;
     EXPECT_EQ(GetTexture2D_Sprite_BG("bg_hill_c.jpg", "bg_hill.jpg")->size.x, width);
   }
+  // A play that a tool started has what the tools' sync put into the data folder before what is packaged.
+  PlayRequest::BoolDic[PlayRequest::kNormalPlayFlag] = false;
+  WebPreViewScript::preViewMode = BuildIn;
+  EXPECT_EQ(GetTexture2D_Sprite_BG("bg_hill_c.jpg", "bg_hill.jpg")->size.x, 2);
   EXPECT_TRUE(GetTexture2D_Sprite_Cutin("cutin_key"));
   WebPreViewScript::preViewMode = AllServer;
   EXPECT_FALSE(GetTexture2D_Sprite_Cutin("cutin_key"));

@@ -34,7 +34,7 @@ struct KindCase {
 std::string EmptyOptions(const std::string& block) {
   std::string json = fmt::format(R"("{}Select":0,)", block);
   for (const std::string_view option : {"Select01", "Select02", "Select03"}) {
-    json += fmt::format(R"("{0}{1}":"","{0}{1}_SelectText":"","{0}{1}_Trust":0,)", block, option);
+    json += fmt::format(R"("{0}{1}":"","{0}{1}_SelectText":"","{0}{1}_Trust":null,)", block, option);
   }
   return json;
 }
@@ -70,10 +70,10 @@ const KindCase kKinds[] = {
      "itemListObject_1",
      {{"inputfield_itemName", "Tea"},
       {"inputfield_setsumei", "Hot"},
-      {"inputfield_item_effect", "-15"},
+      {"inputfield_item_effect", "15"},
       {"inputfield_itemImageURL", "item_tea.png"}},
-     "-15",
-     R"({"id":"2","management_id":"","type":0,"itemName":"Tea","setsumei":"Hot","effect":-15,"ImageURL":"item_tea.png"})"},
+     "15",
+     R"({"id":"2","management_id":"","type":0,"itemName":"Tea","setsumei":"Hot","effect":15,"ImageURL":"item_tea.png"})"},
     {"ShopRegistration",
      {"ShopList"},
      "shopListObject_1",
@@ -273,24 +273,88 @@ TEST_F(RecordEditors, TheWayBackAsksBeforeItDropsWhatWasTypedInEveryEditor) {
     EXPECT_FALSE(Contains(ToLower(request), "upload")) << request;
 }
 
-TEST_F(RecordEditors, ANumberTooLargeOrWrittenWithSeparatorsIsRefusedWithALine) {
+TEST_F(RecordEditors, ANumberOutsideItsRangeOrNotWrittenAsOneIsRefusedWithALine) {
   TapEach({"ShopList", "New"});
   Fill("inputfield_itemName", "Tin");
-  const std::string tooLarge = "which is too large for it (-2147483648 to 2147483647), so nothing was registered.";
+  const std::string outside = "which is outside what it takes (0 to 2147483647), so nothing was registered.";
   const std::string notWhole =
       "which is no whole number (write it without separators or a decimal point), so nothing was registered.";
-  const std::pair<const char*, const std::string&> cases[] = {{"99999999999", tooLarge},  {"-2147483649", tooLarge},
-                                                              {" 2147483648 ", tooLarge}, {"3,000", notWhole},
-                                                              {"2.5", notWhole},          {"３０００", notWhole}};
+  const std::string fullWidth =
+      "which is written in full-width digits (write it in half-width ones), so nothing was registered.";
+  const std::pair<const char*, const std::string&> cases[] = {
+      {"99999999999", outside}, {"-2147483649", outside}, {" 2147483648 ", outside}, {"-1", outside},
+      {"3,000", notWhole},      {"2.5", notWhole},        {"３０００", fullWidth}};
   for (const auto& [typed, why] : cases) {
     Fill("inputfield_item_price", typed);
     TapEach({"Save"});
     EXPECT_EQ(game.TextOf("Failure"), fmt::format("“Price” holds {}, {}", Trim(typed), why));
   }
   EXPECT_TRUE(Sent("NewShopRegistrationCount").empty());
-  Fill("inputfield_item_price", "-2147483648");
+  Fill("inputfield_item_price", "2147483647");
   TapEach({"Save"});
-  EXPECT_EQ(LastRecord("UpLoadShopRegistration")["price"], Json(int64_t{-2147483648}));
+  EXPECT_EQ(LastRecord("UpLoadShopRegistration")["price"], Json(int64_t{2147483647}));
+}
+
+TEST_F(RecordEditors, EveryNumberThatAStoryHasNoneBelowZeroOfRefusesANegative) {
+  struct Case {
+    std::vector<std::string> way;
+    const char* field;
+    const char* told;
+  };
+  const Case cases[] = {
+      {{"StoryList", "New"}, "inputfield_stage", "“Stage” holds -1"},
+      {{"StoryList", "New"}, "inputfield_storyNo", "“Story no.” holds -1"},
+      {{"ItemList", "New"}, "inputfield_item_effect", "“Effect” holds -1"},
+      {{"ShopList", "New"}, "inputfield_item_Num", "“Count” holds -1"},
+      {{"EventList", "button_route", "New"}, "inputfield_root01_needPoint", "“Points needed” holds -1"},
+      {{"EventList", "button_route", "button_scenario", "New"}, "inputfield_needPoint", "“Points needed” holds -1"}};
+  for (const auto& [way, field, told] : cases) {
+    SCOPED_TRACE(field);
+    screens::Load("Tools");
+    TapEach(way);
+    for (const std::string& name : {"inputfield_title", "inputfield_itemName", "inputfield_titleName"})
+      if (game.Sees(name)) Fill(name, "Named");
+    Fill(field, "-1");
+    server.ClearRequests();
+    TapEach({"Save"});
+    EXPECT_EQ(game.TextOf("Failure"),
+              std::string(told) + ", which is outside what it takes (0 to 2147483647), so nothing was registered.");
+    for (const std::string& request : server.RequestNames())
+      EXPECT_FALSE(Contains(ToLower(request), "upload") || Contains(request, "New")) << request;
+  }
+}
+
+TEST_F(RecordEditors, ATrustIsNamedByItsBlockAndOptionMayBeNegativeAndStaysEmptyWhenLeftSo) {
+  TapEach({"StoryList", "New"});
+  Fill("inputfield_title", "Trusts");
+  Choose("dropdown_honbun01Select", 1);
+  Fill("inputfield_honbun01Select01_Trust", "-5");
+  TapEach({"Block2"});
+  Choose("dropdown_honbun02Select", 1);
+  Fill("inputfield_honbun02Select03_Trust", "2.5");
+  TapEach({"Save"});
+  EXPECT_EQ(game.TextOf("Failure"),
+            "“Trust of block 2, option 3” holds 2.5, which is no whole number (write it without separators or a "
+            "decimal point), so nothing was registered.");
+  Fill("inputfield_honbun02Select03_Trust", "０");
+  TapEach({"Save"});
+  EXPECT_TRUE(
+      game.TextOf("Failure").starts_with("“Trust of block 2, option 3” holds ０, which is written in full-width"));
+  Fill("inputfield_honbun02Select03_Trust", "0");
+  TapEach({"Save"});
+  const Json story = LastRecord("upload");
+  EXPECT_EQ(story["honbun01Select01_Trust"], Json(-5));
+  EXPECT_EQ(story["honbun02Select03_Trust"], Json(0)) << "a 0 that was typed is kept";
+  EXPECT_EQ(story["honbun01Select03_Trust"], Json()) << "one never typed is stored as none";
+
+  TapEach({"storyListObject_1/button_hensyu"});
+  EXPECT_EQ(ValueOf("inputfield_honbun01Select01_Trust"), "-5");
+  EXPECT_EQ(ValueOf("inputfield_honbun01Select03_Trust"), "");
+  TapEach({"Block2"});
+  EXPECT_EQ(ValueOf("inputfield_honbun02Select03_Trust"), "0");
+  TapEach({"Back", "storyListObject_0/button_hensyu"});
+  EXPECT_EQ(ValueOf("inputfield_honbun01Select01_Trust"), "10") << "a stored record reads as before";
+  EXPECT_EQ(ValueOf("inputfield_honbun01Select03_Trust"), "");
 }
 
 TEST_F(RecordEditors, ALongTitleIsCutWithAnEllipsisWithinItsCell) {

@@ -1,19 +1,25 @@
 #include "assets/audio/audio_manager.h"
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/files/web_preview_script.h"
+#include "core/play/play_history.h"
 #include "core/play/play_request.h"
 #include "core/play/read_flags.h"
 #include "drive/reader.h"
 #include "drive/real_window.h"
+#include "drive/view.h"
 #include "engine/graphics/display.h"
 #include "engine/input/input.h"
 #include "engine/storage/folders.h"
+#include "scenario/adv_manager.h"
+#include "stage/characters/characters.h"
 #include "tools/scenarios/preview_script.h"
 #include "tools_test.h"
 #include "ui/fields/input_field_custom.h"
 
 namespace orchard::tools {
 namespace {
+
+using testing::IsEmpty;
 
 TEST(PreviewScript, EndsEveryTextWithTheEmptyLineThatTheScriptNeeds) {
   ScenarioFields story{.honbun01 = "A", .honbun02 = "B\n", .gouryu = "C", .honbun01Select01 = "unused"};
@@ -23,6 +29,22 @@ TEST(PreviewScript, EndsEveryTextWithTheEmptyLineThatTheScriptNeeds) {
   EXPECT_EQ(PreviewScript(story), "A\n\n*honbun02|\nB\n\n\n[select]\n*gouryu|\nC") << "what was typed stays";
   story.honbun01 = "";
   EXPECT_TRUE(PreviewScript(story).starts_with("*honbun02|\n")) << "an empty block adds no empty line";
+}
+
+TEST(PreviewScript, EndsATextBeforeEachLabelTagCommandAndSpeakerThatFollowsIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Hello.\n*x|\n[next target=*y]\n*y|\nBye.", "Hello.\n\n*x|\n[next target=*y]\n*y|\nBye."},
+      {"A\n[Ren 私服 正面 中]\n【Ren】\nB\n@varadd trust charaNo=1 value=2\n",
+       "A\n\n[Ren 私服 正面 中]\n【Ren】\nB\n\n@varadd trust charaNo=1 value=2\n"},
+      {"Two lines\n[主人公], of one text.\n; a note\nStill it.\n\n[bg file=bg_orchard]\n",
+       "Two lines\n[主人公], of one text.\n; a note\nStill it.\n\n[bg file=bg_orchard]\n"},
+      {"[bg file=bg_orchard]\n*a|\n", "[bg file=bg_orchard]\n*a|\n"},
+      {"A\n  \n*a|\n# aside\n", "A\n  \n\n*a|\n# aside\n"},
+      {"A\n#aside\n\nB\n", "A\n\n#aside\n\nB\n"},
+      {"", ""}};
+  for (const auto& [typed, carried] : cases) EXPECT_EQ(Carried(typed), carried) << typed;
+  const ScenarioFields story{.honbun01 = "A\n*x|", .gouryu = "C\n[next target=*x]"};
+  EXPECT_EQ(PreviewScript(story), "A\n\n*x|\n\n*honbun02|\n*gouryu|\nC\n\n[next target=*x]");
 }
 
 TEST(PreviewScript, WritesTheOptionsThatHaveABody) {
@@ -46,6 +68,14 @@ TEST(PreviewScript, WritesTheOptionsThatHaveABody) {
 
 class StoryEditor : public ToolsTest {
  public:
+  static std::string SmallPicture() { return EncodePng({6, 4, std::vector<uint8_t>(std::size_t{6} * 4 * 4, 255)}); }
+  static bool ShowsTheSmallPicture() {
+    return std::ranges::any_of(screens::Active()->Descendants(), [](const Object* object) {
+      const Image* image = object->Get<Image>();
+      return image && image->sprite && image->sprite->size == Vec2(6, 4);
+    });
+  }
+
   void ExpectUncovered(const std::vector<std::string>& controls) const {
     const Rect line = game.Find("Failure").WorldRect();
     for (const std::string& control : controls)
@@ -123,12 +153,36 @@ TEST_F(StoryEditor, ALongFailureLineLeavesTheImageButtonsFree) {
   ExpectUncovered({"TestGetImage", "PushImageData", "inputfield_title", "dropdown_ticket"});
 }
 
+TEST_F(StoryEditor, APreviewCarriesOutTheLabelsJumpsAndTagsTypedBetweenTexts) {
+  TapEach({"StoryList", "New"});
+  Fill("inputfield_honbun01", "An earlier preview.");
+  Preview("PreView");
+  Fill("inputfield_honbun01", "Hello.\n[Ren 私服 正面 中 笑]\n*x|\n[next target=*y]\nNever shown.\n*y|\nBye.");
+  game.Tap("PreView");
+  ReadUntil(game, "Hello.");
+  EXPECT_THAT(view::TextFaults(), IsEmpty()) << "the first text stays within the message window";
+  EXPECT_THAT(ReadUntil(game, "Bye."), testing::Contains("Bye."));
+  EXPECT_THAT(PlayHistory::backlog, testing::SizeIs(2)) << "Hello. and Bye.";
+  const ADVManager& main = *FindObject("ADVManager")->Get<ADVManager>();
+  EXPECT_EQ(main.tags->stage->characters->performers[*main.tags->stage->cast.IndexOf("Ren")].figure.Alpha(), 1)
+      << "the resident came on stage";
+  EXPECT_THAT(view::TextFaults(), IsEmpty());
+  game.Tap("ReadingBar/Log");
+  game.Wait(30);
+  EXPECT_EQ(game.TextOf("Log0/BackMessage"), "Hello.");
+  EXPECT_EQ(game.TextOf("Log1/BackMessage"), "Bye.");
+  EXPECT_FALSE(game.Sees("Log2")) << "the earlier preview's text is gone";
+  EXPECT_THAT(view::TextFaults(), IsEmpty());
+}
+
 TEST_F(StoryEditor, WhatThePreviewCouldNotShowIsToldAtTheFootOnTheWayBack) {
   TapEach({"StoryList", "New"});
-  Fill("inputfield_honbun01", "[bg file=bg_nowhere]\n[glitter]\nSnow.");
+  Fill("inputfield_honbun01",
+       "[bg file=bg_nowhere]\n[ev file=ev_nowhere]\n[cutin file=cutin_nowhere layer=0]\n[glitter]\nSnow.");
   EXPECT_THAT(Preview("PreView"), ElementsAre("Snow."));
   EXPECT_EQ(game.TextOf("Failure"),
-            "In the play: There is no background “bg_nowhere”. Nothing reads the tag [glitter], so it was skipped.");
+            "In the play: There is no background “bg_nowhere”. There is no still “ev_nowhere”. There is no cut-in "
+            "“cutin_nowhere”. Nothing reads the tag [glitter], so it was skipped.");
   Fill("inputfield_honbun01", "[bg file=bg_orchard]\nSnow.");
   Preview("PreView");
   EXPECT_NE(game.TextOf("Failure").substr(0, 12), "In the play:") << "an earlier preview's troubles are not told again";
@@ -199,13 +253,31 @@ TEST_F(StoryEditor, PreviewsHaveWhatTheGameHasDownloaded) {
   EXPECT_TRUE(MyAssetBundleManager::GetAssetBundleCG("ef_petals"));
 }
 
+TEST_F(StoryEditor, APreviewHasThePicturesAndSoundsThatWereUploadedAndSynced) {
+  const ScratchFolder work;
+  files::Write(work / "bg_teatime.png", SmallPicture());
+  files::Write(work / "bgm_teatime.ogg", files::Read(folders::Resources() + "/se/se_rain.ogg").value());
+  TapEach({"ResourcesUpLoad"});
+  Fill("Path", work.Path());
+  TapEach({"Upload", "Sync", "Back", "StoryList", "New"});
+  Fill("inputfield_honbun01", "[bg file=bg_teatime]\n[bgm file=bgm_teatime]\nTea.");
+  game.Tap("PreView");
+  ReadUntil(game, "Tea.");
+  EXPECT_TRUE(ShowsTheSmallPicture());
+  EXPECT_TRUE(AudioManager::Instance().GetBGMisPlaying());
+  ReadScenario(game);
+  game.UntilScreen("StoryManager");
+  game.Settle();
+  EXPECT_NE(game.TextOf("Failure").substr(0, 12), "In the play:");
+}
+
 TEST_F(StoryEditor, APreviewFetchesUnpackagedPicturesAndMusicFromTheServer) {
   const ScratchFolder disk;
   const server::LocalServer studio({.dataFolder = disk.Path()});
   const auto offer = [&](const std::string& file, const std::string& bytes) {
     files::Write(disk / ("authoring/preview/" + file), bytes);
   };
-  offer("cg/初雪.png", EncodePng({6, 4, std::vector<uint8_t>(std::size_t{6} * 4 * 4, 255)}));
+  offer("cg/初雪.png", SmallPicture());
   offer("bgm/初雪#2.ogg", files::Read(folders::Resources() + "/se/se_rain.ogg").value());
   WebPreViewScript::preViewMode = WebPreViewScript::PreViewMode::ServerAndLocalAndBuildIn;
   WebPreViewScript::preViewFileURL = studio.Origin() + "/authoring/preview/";
@@ -214,10 +286,7 @@ TEST_F(StoryEditor, APreviewFetchesUnpackagedPicturesAndMusicFromTheServer) {
   Fill("inputfield_honbun01", "[bg file=bg_orchard]\n[ev file=初雪]\n[bgm file=初雪#2.ogg]\nSnow.\n\n");
   game.Tap("PreView");
   ReadUntil(game, "Snow.");
-  EXPECT_TRUE(std::ranges::any_of(screens::Active()->Descendants(), [](const Object* object) {
-    const Image* image = object->Get<Image>();
-    return image && image->sprite && image->sprite->size == Vec2(6, 4);
-  }));
+  EXPECT_TRUE(ShowsTheSmallPicture());
   EXPECT_TRUE(AudioManager::Instance().GetBGMisPlaying());
   EXPECT_THAT(studio.RequestNames(),
               testing::IsSupersetOf({"authoring/preview/bg/bg_orchard.png", "authoring/preview/bgm/初雪#2.ogg"}));

@@ -3,6 +3,7 @@
 #include "assets/bundles/my_asset_bundle_manager.h"
 #include "assets/files/file_search.h"
 #include "assets/files/web_preview_script.h"
+#include "core/play/author_notes.h"
 #include "engine/base/log.h"
 #include "engine/base/log_context.h"
 #include "engine/base/strings.h"
@@ -50,6 +51,12 @@ Routine<ClipPtr> ClipSourceChain(SoundKind kind, std::string name) {
   ClipPtr clip;
   if (Preview::SearchesServer()) clip = co_await Fetch(Preview::UrlOf(sources.serverFolder, name), name);
   if (!clip && Preview::SearchesLocalFiles()) clip = co_await Fetch(FileSearch::URI + sources.localPath(name), name);
+  // A play that a tool started has the sounds that the tools' resource sync fetched, before what is packaged.
+  if (const auto synced = !clip && Preview::SearchesPackaged() && author_notes::Listening()
+                              ? FileSearch::FindSynced(name, {".ogg", ".wav", ".flac"})
+                              : std::nullopt) {
+    clip = co_await Fetch(FileSearch::URI + *synced, name);
+  }
   if (!clip && Preview::SearchesPackaged()) {
     clip = co_await sources.fromBundles(FileStem(name));
     if (!clip) clip = resources::Clip(sources.builtInFolder + FileStem(name));

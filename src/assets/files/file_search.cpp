@@ -96,6 +96,20 @@ std::optional<std::string> FileSearch::FindFile(std::string_view url) {
   return std::nullopt;
 }
 
+std::optional<std::string> FileSearch::FindSynced(const std::string& name,
+                                                  std::initializer_list<const char*> extensions) {
+  if (!IsSafeName(name)) return std::nullopt;
+  std::vector<std::string> spellings{name};
+  if (FileExtension(name).empty()) {
+    spellings.clear();
+    for (const char* extension : extensions) spellings.push_back(name + extension);
+  }
+  for (const std::string& spelling : spellings) {
+    if (std::string path = FilePath(spelling); files::Exists(path)) return path;
+  }
+  return std::nullopt;
+}
+
 std::string FileSearch::FilePath(std::string_view url) {
   const std::string name = FileName(url);
   return PathBelow(folders::Data(), name, {name});

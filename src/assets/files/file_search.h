@@ -1,6 +1,7 @@
 // Where on the device a file of a given name lies: in the data folder, or in a development folder of its kind.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ class FileSearch {
   // The file in the data folder or, failing that, in any development folder but "scenarioconvert".
   static std::optional<std::string> FindFile(std::string_view url);
   static bool FileExists(std::string_view url) { return FindFile(url).has_value(); }
+
+  // What the tools' resource sync put into the data folder under that name; a name without an extension is tried with
+  // each of `extensions` instead.
+  static std::optional<std::string> FindSynced(const std::string& name, std::initializer_list<const char*> extensions);
 
   // These two know the data folder only. To open what FileExists reported, use FindFile.
   static std::string FilePath(std::string_view url);

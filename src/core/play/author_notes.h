@@ -8,7 +8,7 @@
 namespace orchard::author_notes {
 
 struct Note {
-  enum class Kind { kNoBackground, kUnknownTag };
+  enum class Kind { kNoBackground, kNoStill, kNoCutIn, kUnknownTag };
   Kind kind;
   // The picture or the tag.
   std::string name;

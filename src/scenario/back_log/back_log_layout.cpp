@@ -10,7 +10,7 @@ namespace {
 constexpr Caption kTitle{"バックログ", "Back log", "Verlauf", "Historique"};
 
 constexpr float kRowHeight = 272;
-constexpr Placement kUnderName = at::Fill(28, 108, 28, 12);
+constexpr Placement kUnderName = at::Fill(28, 92, 28, 12);
 // Beside the rewind button.
 constexpr Placement kUnnamed = at::Fill(28, 28, 112, 12);
 
@@ -25,11 +25,12 @@ BackLogWindow::Row BuildRow(Object& parent, BackLogWindow& window, int index) {
   steering.top = index == 0;
   steering.bottom = index == BackLogWindow::kRows - 1;
 
-  Text& name = kit::Label(row, "BackName", "", at::Top(24, 48, 28, 168), kit::kHeading.In(kit::kBlossom));
-  Object& rule = row.AddChild("Rule", at::Top(96, 2, 28));
+  Text& name = kit::Label(row, "BackName", "", at::Top(20, 48, 28, 168), kit::kHeading.In(kit::kBlossom));
+  Object& rule = row.AddChild("Rule", at::Top(80, 2, 28, 112));
   rule.Add<Image>().color = kit::kGold.WithAlpha(0.35f);
   Text& message = kit::Label(row, "BackMessage", "", kUnderName, kit::kBody.Sized(28).Top());
-  message.minFontSize = 20;  // as in the message window, whose texts these are
+  // The card is smaller than the message window, and holds every text that the window holds.
+  message.minFontSize = 16;
   // Narration has no name above it, and takes that room.
   row.Add<EveryFrame>([&name, &rule, &message] {
     const bool named = !name.text.empty();

@@ -13,6 +13,12 @@ namespace {
 
 constexpr std::string_view kSpeakerOpening = "【";
 
+bool IsLabel(std::string_view line, std::string_view target) { return line.substr(0, line.find('|')) == target; }
+
+using Replacement = std::pair<std::string_view, std::string>;
+
+}  // namespace
+
 LineKind KindOf(std::string_view line) {
   if (Trim(line).empty()) return LineKind::kBlank;
   if (line[0] == ';' || line[0] == '*' || line[0] == '#') return LineKind::kIgnored;
@@ -20,12 +26,6 @@ LineKind KindOf(std::string_view line) {
   if (line[0] == '[' && !CheckTextInPlayerName(line)) return LineKind::kTags;
   return line.starts_with(kSpeakerOpening) ? LineKind::kSpeaker : LineKind::kText;
 }
-
-bool IsLabel(std::string_view line, std::string_view target) { return line.substr(0, line.find('|')) == target; }
-
-using Replacement = std::pair<std::string_view, std::string>;
-
-}  // namespace
 
 Script::Script(std::string name, std::string_view text) : name_(std::move(name)) {
   int blocks = 0;

@@ -18,6 +18,9 @@ enum class LineKind {
   kMoreText,  // a later one, whatever it begins with
 };
 
+// What a line is on its own, outside a text: within one, every line up to the next empty one is more of it.
+LineKind KindOf(std::string_view line);
+
 // Lines and blocks are counted from 0, in file order.
 class Script {
  public:

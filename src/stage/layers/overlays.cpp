@@ -1,5 +1,6 @@
 #include "stage/layers/overlays.h"
 
+#include "core/play/author_notes.h"
 #include "core/play/read_flags.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -26,6 +27,15 @@ std::optional<OverlayTag> ReadOverlayTag(const std::string& line) {
   tag.fill = values.Fill(tag.file);
   tag.fade = Fade::Over(values.Frames().value_or(kDefaultFadeFrames));
   return values.Accept() ? std::optional(tag) : std::nullopt;
+}
+
+SpritePtr FindCutIn(const std::string& file) {
+  SpritePtr picture = GetTexture2D_Sprite_Cutin(file);
+  if (!picture) {
+    log::Warning("There is no cut-in \"{}\"", file);
+    author_notes::Add(author_notes::Note::Kind::kNoCutIn, file);
+  }
+  return picture;
 }
 
 // The effect layer shows colours only.
@@ -72,6 +82,7 @@ Routine<> Overlays::EVFunc(std::string tmp) {
     co_await still->FadeIn(tag->fade);
   } else {
     log::Warning("There is no still \"{}\"", file);
+    author_notes::Add(author_notes::Note::Kind::kNoStill, file);
   }
 }
 
@@ -91,7 +102,7 @@ Routine<> Overlays::CutInFunc(std::string tmp) {
   if (!tag) co_return;
   const Handle<PictureLayer> layer = cutinlayer[number];
   if (!tag->hide) layer->Owner().SetActive(true);
-  if (co_await Change(layer, *tag, GetTexture2D_Sprite_Cutin) && tag->hide) layer->Owner().SetActive(false);
+  if (co_await Change(layer, *tag, FindCutIn) && tag->hide) layer->Owner().SetActive(false);
 }
 
 void Overlays::Restore(const StagePicture& picture) {

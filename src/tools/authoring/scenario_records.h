@@ -30,7 +30,7 @@ struct ScenarioFields {
   struct Option {
     MaybeText& body;
     MaybeText& label;
-    int& trust;
+    std::optional<int>& trust;
   };
   struct Block {
     MaybeText& synopsis;
@@ -50,8 +50,9 @@ struct ScenarioFields {
   MaybeText honbun02Select01, honbun02Select02, honbun02Select03;
   MaybeText honbun01Select01_SelectText, honbun01Select02_SelectText, honbun01Select03_SelectText;
   MaybeText honbun02Select01_SelectText, honbun02Select02_SelectText, honbun02Select03_SelectText;
-  int honbun01Select01_Trust = 0, honbun01Select02_Trust = 0, honbun01Select03_Trust = 0;
-  int honbun02Select01_Trust = 0, honbun02Select02_Trust = 0, honbun02Select03_Trust = 0;
+  // Absent while nothing was typed, so that a field left empty stays empty.
+  std::optional<int> honbun01Select01_Trust, honbun01Select02_Trust, honbun01Select03_Trust;
+  std::optional<int> honbun02Select01_Trust, honbun02Select02_Trust, honbun02Select03_Trust;
   MaybeList<SelectData> selectData01, selectData02;
 };
 

@@ -16,11 +16,11 @@
 namespace orchard::tools {
 namespace {
 
-constexpr Caption kTooLarge{
-    "「{}」の {} は大きすぎて保存できません（-2147483648〜2147483647）。何も登録していません。",
-    "“{}” holds {}, which is too large for it (-2147483648 to 2147483647), so nothing was registered.",
-    "„{}“ enthält {}, das ist zu groß dafür (-2147483648 bis 2147483647); es wurde nichts gespeichert.",
-    "« {} » contient {}, trop grand pour ce champ (-2147483648 à 2147483647) : rien n’a été enregistré."};
+constexpr Caption kOutOfRange{
+    "「{}」の {} は範囲外のため保存できません（{}〜{}）。何も登録していません。",
+    "“{}” holds {}, which is outside what it takes ({} to {}), so nothing was registered.",
+    "„{}“ enthält {}, das liegt außerhalb dessen, was es annimmt ({} bis {}); es wurde nichts gespeichert.",
+    "« {} » contient {}, hors de ce qu’il accepte ({} à {}) : rien n’a été enregistré."};
 
 constexpr Caption kNotWhole{
     "「{}」の {} は整数ではありません（区切りや小数点を使わずに書いてください）。何も登録していません。",
@@ -28,6 +28,14 @@ constexpr Caption kNotWhole{
     "registered.",
     "„{}“ enthält {}, das ist keine ganze Zahl (ohne Trennzeichen und Komma schreiben); es wurde nichts gespeichert.",
     "« {} » contient {}, qui n’est pas un nombre entier (à écrire sans séparateur ni virgule) : rien n’a été "
+    "enregistré."};
+
+constexpr Caption kFullWidth{
+    "「{}」の {} は全角数字で書かれています（半角数字で書いてください）。何も登録していません。",
+    "“{}” holds {}, which is written in full-width digits (write it in half-width ones), so nothing was registered.",
+    "„{}“ enthält {}, in Ziffern voller Breite geschrieben (in halbbreiten Ziffern schreiben); es wurde nichts "
+    "gespeichert.",
+    "« {} » contient {}, écrit en chiffres pleine chasse (à écrire en chiffres demi-chasse) : rien n’a été "
     "enregistré."};
 
 constexpr Caption kUnnamedTitle{"名前のない記録", "A record without a name", "Ein Datensatz ohne Namen",
@@ -61,8 +69,13 @@ void RecordEditor::OnUpdate() {
 Routine<> RecordEditor::PushProcessing() {
   if (isProcessing) co_return;
   if (const auto refused = form.Refused()) {
-    const Caption& words = refused->why == RecordForm::Refusal::kTooLarge ? kTooLarge : kNotWhole;
-    co_return request_line::Failed(fmt::format(fmt::runtime(words.Now()), refused->label, refused->typed));
+    using Refusal = RecordForm::Refusal;
+    const Caption& words = refused->why == Refusal::kOutOfRange  ? kOutOfRange
+                           : refused->why == Refusal::kFullWidth ? kFullWidth
+                                                                 : kNotWhole;
+    // Only the words for a number out of range name the range.
+    co_return request_line::Failed(fmt::format(fmt::runtime(words.Now()), refused->label, refused->typed,
+                                               refused->range.least, refused->range.most));
   }
   const ScopedFlag processing(isProcessing);
   const ScopedFlag registering(registering_);

@@ -19,6 +19,10 @@ constexpr Caption kAnswered{"「{}」が応答しました。", "“{}” was an
 constexpr Caption kInThePlay{"再生中に：{}", "In the play: {}", "Beim Abspielen: {}", "Pendant la lecture : {}"};
 constexpr Caption kNoBackground{"背景「{}」がありません。", "There is no background “{}”.",
                                 "Den Hintergrund „{}“ gibt es nicht.", "L’arrière-plan « {} » n’existe pas."};
+constexpr Caption kNoStill{"スチル「{}」がありません。", "There is no still “{}”.", "Das Standbild „{}“ gibt es nicht.",
+                           "L’illustration « {} » n’existe pas."};
+constexpr Caption kNoCutIn{"カットイン「{}」がありません。", "There is no cut-in “{}”.",
+                           "Das Einblendbild „{}“ gibt es nicht.", "L’image incrustée « {} » n’existe pas."};
 constexpr Caption kUnknownTag{
     "タグ {} を読むものがなく、飛ばしました。", "Nothing reads the tag {}, so it was skipped.",
     "Das Tag {} liest nichts, es wurde übersprungen.", "Rien ne lit la balise {}, elle a été ignorée."};
@@ -60,7 +64,11 @@ void Clear() {
 void TellWhatThePlayMet() {
   std::string told;
   for (const author_notes::Note& note : author_notes::Take()) {
-    const Caption& words = note.kind == author_notes::Note::Kind::kNoBackground ? kNoBackground : kUnknownTag;
+    using NoteKind = author_notes::Note::Kind;
+    const Caption& words = note.kind == NoteKind::kNoBackground ? kNoBackground
+                           : note.kind == NoteKind::kNoStill    ? kNoStill
+                           : note.kind == NoteKind::kNoCutIn    ? kNoCutIn
+                                                                : kUnknownTag;
     told += (told.empty() ? "" : " ") + Format(words, note.name);
   }
   if (!told.empty()) Failed(Format(kInThePlay, told));

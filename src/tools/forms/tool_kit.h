@@ -84,7 +84,13 @@ struct FormSheet {
 
   InputField& Line(std::string name, const kit::Words& caption, auto& value, const Slot& slot) const {
     InputField& field = kit::Field(parent, std::move(name), "", Captioned(parent, caption, slot), kText);
-    form.Bind(field, value, caption.caption ? caption.caption->Now() : caption.text);
+    const std::string label = caption.caption ? caption.caption->Now() : caption.text;
+    // The one-line numbers of the forms are places, counts, points and prices, none of which a story has below 0.
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, int>) {
+      form.Bind(field, value, label, kNoNegative);
+    } else {
+      form.Bind(field, value, label);
+    }
     return field;
   }
   InputFieldCustom& Lines(std::string name, const kit::Words& caption, MaybeText& text, const Slot& slot) const;

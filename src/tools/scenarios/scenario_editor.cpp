@@ -120,8 +120,11 @@ void ScenarioEditor::PreView() {
   Play(PreviewScript(Fields()));
 }
 
+void ScenarioEditor::PreView(const InputFieldCustom& field) { Play(Carried(field.Value())); }
+
 void ScenarioEditor::Play(std::string script) {
-  author_notes::Take();  // what an earlier play met
+  author_notes::Take();             // what an earlier play met
+  PlayRequest::initbacklog = true;  // an earlier play's texts are no part of this one
   Saved() = {text_id->text, dropdown->Index(), form.Remember(), kept_};
   PlayRequest::scenarioText = std::move(script);
   PlayRequest::scenario = ChosenFile();

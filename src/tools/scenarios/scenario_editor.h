@@ -43,7 +43,7 @@ class ScenarioEditor : public RecordEditor {
   void HonbunSelectCheck();
   void PreView();
   // Plays that field's text alone.
-  void PreView(const InputFieldCustom& field) { Play(field.Value()); }
+  void PreView(const InputFieldCustom& field);
 
  protected:
   // The engine's flag that is set from the start of a preview until the form is restored.

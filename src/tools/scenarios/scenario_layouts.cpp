@@ -1,5 +1,7 @@
 #include "tools/scenarios/scenario_layouts.h"
 
+#include <fmt/format.h>
+
 #include "tools/forms/tool_kit.h"
 #include "tools/forms/tool_words.h"
 #include "tools/scenarios/scenario_editors.h"
@@ -28,6 +30,9 @@ constexpr Caption kReadsOn{"そのまま次へ進みます", "The story reads st
                            "L’histoire se poursuit"};
 constexpr Caption kOptionLabel{"選択肢", "Option", "Antwort", "Réponse"};
 constexpr Caption kTrust{"信頼度", "Trust", "Vertrauen", "Confiance"};
+// Which of the six is meant, where the foot of the page names one.
+constexpr Caption kTrustOf{"本文{}・選択肢{}の信頼度", "Trust of block {}, option {}",
+                           "Vertrauen von Block {}, Antwort {}", "Confiance du bloc {}, réponse {}"};
 constexpr Caption kOptionBody{"選んだあとの本文", "What follows it", "Was darauf folgt", "Ce qui suit"};
 
 constexpr float kSideWidth = 340;
@@ -48,12 +53,14 @@ void AddFieldPreview(ScenarioEditor& editor, InputFieldCustom& field) {
       kit::kBlossom);
 }
 
-void BuildOption(ScenarioEditor& editor, Object& group, const std::string& name, const ScenarioFields::Option& option) {
+void BuildOption(ScenarioEditor& editor, Object& group, const std::string& name, const ScenarioFields::Option& option,
+                 int block, int number) {
   const float bodyHeight = group.ActualSize().y - kControlHeight - 4;
   editor.form.Bind(kit::Field(group, name + "_SelectText", kOptionLabel, at::Top(0, 44, 0, 124), kBold.Sized(19)),
                    option.label);
+  // A trust may also be taken away.
   editor.form.Bind(kit::Field(group, name + "_Trust", kTrust, at::TopRight(0, 0, 118, 44), kText.Sized(17)),
-                   option.trust, kTrust.Now());
+                   option.trust, fmt::format(fmt::runtime(kTrustOf.Now()), block, number));
   InputFieldCustom& body = kit::Editor(group, name, kOptionBody, at::Bottom(0, bodyHeight), kText.Sized(17));
   editor.form.Bind(body, option.body);
   AddFieldPreview(editor, body);
@@ -81,7 +88,7 @@ void BuildBlock(ScenarioEditor& editor, Object& page, int number) {
   for (int index = 0; const ScenarioFields::Option& option : block.options) {
     const Placement place = at::Top(static_cast<float>(index) * 137, 126);
     const std::string name = "honbun" + suffix + "Select0" + std::to_string(++index);
-    BuildOption(editor, choice.options->AddChild(name, place), "inputfield_" + name, option);
+    BuildOption(editor, choice.options->AddChild(name, place), "inputfield_" + name, option, number, index);
   }
 }
 
