@@ -11,6 +11,7 @@
 #include "engine/scene/screens.h"
 #include "engine/text/shaping.h"
 #include "tools/authoring/authoring_server.h"
+#include "tools/forms/tool_kit.h"
 #include "ui/kit/captions.h"
 #include "ui/kit/theme.h"
 
@@ -47,16 +48,10 @@ constexpr Caption kDeleteRoute{"「{}」を削除しますか？\nシナリオ�
                                "machen.",
                                "Supprimer « {} » ? Tous ses scénarios sont supprimés avec elle. C’est définitif."};
 
-// The next row's bin, or the list's "New", has just come under the pointer. The second click of a double click comes
-// at most this long after the first, which came before this list was shown.
-Routine<> LetADoubleClickPass() {
-  const InputPause pause;
-  co_await Seconds(0.5f);
-}
-
 }  // namespace
 
 void RecordList::OnStart() {
+  // The list's "New" has just come under the pointer, where "Register" was.
   if (std::exchange(letADoubleClickPass, false)) Start(LetADoubleClickPass());
   Fetch();
 }
@@ -101,7 +96,7 @@ Routine<> RecordList::DeleteProcessing(std::string entry) {
     co_await authoring::Ask(authoring::DeleteRequest(kind, entry));
     contentObj->DestroyChildren();
   }
-  Start(LetADoubleClickPass());
+  Start(LetADoubleClickPass());  // the next row's bin has come under the pointer
   co_await FetchProcessing();
 }
 
