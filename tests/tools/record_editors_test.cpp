@@ -139,9 +139,28 @@ TEST_F(RecordEditors, SubListsNameTheirOwnerAndTypesReadAsInTheEditors) {
   EXPECT_EQ(game.TextOf("eventroot_ListObject_0/text_type"), "Character");
   TapEach({"button_scenario"});
   EXPECT_EQ(game.TextOf("TitleBar/Title"), "Scenarios of “The Late Post”");
+  EXPECT_EQ(game.TextOf("storyListObject_0/text_targetChara"), "Noel") << "who is on stage";
   TapEach({"Back", "Back", "Back", "ShopList"});
   EXPECT_EQ(game.TextOf("TitleBar/Title"), "Shop");
   EXPECT_EQ(game.TextOf("shopListObject_0/text_type"), "Gift");
+}
+
+TEST_F(RecordEditors, TheCharacterColumnNamesWhoIsOnStageOrTheRecordsOwnCharacter) {
+  Launch();
+  const auto story = [](const std::string& id, const std::string& fields) {
+    return R"({"id":")" + id + R"(","title":"T)" + id + R"(",)" + fields + "}";
+  };
+  server.Inject(PathOf("GetScenarioList"), Fault::Answer(200, R"(["a.json","b.json","c.json"])"));
+  server.Inject(PathOf("GetScenarioData"),
+                Fault::Answer(200, story("1", R"("honbun01":"[Julian 私服]\nHi.","gouryu":"\u3010Ren\u3011\nBye.")")));
+  server.Inject(PathOf("GetScenarioData"),
+                Fault::Answer(200, story("2", R"("targetChara":"Theo","honbun01":"[Ren]")")));
+  server.Inject(PathOf("GetScenarioData"), Fault::Answer(200, story("3", R"("honbun02":"Renata and [Rennie x]")")));
+  TapEach({"StoryList"});
+  std::vector<std::string> shown;
+  for (int row = 0; row < 3; ++row)
+    shown.push_back(game.TextOf("storyListObject_" + std::to_string(row) + "/text_targetChara"));
+  EXPECT_THAT(shown, ElementsAre("Ren, Julian", "Theo", ""));
 }
 
 TEST_F(RecordEditors, TheBinSaysWhatGoesWithTheRecord) {
