@@ -11,6 +11,7 @@
 #include "engine/net/http.h"
 #include "engine/storage/folders.h"
 #include "engine/text/shaping.h"
+#include "support/gateway.h"
 #include "tools/editors/editors.h"
 #include "tools_test.h"
 
@@ -183,6 +184,35 @@ TEST_F(RecordEditors, TheBinSaysWhatGoesWithTheRecord) {
     TapEach({"DeleteQuestion/Keep"});
   }
   EXPECT_TRUE(Sent("DeleteEventRegistrationData").empty());
+}
+
+TEST_F(RecordEditors, AGatewaysPageAfterTheServerActedSaysThatItMayHaveAndTheRetryMakesOneRecord) {
+  Gateway gateway(server.Origin());
+  settings.AuthoringServerURL = ReplaceFirst(gateway.BaseUrl(), "api/", "authoring/");
+  TapEach({"EventList", "New"});
+  Fill("inputfield_eventName", "Thaw");
+  gateway.SpoilWithPage("/authoring/UpLoadEventRegistration.php", 502);
+  TapEach({"Save"});
+  EXPECT_EQ(screens::ActiveName(), "EventManager");
+  EXPECT_EQ(game.TextOf("Failure"), "The request “UpLoadEventRegistration.php” failed. " + settings.AuthoringServerURL +
+                                        "UpLoadEventRegistration.php answered with status 502. The server may have "
+                                        "stored it all the same: read it again to tell. Sending it again replaces it "
+                                        "and adds no second one.");
+  TapEach({"Save"});
+  EXPECT_EQ(screens::ActiveName(), "EventList");
+  EXPECT_EQ(RowCount(), 2) << "the retry replaced what the server had stored";
+
+  gateway.SpoilWithPage("/authoring/DeleteEventRegistrationData.php", 504);
+  TapEach({"eventListObject_1/button_delete", "DeleteQuestion/Drop"});
+  EXPECT_EQ(RowCount(), 1);
+  EXPECT_THAT(game.TextOf("Failure"), testing::EndsWith("The server may have deleted it all the same; the list, "
+                                                        "fetched again, shows whether it did."));
+  server.Inject(PathOf("UpLoadEventRegistration"), Fault::Answer(400));
+  TapEach({"New"});
+  Fill("inputfield_eventName", "Frost");
+  TapEach({"Save"});
+  EXPECT_THAT(game.TextOf("Failure"), testing::EndsWith("Nothing here has changed; please try again."))
+      << "a refusal leaves the server as it was";
 }
 
 TEST_F(RecordEditors, AFailedSaveKeepsTheFormAndTheRetryMakesOneRecord) {

@@ -11,6 +11,7 @@
 #include "engine/scene/screens.h"
 #include "engine/text/shaping.h"
 #include "tools/authoring/authoring_server.h"
+#include "tools/forms/request_line.h"
 #include "tools/forms/tool_kit.h"
 #include "ui/kit/captions.h"
 #include "ui/kit/theme.h"
@@ -91,13 +92,16 @@ void RecordList::AskToDelete(const std::string& entry, const std::string& named)
 
 Routine<> RecordList::DeleteProcessing(std::string entry) {
   if (isProcessing_) co_return;
+  std::optional<request_line::Shown> failure;
   {
     const ScopedFlag processing(isProcessing_);
-    co_await authoring::Ask(authoring::DeleteRequest(kind, entry));
+    if (!co_await authoring::Ask(authoring::DeleteRequest(kind, entry))) failure = request_line::Now();
     contentObj->DestroyChildren();
   }
   Start(LetADoubleClickPass());  // the next row's bin has come under the pointer
   co_await FetchProcessing();
+  // A failed delete stays told above the list that shows what came of it.
+  if (failure && request_line::Now().kind != request_line::Kind::kFailed) request_line::Failed(failure->text);
 }
 
 void RecordList::Say(const std::string& state, bool failed) const {
