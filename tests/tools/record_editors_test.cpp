@@ -158,10 +158,12 @@ TEST_F(RecordEditors, TheCharacterColumnNamesWhoIsOnStageOrTheRecordsOwnCharacte
                 Fault::Answer(200, story("2", R"("targetChara":"Theo","honbun01":"[Ren]")")));
   server.Inject(PathOf("GetScenarioData"), Fault::Answer(200, story("3", R"("honbun02":"Renata and [Rennie x]")")));
   TapEach({"StoryList"});
-  std::vector<std::string> shown;
-  for (int row = 0; row < 3; ++row)
-    shown.push_back(game.TextOf("storyListObject_" + std::to_string(row) + "/text_targetChara"));
-  EXPECT_THAT(shown, ElementsAre("Ren, Julian", "Theo", ""));
+  const auto shown = [&](int row) {
+    return game.TextOf("storyListObject_" + std::to_string(row) + "/text_targetChara");
+  };
+  EXPECT_EQ(shown(0), "Ren, Julian") << "in the residents' order";
+  EXPECT_EQ(shown(1), "Theo") << "the record's own";
+  EXPECT_EQ(shown(2), "") << "no resident by that name";
 }
 
 TEST_F(RecordEditors, TheBinSaysWhatGoesWithTheRecord) {

@@ -13,6 +13,7 @@
 #include "tools/authoring/authoring_server.h"
 #include "tools/forms/request_line.h"
 #include "tools/forms/tool_kit.h"
+#include "tools/forms/tool_words.h"
 #include "ui/kit/captions.h"
 #include "ui/kit/theme.h"
 
@@ -32,7 +33,6 @@ constexpr Caption kUnreadable{"{} を読み込めないため、一覧を表示�
 
 constexpr Caption kDeleteTitle{"削除の確認", "Delete a record", "Datensatz löschen", "Supprimer un enregistrement"};
 constexpr Caption kDelete{"削除する", "Delete", "Löschen", "Supprimer"};
-constexpr Caption kKeep{"削除しない", "Keep it", "Behalten", "Garder"};
 constexpr Caption kDeleteOne{"「{}」を削除しますか？\n元に戻せません。", "Delete “{}”? This cannot be undone.",
                              "„{}“ löschen? Das lässt sich nicht rückgängig machen.",
                              "Supprimer « {} » ? C’est définitif."};
@@ -86,7 +86,7 @@ Routine<> RecordList::FetchProcessing() {
 void RecordList::AskToDelete(const std::string& entry, const std::string& named) {
   if (isProcessing_) return;
   const Caption& question = &kind == &kEvents ? kDeleteEvent : &kind == &kRoutes ? kDeleteRoute : kDeleteOne;
-  deleteQuestion->Ask(fmt::format(fmt::runtime(question.Now()), named), {kDeleteTitle, kDelete, kKeep},
+  deleteQuestion->Ask(fmt::format(fmt::runtime(question.Now()), named), {kDeleteTitle, kDelete, word::keepIt},
                       [this, entry] { Delete(entry); });
 }
 

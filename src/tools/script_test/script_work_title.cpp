@@ -90,7 +90,9 @@ void ScriptWorkTitle::OnCreate() {
 void ScriptWorkTitle::OnStart() { request_line::TellWhatThePlayMet(); }
 
 void ScriptWorkTitle::OnUpdate() {
-  if (!LocalLayer->IsActive() || (sinceListed_ += frame::Delta()) < kListingSeconds) return;
+  if (!LocalLayer->IsActive()) return;
+  sinceListed_ += frame::Delta();
+  if (sinceListed_ < kListingSeconds) return;
   sinceListed_ = 0;
   if (auto scripts = LocalScripts(); scripts != listed_) ListLocalScripts(std::move(scripts));
 }

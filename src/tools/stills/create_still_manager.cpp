@@ -10,6 +10,7 @@
 #include "engine/storage/record.h"
 #include "tools/authoring/authoring_server.h"
 #include "tools/forms/tool_kit.h"
+#include "tools/forms/tool_words.h"
 #include "ui/utilities/string_width_converter.h"
 
 namespace orchard::tools {
@@ -29,7 +30,6 @@ constexpr Caption kDropRows{
     "Les lignes affichées ont des modifications non enregistrées. Charger le fichier [to] les efface."};
 constexpr Caption kRemoveTitle{"行の削除", "Remove a row", "Zeile entfernen", "Retirer une ligne"};
 constexpr Caption kRemove{"削除する", "Remove", "Entfernen", "Retirer"};
-constexpr Caption kKeep{"削除しない", "Keep it", "Behalten", "Garder"};
 constexpr Caption kRemoveRow{"「{row}」を削除しますか？\n登録すると、ファイル{file}からも消えます。",
                              "Remove “{row}”? Once you register, it is gone from file {file} too.",
                              "„{row}“ entfernen? Sobald du speicherst, fehlt sie auch in Datei {file}.",
@@ -53,7 +53,7 @@ void CreateStillRegistration::AskToDelete() {
       stillNoText->text + (file.empty() ? "" : (japanese ? "（" : " (") + file + (japanese ? "）" : ")"));
   stillManager->dropQuestion->Ask(fmt::format(fmt::runtime(kRemoveRow.Now()), fmt::arg("row", row),
                                               fmt::arg("file", stillManager->dropdown_RegistrationFile->Index() + 1)),
-                                  {kRemoveTitle, kRemove, kKeep}, [this] { DeleteThisObject(); });
+                                  {kRemoveTitle, kRemove, word::keepIt}, [this] { DeleteThisObject(); });
 }
 
 void CreateStillRegistration::ChangeInsertPos(InputField& inputField) {
