@@ -99,6 +99,12 @@ TEST_F(ScriptWork, ALineThatTheScriptLacksIsRefusedAtTheFoot) {
   Fill("Line", "5");
   game.Tap("Jump");
   EXPECT_THAT(ReadScenario(game), ElementsAre("Three.")) << "the last line";
+  game.UntilScreen("ScriptWorkTitle");
+  Fill("Line", "3");
+  game.Tap("Decide");
+  EXPECT_THAT(ReadScenario(game), ElementsAre("One.", "Two.", "Three."));
+  game.UntilScreen("ScriptWorkTitle");
+  EXPECT_EQ(ValueOf("Line"), "3") << "kept after a whole play too, as the script is";
 }
 
 TEST_F(ScriptWork, TheGamesOwnScriptsPlayWithNothingToTell) {

@@ -69,6 +69,7 @@ void BuildLocalLayer(ScriptWorkTitle& title, Object& layer) {
   title.LocalLayer = layer;
   title.dropdown = kit::Choice(layer, "Dropdown", {}, Captioned(layer, kScript, {kPad, Row(0), kFull}), kText);
   title.lineField = kit::Field(layer, "Line", "", Captioned(layer, kLine, {kPad, Row(1), kHalf}), kText);
+  title.lineField->onChanged.Connect([](const std::string& typed) { ScriptWorkTitle::keptLine = typed; });
   title.jumpToLine = layer.Add<JumpToLine>();
   title.localPlayButtons = {
       SideButton(

@@ -112,7 +112,7 @@ void ScriptWorkTitle::ListLocalScripts(std::optional<std::vector<std::string>> s
   const std::string folder = LocalFolder();
   const auto say = [&](const Caption& words) { folderNote->text = fmt::format(fmt::runtime(words.Now()), folder); };
   // Only the folder's own scripts are on offer: a play of a built-in one would test nothing of the author's.
-  const std::string chosen = dropdown->Chosen();
+  const std::string chosen = dropdown->Chosen().empty() ? keptScript : dropdown->Chosen();
   dropdown->options.clear();
   dropdown->SetIndex(0);
   for (const Handle<Button>& button : localPlayButtons) button->interactable = false;
@@ -126,7 +126,7 @@ void ScriptWorkTitle::ListLocalScripts(std::optional<std::vector<std::string>> s
     dropdown->options.push_back(script);
   }
   say(dropdown->options.empty() ? kNoScript : kFolder);
-  // A script chosen before the folder changed stays chosen.
+  // The script played last, or chosen before the folder changed, stays chosen.
   const auto kept = std::ranges::find(dropdown->options, chosen);
   dropdown->SetIndex(kept == dropdown->options.end() ? 0 : static_cast<int>(kept - dropdown->options.begin()));
   for (const Handle<Button>& button : localPlayButtons) button->interactable = !dropdown->options.empty();
@@ -134,7 +134,7 @@ void ScriptWorkTitle::ListLocalScripts(std::optional<std::vector<std::string>> s
 
 bool ScriptWorkTitle::ChooseLocalScript() const {
   if (dropdown->Chosen().empty()) return false;
-  PlayRequest::scenario = dropdown->Chosen();
+  PlayRequest::scenario = keptScript = dropdown->Chosen();
   BeginScriptWork();
   return true;
 }
@@ -144,7 +144,6 @@ void ScriptWorkTitle::Decide() const {
 }
 
 void ScriptWorkTitle::PlayFromLine() {
-  keptLine = lineField->Value();
   const std::string file = dropdown->Chosen();
   if (file.empty()) return;
   const auto path = FileSearch::FindFile(file);

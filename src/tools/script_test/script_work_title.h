@@ -36,7 +36,9 @@ class ScriptWorkTitle : public Component {
   static inline int keptLanguage = 0;
   static inline int keptRoute = 0;
   static inline int keptTab = 0;
+  // As typed, whether played from or not.
   static inline std::string keptLine;
+  static inline std::string keptScript;
 
   // Makes the selected local script the one that "Main" plays next; false when there is none.
   bool ChooseLocalScript() const;
