@@ -22,9 +22,8 @@ constexpr Caption kFailed{
     "La requête « {} » a échoué. {} Rien n’a changé ici ; veuillez réessayer."};
 // The server may have acted before the answer went wrong on its way: a gateway's page, a time limit, a dropped line.
 constexpr Caption kMayHaveStored{
-    "「{}」に失敗しました。{} "
-    "ただし、サーバーは保存済みかもしれません。確かめるには読み込み直してください。もう一度送って"
-    "も、二つにはならず置き換わります。",
+    "「{}」に失敗しました。{} ただし、サーバーは保存済みかもしれません。"
+    "確かめるには読み込み直してください。もう一度送っても、二つにはならず置き換わります。",
     "The request “{}” failed. {} The server may have stored it all the same: read it again to tell. Sending it again "
     "replaces it and adds no second one.",
     "Die Anfrage „{}“ ist fehlgeschlagen. {} Der Server hat es vielleicht trotzdem gespeichert: Lies es neu ein, um es "
@@ -33,9 +32,8 @@ constexpr Caption kMayHaveStored{
     "renvoyer le remplace sans en ajouter un second."};
 constexpr Caption kMayHaveDeleted{
     "「{}」に失敗しました。{} ただし、サーバーでは削除済みかもしれません。取得し直した一覧で確かめられます。",
-    "The request “{}” failed. {} The server may have deleted it all the same; the list, fetched again, shows whether "
-    "it "
-    "did.",
+    "The request “{}” failed. {} The server may have deleted it all the same; the list, fetched again, "
+    "shows whether it did.",
     "Die Anfrage „{}“ ist fehlgeschlagen. {} Der Server hat es vielleicht trotzdem gelöscht; die neu geholte Liste "
     "zeigt, ob es so ist.",
     "La requête « {} » a échoué. {} Le serveur l’a peut-être supprimé malgré tout ; la liste, récupérée à nouveau, "

@@ -19,8 +19,8 @@ namespace {
 constexpr Caption kFailed{"引けませんでした。{}", "The draw failed. {}", "Das Ziehen ist fehlgeschlagen. {}",
                           "Le tirage a échoué. {}"};
 constexpr Caption kPostFailed{
-    "最初の送信「{}」に失敗しました。{} "
-    "ガチャはそのまま使えます。送り直すには、ツールからプロトタイプを開き直してください。",
+    "最初の送信「{}」に失敗しました。{} ガチャはそのまま使えます。"
+    "送り直すには、ツールからプロトタイプを開き直してください。",
     "The opening post “{}” failed. {} The draw works without it; to send it again, open the prototype again from the "
     "tools.",
     "Der Eröffnungsversand „{}“ ist fehlgeschlagen. {} Das Ziehen geht auch ohne; um ihn erneut zu senden, öffne den "
