@@ -215,6 +215,22 @@ TEST_F(RecordEditors, AGatewaysPageAfterTheServerActedSaysThatItMayHaveAndTheRet
   TapEach({"Save"});
   EXPECT_THAT(game.TextOf("Failure"), testing::EndsWith("Nothing here has changed; please try again."))
       << "a refusal leaves the server as it was";
+  settings.AuthoringServerURL = server.Origin() + "/authoring/";
+  server.Inject(PathOf("UpLoadEventRegistration"), Fault::DropAfter());
+  TapEach({"Save"});
+  EXPECT_THAT(game.TextOf("Failure"), testing::EndsWith("Sending it again replaces it and adds no second one."))
+      << "the line broke once the request had gone out";
+
+  TapEach({"Back", "DropChanges/Drop", "eventListObject_0/button_hensyu"});
+  Fill("inputfield_eventName", "Rime");
+  {
+    const server::LocalServer stopped;
+    settings.AuthoringServerURL = stopped.Origin() + "/authoring/";
+  }
+  TapEach({"Save"});
+  EXPECT_THAT(game.TextOf("Failure"), testing::AllOf(testing::HasSubstr("UpLoadEventRegistration.php"),
+                                                     testing::EndsWith("Nothing here has changed; please try again.")))
+      << "the request never reached the server";
 }
 
 TEST_F(RecordEditors, AFailedSaveKeepsTheFormAndTheRetryMakesOneRecord) {

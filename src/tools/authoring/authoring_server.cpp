@@ -84,9 +84,9 @@ Effect EffectOf(const std::string& url) {
   return Effect::kNone;
 }
 
-// Only a refusal (a status below 500) or a connection that never opened show that the server did nothing.
+// Only a refusal (a status below 500) or a request that never went out whole show that the server did nothing.
 bool MayHaveActed(const HttpResponse& response) {
-  return response.IsNetworkError() ? !Contains(response.error, "connect") : response.status >= 500;
+  return response.IsNetworkError() ? response.delivered : response.status >= 500;
 }
 
 std::string UrlOf(std::string_view endpoint) { return settings.AuthoringServerURL + std::string(endpoint) + ".php"; }

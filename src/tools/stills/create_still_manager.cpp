@@ -32,7 +32,7 @@ constexpr Caption kRemoveTitle{"行の削除", "Remove a row", "Zeile entfernen"
 constexpr Caption kRemove{"削除する", "Remove", "Entfernen", "Retirer"};
 constexpr Caption kRemoveRow{"「{row}」を削除しますか？\n登録すると、ファイル{file}からも消えます。",
                              "Remove “{row}”? Once you register, it is gone from file {file} too.",
-                             "„{row}“ entfernen? Sobald du speicherst, fehlt sie auch in Datei {file}.",
+                             "„{row}“ entfernen? Sobald du speicherst, fehlt die Zeile auch in Datei {file}.",
                              "Retirer « {row} » ? Une fois enregistré, elle disparaît aussi du fichier {file}."};
 constexpr Caption kStill{"スチル{}", "Still {}", "Standbild {}", "Illustration {}"};
 constexpr Caption kDropAndLoad{"破棄して読み込む", "Drop and load", "Verwerfen und laden", "Abandonner et charger"};
