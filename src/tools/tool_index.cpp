@@ -3,11 +3,13 @@
 #include "assets/loading/reopen_assets.h"
 #include "core/input_pause.h"
 #include "core/play/test_play.h"
+#include "tools/prototype/pages.h"
 
 namespace orchard::tools {
 
 void ToolIndex::OnStart() {
   EndTestPlays();
+  TestWebRequest::LeftThePrototype();
   if (!std::exchange(assetsOpened, true)) Start(OpenAssets());
 }
 

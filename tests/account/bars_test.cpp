@@ -4,9 +4,12 @@
 #include "core/play/play_request.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
+#include "core/settings.h"
+#include "drive/commands.h"
 #include "drive/view.h"
 #include "engine/base/clock.h"
 #include "engine/scene/screens.h"
+#include "engine/storage/json.h"
 #include "support/game_test.h"
 #include "ui/counters/counter_texts.h"
 
@@ -162,6 +165,38 @@ TEST_F(Bars, TheEventButtonOffersTheJoinedEvent) {
   game.Tap("EventPopUp/Continue");
   game.UntilScreen("EventRoute");
   EXPECT_FALSE(game.Sees("EventPopUp") || game.Sees("Header"));
+}
+
+// What the driver lists is what the player sees: the pop-ups over the home screen, with the screen covered below them.
+TEST_F(Bars, ThePopUpsOverTheHomeScreenAreListedAndTappedByName) {
+  auto account = StartAtHome();
+  QARVMainSystem::isEndPOPShow = true;
+  QARVMainSystem::isShowInsentiveAvailable = true;
+  QARVMainSystem::scenarioFinish.emplace().insentiveAvailableChecks = {"A"};
+  RunCommand(game, "load MyPage");
+  RunCommand(game, "until text The End");
+  EXPECT_THAT(RunCommand(game, "look"), testing::HasSubstr("[x] Dialog/Notice/Dim/Panel/Buttons/Close  Close"));
+  RunCommand(game, "tap Dialog/Notice/Dim/Panel/Buttons/Close");
+  RunCommand(game, "until visible StressCheckRecovery/Dim/Panel/Buttons/Close");
+  EXPECT_THAT(RunCommand(game, "look"), testing::HasSubstr("[x] MyPage/StressCheckRecovery/Dim/Panel/Buttons/Close"));
+  RunCommand(game, "tap StressCheckRecovery/Dim/Panel/Buttons/Close");
+
+  account.AdvanceTo("lantern_ren_1");
+  RunCommand(game, "tap Footer/Event");
+  const std::string look = RunCommand(game, "look");
+  EXPECT_THAT(look, testing::HasSubstr("   Footer/EventPopUp/Dim/Panel/Title  Your event"));
+  EXPECT_THAT(look, testing::HasSubstr("[x] Footer/EventPopUp/Dim/Panel/Body/Continue  To the event"));
+  EXPECT_THAT(look, testing::HasSubstr("[ ] MyPage/Page/ReadOn")) << "covered";
+  std::map<std::string, std::string> dumped;
+  const Json dump = Json::Parse(RunCommand(game, "dump")).value();
+  for (const Json& object : dump["objects"].Items()) {
+    dumped[object["path"].AsText()] = object.Find("text") ? object["text"].AsText() : object["tappable"].Dump();
+  }
+  EXPECT_EQ(dumped["Footer/EventPopUp/Dim/Panel/Title"], "Your event");
+  EXPECT_EQ(dumped["Footer/EventPopUp/Dim/Panel/Body/AllEvents"], "true");
+  EXPECT_EQ(dumped["Footer/EventPopUp/Dim/Panel/Body/AllEvents/Label"], "All events");
+  RunCommand(game, "tap text All events");
+  game.UntilScreen("Event");
 }
 
 }  // namespace

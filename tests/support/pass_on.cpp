@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace orchard {
 namespace {
@@ -14,10 +15,17 @@ constexpr const char* kPassedHeaders[] = {"X-USER-TOKEN", "X-REQUEST-KEY", "Cont
 bool PassOn(const std::string& origin, const httplib::Request& in, httplib::Response& out) {
   httplib::Client client(origin);
   httplib::Headers headers;
+  const bool multipart = in.is_multipart_form_data();
   for (const char* name : kPassedHeaders) {
-    if (in.has_header(name)) headers.emplace(name, in.get_header_value(name));
+    // A multipart form is read into its parts and sent again under a boundary of its own.
+    if (in.has_header(name) && !(multipart && std::string_view(name) == "Content-Type")) {
+      headers.emplace(name, in.get_header_value(name));
+    }
   }
+  httplib::MultipartFormDataItems parts;
+  for (const auto& [name, part] : in.files) parts.push_back(part);
   const auto answer = in.method == "GET" ? client.Get(in.path, headers)
+                      : multipart        ? client.Post(in.path, headers, parts)
                                          : client.Post(in.path, headers, in.body, in.get_header_value("Content-Type"));
   if (!answer) return false;
   out.status = answer->status;

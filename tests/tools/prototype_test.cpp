@@ -15,6 +15,7 @@ using Prototype = ToolsTest;
 TEST_F(Prototype, TheCaptionLeadsToTheGachaWhoseCardsAreColouredByRarity) {
   TapEach({"PrototypeMyPage"});
   EXPECT_EQ(game.TextOf("textUserId"), "User ID : 0");
+  EXPECT_THAT(server.Requests("prototype/Scenario"), testing::SizeIs(1)) << "once an entry";
   EXPECT_EQ(server.Requests("prototype/Scenario").at(0).fields, (server::Fields{{"scenario_id", "prologue_1"}}));
   TapEach({"ToGacha", "DrawTen"});
   const std::string& shown = game.Find("textGachaResult").Get<Text>()->text;
@@ -26,6 +27,21 @@ TEST_F(Prototype, TheCaptionLeadsToTheGachaWhoseCardsAreColouredByRarity) {
   server.Inject(kGacha, Fault::Answer(200, Json().Set("data", cards).Dump()));
   TapEach({"DrawOne"});
   EXPECT_EQ(shown, "1999 <color=yellow>2000</color> <color=yellow>2999</color> <color=red>3000</color> ");
+}
+
+TEST_F(Prototype, TheOpeningPostGoesOnceAnEntryAndItsFailureIsTold) {
+  TapEach({"PrototypeMyPage", "ToGacha", "Back"});
+  EXPECT_EQ(screens::ActiveName(), "PrototypeMyPage");
+  EXPECT_THAT(server.Requests("prototype/Scenario"), testing::SizeIs(1)) << "not again from the prototype's own page";
+  server.Inject("prototype/Scenario", Fault::Answer(500));
+  TapEach({"Back", "PrototypeMyPage"});
+  EXPECT_THAT(server.Requests("prototype/Scenario"), testing::SizeIs(2));
+  EXPECT_EQ(screens::ActiveName(), "PrototypeMyPage");
+  EXPECT_EQ(game.TextOf("Failure"), "The opening post “Scenario” failed. " + settings.prototypeServerURL +
+                                        "Scenario answered with status 500. The draw works without it; to send it "
+                                        "again, open the prototype again from the tools.");
+  TapEach({"ToGacha", "DrawOne"});
+  EXPECT_EQ(game.TextOf("Failure"), "“Gacha” was answered.");
 }
 
 TEST_F(Prototype, ADrawWhileTheLastOneWaitsSendsNothing) {

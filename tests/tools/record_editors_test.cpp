@@ -11,6 +11,7 @@
 #include "engine/net/http.h"
 #include "engine/storage/folders.h"
 #include "engine/text/shaping.h"
+#include "support/gateway.h"
 #include "tools/editors/editors.h"
 #include "tools_test.h"
 
@@ -139,9 +140,30 @@ TEST_F(RecordEditors, SubListsNameTheirOwnerAndTypesReadAsInTheEditors) {
   EXPECT_EQ(game.TextOf("eventroot_ListObject_0/text_type"), "Character");
   TapEach({"button_scenario"});
   EXPECT_EQ(game.TextOf("TitleBar/Title"), "Scenarios of “The Late Post”");
+  EXPECT_EQ(game.TextOf("storyListObject_0/text_targetChara"), "Noel") << "who is on stage";
   TapEach({"Back", "Back", "Back", "ShopList"});
   EXPECT_EQ(game.TextOf("TitleBar/Title"), "Shop");
   EXPECT_EQ(game.TextOf("shopListObject_0/text_type"), "Gift");
+}
+
+TEST_F(RecordEditors, TheCharacterColumnNamesWhoIsOnStageOrTheRecordsOwnCharacter) {
+  Launch();
+  const auto story = [](const std::string& id, const std::string& fields) {
+    return R"({"id":")" + id + R"(","title":"T)" + id + R"(",)" + fields + "}";
+  };
+  server.Inject(PathOf("GetScenarioList"), Fault::Answer(200, R"(["a.json","b.json","c.json"])"));
+  server.Inject(PathOf("GetScenarioData"),
+                Fault::Answer(200, story("1", R"("honbun01":"[Julian 私服]\nHi.","gouryu":"\u3010Ren\u3011\nBye.")")));
+  server.Inject(PathOf("GetScenarioData"),
+                Fault::Answer(200, story("2", R"("targetChara":"Theo","honbun01":"[Ren]")")));
+  server.Inject(PathOf("GetScenarioData"), Fault::Answer(200, story("3", R"("honbun02":"Renata and [Rennie x]")")));
+  TapEach({"StoryList"});
+  const auto shown = [&](int row) {
+    return game.TextOf("storyListObject_" + std::to_string(row) + "/text_targetChara");
+  };
+  EXPECT_EQ(shown(0), "Ren, Julian") << "in the residents' order";
+  EXPECT_EQ(shown(1), "Theo") << "the record's own";
+  EXPECT_EQ(shown(2), "") << "no resident by that name";
 }
 
 TEST_F(RecordEditors, TheBinSaysWhatGoesWithTheRecord) {
@@ -164,6 +186,51 @@ TEST_F(RecordEditors, TheBinSaysWhatGoesWithTheRecord) {
     TapEach({"DeleteQuestion/Keep"});
   }
   EXPECT_TRUE(Sent("DeleteEventRegistrationData").empty());
+}
+
+TEST_F(RecordEditors, AGatewaysPageAfterTheServerActedSaysThatItMayHaveAndTheRetryMakesOneRecord) {
+  Gateway gateway(server.Origin());
+  settings.AuthoringServerURL = ReplaceFirst(gateway.BaseUrl(), "api/", "authoring/");
+  TapEach({"EventList", "New"});
+  Fill("inputfield_eventName", "Thaw");
+  gateway.SpoilWithPage("/authoring/UpLoadEventRegistration.php", 502);
+  TapEach({"Save"});
+  EXPECT_EQ(screens::ActiveName(), "EventManager");
+  EXPECT_EQ(game.TextOf("Failure"), "The request “UpLoadEventRegistration.php” failed. " + settings.AuthoringServerURL +
+                                        "UpLoadEventRegistration.php answered with status 502. The server may have "
+                                        "stored it all the same: read it again to tell. Sending it again replaces it "
+                                        "and adds no second one.");
+  TapEach({"Save"});
+  EXPECT_EQ(screens::ActiveName(), "EventList");
+  EXPECT_EQ(RowCount(), 2) << "the retry replaced what the server had stored";
+
+  gateway.SpoilWithPage("/authoring/DeleteEventRegistrationData.php", 504);
+  TapEach({"eventListObject_1/button_delete", "DeleteQuestion/Drop"});
+  EXPECT_EQ(RowCount(), 1);
+  EXPECT_THAT(game.TextOf("Failure"), testing::EndsWith("The server may have deleted it all the same; the list, "
+                                                        "fetched again, shows whether it did."));
+  server.Inject(PathOf("UpLoadEventRegistration"), Fault::Answer(400));
+  TapEach({"New"});
+  Fill("inputfield_eventName", "Frost");
+  TapEach({"Save"});
+  EXPECT_THAT(game.TextOf("Failure"), testing::EndsWith("Nothing here has changed; please try again."))
+      << "a refusal leaves the server as it was";
+  settings.AuthoringServerURL = server.Origin() + "/authoring/";
+  server.Inject(PathOf("UpLoadEventRegistration"), Fault::DropAfter());
+  TapEach({"Save"});
+  EXPECT_THAT(game.TextOf("Failure"), testing::EndsWith("Sending it again replaces it and adds no second one."))
+      << "the line broke once the request had gone out";
+
+  TapEach({"Back", "DropChanges/Drop", "eventListObject_0/button_hensyu"});
+  Fill("inputfield_eventName", "Rime");
+  {
+    const server::LocalServer stopped;
+    settings.AuthoringServerURL = stopped.Origin() + "/authoring/";
+  }
+  TapEach({"Save"});
+  EXPECT_THAT(game.TextOf("Failure"), testing::AllOf(testing::HasSubstr("UpLoadEventRegistration.php"),
+                                                     testing::EndsWith("Nothing here has changed; please try again.")))
+      << "the request never reached the server";
 }
 
 TEST_F(RecordEditors, AFailedSaveKeepsTheFormAndTheRetryMakesOneRecord) {

@@ -1,3 +1,6 @@
+#include "assets/files/file_search.h"
+#include "drive/commands.h"
+#include "drive/reader.h"
 #include "engine/storage/folders.h"
 #include "tools_test.h"
 
@@ -32,7 +35,9 @@ TEST_F(Resources, SyncFetchesOnlyWhatChanged) {
   EXPECT_EQ(Sent("UpLoadFile")[1].fields, (server::Fields{{"file", "first"}, {"filename", "b.txt"}}));
   EXPECT_EQ(Outcome(), "Uploaded 2 · Failed 0");
   EXPECT_THAT(Sync(), ElementsAre("a.txt", "b.txt", "scenario/greeting.txt"));
-  EXPECT_TRUE(Local("greeting.txt"));
+  EXPECT_TRUE(Local("scenario/greeting.txt")) << "in the server's folder";
+  EXPECT_EQ(FileSearch::FindFile("greeting.txt"), folders::Data() + "/scenario/greeting.txt")
+      << "where the game's look-up finds it";
   EXPECT_EQ(Outcome(), "Fetched 3 · Skipped 0 · Failed 0");
 
   Sync();
@@ -48,12 +53,20 @@ TEST_F(Resources, SyncFetchesOnlyWhatChanged) {
   }
 }
 
+TEST_F(Resources, ASyncedScriptPlaysByItsName) {
+  Sync();
+  for (const char* name : {"greeting", "greeting.txt"}) {
+    RunCommand(game, std::string("play ") + name);
+    EXPECT_THAT(ReadScenario(game), ElementsAre("Marguerite: So the post has come. Good.")) << name;
+  }
+}
+
 TEST_F(Resources, AFailedSyncStoresNothingAndIsMadeUpFor) {
   for (const char* endpoint :
        {"GetResourcesCreateTime", "GetResourcesFileName", "GetResourcesDate", "DownloadResources"}) {
     server.Inject(PathOf(endpoint), Fault::Answer(500));
     Sync();
-    for (const char* file : {"greeting.txt", "GetResourcesCreateTime.dat", "GetResourcesDate.dat"})
+    for (const char* file : {"scenario/greeting.txt", "GetResourcesCreateTime.dat", "GetResourcesDate.dat"})
       EXPECT_FALSE(Local(file)) << endpoint;
     EXPECT_EQ(Outcome(), endpoint == std::string_view("DownloadResources")
                              ? "Fetched 0 · Skipped 0 · Failed 1"
@@ -63,12 +76,15 @@ TEST_F(Resources, AFailedSyncStoresNothingAndIsMadeUpFor) {
 }
 
 TEST_F(Resources, HostileNamesStayInTheDataFolderAndSpareTheGamesFiles) {
-  server.Inject(PathOf("GetResourcesFileName"),
-                Fault::Answer(200, R"(["a/","..","a/.","x/GetResourcesDate.dat","Cache","../../out.txt"])"));
+  server.Inject(
+      PathOf("GetResourcesFileName"),
+      Fault::Answer(200, R"(["a/","..","a/.","x/GetResourcesDate.dat","Cache","../../out.txt",)"
+                         R"("Cache/x_android","sub/../../out.txt","/tmp/out.txt","a\\b.txt","deep/er/in.txt"])"));
   server.Inject(PathOf("DownloadResources"), Fault::Answer(200, "bytes"), server::kAlways);
-  EXPECT_THAT(Sync(), ElementsAre("../../out.txt"));
-  EXPECT_EQ(Local("out.txt"), "bytes");
-  EXPECT_EQ(Outcome(), "Fetched 1 · Skipped 5 · Failed 0");
+  EXPECT_THAT(Sync(), ElementsAre("deep/er/in.txt"));
+  EXPECT_EQ(Local("deep/er/in.txt"), "bytes");
+  EXPECT_FALSE(files::Exists(folders::Data() + "/Cache/x_android"));
+  EXPECT_EQ(Outcome(), "Fetched 1 · Skipped 10 · Failed 0");
 }
 
 TEST_F(Resources, ASyncWithTheServerStoppedSaysItCouldNotBeReached) {

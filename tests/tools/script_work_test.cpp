@@ -3,6 +3,7 @@
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "drive/reader.h"
+#include "engine/base/log.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/preferences.h"
 #include "tools_test.h"
@@ -59,6 +60,53 @@ TEST_F(ScriptWork, AMissingBackgroundAndATagThatNothingReadsAreToldAtTheFoot) {
             "skipped.");
 }
 
+TEST_F(ScriptWork, APlayFromALineTellsOnlyWhatThoseLinesMet) {
+  WriteScripts();
+  files::Write(home / "ExternalResources/scenario/c.txt",
+               "[bg file=bg_orchard]\nFine.\n\n[wait time=10]\n[bg file=bg_not_there_at_all]\nGone.\n\n[wait "
+               "time=10]\n[sparkle time=3]\nLater.\n\n");
+  std::vector<std::string> logged;
+  log::SetListener([&](log::Level, std::string_view line) { logged.emplace_back(line); });
+  TapEach({"ScriptWorkTitle", "Local"});
+  const auto& options = game.Find("Dropdown").Get<DropDown>()->options;
+  Choose("Dropdown", static_cast<int>(std::ranges::find(options, "c.txt") - options.begin()));
+  Fill("Line", "9");
+  game.Tap("Jump");
+  EXPECT_THAT(ReadScenario(game), ElementsAre("Later."));
+  game.UntilScreen("ScriptWorkTitle");
+  log::SetListener({});
+  EXPECT_EQ(game.TextOf("Failure"), "In the play: Nothing reads the tag [sparkle time=3], so it was skipped.")
+      << "the background of line 5 was carried over, not played";
+  EXPECT_THAT(logged, testing::Contains("c.txt:9: There is no background \"bg_not_there_at_all\""));
+  EXPECT_EQ(ValueOf("Line"), "9") << "kept for the next play";
+}
+
+TEST_F(ScriptWork, ALineThatTheScriptLacksIsRefusedAtTheFoot) {
+  WriteScripts();
+  TapEach({"ScriptWorkTitle", "Local"});
+  Choose("Dropdown", 1);
+  for (const char* typed : {"2.5", "-1", "0", "6", "３", "3,0"}) {
+    Fill("Line", typed);
+    game.Tap("Jump");
+    game.Settle();
+    EXPECT_EQ(screens::ActiveName(), "ScriptWorkTitle") << typed;
+    EXPECT_EQ(game.TextOf("Failure"),
+              fmt::format("There is no line “{}” in b.txt: type a whole number from 1 to 5.", typed));
+  }
+  Fill("Line", "");
+  game.Tap("Jump");
+  EXPECT_EQ(game.TextOf("Failure"), "Type the line to play b.txt from: a whole number from 1 to 5.");
+  Fill("Line", "5");
+  game.Tap("Jump");
+  EXPECT_THAT(ReadScenario(game), ElementsAre("Three.")) << "the last line";
+  game.UntilScreen("ScriptWorkTitle");
+  Fill("Line", "3");
+  game.Tap("Decide");
+  EXPECT_THAT(ReadScenario(game), ElementsAre("One.", "Two.", "Three."));
+  game.UntilScreen("ScriptWorkTitle");
+  EXPECT_EQ(ValueOf("Line"), "3") << "kept after a whole play too, as the script is";
+}
+
 TEST_F(ScriptWork, TheGamesOwnScriptsPlayWithNothingToTell) {
   WriteScripts();
   const std::string built = folders::Content() + "/resources/scenario/";
@@ -86,8 +134,14 @@ TEST_F(ScriptWork, WithoutTheFolderTheLocalTabSaysSoAndOffersNothingToPlay) {
   EXPECT_TRUE(game.Find("Dropdown").Get<DropDown>()->options.empty());
   for (const char* play : {"Decide", "Jump"}) EXPECT_FALSE(game.Find(play).Get<Button>()->IsInteractable()) << play;
   WriteScripts();
-  TapEach({"Back", "ScriptWorkTitle"});
+  game.Wait(70);
+  EXPECT_THAT(game.Find("Dropdown").Get<DropDown>()->options, ElementsAre("a.txt", "b.txt"))
+      << "the open tab sees the folder made meanwhile";
   EXPECT_TRUE(game.Find("Decide").Get<Button>()->IsInteractable()) << "once the folder has a script";
+  Choose("Dropdown", 1);
+  files::Write(home / "ExternalResources/scenario/0.txt", "Zero.\n");
+  game.Wait(70);
+  EXPECT_EQ(game.Find("Dropdown").Get<DropDown>()->Chosen(), "b.txt") << "the chosen script stays chosen";
 }
 
 TEST_F(ScriptWork, TheMenusWayToTheTitleLeadsBackToTheScriptTest) {

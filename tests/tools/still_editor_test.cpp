@@ -33,10 +33,28 @@ TEST_F(StillEditor, RowsAreInsertedMovedAndDeleted) {
   MoveFirstRow("2");
   MoveFirstRow("two");
   EXPECT_EQ(ValueOf("stillRegistration/Position"), "two");
-  TapEach({"stillRegistration/Delete", "AddFirst", "Add"});
+  TapEach({"stillRegistration/Delete"});
+  EXPECT_EQ(game.TextOf("DropChanges/Text"),
+            "Remove “Still 1 (cg_theo)”? Once you register, it is gone from file 1 too.");
+  TapEach({"DropChanges/Keep"});
+  EXPECT_EQ(Rows().size(), 3) << "the bin asks first";
+  TapEach({"stillRegistration/Delete", "DropChanges/Drop", "AddFirst", "Add"});
   EXPECT_THAT(Rows(), ElementsAre("Still 1", "Still 2 cg_julian", "Still 3 cg_ren", "Still 4"));
   TapEach({"Save"});
   EXPECT_EQ(LastRecord("UpLoadStillRegistration")["data"][2]["openThumnail"], Json("th_cg_ren"));
+}
+
+TEST_F(StillEditor, ADoubleClickOnRegisterRegistersOnce) {
+  const Vec2 save = game.CentreOf("Save");
+  for (int click = 0; click < 2; ++click) {
+    game.TapAt(save);
+    game.Wait(6);
+    EXPECT_EQ(Sent("UpLoadStillRegistration").size(), 1) << "answered before the second click";
+  }
+  game.Settle();
+  EXPECT_EQ(Sent("UpLoadStillRegistration").size(), 1);
+  TapEach({"Save"});
+  EXPECT_EQ(Sent("UpLoadStillRegistration").size(), 2) << "a later click registers again";
 }
 
 TEST_F(StillEditor, AFileThatDoesNotExistYetIsEmptyAndCanBeSaved) {

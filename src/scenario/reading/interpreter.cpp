@@ -93,6 +93,8 @@ Routine<> Interpreter::Play(Bookmark from) {
     tags->loadline = std::clamp(from.line, 0, script_.LineCount());
     PlayControls::textType = tags->state.textType = TextType::kNormal;
     co_await tags->stage->CacheClear();
+    // What the resumed picture lacks is logged at the line where the play begins.
+    log::context = script_.Name() + ":" + std::to_string(tags->loadline + 1);
     if (from.state) co_await Resume(*from.state);
     resumeInMacros_.assign(from.inMacros.begin(), from.inMacros.end());
     co_await LookAhead(script_, tags->loadline);

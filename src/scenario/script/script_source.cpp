@@ -11,8 +11,14 @@
 namespace orchard {
 namespace {
 
+// A built-in script is named with or without its extension, and so is a file that stands in for it.
+std::optional<std::string> FoundFile(const std::string& name) {
+  if (auto path = FileSearch::FindFile(name)) return path;
+  return FileExtension(name).empty() && !name.empty() ? FileSearch::FindFile(name + ".txt") : std::nullopt;
+}
+
 std::optional<std::string> NamedText(const std::string& name) {
-  if (const auto path = FileSearch::FindFile(name)) return files::Read(*path);
+  if (const auto path = FoundFile(name)) return files::Read(*path);
   if (PlayRequest::Flag(PlayRequest::kStoryManagerFlag) || PlayRequest::Flag(PlayRequest::kRouteEditorFlag)) {
     return PlayRequest::scenarioText;
   }

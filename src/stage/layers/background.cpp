@@ -23,7 +23,7 @@ Routine<> Background::BGFunc(std::string tmp, std::vector<std::string> places) {
 void Background::Restore(const std::string& value, const std::string& time) {
   Clear();
   stagetime = time;
-  if (!value.empty() && Change(value)) layer->Reveal();
+  if (!value.empty() && Change(value, false)) layer->Reveal();
 }
 
 void Background::Clear() {
@@ -32,7 +32,7 @@ void Background::Clear() {
   prevBGFileName.clear();
 }
 
-bool Background::Change(const std::string& value) {
+bool Background::Change(const std::string& value, bool played) {
   TagValues values(value);
   const auto fill = values.Fill(value);
   const std::string name = fill ? value : FileStem(value) + stagetime + FileExtension(value);
@@ -45,9 +45,9 @@ bool Background::Change(const std::string& value) {
   }
   const SpritePtr picture = FileSearch::IsSafeName(value) ? GetTexture2D_Sprite_BG(name, FileName(value)) : nullptr;
   if (!picture) {
-    log::Warning("There is no background \"{}\"", name);
     // As the author wrote it: neither the picture for this time of day nor the plain one is there.
-    author_notes::Add(author_notes::Note::Kind::kNoBackground, value);
+    log::Warning("There is no background \"{}\"", value);
+    if (played) author_notes::Add(author_notes::Note::Kind::kNoBackground, value);
   }
   layer->Put(picture);
   return true;

@@ -19,8 +19,10 @@ class Background : public Component {
   std::string stagetime{kInitialStageTime};
 
  private:
-  // Puts a file or a colour fill on the layer, transparent. False when it shows already or is malformed.
-  bool Change(const std::string& value);
+  // Puts a file or a colour fill on the layer, transparent. False when it shows already or is malformed. A missing
+  // picture is told to the author only where `played`: a picture carried over from lines that a play passed by was
+  // never the lines' own doing.
+  bool Change(const std::string& value, bool played = true);
   Routine<> FadeIn();
 
   std::string prevBGFileName;

@@ -20,6 +20,24 @@ constexpr Caption kFailed{
     "The request “{}” failed. {} Nothing here has changed; please try again.",
     "Die Anfrage „{}“ ist fehlgeschlagen. {} Hier hat sich nichts geändert; bitte versuche es erneut.",
     "La requête « {} » a échoué. {} Rien n’a changé ici ; veuillez réessayer."};
+// The server may have acted before the answer went wrong on its way: a gateway's page, a time limit, a dropped line.
+constexpr Caption kMayHaveStored{
+    "「{}」に失敗しました。{} ただし、サーバーは保存済みかもしれません。"
+    "確かめるには読み込み直してください。もう一度送っても、二つにはならず置き換わります。",
+    "The request “{}” failed. {} The server may have stored it all the same: read it again to tell. Sending it again "
+    "replaces it and adds no second one.",
+    "Die Anfrage „{}“ ist fehlgeschlagen. {} Der Server hat es vielleicht trotzdem gespeichert: Lies es neu ein, um es "
+    "zu sehen. Erneutes Senden ersetzt es und legt kein zweites an.",
+    "La requête « {} » a échoué. {} Le serveur l’a peut-être enregistré malgré tout : relisez-le pour le savoir. Le "
+    "renvoyer le remplace sans en ajouter un second."};
+constexpr Caption kMayHaveDeleted{
+    "「{}」に失敗しました。{} ただし、サーバーでは削除済みかもしれません。取得し直した一覧で確かめられます。",
+    "The request “{}” failed. {} The server may have deleted it all the same; the list, fetched again, "
+    "shows whether it did.",
+    "Die Anfrage „{}“ ist fehlgeschlagen. {} Der Server hat es vielleicht trotzdem gelöscht; die neu geholte Liste "
+    "zeigt, ob es so ist.",
+    "La requête « {} » a échoué. {} Le serveur l’a peut-être supprimé malgré tout ; la liste, récupérée à nouveau, "
+    "l’indique."};
 constexpr Caption kNoSuchImage{"サーバーに画像「{}」はありません。", "The server has no image “{}”.",
                                "Der Server hat kein Bild „{}“.", "Le serveur n’a pas d’image « {} »."};
 constexpr Caption kNoPicture{"「{}」は画像として読み込めませんでした。", "“{}” could not be read as a picture.",
@@ -50,6 +68,25 @@ std::string Reason(const HttpResponse& response) {
   if (Contains(response.error, "too slow") || Contains(response.error, "timed out")) return kSilent.Now();
   if (Contains(response.error, "connect")) return kClosed.Now();
   return response.error;
+}
+
+enum class Effect { kNone, kStores, kDeletes };
+
+// What a request to `url` does to the server's files.
+Effect EffectOf(const std::string& url) {
+  const std::string endpoint = FileStem(url);
+  if (endpoint == "UpLoadPNG" || endpoint == "UpLoadFile") return Effect::kStores;
+  for (const RecordKind* kind :
+       {&kStories, &kEvents, &kRoutes, &kRouteScenarios, &kItems, &kShopEntries, &kComments, &kStills}) {
+    if (endpoint == kind->upload) return Effect::kStores;
+    if (kind->remove && endpoint == kind->remove) return Effect::kDeletes;
+  }
+  return Effect::kNone;
+}
+
+// Only a refusal (a status below 500) or a request that never went out whole show that the server did nothing.
+bool MayHaveActed(const HttpResponse& response) {
+  return response.IsNetworkError() ? response.delivered : response.status >= 500;
 }
 
 std::string UrlOf(std::string_view endpoint) { return settings.AuthoringServerURL + std::string(endpoint) + ".php"; }
@@ -101,7 +138,11 @@ Answer AnswerOf(const HttpResponse& response, const std::string& url, std::strin
   if (!response.Ok()) {
     lastFailure = FailureOf(response, url);
     log::Warning("{} failed: {}", named, response.IsNetworkError() ? response.error : lastFailure.why);
-    request_line::Failed(fmt::format(fmt::runtime(kFailed.Now()), named, Describe(lastFailure)));
+    const Effect effect = MayHaveActed(response) ? EffectOf(url) : Effect::kNone;
+    const Caption& words = effect == Effect::kStores    ? kMayHaveStored
+                           : effect == Effect::kDeletes ? kMayHaveDeleted
+                                                        : kFailed;
+    request_line::Failed(fmt::format(fmt::runtime(words.Now()), named, Describe(lastFailure)));
     return std::nullopt;
   }
   request_line::Answered(named);

@@ -19,4 +19,10 @@ ScenarioFields::Block ScenarioFields::BlockAt(int number) {
             {honbun02Select03, honbun02Select03_SelectText, honbun02Select03_Trust}}}};
 }
 
+std::vector<std::string> ScenarioFields::Scripts() const {
+  return {honbun01,         honbun01Select01, honbun01Select02,
+          honbun01Select03, honbun02,         honbun02Select01,
+          honbun02Select02, honbun02Select03, gouryu};
+}
+
 }  // namespace orchard::tools

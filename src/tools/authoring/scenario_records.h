@@ -41,6 +41,8 @@ struct ScenarioFields {
 
   // The fields of block 1 or 2.
   Block BlockAt(int number);
+  // Every text that the scenario plays, in the order of play.
+  std::vector<std::string> Scripts() const;
 
   MaybeText id, management_id, title, targetChara;
   int ticket = 0, stage = 0, storyNo = 0;

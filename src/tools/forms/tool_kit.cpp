@@ -3,8 +3,10 @@
 #include <bit>
 #include <cmath>
 
+#include "core/input_pause.h"
 #include "engine/base/frame_time.h"
 #include "engine/base/unicode.h"
+#include "engine/routine/waits.h"
 #include "engine/scene/screens.h"
 #include "engine/text/shaping.h"
 #include "tools/forms/request_line.h"
@@ -222,6 +224,11 @@ DropDown& FormSheet::Choice(std::string name, const kit::Words& caption, std::ve
   DropDown& choice = kit::Choice(parent, std::move(name), std::move(options), Captioned(parent, caption, slot), kText);
   form.Bind(choice, index);
   return choice;
+}
+
+Routine<> LetADoubleClickPass() {
+  const InputPause pause;
+  co_await Seconds(0.5f);
 }
 
 }  // namespace orchard::tools

@@ -38,6 +38,9 @@ Button& SideButton(Object& parent, std::string name, std::string_view icon, cons
                    const Placement& place = at::Size(190, 52));
 // While `busy`, the button says that it waits for the server.
 void ShowBusy(Button& button, bool busy);
+// Takes no input for as long as the second click of a double click may follow the first, which has been answered:
+// what now lies under the pointer, or the same button again, must not take it.
+Routine<> LetADoubleClickPass();
 Button& RoundButton(Object& parent, std::string name, std::string_view icon, kit::Action action, const Placement& place,
                     Color color = kit::kInk);
 // A card that opens with an icon and a heading, which take the first `kHeadingHeight` units.

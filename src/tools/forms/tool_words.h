@@ -28,6 +28,8 @@ constexpr Caption effect{"効果値", "Effect", "Wirkung", "Effet"};
 constexpr Caption price{"価格", "Price", "Preis", "Prix"};
 constexpr Caption needPoint{"必要ポイント", "Points needed", "Nötige Punkte", "Points requis"};
 constexpr Caption save{"登録", "Register", "Speichern", "Enregistrer"};
+// Declines a delete or a removal.
+constexpr Caption keepIt{"削除しない", "Keep it", "Behalten", "Garder"};
 constexpr Caption keepEditing{"編集を続ける", "Keep editing", "Weiter bearbeiten", "Continuer l’édition"};
 
 // What the editors call each number of a route's and a good's `type`.

@@ -7,6 +7,7 @@
 #include "tools/forms/tool_kit.h"
 #include "tools/forms/tool_words.h"
 #include "tools/lists/lists.h"
+#include "ui/kit/residents.h"
 
 namespace orchard::tools {
 namespace {
@@ -96,6 +97,22 @@ void BuildList(RecordList& list, const ListDesign& design) {
 }
 
 }  // namespace
+
+std::string CharactersOf(const ScenarioFields& scenario) {
+  if (!Trim(scenario.targetChara).empty()) return scenario.targetChara;
+  const std::vector<std::string> scripts = scenario.Scripts();
+  std::vector<std::string> names;
+  for (const kit::Resident& resident : kit::kResidents) {
+    // Scripts name the cast in English: "[Ren 私服 正面 中 笑]" and "【Ren】".
+    const std::string name = resident.name.en;
+    const auto appears = [&](const std::string& script) {
+      return Contains(script, "[" + name + " ") || Contains(script, "[" + name + "]") ||
+             Contains(script, "【" + name + "】");
+    };
+    if (std::ranges::any_of(scripts, appears)) names.push_back(resident.name.Now());
+  }
+  return Join(names, Config::languageType == Config::kJapanese ? "、" : ", ");
+}
 
 void BuildStoryList(Object& screen) {
   BuildList(screen.Add<CreateStoryList>(), {word::stories, "backdrop/library", "storyListObject_", ScenarioColumns()});

@@ -9,10 +9,13 @@
 
 namespace orchard::tools {
 
+// The record's own character where it names one, else the residents whom its texts bring on stage or let speak.
+std::string CharactersOf(const ScenarioFields& scenario);
+
 template <typename Editor>
 class ScenarioListOf : public ListOf<Editor> {
   std::vector<std::string> Cells(const Editor::Record& scenario) const override {
-    return {scenario.management_id, scenario.title, scenario.targetChara, std::to_string(scenario.stage),
+    return {scenario.management_id, scenario.title, CharactersOf(scenario), std::to_string(scenario.stage),
             std::to_string(scenario.storyNo)};
   }
 };

@@ -11,6 +11,9 @@
 #include "engine/scene/screens.h"
 #include "engine/text/shaping.h"
 #include "tools/authoring/authoring_server.h"
+#include "tools/forms/request_line.h"
+#include "tools/forms/tool_kit.h"
+#include "tools/forms/tool_words.h"
 #include "ui/kit/captions.h"
 #include "ui/kit/theme.h"
 
@@ -30,7 +33,6 @@ constexpr Caption kUnreadable{"{} を読み込めないため、一覧を表示�
 
 constexpr Caption kDeleteTitle{"削除の確認", "Delete a record", "Datensatz löschen", "Supprimer un enregistrement"};
 constexpr Caption kDelete{"削除する", "Delete", "Löschen", "Supprimer"};
-constexpr Caption kKeep{"削除しない", "Keep it", "Behalten", "Garder"};
 constexpr Caption kDeleteOne{"「{}」を削除しますか？\n元に戻せません。", "Delete “{}”? This cannot be undone.",
                              "„{}“ löschen? Das lässt sich nicht rückgängig machen.",
                              "Supprimer « {} » ? C’est définitif."};
@@ -47,16 +49,10 @@ constexpr Caption kDeleteRoute{"「{}」を削除しますか？\nシナリオ�
                                "machen.",
                                "Supprimer « {} » ? Tous ses scénarios sont supprimés avec elle. C’est définitif."};
 
-// The next row's bin, or the list's "New", has just come under the pointer. The second click of a double click comes
-// at most this long after the first, which came before this list was shown.
-Routine<> LetADoubleClickPass() {
-  const InputPause pause;
-  co_await Seconds(0.5f);
-}
-
 }  // namespace
 
 void RecordList::OnStart() {
+  // The list's "New" has just come under the pointer, where "Register" was.
   if (std::exchange(letADoubleClickPass, false)) Start(LetADoubleClickPass());
   Fetch();
 }
@@ -90,19 +86,22 @@ Routine<> RecordList::FetchProcessing() {
 void RecordList::AskToDelete(const std::string& entry, const std::string& named) {
   if (isProcessing_) return;
   const Caption& question = &kind == &kEvents ? kDeleteEvent : &kind == &kRoutes ? kDeleteRoute : kDeleteOne;
-  deleteQuestion->Ask(fmt::format(fmt::runtime(question.Now()), named), {kDeleteTitle, kDelete, kKeep},
+  deleteQuestion->Ask(fmt::format(fmt::runtime(question.Now()), named), {kDeleteTitle, kDelete, word::keepIt},
                       [this, entry] { Delete(entry); });
 }
 
 Routine<> RecordList::DeleteProcessing(std::string entry) {
   if (isProcessing_) co_return;
+  std::optional<request_line::Shown> failure;
   {
     const ScopedFlag processing(isProcessing_);
-    co_await authoring::Ask(authoring::DeleteRequest(kind, entry));
+    if (!co_await authoring::Ask(authoring::DeleteRequest(kind, entry))) failure = request_line::Now();
     contentObj->DestroyChildren();
   }
-  Start(LetADoubleClickPass());
+  Start(LetADoubleClickPass());  // the next row's bin has come under the pointer
   co_await FetchProcessing();
+  // A failed delete stays told above the list that shows what came of it.
+  if (failure && request_line::Now().kind != request_line::Kind::kFailed) request_line::Failed(failure->text);
 }
 
 void RecordList::Say(const std::string& state, bool failed) const {

@@ -4,9 +4,11 @@
 
 #include "core/language.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/net/http.h"
 #include "engine/scene/screens.h"
 #include "engine/storage/record.h"
+#include "tools/authoring/authoring_server.h"
 #include "tools/forms/request_line.h"
 #include "tools/prototype/web_test.h"
 
@@ -16,6 +18,15 @@ namespace {
 // What failed follows in a sentence of its own.
 constexpr Caption kFailed{"引けませんでした。{}", "The draw failed. {}", "Das Ziehen ist fehlgeschlagen. {}",
                           "Le tirage a échoué. {}"};
+constexpr Caption kPostFailed{
+    "最初の送信「{}」に失敗しました。{} ガチャはそのまま使えます。"
+    "送り直すには、ツールからプロトタイプを開き直してください。",
+    "The opening post “{}” failed. {} The draw works without it; to send it again, open the prototype again from the "
+    "tools.",
+    "Der Eröffnungsversand „{}“ ist fehlgeschlagen. {} Das Ziehen geht auch ohne; um ihn erneut zu senden, öffne den "
+    "Prototyp noch einmal über die Werkzeuge.",
+    "L’envoi d’ouverture « {} » a échoué. {} Le tirage fonctionne sans lui ; pour le renvoyer, rouvrez le prototype "
+    "depuis les outils."};
 constexpr Caption kNoCards{"引けませんでした。応答にカードがありません。", "The draw failed. The answer held no cards.",
                            "Das Ziehen ist fehlgeschlagen. Die Antwort enthielt keine Karten.",
                            "Le tirage a échoué. La réponse ne contenait aucune carte."};
@@ -65,8 +76,15 @@ Routine<> ErrorBackTitle::GoBack() {
 }
 
 Routine<> TestWebRequest::Post() {
+  const std::string command = FileName(URL);
+  request_line::Began(command);
   const HttpTransfer transfer = http::Send(HttpRequest::PostForm(URL, {{"scenario_id", scenario_id}}));
   co_await transfer;
+  const HttpResponse& response = transfer.Response();
+  if (response.Ok()) co_return request_line::Answered(command);
+  const std::string why = authoring::Describe(authoring::FailureOf(response, URL));
+  log::Warning("The prototype's opening post failed: {}", why);
+  request_line::Failed(fmt::format(fmt::runtime(kPostFailed.Now()), command, why));
 }
 
 }  // namespace orchard::tools

@@ -49,14 +49,22 @@ class ErrorBackTitle : public Component {
   static Routine<> GoBack();
 };
 
-// Posts one form when its screen starts.
+// Posts one form when its screen starts, once for each entry into the prototype: not again when its own pages lead
+// back to the screen. A failure is told at the foot of the page.
 class TestWebRequest : public Component {
  public:
   std::string URL;
   std::string scenario_id;
 
+  // The tools' index is open: the next start is a new entry.
+  static void LeftThePrototype() { posted = false; }
+
  private:
-  void OnStart() override { Start(Post()); }
+  static inline bool posted = false;
+
+  void OnStart() override {
+    if (!std::exchange(posted, true)) Start(Post());
+  }
   Routine<> Post();
 };
 

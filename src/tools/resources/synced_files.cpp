@@ -17,11 +17,15 @@ constexpr std::string_view kOwnFiles[] = {kStampFile,  kDatesFile,       "Cache"
 
 std::string OwnPath(std::string_view file) { return folders::Data() + "/" + std::string(file); }
 
-// Absent for a name that would leave the data folder or replace what the application keeps there.
+bool IsOwn(std::string_view step) { return std::ranges::count(kOwnFiles, step) > 0; }
+
+// In the folders of the name, where the game's look-up finds a file by its name as well. Absent for a name that would
+// leave the data folder or reach into what the application keeps there.
 std::optional<std::string> PathFor(const std::string& name) {
-  const std::string file = FileName(name);
-  auto path = files::SafeJoin(folders::Data(), file);
-  if (!path || std::ranges::count(kOwnFiles, file) > 0 || files::FolderExists(*path)) return std::nullopt;
+  auto path = files::SafeJoin(folders::Data(), name);
+  if (!path || IsOwn(Split(name, '/').front()) || IsOwn(FileName(name)) || files::FolderExists(*path)) {
+    return std::nullopt;
+  }
   return path;
 }
 

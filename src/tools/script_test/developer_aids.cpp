@@ -13,8 +13,10 @@ namespace orchard::tools {
 
 void JumpToLine::StartJumpToLine(const Text& text) {
   // Typed as an editor counts lines, from 1; the engine counts them from 0.
-  if (const auto line = ParseInt(text.text)) Start(Jump(std::max(*line, 1) - 1));
+  if (const auto line = ParseInt(text.text)) StartJumpToLine(*line);
 }
+
+void JumpToLine::StartJumpToLine(int line) { Start(Jump(std::max(line, 1) - 1)); }
 
 Routine<> JumpToLine::Jump(int line) {
   co_await AudioManager::Instance().StopBGM(0);

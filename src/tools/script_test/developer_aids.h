@@ -10,6 +10,7 @@ class JumpToLine : public Component {
   // Opens "Main" and fast-forwards its script to the line whose number the label shows.
   // `text` counts lines from 1.
   void StartJumpToLine(const Text& text);
+  void StartJumpToLine(int line);
 
  private:
   Routine<> Jump(int line);

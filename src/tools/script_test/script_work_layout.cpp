@@ -68,13 +68,12 @@ void BuildServerLayer(ScriptWorkTitle& title, Object& layer) {
 void BuildLocalLayer(ScriptWorkTitle& title, Object& layer) {
   title.LocalLayer = layer;
   title.dropdown = kit::Choice(layer, "Dropdown", {}, Captioned(layer, kScript, {kPad, Row(0), kFull}), kText);
-  InputField& line = kit::Field(layer, "Line", "", Captioned(layer, kLine, {kPad, Row(1), kHalf}), kText);
-  auto& jump = layer.Add<JumpToLine>();
-  const auto playFromLine = [&] {
-    if (title.ChooseLocalScript()) jump.StartJumpToLine(*line.label);
-  };
+  title.lineField = kit::Field(layer, "Line", "", Captioned(layer, kLine, {kPad, Row(1), kHalf}), kText);
+  title.lineField->onChanged.Connect([](const std::string& typed) { ScriptWorkTitle::keptLine = typed; });
+  title.jumpToLine = layer.Add<JumpToLine>();
   title.localPlayButtons = {
-      SideButton(layer, "Jump", "fast_forward", kFromLine, playFromLine, UnderNoCaption(kSecondHalf, 1)),
+      SideButton(
+          layer, "Jump", "fast_forward", kFromLine, [&title] { title.PlayFromLine(); }, UnderNoCaption(kSecondHalf, 1)),
       MainButton(layer, "Decide", "play_arrow", kPlay, [&title] { title.Decide(); }, kCardButton)};
   title.folderNote = kit::Label(layer, "Note", "", at::Top(Row(2), 170, kPad), kSmall.Centred());
 }

@@ -4,6 +4,7 @@
 #include "core/my_web_request.h"
 #include "engine/toolkit/drop_down.h"
 #include "engine/toolkit/input_field.h"
+#include "tools/script_test/developer_aids.h"
 
 namespace orchard::tools {
 
@@ -26,16 +27,24 @@ class ScriptWorkTitle : public Component {
   Handle<Text> folderNote;
   // Play the local script, whole or from a line; disabled while the folder has none.
   std::vector<Handle<Button>> localPlayButtons;
+  // The line to play from, counted from 1.
+  Handle<InputField> lineField;
+  Handle<JumpToLine> jumpToLine;
   int language = 0;
   int routeSelect = 0;
   // What the author chose, kept from one play to the next.
   static inline int keptLanguage = 0;
   static inline int keptRoute = 0;
   static inline int keptTab = 0;
+  // As typed, whether played from or not.
+  static inline std::string keptLine;
+  static inline std::string keptScript;
 
   // Makes the selected local script the one that "Main" plays next; false when there is none.
   bool ChooseLocalScript() const;
   void Decide() const;
+  // Refuses, at the foot of the page, a line that the chosen script does not have.
+  void PlayFromLine();
   void API_Decide() { Start(ServerPlay()); }
   void SetLanguage() { keptLanguage = language = LanguageSelectDropdown->Index(); }
   void SetRoute() { keptRoute = routeSelect = RouteSelectDropdown->Index(); }
@@ -49,9 +58,16 @@ class ScriptWorkTitle : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
-  void ListLocalScripts() const;
+  // Lists again once a second while the Local tab is shown, so that a folder or a file made meanwhile is offered.
+  void OnUpdate() override;
+  void ListLocalScripts(std::optional<std::vector<std::string>> scripts);
+  // The folder's scripts as the Local tab offers them; absent when there is no folder.
+  static std::optional<std::vector<std::string>> LocalScripts();
   Routine<bool> AskAsUser(std::string request, MyWebRequest::ErrorDialogType onError, Form form);
   Routine<> ServerPlay();
+
+  float sinceListed_ = 0;
+  std::optional<std::vector<std::string>> listed_;
 };
 
 }  // namespace orchard::tools

@@ -10,6 +10,7 @@
 #include "engine/storage/record.h"
 #include "tools/authoring/authoring_server.h"
 #include "tools/forms/tool_kit.h"
+#include "tools/forms/tool_words.h"
 #include "ui/utilities/string_width_converter.h"
 
 namespace orchard::tools {
@@ -27,6 +28,12 @@ constexpr Caption kDropRows{
     "The rows shown have changes that are not registered. Loading file [to] drops them.",
     "Die angezeigten Zeilen haben nicht gespeicherte Änderungen. Wenn du Datei [to] lädst, gehen sie verloren.",
     "Les lignes affichées ont des modifications non enregistrées. Charger le fichier [to] les efface."};
+constexpr Caption kRemoveTitle{"行の削除", "Remove a row", "Zeile entfernen", "Retirer une ligne"};
+constexpr Caption kRemove{"削除する", "Remove", "Entfernen", "Retirer"};
+constexpr Caption kRemoveRow{"「{row}」を削除しますか？\n登録すると、ファイル{file}からも消えます。",
+                             "Remove “{row}”? Once you register, it is gone from file {file} too.",
+                             "„{row}“ entfernen? Sobald du speicherst, fehlt die Zeile auch in Datei {file}.",
+                             "Retirer « {row} » ? Une fois enregistré, elle disparaît aussi du fichier {file}."};
 constexpr Caption kStill{"スチル{}", "Still {}", "Standbild {}", "Illustration {}"};
 constexpr Caption kDropAndLoad{"破棄して読み込む", "Drop and load", "Verwerfen und laden", "Abandonner et charger"};
 
@@ -36,6 +43,17 @@ void CreateStillRegistration::DeleteThisObject() {
   CreateStillManager& manager = *stillManager;
   Destroy(Owner());
   manager.UpdateStillRegistration();
+}
+
+void CreateStillRegistration::AskToDelete() {
+  form.Read();
+  const bool japanese = Config::languageType == Config::kJapanese;
+  const std::string& file = still.stillFileName;
+  const std::string row =
+      stillNoText->text + (file.empty() ? "" : (japanese ? "（" : " (") + file + (japanese ? "）" : ")"));
+  stillManager->dropQuestion->Ask(fmt::format(fmt::runtime(kRemoveRow.Now()), fmt::arg("row", row),
+                                              fmt::arg("file", stillManager->dropdown_RegistrationFile->Index() + 1)),
+                                  {kRemoveTitle, kRemove, word::keepIt}, [this] { DeleteThisObject(); });
 }
 
 void CreateStillRegistration::ChangeInsertPos(InputField& inputField) {
@@ -108,7 +126,10 @@ Routine<> CreateStillManager::Save() {
   if (isProcessing) co_return;
   const ScopedFlag processing(isProcessing);
   std::string stills = WriteRecord(Rows());
-  if (co_await authoring::Ask(authoring::UploadRequest(kStills, FileNumber(), stills))) kept_ = std::move(stills);
+  if (!co_await authoring::Ask(authoring::UploadRequest(kStills, FileNumber(), stills))) co_return;
+  kept_ = std::move(stills);
+  // The page stays, and the second click of a double click would register the same rows again.
+  Start(LetADoubleClickPass());
 }
 
 CreateStillRegistration& CreateStillManager::AddStillRegistration(int insertPos) {

@@ -22,6 +22,8 @@ class CreateStillRegistration : public Component {
   int stillRegistrationNo = 0;
 
   void DeleteThisObject();
+  // The bin: asks first, naming the row.
+  void AskToDelete();
   // Moves the row to the position typed there, counted from 1.
   void ChangeInsertPos(InputField& inputField);
 };
@@ -44,6 +46,7 @@ class CreateStillManager : public Component {
   // The same, once the author has agreed to drop rows that were not registered.
   void LoadAgain();
   void ReturnIndex();
+  // A double click registers once.
   void PushStillRegistration() { Start(Save()); }
   // The file's drop-down changed.
   void ChooseRegistrationFile();

@@ -50,7 +50,7 @@ CreateStillRegistration& BuildRow(Object& content) {
   row.form.Bind(AddField(line, kOpenCell), row.still.openThumnail);
   InputField& position = AddField(line, kPositionCell);
   position.onEndEdit.Connect([&row, &position](const std::string&) { row.ChangeInsertPos(position); });
-  RoundButton(line, "Delete", "delete", [&row] { row.DeleteThisObject(); }, at::MiddleRight(6, 60, 60), kit::kBlossom);
+  RoundButton(line, "Delete", "delete", [&row] { row.AskToDelete(); }, at::MiddleRight(6, 60, 60), kit::kBlossom);
   return row;
 }
 
