@@ -72,6 +72,21 @@ TEST_F(PersonalDetails, NamesAreCutByWholeCharactersAndCountOnlyOnceSaved) {
   EXPECT_EQ(screens::ActiveName(), "ChangeName");
 }
 
+TEST_F(PersonalDetails, TheNameFormAsksFirstForTheNameThatTheLanguageWritesFirst) {
+  StartAtHome();
+  for (const auto& [language, first] : {std::pair{Config::kJapanese, "LastName"},
+                                        {Config::kEnglish, "FirstName"},
+                                        {Config::kGerman, "FirstName"},
+                                        {Config::kFrench, "FirstName"}}) {
+    Config::SetLanguageType(language);
+    OpenFromMenu("ChangeName");
+    const std::string second = first == std::string("LastName") ? "FirstName" : "LastName";
+    EXPECT_LT(game.Find(first).WorldRect().min.x, game.Find(second).WorldRect().min.x) << language;
+    game.Tap("Footer/Home");
+    game.UntilScreen("MyPage");
+  }
+}
+
 TEST_F(PersonalDetails, AScriptThatAsksForTheNameGoesOnWithIt) {
   StartAtHome([](server::AccountEditor& player) { player.FinishSideStory("trade_idris"); });
   SwitcherOf(*screens::Active()).Start(SideStoryScenarioStart(screens::Active(), "trade_idris", "MyPage"));

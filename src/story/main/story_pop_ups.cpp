@@ -27,9 +27,9 @@ constexpr const char* kPrologueNotice =
 
 // The log says why.
 constexpr Caption kPrologueStuck{"プロローグをスキップできませんでした。\n時間をおいて、もう一度お試しください。",
-                                 "The prologue could not be skipped.\nPlease try again later.",
-                                 "Der Prolog ließ sich nicht überspringen.\nBitte versuche es später noch einmal.",
-                                 "Le prologue n’a pas pu être passé.\nVeuillez réessayer plus tard."};
+                                 "The prologue could not be set aside.\nPlease try again later.",
+                                 "Der Prolog ließ sich nicht zurückstellen.\nBitte versuche es später noch einmal.",
+                                 "Le prologue n’a pas pu être mis de côté.\nVeuillez réessayer plus tard."};
 
 // Empty when none is left.
 std::string NextCommonScenario() {
