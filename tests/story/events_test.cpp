@@ -61,10 +61,17 @@ TEST_F(Events, FromJoiningThroughBothGatesToTheRewards) {
   EXPECT_FALSE(game.Sees("Tabs/Theo")) << "he has no route";
   Go("Decide", "EventMain");
   Read("Continue", "EventMain");
+  Go("TitleBar/Back", "Event");
+  EXPECT_TRUE(game.Sees("Joined"));
+  EXPECT_FALSE(game.Sees("Details/Cost")) << "going on costs nothing";
+  Go("Joined", "EventMain");
 
   Go("Continue", "EventAffection");
   EXPECT_FALSE(game.Sees("Gate/Read"));
+  EXPECT_FALSE(game.Sees("Gate/MetMessage"));
   Refill("Gate/Refill");
+  game.UntilVisible("Gate/MetMessage");
+  EXPECT_FALSE(game.SeesText("The next part needs his affection."));
   Read("Gate/Read", "EventMain");
 
   EXPECT_TRUE(game.Sees("Mission"));

@@ -58,6 +58,8 @@ TEST_F(MainStory, TheStoryPageNamesTheChapterOfThePartThatComesNext) {
 TEST_F(MainStory, TheFirstNoticeSpeaksOfThePageThatHoldsStartAndOfTheStoryAheadOfIt) {
   StartInThePrologue();
   ASSERT_TRUE(game.Sees("Chapter/Start"));
+  EXPECT_EQ(game.TextOf("Chapter/Of"), "The First Round · Part 1")
+      << "the first chapter is named as the album names it";
   const std::pair<int, const char*> kFirstLines[] = {
       {Config::kEnglish, "Tap “Start” below to begin the story."},
       {Config::kGerman, "Tippe unten auf „Start“, um die Geschichte zu beginnen."},
