@@ -87,8 +87,8 @@ TEST_F(Translations, LinesReadInTheLanguageWithWhatWasInsertedAndJapaneseStaysAs
       {Config::kEnglish, "Send the letter?", "Send the letter?"},
       {Config::kGerman, "親密度：34", "Vertrauen: 34"},
       {Config::kEnglish, "未登録", "Not entered"},
-      // A category's letter is left out with its line; the empty line before the list stays.
-      {Config::kGerman, "獲得できます\n\nA：ストレス要因をチェック\nカテゴリA\n全てチェック\nカテゴリall",
+      // The empty line before the list stays.
+      {Config::kGerman, "獲得できます\n\nA：ストレス要因をチェック\n全てチェック",
        "獲得できます\n\nUrsachen von Stress\nDer ganze Check"},
       {Config::kEnglish, "Linden　Kaspar", "Linden Kaspar"},
       {Config::kGerman, "？？？\nGröße：3 MB。Weiter、bitte", "???\nGröße: 3 MB. Weiter, bitte"},

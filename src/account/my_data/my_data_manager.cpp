@@ -11,7 +11,7 @@ namespace {
 
 using namespace QARVMainSystem;
 
-constexpr const char* kNotBegun = "まだ始めていません";
+constexpr const char* kNotBegun = "ストーリー：まだ始めていません";
 
 std::string Digits(std::optional<int> number) { return number ? std::to_string(*number) : ""; }
 
@@ -21,12 +21,11 @@ std::string ProgressWith(const CharacterData* character) {
       continue;
     // The chapter follows the title of its part, on a line of its own. A story not begun has no part to name.
     const std::string chapter = ChapterOfPart(data->storyID, data->stage, data->part);
-    const std::string part =
-        data->scenario.empty() ? kNotBegun : data->scenario + (chapter.empty() ? "" : "\n" + chapter);
-    return Translated("ストーリー：" + part + "\n親密度：" + Digits(data->trust) + "\n好感度：" +
-                      Digits(data->affection));
+    const std::string story =
+        data->scenario.empty() ? kNotBegun : "ストーリー：" + data->scenario + (chapter.empty() ? "" : "\n" + chapter);
+    return Translated(story + "\n親密度：" + Digits(data->trust) + "\n好感度：" + Digits(data->affection));
   }
-  return Translated("ストーリー：" + std::string(kNotBegun) + "\n信頼度：0");
+  return Translated(std::string(kNotBegun) + "\n信頼度：0");
 }
 
 }  // namespace
