@@ -17,6 +17,7 @@
 #include "engine/net/http.h"
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
+#include "core/translation.h"
 #include "support/small_disk.h"
 #include "ui/motion/gauge_mask_script.h"
 
@@ -45,6 +46,10 @@ TEST(DownloadSizes, AreWrittenAsTheLanguageWritesNumbers) {
     EXPECT_EQ(SizeText(1'500'000), megabytes);
     EXPECT_EQ(SizeText(500), bytes);
     EXPECT_EQ(ProgressLine(12'939'428, 28'730'982), progress);
+    // The dialog asks whether to download, under the size.
+    const std::string question = Translated(SizeQuestion(1'500'000));
+    EXPECT_THAT(question, testing::HasSubstr(megabytes));
+    EXPECT_THAT(question, testing::EndsWith("?"));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/toolkit/drop_down.h"
 #include "engine/toolkit/input_field.h"
+#include "features/name_entry/name_input_input_field.h"
 #include "platform/local/stand_ins.h"
 #include "support/game_test.h"
 
@@ -82,6 +83,7 @@ TEST_F(PersonalDetails, TheNameFormAsksFirstForTheNameThatTheLanguageWritesFirst
     OpenFromMenu("ChangeName");
     const std::string second = first == std::string("LastName") ? "FirstName" : "LastName";
     EXPECT_LT(game.Find(first).WorldRect().min.x, game.Find(second).WorldRect().min.x) << language;
+    EXPECT_THAT(game.TextOf("Limit"), HasSubstr(std::to_string(NameInput_InputField::CHAR_LIMIT))) << language;
     game.Tap("Footer/Home");
     game.UntilScreen("MyPage");
   }
