@@ -11,13 +11,13 @@
 #include "assets/flow_world.h"
 #include "assets/streaming_host.h"
 #include "core/config.h"
+#include "core/translation.h"
 #include "drive/view.h"
 #include "engine/base/frame_time.h"
 #include "engine/frame_loop.h"
 #include "engine/net/http.h"
 #include "engine/storage/bundle.h"
 #include "engine/storage/files.h"
-#include "core/translation.h"
 #include "support/small_disk.h"
 #include "ui/motion/gauge_mask_script.h"
 
@@ -95,7 +95,7 @@ class Download : public FlowTest {
   // The question of the download names `bytes`.
   void ExpectAskedFor(int64_t bytes) {
     game.UntilVisible("Dialog/Yes");
-    EXPECT_THAT(game.TextOf("YesNoSmall/Body/Text"), testing::EndsWith(SizeText(bytes)));
+    EXPECT_THAT(game.TextOf("YesNoSmall/Body/Text"), testing::HasSubstr(": " + SizeText(bytes) + "\n"));
   }
   // A visit whose question names `bytes`, and that fetches them and goes home.
   void FetchAskedFor(int64_t bytes) {

@@ -64,7 +64,7 @@ TEST_F(MainStory, TheFirstNoticeSpeaksOfThePageThatHoldsStartAndOfTheStoryAheadO
       {Config::kEnglish, "Tap “Start” below to begin the story."},
       {Config::kGerman, "Tippe unten auf „Start“, um die Geschichte zu beginnen."},
       {Config::kFrench, "Touchez « Commencer » ci-dessous pour entrer dans l’histoire."},
-      {Config::kJapanese, "次の画面で「START」ボタンをタップして、プロローグをお楽しみください。"}};
+      {Config::kJapanese, "下の「START」ボタンをタップして、プロローグをお楽しみください。"}};
   for (const auto& [language, firstLine] : kFirstLines) {
     Config::SetLanguageType(language);
     prefs::SetInt(keys::kProloguePop1, 0);

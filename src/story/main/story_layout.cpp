@@ -42,8 +42,8 @@ constexpr Caption kNormalEndDetail{"大切な友人のままで", "Stay the dear
 
 constexpr Caption kMission{"ミッション", "Mission", "Mission", "Mission"};
 constexpr Caption kMissionText{"ミニゲームで信頼度を上げると、\n物語の続きが読めます。",
-                               "Win his trust in the mini game, and the story will go on.",
-                               "Gewinne im Minispiel sein Vertrauen, dann geht die Geschichte weiter.",
+                               "Win his trust in the mini games, and the story will go on.",
+                               "Gewinne in den Minispielen sein Vertrauen, dann geht die Geschichte weiter.",
                                "Gagnez sa confiance dans les mini-jeux pour que l’histoire continue."};
 constexpr Caption kMissionArose{"ミッション発生！", "A new mission!", "Eine neue Mission!", "Nouvelle mission !"};
 constexpr Caption kMissionCleared{"ミッションクリア！", "Mission complete!", "Mission erfüllt!", "Mission accomplie !"};

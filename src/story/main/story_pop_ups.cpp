@@ -21,7 +21,7 @@ namespace orchard {
 namespace {
 
 constexpr const char* kPrologueNotice =
-    "次の画面で「START」ボタンをタップして、プロローグをお楽しみください。\n"
+    "下の「START」ボタンをタップして、プロローグをお楽しみください。\n"
     "後で読みたい場合は「SKIP」ボタンをタップしてください。\n"
     "プロローグは「ストーリーアルバム」から、いつでも読み返すことができます。";
 
