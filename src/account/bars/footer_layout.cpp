@@ -21,7 +21,7 @@ constexpr Section kSections[] = {
     {"Home", "MyPage", "home", caption::home},
     {"Story", "Story", "auto_stories", {"ストーリー", "Story", "Story", "Histoire"}},
     {"Event", "Event", "celebration", {"イベント", "Events", "Events", "Événements"}},
-    {"MiniGame", "MiniGame", "extension", {"ミニゲーム", "Mini games", "Minispiele", "Jeux"}},
+    {"MiniGame", "MiniGame", "extension", {"ミニゲーム", "Mini games", "Minispiele", "Mini-jeux"}},
     {"Gacha", "Gacha", "auto_awesome", {"ガチャ", "Boxes", "Boxen", "Boîtes"}},
     {"FREE", "FREE", "ondemand_video", {"無料", "Free", "Gratis", "Gratuit"}},
     {"Menu", "Menu", "menu", {"メニュー", "Menu", "Menü", "Menu"}},
