@@ -243,7 +243,7 @@ Ren smile
   Je la salue. « Tu lui plais », dit Ren, le plus sérieusement du monde.
 Ren sad
   今年だめなら、俺の腕じゃ足りないってことだ。そのときは、南へ行こうと思ってた。
-  If she fails again, I'm not the keeper he was. I told myself I'd go south if that happened.
+  If she fails again, I'm not the keeper my dad was. I told myself I'd go south if that happened.
   Wenn sie wieder nicht trägt, reiche ich nicht an meinen Vater heran. Dann gehe ich nach Süden, hab ich mir gesagt.
   Si elle ne donne rien cette année encore, c'est que je ne vaux pas mon père. Je m'étais dit qu'alors, je partirais dans le Sud.
 preview
@@ -397,8 +397,8 @@ Ren blush
 Ren calm
   南には断りを出した。もう一通は、十一枚書いて、十枚捨てた。読むぞ。
   I said no to the estate in the south. The other letter ran to eleven pages. I pruned it. Here goes.
-  Dem Süden hab ich abgesagt. Der andere Brief hatte elf Seiten. Ich hab ihn zurückgeschnitten. Also dann.
-  J'ai dit non au Sud. L'autre lettre faisait onze pages. Je l'ai taillée. Je me lance.
+  Dem Gut im Süden hab ich abgesagt. Der andere Brief hatte elf Seiten. Ich hab ihn zurückgeschnitten. Also dann.
+  J'ai dit non au domaine du Sud. L'autre lettre faisait onze pages. Je l'ai taillée. Je me lance.
 Ren shy
   その前に白状する。あのりんご、最後の一個じゃなかった。今日のために、もう一個隠してた。
   Wait. That apple I gave you wasn't the last. I hid one more, in case I ever got this far.
