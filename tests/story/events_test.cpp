@@ -218,6 +218,11 @@ TEST_F(Events, AnEndingWithoutPresentsLeadsToTheAlbumOrOnlySaysSo) {
   showAfter(end);
   EXPECT_THAT(game.TextOf("ClearedAlone"), testing::StartsWith("You finished “"));
   EXPECT_FALSE(game.Sees("Rewards") || game.CanTap("Buttons/Presents"));
+  // Japanese quotes the title, with no blank before the particle.
+  Config::SetLanguageType(Config::kJapanese);
+  showAfter(end);
+  EXPECT_THAT(game.TextOf("ClearedAlone"), testing::MatchesRegex("「.+」をクリアしました"));
+  Config::SetLanguageType(Config::kEnglish);
 
   end.clearReadScenarios = {{.thumbnail = "route.png"}};
   showAfter(end);
