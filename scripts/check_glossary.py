@@ -54,9 +54,20 @@ def read_glossary(path):
         words = [word.strip() for word in never.split(" / ") if word.strip()]
         if words and where not in PLACES:
             raise ValueError(f"{path}:{number}: where is 'everywhere', 'labels' or 'all texts', not '{where}'")
-        if words:
-            rules.append(Rule(language, thing, write, words, where))
+        rules.append(Rule(language, thing, write, words, where))
     return rules
+
+
+def written_words(rule):
+    """The names that a row writes, without its remarks in brackets."""
+    return [word.strip() for word in re.sub(r"\([^)]*\)", "", rule.write).split(", ") if word.strip()]
+
+
+def refusals(pattern, text, written):
+    """The places where a refused word stands in a text, but inside a name that the glossary writes."""
+    kept = [(match.start(), match.end()) for name in written for match in name.finditer(text)]
+    return [match for match in pattern.finditer(text)
+            if not any(start <= match.start() and match.end() <= end for start, end in kept)]
 
 
 def is_label(text):
@@ -68,8 +79,8 @@ def is_label(text):
 def pattern_of(word):
     # A typed apostrophe stands for the written one.
     escaped = re.escape(word).replace("’", "[’']")
-    # A space stands for any space, also one that does not break.
-    escaped = re.sub(r"\\ ", "[ \u00a0\u202f]", escaped)
+    # A space stands for any space, also one that does not break, and for a line break.
+    escaped = re.sub(r"\\ ", "[ \n\u00a0\u202f]", escaped)
     # Japanese has no spaces between words, so a Japanese word matches anywhere.
     if re.search(r"[\u3040-\u30ff\u4e00-\u9fff]", word):
         return re.compile(escaped)
@@ -210,13 +221,15 @@ def game_texts(root):
 def check(root, glossary):
     rules = read_glossary(glossary)
     patterns = {(rule.language, word): pattern_of(word) for rule in rules for word in rule.never}
+    written = {language: [pattern_of(word) for rule in rules if rule.language == language
+                          for word in written_words(rule)] for language in LANGUAGES}
     findings = []
     for where, language, text, in_story in game_texts(root):
         for rule in rules:
             if rule.language != language or not rule.holds_for(text, in_story):
                 continue
             for word in rule.never:
-                if patterns[(language, word)].search(text):
+                if refusals(patterns[(language, word)], text, written[language]):
                     shown = text.replace("\n", " ")
                     findings.append(f"{where}: {language} “{shown}” says “{word}” for {rule.thing}: write {rule.write}")
     return findings

@@ -6,13 +6,17 @@ from .sources import LANGUAGES
 
 FRENCH_GAP = re.compile(r"(?<=«) | (?=[»?!:;])")
 QUOTATION = re.compile(r'"([^"]*)"')
+# French sets a blank after the dots that open a line or a quotation: « … Tu viens ? »
+OPENING_DOTS = re.compile(r"(^|«[ \u00a0]?)…(?=\w)", re.M)
 
 
 def typeset(text, language):
     text = text.replace("'", "’")
     if language == "en":
         return QUOTATION.sub(r"“\1”", text)
-    return FRENCH_GAP.sub("\u00a0", text) if language == "fr" else text
+    if language != "fr":
+        return text
+    return OPENING_DOTS.sub("\\1…\u00a0", FRENCH_GAP.sub("\u00a0", text))
 
 
 def typeset_all(value, language=None):

@@ -1,4 +1,6 @@
 // What reading unlocks: stills, tips and voices.
+#include <set>
+
 #include "server/api/records.h"
 #include "server/rules/reading.h"
 
@@ -23,10 +25,26 @@ Json VoiceRecord(const Call& call, const Voice& voice) {
           {"voiceFile", voice.file}};
 }
 
-int LocalHour(const Call& call) {
+Time LocalTime(const Call& call) {
   const std::optional<Time> local = ParseTime(call.Field("localTime"));
   if (!local) throw Malformed("localTime");
-  return static_cast<int>((*local % kDay + kDay) % kDay / kHour);
+  return *local;
+}
+
+int HourOf(Time local) { return static_cast<int>((local % kDay + kDay) % kDay / kHour); }
+
+// Month and day, "MM-DD", of a time or of a date written "YYYY-MM-DD".
+std::string MonthDay(const std::string& date) { return date.size() >= 10 ? date.substr(5, 5) : std::string(); }
+
+bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+// A birthday on the 29th of February is kept on the 28th in the years without one.
+bool IsBirthday(const std::string& birthday, Time local) {
+  const std::string today = FormatTime(local);
+  const std::string day = MonthDay(birthday);
+  if (day.empty()) return false;
+  if (day == "02-29" && !IsLeapYear(std::stoi(today.substr(0, 4)))) return MonthDay(today) == "02-28";
+  return MonthDay(today) == day;
 }
 
 // A span such as 18 to 5 runs over midnight.
@@ -54,16 +72,29 @@ Json MentalTipsGet(Call& call) {
   return {{"tips", ListOf(call.catalogue.tips, describe)}};
 }
 
+// On the player's birthday a resident who has a wish for it says only that.
 Json HomeVoiceGet(Call& call) {
-  const int hour = LocalHour(call);
+  const Time local = LocalTime(call);
+  const int hour = HourOf(local);
+  std::set<std::string> wishing;
+  if (IsBirthday(call.account.birthday, local)) {
+    for (const Voice& voice : call.catalogue.voices) {
+      if (voice.birthday) wishing.insert(voice.character);
+    }
+  }
   const auto describe = [&](const Voice& voice) {
-    return IsSaidAt(voice, hour) && IsUnlocked(call, voice.unlock) ? VoiceRecord(call, voice) : Json();
+    const bool said = wishing.contains(voice.character)
+                          ? voice.birthday
+                          : !voice.birthday && IsSaidAt(voice, hour) && IsUnlocked(call, voice.unlock);
+    return said ? VoiceRecord(call, voice) : Json();
   };
   return {{"voices", ListOf(call.catalogue.voices, describe)}};
 }
 
+// The birthday wishes are kept for the day itself.
 Json AlbumVoiceGet(Call& call) {
   const auto describe = [&](const Voice& voice) {
+    if (voice.birthday) return Json();
     return Merged(VoiceRecord(call, voice), {{"have", IsUnlocked(call, voice.unlock)},
                                              {"listened", call.account.heardVoices.contains(voice.id)}});
   };

@@ -48,6 +48,8 @@ struct Voice {
   int untilHour = 24;
   Unlock unlock;
   Text condition;
+  // Said at home on the player's birthday in place of his other lines, and on no other day.
+  bool birthday = false;
 };
 
 struct Notice {

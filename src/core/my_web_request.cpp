@@ -29,7 +29,7 @@ constexpr Caption kAccountUnknown{
     "Der Server kennt das Konto dieses Geräts nicht.", "Le serveur ne connaît pas le compte de cet appareil."};
 
 constexpr Caption kNoAccount{
-    "この端末にはアカウントがないため、\nサーバーに受け付けられません。\n"
+    "この端末にはアカウントがないため、\nサーバーを利用できません。\n"
     "タイトル画面で、はじめから遊ぶか\nアカウントを引き継いでください。",
     "This device holds no account, so the server turns it away.\n"
     "On the title screen, begin again or bring your account back with its transfer code.",

@@ -16,9 +16,10 @@ namespace {
 constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-// The day as the language writes it, the year included; not for Japanese.
+// The day as the language writes it, the year included.
 std::string DayIn(const DateTime& time) {
   switch (Config::languageType) {
+    case Config::kJapanese: return fmt::format("{}年{}月{}日", time.Year(), time.Month(), time.Day());
     case Config::kEnglish: return fmt::format("{} {}", kMonths[time.Month() - 1], time.Format("d, yyyy"));
     case Config::kGerman: return time.Format("dd.MM.yyyy");
     default: return time.Format("dd/MM/yyyy");
@@ -28,19 +29,22 @@ std::string DayIn(const DateTime& time) {
 }  // namespace
 
 std::string ShownDateTime(const DateTime& time) {
-  if (Config::languageType == Config::kJapanese) return time.Format();
-  return DayIn(time) + time.Format(Config::languageType == Config::kFrench ? " HH:mm" : ", HH:mm");
+  switch (Config::languageType) {
+    case Config::kJapanese: return DayIn(time) + time.Format(" H:mm");
+    case Config::kFrench: return DayIn(time) + time.Format(" HH:mm");
+    default: return DayIn(time) + time.Format(", HH:mm");
+  }
 }
 
 std::string ShownDate(std::string_view date) {
   const std::optional<DateTime> day = DateTime::Parse(date);
-  return Config::languageType == Config::kJapanese || !day ? std::string(date) : DayIn(*day);
+  return day ? DayIn(*day) : std::string(date);
 }
 
 std::string ShownMonthAndDay(int month, int day) {
-  if (Config::languageType == Config::kJapanese) return fmt::format("{} / {}", month, day);
   if (month < 1 || month > 12 || day < 1 || day > 31) return "";
   switch (Config::languageType) {
+    case Config::kJapanese: return fmt::format("{}月{}日", month, day);
     case Config::kEnglish: return fmt::format("{} {}", kMonths[month - 1], day);
     case Config::kGerman: return fmt::format("{}.{}.", day, month);
     default: return fmt::format("{}/{}", day, month);

@@ -190,7 +190,8 @@ void ADVManager::SystemMenuShow() {
   systemmenuobj->name = "SystemMenuPanel";
   auto& menu = *systemmenuobj->Get<SystemMenu>();
   menu.quickSave = {[this] { return restarter->CanQuickSave(); }, [this] { return restarter->QuickSave(); }};
-  menu.quickLoad = {Restarter::CanQuickLoad, [this] { return restarter->QuickLoad(); }};
+  // With no quick save yet, the load says so.
+  menu.quickLoad = {[] { return PlayRequest::isNormalPlay; }, [this] { return restarter->QuickLoad(); }};
   if (!PlayControls::select) tags->messagescript->HideUnlessCentred();
 }
 

@@ -348,7 +348,7 @@ TEST_F(Account, MyDataNamesTheChapterUnderWayAndNothingBeforeAStoryBegins) {
   game.Tap("Tiles/MyDate");
   EXPECT_EQ(game.TextOf("Ren/Progress"),
             "Story: A Letter of Three Words\nBlossom Post · Part 1\nTrust: 0\nAffection: 0");
-  EXPECT_THAT(game.TextOf("Julian/Progress"), testing::StartsWith("Story: \n"));
+  EXPECT_EQ(game.TextOf("Julian/Progress"), "Story: not begun yet\nTrust: 0\nAffection: 0");
 }
 
 TEST_F(Account, MyDataWritesTheBirthdayAsTheLanguageDoes) {
@@ -356,6 +356,12 @@ TEST_F(Account, MyDataWritesTheBirthdayAsTheLanguageDoes) {
   game.Tap("Footer/Menu");
   game.Tap("Tiles/MyDate");
   EXPECT_EQ(game.TextOf("Player/Birthday"), "Feb 29, 2000");
+  Config::SetLanguageType(Config::kJapanese);
+  game.Tap("Footer/Home");
+  game.UntilScreen("MyPage");
+  game.Tap("Footer/Menu");
+  game.Tap("Tiles/MyDate");
+  EXPECT_EQ(game.TextOf("Player/Birthday"), "2000年2月29日");
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ class DamagedDownload : public GameTest {
     game.UntilScreen("Top");
     game.Tap("Start");
     game.UntilVisible("Dialog/Yes");
-    EXPECT_THAT(game.TextOf("YesNoSmall/Body/Text"), testing::EndsWith(SizeText(bytes)));
+    EXPECT_THAT(game.TextOf("YesNoSmall/Body/Text"), testing::HasSubstr(": " + SizeText(bytes) + "\n"));
     game.Tap("Dialog/Yes");
     game.UntilScreen("MyPage");
     game.Settle();

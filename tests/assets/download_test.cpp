@@ -11,6 +11,7 @@
 #include "assets/flow_world.h"
 #include "assets/streaming_host.h"
 #include "core/config.h"
+#include "core/translation.h"
 #include "drive/view.h"
 #include "engine/base/frame_time.h"
 #include "engine/frame_loop.h"
@@ -45,6 +46,10 @@ TEST(DownloadSizes, AreWrittenAsTheLanguageWritesNumbers) {
     EXPECT_EQ(SizeText(1'500'000), megabytes);
     EXPECT_EQ(SizeText(500), bytes);
     EXPECT_EQ(ProgressLine(12'939'428, 28'730'982), progress);
+    // The dialog asks whether to download, under the size.
+    const std::string question = Translated(SizeQuestion(1'500'000));
+    EXPECT_THAT(question, testing::HasSubstr(megabytes));
+    EXPECT_THAT(question, testing::EndsWith("?"));
   }
 }
 
@@ -90,7 +95,7 @@ class Download : public FlowTest {
   // The question of the download names `bytes`.
   void ExpectAskedFor(int64_t bytes) {
     game.UntilVisible("Dialog/Yes");
-    EXPECT_THAT(game.TextOf("YesNoSmall/Body/Text"), testing::EndsWith(SizeText(bytes)));
+    EXPECT_THAT(game.TextOf("YesNoSmall/Body/Text"), testing::HasSubstr(": " + SizeText(bytes) + "\n"));
   }
   // A visit whose question names `bytes`, and that fetches them and goes home.
   void FetchAskedFor(int64_t bytes) {

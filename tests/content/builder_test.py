@@ -22,6 +22,7 @@ from builder.sound.instruments import INSTRUMENTS
 from builder.sound.samples import RATE
 from builder.steps import numerals
 from builder.svg import Drawing
+from builder.typesetting import typeset
 
 calls = []
 
@@ -133,6 +134,17 @@ class BuilderTest(unittest.TestCase):
                 one_left, one_right = margins(numerals._lettered("1"))
                 four_left, _ = margins(numerals._lettered("4"))
                 self.assertLessEqual(after_slash + one_left, one_right + four_left + 4)
+
+    def test_each_language_gets_its_own_quotes_and_blanks(self):
+        cases = [
+            ("en", 'He said "Hi." It\'s late...', "He said “Hi.” It’s late..."),
+            ("fr", "« Tu viens ? » Non !", "«\u00a0Tu viens\u00a0?\u00a0» Non\u00a0!"),
+            ("fr", "…Tu viens ?\n« …Non. » Voilà… rien.", "…\u00a0Tu viens\u00a0?\n«\u00a0…\u00a0Non.\u00a0» Voilà… rien."),
+            ("de", "…Na gut.", "…Na gut."),
+        ]
+        for language, typed, shown in cases:
+            with self.subTest(typed):
+                self.assertEqual(typeset(typed, language), shown)
 
     def test_lips_move_for_as_long_as_the_voice_and_end_closed(self):
         speaker = {"pitch": 120, "pace": 5, "lilt": 2, "brightness": 1, "breath": 0.01, "tremor": 0}

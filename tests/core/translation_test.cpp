@@ -87,8 +87,8 @@ TEST_F(Translations, LinesReadInTheLanguageWithWhatWasInsertedAndJapaneseStaysAs
       {Config::kEnglish, "Send the letter?", "Send the letter?"},
       {Config::kGerman, "親密度：34", "Vertrauen: 34"},
       {Config::kEnglish, "未登録", "Not entered"},
-      // A category's letter is left out with its line; the empty line before the list stays.
-      {Config::kGerman, "獲得できます\n\nA：ストレス要因をチェック\nカテゴリA\n全てチェック\nカテゴリall",
+      // The empty line before the list stays.
+      {Config::kGerman, "獲得できます\n\nA：ストレス要因をチェック\n全てチェック",
        "獲得できます\n\nUrsachen von Stress\nDer ganze Check"},
       {Config::kEnglish, "Linden　Kaspar", "Linden Kaspar"},
       {Config::kGerman, "？？？\nGröße：3 MB。Weiter、bitte", "???\nGröße: 3 MB. Weiter, bitte"},
@@ -106,10 +106,11 @@ TEST_F(Translations, NamesAndDatesFollowTheLanguage) {
   EXPECT_EQ(FullName("Linden", "Kaspar", "　"), "Linden　Kaspar");
   EXPECT_EQ(WesternFullName("ホーソーン", "レン"), "レン・ホーソーン");
   EXPECT_EQ(WesternFullName("", "クイルムーア"), "クイルムーア");
-  EXPECT_EQ(ShownDateTime(time), "2026-12-08 07:05:09");
-  EXPECT_EQ(ShownMonthAndDay(3, 7), "3 / 7");
-  EXPECT_EQ(ShownMonthAndDay(13, 7), "13 / 7");
-  EXPECT_EQ(ShownDate("2000-02-29"), "2000-02-29");
+  EXPECT_EQ(ShownDateTime(time), "2026年12月8日 7:05");
+  EXPECT_EQ(ShownMonthAndDay(3, 7), "3月7日");
+  EXPECT_EQ(ShownMonthAndDay(13, 7), "");
+  EXPECT_EQ(ShownDate("2000-02-29"), "2000年2月29日");
+  EXPECT_EQ(ShownDate("some day"), "some day");
   Config::languageType = Config::kGerman;
   EXPECT_EQ(ShownMonthAndDay(3, 7), "7.3.");
   EXPECT_EQ(ShownDate("2000-02-29"), "29.02.2000");

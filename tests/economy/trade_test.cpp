@@ -1,4 +1,5 @@
 #include "common/album_tabs.h"
+#include "core/config.h"
 #include "drive/reader.h"
 #include "economy/economy_test.h"
 
@@ -34,6 +35,17 @@ TEST_F(Trade, HeartsBuyAStoryThatCanBeReadAtOnce) {
   ReadScenario(game);
   game.UntilScreen("ScenarioAlbum");
   EXPECT_THAT(account->State().readSideStories, testing::Contains("trade_theo"));
+}
+
+// Japanese quotes the story's title, with no blank before the particle.
+TEST_F(Trade, TheQuestionQuotesTheTitle) {
+  Start(0, 80);
+  Config::SetLanguageType(Config::kJapanese);
+  Visit("Trade");
+  game.Tap("Characters/Ren");
+  game.Tap("Counter/Trade");
+  game.UntilVisible("Dialog/No");
+  EXPECT_EQ(game.TextOf("Dialog/Body/Text"), "「りんごの名前」を交換しますか？");
 }
 
 TEST_F(Trade, TooFewHeartsOrAFailureTradeNothing) {

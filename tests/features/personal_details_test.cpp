@@ -1,5 +1,7 @@
+#include "assets/audio/audio_manager.h"
 #include "assets/flow/change_scene_async.h"
 #include "common/openers/side_story.h"
+#include "core/config.h"
 #include "core/player_names.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
@@ -9,6 +11,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/toolkit/drop_down.h"
 #include "engine/toolkit/input_field.h"
+#include "features/name_entry/name_input_input_field.h"
 #include "platform/local/stand_ins.h"
 #include "support/game_test.h"
 
@@ -19,6 +22,7 @@ using server::Fault;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 class PersonalDetails : public GameTest {
@@ -69,6 +73,22 @@ TEST_F(PersonalDetails, NamesAreCutByWholeCharactersAndCountOnlyOnceSaved) {
   EXPECT_EQ(screens::ActiveName(), "ChangeName");
 }
 
+TEST_F(PersonalDetails, TheNameFormAsksFirstForTheNameThatTheLanguageWritesFirst) {
+  StartAtHome();
+  for (const auto& [language, first] : {std::pair{Config::kJapanese, "LastName"},
+                                        {Config::kEnglish, "FirstName"},
+                                        {Config::kGerman, "FirstName"},
+                                        {Config::kFrench, "FirstName"}}) {
+    Config::SetLanguageType(language);
+    OpenFromMenu("ChangeName");
+    const std::string second = first == std::string("LastName") ? "FirstName" : "LastName";
+    EXPECT_LT(game.Find(first).WorldRect().min.x, game.Find(second).WorldRect().min.x) << language;
+    EXPECT_THAT(game.TextOf("Limit"), HasSubstr(std::to_string(NameInput_InputField::CHAR_LIMIT))) << language;
+    game.Tap("Footer/Home");
+    game.UntilScreen("MyPage");
+  }
+}
+
 TEST_F(PersonalDetails, AScriptThatAsksForTheNameGoesOnWithIt) {
   StartAtHome([](server::AccountEditor& player) { player.FinishSideStory("trade_idris"); });
   SwitcherOf(*screens::Active()).Start(SideStoryScenarioStart(screens::Active(), "trade_idris", "MyPage"));
@@ -107,6 +127,33 @@ TEST_F(PersonalDetails, ABirthdayFollowsTheCalendarAndFinishesNoScenario) {
   EXPECT_THAT(server.Requests("user/scenario/finish"), IsEmpty());
   EXPECT_EQ(QARVMainSystem::storyGauge, 5);
   EXPECT_EQ(game.TextOf("Chapter/Title"), QARVMainSystem::scenarioStart->title);
+}
+
+// The notice promises the residents' wishes: on the day itself each of them says his, in the player's language.
+TEST_F(PersonalDetails, OnTheRegisteredBirthdayTheResidentsWishThePlayerWell) {
+  StartAtHome([](server::AccountEditor& player) {
+    player.Edit([](server::Account& account) { account.birthday = "1995-03-07"; });
+  });
+  const auto homeLine = [&](DateTime when) {
+    game.SetClock(when);
+    game.Tap("Footer/Menu");
+    game.UntilScreen("Menu");
+    game.Tap("Footer/Home");
+    game.UntilScreen("MyPage");
+    return game.TextOf("Comment");
+  };
+  EXPECT_THAT(homeLine({2031, 3, 6, 21}), Not(HasSubstr("birthday")));
+  const std::pair<int, const char*> wishes[] = {{Config::kJapanese, "誕生日おめでとう"},
+                                                {Config::kEnglish, "Happy birthday"},
+                                                {Config::kGerman, "Alles Gute zum Geburtstag"},
+                                                {Config::kFrench, "Joyeux anniversaire"}};
+  for (const auto& [language, wish] : wishes) {
+    Config::SetLanguageType(language);
+    EXPECT_THAT(homeLine({2031, 3, 7, 9}), HasSubstr(wish)) << language;
+    EXPECT_THAT(AudioManager::voicename, testing::EndsWith("_09"));
+  }
+  game.Tap("Speech/Next");
+  EXPECT_THAT(game.TextOf("Comment"), HasSubstr("Joyeux anniversaire"));
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ TEST_F(Restarts, AQuickLoadOffersTheSavedChoiceAgain) {
   ReadUntil(game, "b");
   game.Key("t");
   EXPECT_EQ(sounds.back(), "sysse_error");
+  game.UntilText("There is no quick save yet.");
+  Answer("OK");
   game.Tap("More");
   game.Tap("QuickSave");
   Answer("Yes");
@@ -129,8 +131,9 @@ TEST_F(Restarts, TheMenusSaveAndLoadUseTheQuickSlot) {
     game.Tap("SystemMenuPanel/" + std::string(button));
   };
   fromMenu("Load");
-  game.UntilVisible("SystemMenuPanel/Load");
+  game.UntilText("There is no quick save yet.");
   EXPECT_EQ(sounds.back(), "sysse_error");
+  Answer("OK");
   EXPECT_FALSE(PlayHistory::quick);
   game.Tap("SystemMenuPanel/Save");
   game.UntilText(Translated("クイックセーブしますか？"));

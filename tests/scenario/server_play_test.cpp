@@ -88,6 +88,7 @@ TEST_F(ServerPlay, AnotherRecordSharesNeitherReadFlagsNorTheQuickSlot) {
   AwaitText("one");
   game.Key("t");
   EXPECT_EQ(sounds.back(), "sysse_error");
+  Answer("OK");
   game.Key("space");
   game.Wait(120);
   EXPECT_EQ(Words(), "two");

@@ -16,6 +16,7 @@ GLOSSARY = """# Glossary
 | thing | write | never | where |
 |---|---|---|---|
 | choosing a resident | ルート選択 | ストーリー選択 | everywhere |
+| the lantern festival | 湖の灯籠祭 | 灯籠祭 | everywhere |
 
 ## German
 
@@ -24,6 +25,8 @@ GLOSSARY = """# Glossary
 | the stress check | Stresscheck | Stresstest / Check-up | everywhere |
 | the story page | Story | Geschichte | labels |
 | the time left | 5 Std. 07 Min. | T. | everywhere |
+| the mini games | Minispiele | Spiele | labels |
+| other games to try | Weitere Spiele | | |
 
 ## French
 
@@ -96,6 +99,13 @@ class CheckGlossaryTest(unittest.TestCase):
                   'constexpr Caption kB{"a", "b", "c", "A\u00a0: causes du stress"};\n'
                   'constexpr Caption kC{"a", "b", "c", "Tu peux… le relire"};\n')
         self.assertEqual(len(findings({"src/story/main/story_layout.cpp": source})), 2)
+
+    def test_a_refused_word_inside_a_written_name_is_no_finding(self):
+        source = ('constexpr Caption kA{"湖の灯籠祭", "b", "Weitere\\nSpiele", "d"};\n'
+                  'constexpr Caption kB{"灯籠祭、開催中", "b", "Spiele", "d"};\n')
+        found = findings({"src/story/main/story_layout.cpp": source})
+        self.assertEqual([line.split(": ", 1)[1][:2] for line in found], ["ja", "de"])
+        self.assertTrue(all(":2:" in line for line in found))
 
     def test_a_row_with_an_unknown_place_is_an_error(self):
         with self.assertRaises(ValueError):

@@ -113,5 +113,21 @@ TEST_F(Stories, VoicesFollowTheHourAndWhatWasRead) {
   EXPECT_EQ(Column(Post("user/albumvoice/get")["voices"], "listened"), Json({false, true}));
 }
 
+// A birthday on the 29th of February is kept on the 28th in the other years.
+TEST_F(Stories, OnTheBirthdayTheResidentSaysOnlyHisWish) {
+  const auto said = [&](const std::string& date) {
+    return Column(Post("user/homevoice/get", "localTime=" + date + "+20:00:00")["voices"], "voiceID");
+  };
+  EXPECT_EQ(said("2030-02-28"), Json({"night"})) << "no birthday is registered";
+  Post("user/birthday/save", "birthday=2000-02-29");
+  for (const auto& [date, voices] : {std::pair<std::string, Json>{"2030-02-28", {"wish"}},
+                                     {"2030-03-01", {"night"}},
+                                     {"2032-02-28", {"night"}},
+                                     {"2032-02-29", {"wish"}}}) {
+    EXPECT_EQ(said(date), voices) << date;
+  }
+  EXPECT_EQ(Column(Post("user/albumvoice/get")["voices"], "voiceID"), Json({"night", "love"}));
+}
+
 }  // namespace
 }  // namespace orchard::server

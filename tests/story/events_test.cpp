@@ -61,10 +61,17 @@ TEST_F(Events, FromJoiningThroughBothGatesToTheRewards) {
   EXPECT_FALSE(game.Sees("Tabs/Theo")) << "he has no route";
   Go("Decide", "EventMain");
   Read("Continue", "EventMain");
+  Go("TitleBar/Back", "Event");
+  EXPECT_TRUE(game.Sees("Joined"));
+  EXPECT_FALSE(game.Sees("Details/Cost")) << "going on costs nothing";
+  Go("Joined", "EventMain");
 
   Go("Continue", "EventAffection");
   EXPECT_FALSE(game.Sees("Gate/Read"));
+  EXPECT_FALSE(game.Sees("Gate/MetMessage"));
   Refill("Gate/Refill");
+  game.UntilVisible("Gate/MetMessage");
+  EXPECT_FALSE(game.SeesText("The next part needs his affection."));
   Read("Gate/Read", "EventMain");
 
   EXPECT_TRUE(game.Sees("Mission"));
@@ -211,6 +218,11 @@ TEST_F(Events, AnEndingWithoutPresentsLeadsToTheAlbumOrOnlySaysSo) {
   showAfter(end);
   EXPECT_THAT(game.TextOf("ClearedAlone"), testing::StartsWith("You finished “"));
   EXPECT_FALSE(game.Sees("Rewards") || game.CanTap("Buttons/Presents"));
+  // Japanese quotes the title, with no blank before the particle.
+  Config::SetLanguageType(Config::kJapanese);
+  showAfter(end);
+  EXPECT_THAT(game.TextOf("ClearedAlone"), testing::MatchesRegex("「.+」をクリアしました"));
+  Config::SetLanguageType(Config::kEnglish);
 
   end.clearReadScenarios = {{.thumbnail = "route.png"}};
   showAfter(end);

@@ -1,5 +1,6 @@
 #include "assets/audio/audio_manager.h"
 #include "common/look/thumnail_script.h"
+#include "core/config.h"
 #include "core/player_names.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
@@ -36,6 +37,7 @@ TEST_F(Home, QueuedPopUpsComeInOrderAndOnlyOnce) {
   game.UntilVisible("StressCheckRecovery");
   game.Wait(30);
   EXPECT_EQ(game.TextOf("StressCheckRecovery/Text"), "These stress checks will earn you hearts:\n\nCauses of stress");
+
   EXPECT_FALSE(game.SeesText("Are you enjoying"));
   game.Tap("StressCheckRecovery/Close");
   game.Tap("Dialog/Yes");
@@ -44,6 +46,17 @@ TEST_F(Home, QueuedPopUpsComeInOrderAndOnlyOnce) {
   game.Until([] { return platform::Local().urls.opened.size() == 1; });
   EXPECT_EQ(prefs::GetInt(keys::kReviewDisplayed), 1);
   EXPECT_FALSE(isEndPOPShow || isShowMentalTips || isShowInsentiveAvailable || isReviewDisplay);
+}
+
+TEST_F(Home, TheHeartsPopUpNamesEachCategoryAndNoCode) {
+  Config::SetLanguageType(Config::kJapanese);
+  scenarioFinish.emplace();
+  scenarioFinish->insentiveAvailableChecks.assign({"A", "all", "Z"});
+  isShowInsentiveAvailable = true;
+  Reopen();
+  game.UntilVisible("StressCheckRecovery");
+  EXPECT_EQ(game.TextOf("StressCheckRecovery/Text"),
+            "次のストレスチェックを行うと、ハートを獲得することができます\n\nA：ストレス要因をチェック\n全てチェック");
 }
 
 TEST_F(Home, FlagsThatOutlivedTheirAnswerShowNothing) {

@@ -1,3 +1,4 @@
+#include "assets/adverts/show_interstitial_script.h"
 #include "core/config.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
@@ -42,7 +43,7 @@ class MainStory : public GameTest {
     game.Launch();
     game.UntilScreen("Top");
     Go("Start", "Story");
-    game.UntilText("tap “Skip”");
+    game.UntilText("tap “Read later”");
     game.Tap("Dialog/Close");
   }
 };
@@ -57,11 +58,13 @@ TEST_F(MainStory, TheStoryPageNamesTheChapterOfThePartThatComesNext) {
 TEST_F(MainStory, TheFirstNoticeSpeaksOfThePageThatHoldsStartAndOfTheStoryAheadOfIt) {
   StartInThePrologue();
   ASSERT_TRUE(game.Sees("Chapter/Start"));
+  EXPECT_EQ(game.TextOf("Chapter/Of"), "The First Round · Part 1")
+      << "the first chapter is named as the album names it";
   const std::pair<int, const char*> kFirstLines[] = {
       {Config::kEnglish, "Tap “Start” below to begin the story."},
       {Config::kGerman, "Tippe unten auf „Start“, um die Geschichte zu beginnen."},
       {Config::kFrench, "Touchez « Commencer » ci-dessous pour entrer dans l’histoire."},
-      {Config::kJapanese, "次の画面で「START」ボタンをタップして、プロローグをお楽しみください。"}};
+      {Config::kJapanese, "下の「START」ボタンをタップして、プロローグをお楽しみください。"}};
   for (const auto& [language, firstLine] : kFirstLines) {
     Config::SetLanguageType(language);
     prefs::SetInt(keys::kProloguePop1, 0);
@@ -123,6 +126,25 @@ TEST_F(MainStory, TheLastTicketBringsTheGainThenTheReviewAndTheStoryStillMovesOn
   EXPECT_EQ(QARVMainSystem::scenarioStart->scenarioID, "ren_1_2");
   EXPECT_EQ(game.TextOf("Chapter/Title"), QARVMainSystem::scenarioStart->title);
   EXPECT_FALSE(game.Find("Peep").Get<Button>()->interactable);
+}
+
+TEST_F(MainStory, TheAdvertAfterAPartWaitsUntilTheAffectionItBroughtIsTold) {
+  StartAtHome();
+  // Adverts have begun, and this part is the one after which the next is shown.
+  prefs::SetInt(keys::kStoryInterstitialStart, 1);
+  prefs::SetInt(keys::kShowStoryInterstitialCount, 1);
+  Go("ReadOn", "Story");
+  game.Tap("Chapter/Start");
+  ReadScenario(game);
+  game.UntilVisible("Gain");
+  game.Wait(90);
+  EXPECT_TRUE(ShowInterstitialScript::Instance().isShowInterstitial) << "the advert is due";
+  EXPECT_FALSE(game.Sees("AdvertNotice"));
+  EXPECT_TRUE(game.CanTap("Gain/OK"));
+  game.Tap("Gain/OK");
+  game.UntilVisible("AdvertNotice");
+  game.Tap("SystemSheet/Accept");
+  game.UntilGone("SystemSheet");
 }
 
 TEST_F(MainStory, TheAffectionGateOpensAtExactlyTheRequiredPoints) {
@@ -250,7 +272,7 @@ TEST_F(MainStory, SkippingThePrologueStopsWhenTheServerDoesNotMoveOn) {
   EXPECT_TRUE(game.Sees("marguerite"));
   server.Inject("user/scenario/finish", Fault::Answer(200, "{}"));
   game.Tap("Skip");
-  game.UntilText("The prologue could not be skipped.\nPlease try again later.");
+  game.UntilText("The prologue could not be set aside.\nPlease try again later.");
   game.Tap("Dialog/OK");
   EXPECT_THAT(server.Requests("user/scenario/finish"), SizeIs(1));
   EXPECT_EQ(screens::ActiveName(), "Story");

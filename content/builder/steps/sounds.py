@@ -6,7 +6,8 @@ from ..sound.instruments import INSTRUMENTS
 from ..sources import ROOT, files_under, read_json, read_text
 
 FOLDER = ROOT / "sound"
-STORY_SYLLABLES = (1, 2, 3, 5, 7, 9, 12, 15)
+# The ninth is the residents' birthday wish.
+STORY_SYLLABLES = (1, 2, 3, 5, 7, 9, 12, 15, 14)
 ADVERT_SYLLABLES = (7, 4)
 SYSTEM_SYLLABLES = {"system_countdown_11": 4, "system_countdown_12": 2}
 

@@ -218,7 +218,7 @@ sound se_paper
 Marguerite smile
   その二行に、六人で三日かかったのよ。あなたが必要なわけ、わかったでしょう？
   Those two lines took the six of them three days. Now you see why we need you.
-  Für die zwei Zeilen haben die sechs drei Tage gebraucht. Sehen Sie, warum wir Sie brauchen?
+  Für die zwei Zeilen haben die sechs drei Tage gebraucht. Jetzt wissen Sie, warum wir Sie brauchen.
   Il leur a fallu trois jours, à six, pour ces deux lignes. Vous voyez pourquoi nous avons besoin de vous.
 -
   返事を書こう。さて、最初の一通は誰に？

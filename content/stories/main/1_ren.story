@@ -83,9 +83,9 @@ me
   Les meilleures lettres ne font rien d'autre.
 Ren shy cutin_apple
   礼だ。去年の最後の一個。……いちばん甘いのを、取っておいた。
-  For your trouble. Last one from last autumn. I always save the sweetest.
-  Für deine Mühe. Der letzte vom Herbst. Den süßesten heb ich immer auf.
-  Pour ta peine. La dernière de l'automne. Je garde toujours la plus sucrée.
+  For your trouble. The last apple of last year's crop. I always save the sweetest.
+  Für deine Mühe. Der letzte Apfel der letzten Ernte. Den süßesten heb ich immer auf.
+  Pour ta peine. La dernière pomme de la récolte passée. Je garde toujours la plus sucrée.
 -
   帰りぎわ、彼は封筒を一束買っていった。礼状は一通だけのはずなのに。
   On his way out he buys a whole bundle of envelopes. For one thank-you note.
@@ -227,7 +227,7 @@ Ren calm
   ……雨がやんだら、少し歩かないか。会わせたい相手がいる。
   ...Walk with me when the rain stops? There's someone I want you to meet.
   ...Gehst du ein Stück mit, wenn der Regen aufhört? Ich möchte dir jemanden vorstellen.
-  …Tu viens marcher, après la pluie ? Je voudrais te présenter quelqu'un.
+  …On fait quelques pas, quand la pluie aura cessé ? Je voudrais te présenter quelqu'un.
 ambience off
 place orchard evening
 music bgm_02
@@ -243,8 +243,8 @@ Ren smile
   Je la salue. « Tu lui plais », dit Ren, le plus sérieusement du monde.
 Ren sad
   今年だめなら、俺の腕じゃ足りないってことだ。そのときは、南へ行こうと思ってた。
-  If she fails again, I'm not the keeper he was. I told myself I'd go south if that happened.
-  Wenn sie wieder nicht trägt, reiche ich nicht an ihn heran. Dann gehe ich nach Süden, hab ich mir gesagt.
+  If she fails again, I'm not the keeper my dad was. I told myself I'd go south if that happened.
+  Wenn sie wieder nicht trägt, reiche ich nicht an meinen Vater heran. Dann gehe ich nach Süden, hab ich mir gesagt.
   Si elle ne donne rien cette année encore, c'est que je ne vaux pas mon père. Je m'étais dit qu'alors, je partirais dans le Sud.
 preview
 choice 10
@@ -396,9 +396,9 @@ Ren blush
   …Te voilà. Ne ris pas. Là, je suis coiffé.
 Ren calm
   南には断りを出した。もう一通は、十一枚書いて、十枚捨てた。読むぞ。
-  I turned the south down. The other letter ran to eleven pages. I pruned it. Here goes.
-  Dem Süden hab ich abgesagt. Der andere Brief hatte elf Seiten. Ich hab ihn zurückgeschnitten. Also dann.
-  J'ai dit non au Sud. L'autre lettre faisait onze pages. Je l'ai taillée. Je me lance.
+  I said no to the estate in the south. The other letter ran to eleven pages. I pruned it. Here goes.
+  Dem Gut im Süden hab ich abgesagt. Der andere Brief hatte elf Seiten. Ich hab ihn zurückgeschnitten. Also dann.
+  J'ai dit non au domaine du Sud. L'autre lettre faisait onze pages. Je l'ai taillée. Je me lance.
 Ren shy
   その前に白状する。あのりんご、最後の一個じゃなかった。今日のために、もう一個隠してた。
   Wait. That apple I gave you wasn't the last. I hid one more, in case I ever got this far.
@@ -435,7 +435,7 @@ Ren
   …C'est la plus belle lettre que j'aie jamais reçue.
 -
   その秋、公爵夫人は二つだけ実をつけた。私たちには、ちょうどよかった。
-  That autumn the Duchess bears exactly two apples. It is all we need.
+  That autumn the Duchess bears exactly two apples. They are all we need.
   Im Herbst trägt die Herzogin genau zwei Äpfel. Mehr brauchen wir nicht.
   Cet automne-là, la Duchesse donne deux pommes, pas une de plus. C'est tout ce qu'il nous faut.
 

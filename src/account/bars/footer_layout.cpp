@@ -21,7 +21,7 @@ constexpr Section kSections[] = {
     {"Home", "MyPage", "home", caption::home},
     {"Story", "Story", "auto_stories", {"ストーリー", "Story", "Story", "Histoire"}},
     {"Event", "Event", "celebration", {"イベント", "Events", "Events", "Événements"}},
-    {"MiniGame", "MiniGame", "extension", {"ゲーム", "Games", "Spiele", "Jeux"}},
+    {"MiniGame", "MiniGame", "extension", {"ミニゲーム", "Mini games", "Minispiele", "Mini-jeux"}},
     {"Gacha", "Gacha", "auto_awesome", {"ガチャ", "Boxes", "Boxen", "Boîtes"}},
     {"FREE", "FREE", "ondemand_video", {"無料", "Free", "Gratis", "Gratuit"}},
     {"Menu", "Menu", "menu", {"メニュー", "Menu", "Menü", "Menu"}},
@@ -52,9 +52,9 @@ void BuildSection(Object& row, const Section& section, FooterManager& manager) {
   Image& disc = kit::Shape(button, "Disc", at::TopCentre(12, 68, 68), kit::kPetal, {.radius = kit::kRound});
   kit::Border(disc.Owner(), kit::kGold.WithAlpha(0.6f), 0, kit::kRound, 1.5f);
   Text& icon = kit::Icon(disc.Owner(), "Icon", section.icon, at::Size(38, 38));
-  // A word may reach a little past its button, over its neighbours' margins, rather than shrink.
+  // A long word shrinks a little rather than run into its neighbour's.
   Text& label =
-      kit::Label(button, "Label", section.words, at::BottomCentre(6, 112, 32), kit::kStrong.Sized(18).Centred());
+      kit::Label(button, "Label", section.words, at::BottomCentre(6, 106, 32), kit::kStrong.Sized(18).Centred());
   label.wrap = false;
   button.Add<SectionLight>(section, disc, icon, label);
   kit::Action open = [&manager, &section] { manager.OpenSection(section.screen); };

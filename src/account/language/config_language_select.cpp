@@ -29,7 +29,7 @@ constexpr Caption kNoAccountYet{
     "No account has been made yet. Once the device can save, choose a language again.",
     "Es wurde noch kein Konto angelegt. Sobald das Gerät speichern kann, wähle erneut eine Sprache.",
     "Aucun compte n’a encore été créé. Quand l’appareil pourra enregistrer, choisissez de nouveau une langue."};
-constexpr Caption kAccountWaits{"新しいアカウントは、保存されるまで待っています。OK を押すと、もう一度保存します。",
+constexpr Caption kAccountWaits{"新しいアカウントは、保存されるまで待っています。「OK」を押すと、もう一度保存します。",
                                 "Your new account is waiting to be saved. Tap OK to try again.",
                                 "Dein neues Konto wartet darauf, gespeichert zu werden. Tippe auf OK, um es erneut zu "
                                 "versuchen.",

@@ -11,18 +11,21 @@ namespace {
 
 using namespace QARVMainSystem;
 
+constexpr const char* kNotBegun = "ストーリー：まだ始めていません";
+
 std::string Digits(std::optional<int> number) { return number ? std::to_string(*number) : ""; }
 
 std::string ProgressWith(const CharacterData* character) {
   for (const std::optional<MyData>& data : mydata) {
     if (!character || !data || data->charaID != character->characterID || !GetMainScenarioStatus(data->storyID))
       continue;
-    // The chapter follows the title of its part, on a line of its own.
+    // The chapter follows the title of its part, on a line of its own. A story not begun has no part to name.
     const std::string chapter = ChapterOfPart(data->storyID, data->stage, data->part);
-    return Translated("ストーリー：" + data->scenario + (chapter.empty() ? "" : "\n" + chapter) + "\n親密度：" +
-                      Digits(data->trust) + "\n好感度：" + Digits(data->affection));
+    const std::string story =
+        data->scenario.empty() ? kNotBegun : "ストーリー：" + data->scenario + (chapter.empty() ? "" : "\n" + chapter);
+    return Translated(story + "\n親密度：" + Digits(data->trust) + "\n好感度：" + Digits(data->affection));
   }
-  return Translated("ストーリー：\n信頼度：0");
+  return Translated(std::string(kNotBegun) + "\n信頼度：0");
 }
 
 }  // namespace

@@ -26,10 +26,10 @@ struct Entry {
 };
 
 constexpr Entry kEntries[] = {
-    {"CGmode", "photo_library", {"画像集", "Pictures", "Bilder", "Images"}},
+    {"CGmode", "photo_library", {"スチルアルバム", "Pictures", "Bilder", "Images"}},
     {"SceneReplayRoom", "auto_stories", {"シーン再生", "Scenes", "Szenen", "Scènes"}},
     {"MusicRoom", "music_note", {"音楽室", "Music", "Musik", "Musique"}},
-    {"MovieRoom", "theaters", {"ムービー", "Movies", "Filme", "Films"}},
+    {"MovieRoom", "theaters", {"上映室", "Movies", "Filme", "Films"}},
     {"Logo", "play_circle", {"オープニング", "Opening", "Vorspann", "Générique"}},
     {"KanaName", "edit", {"名前入力", "Name in kana", "Name in Kana", "Nom en kana"}},
     {"Config_Main", "tune", {"設定", "Settings", "Einstellungen", "Réglages"}},

@@ -44,7 +44,7 @@ constexpr Caption kUnfinished{
 constexpr Caption kNothingSent{"引き継ぎは、まだ行われていません。", "Nothing has been transferred yet.",
                                "Es wurde noch nichts übertragen.", "Rien n’a encore été transféré."};
 constexpr Caption kAccountWaits{
-    "引き継いだアカウントは、\n保存されるまで待っています。\nOK を押すと、もう一度保存します。",
+    "引き継いだアカウントは、\n保存されるまで待っています。\n「OK」を押すと、もう一度保存します。",
     "The account you brought over is waiting to be saved.\nTap OK to try again.",
     "Das geholte Konto wartet aufs Speichern.\nTippe auf OK, um es erneut zu versuchen.",
     "Le compte récupéré attend d’être enregistré.\nTouchez OK pour réessayer."};

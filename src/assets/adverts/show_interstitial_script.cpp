@@ -4,6 +4,7 @@
 #include "core/dialog/my_dialog.h"
 #include "core/persistent_service.h"
 #include "engine/scene/screens.h"
+#include "engine/toolkit/navigation.h"
 #include "platform/services.h"
 
 namespace orchard {
@@ -31,6 +32,8 @@ void ShowInterstitialScript::OnUpdate() {
   if (!isShowInterstitial || !IsReady()) return;
   const std::string screen = screens::ActiveName();
   if (screen != "Story" && screen != "StorySelectEnd") return;
+  // A pop-up that the story screen opened, such as the affection it brought, is told and closed first.
+  if (navigation::CurrentTrap()) return;
   isShowInterstitial = false;
   Start(ShowInterstitialDialog());
 }

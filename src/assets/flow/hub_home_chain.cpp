@@ -21,8 +21,9 @@ Onward AfterDigest() {
   return Onward::Load("ChangeName");
 }
 
+// The stories name the chapter on the story page.
 Chain StartCommonStory() {
-  if (!co_await Fetch({"user/status"}, OK_RETRY)) co_return Onward::Failed();
+  if (!co_await Fetch({"user/status", "user/story/get"}, OK_RETRY)) co_return Onward::Failed();
   const ScenarioStatus* status = GetUserStatusScenarioStatus(kCommonStory);
   if (!status || status->nextScenarios.empty()) co_return Onward::Baseless();
   if (!co_await StartScenario(status->nextScenarios.front().scenarioID, YESNO)) co_return Onward::Failed();

@@ -29,6 +29,10 @@ constexpr PointKind kAffectionPoints{kit::kAffection, {"好感度", "Affection",
 constexpr PointKind kTrustPoints{kit::kTrust, {"信頼度", "Trust", "Vertrauen", "Confiance"}};
 constexpr Caption kRefillWithGems{"ダイヤで補う", "Use gems", "Auffüllen", "Compléter"};
 constexpr Caption kReadOn{"読む", "Read", "Lesen", "Lire"};
+// A gate's word, once he is fond enough of the player, in place of what it asks for.
+constexpr Caption kAffectionMet{"好感度が足りています。\n続きを読むことができます。",
+                                "He is fond enough of you now. Read on!", "Er hat dich jetzt gern genug. Lies weiter!",
+                                "Il tient assez à vous désormais. Lisez la suite !"};
 
 // A card at the foot of a page that sets the points held against those required. Its bar follows the two numbers.
 struct GateCard {

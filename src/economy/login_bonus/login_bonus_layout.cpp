@@ -20,7 +20,7 @@ constexpr std::array kComingDays{Caption{"明日", "Tomorrow", "Morgen", "Demain
                                  Caption{"3日後", "In 3 days", "In 3 Tagen", "Dans 3 jours"},
                                  Caption{"4日後", "In 4 days", "In 4 Tagen", "Dans 4 jours"}};
 constexpr Caption kOffer{"広告を見ると、もうひとつもらえます。", "Watch an advert for one more gift.",
-                         "Für eine Werbung gibt es noch ein Geschenk.",
+                         "Sieh dir eine Werbung an, dann gibt es noch ein Geschenk.",
                          "Regardez une publicité pour un cadeau de plus."};
 constexpr Caption kGetMore{"もっともらう", "Get more", "Mehr erhalten", "En recevoir plus"};
 constexpr Caption kTaken{"今日は受け取り済み", "Received today", "Heute schon erhalten", "Déjà reçu aujourd’hui"};

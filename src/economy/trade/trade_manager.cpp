@@ -138,7 +138,7 @@ void TradeManager::ButtonUpdate() {
 Routine<> TradeManager::TradeRoutine(int no) {
   const Item item = itemDataList.at(no);
   const std::string question =
-      item.shopItemName + (type == Type::Trade ? " をトレードしますか？" : " を取得しますか？");
+      "「" + item.shopItemName + (type == Type::Trade ? "」を交換しますか？" : "」を取得しますか？");
   if (!co_await MyDialog::shared->ShowDialogYESNO(question, "確認", MyDialog::POPSIZE::M, {36, 0.6f, 36, 1})) co_return;
   const InputPause pause;
   const Form form{{"shopItemID", item.shopItemID}, {"purchaseType", "point"}, {"amount", "1"}};

@@ -17,7 +17,7 @@ constexpr Caption kInvitation{"今日はどこへ出かける？", "Where shall 
                               "Où allons-nous aujourd’hui ?"};
 constexpr Caption kPerPlay{"1回あたり", "Per play", "Pro Spiel", "Par partie"};
 constexpr Caption kQuiz{"クイズ", "Quiz", "Quiz", "Quiz"};
-constexpr Caption kSkip{"スキップ", "Skip", "Überspringen", "Passer"};
+constexpr Caption kSkip{"まとめて遊ぶ", "Several at once", "Mehrere auf einmal", "Plusieurs d’un coup"};
 constexpr Caption kSkipQuestion{"何回分まとめて遊びますか？", "How many outings would you like to take at once?",
                                 "Wie viele Ausflüge möchtest du auf einmal machen?",
                                 "Combien de sorties voulez-vous faire d’un coup ?"};

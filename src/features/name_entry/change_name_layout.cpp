@@ -2,6 +2,7 @@
 
 #include "common/look/framed_page.h"
 #include "common/look/story_look.h"
+#include "core/config.h"
 #include "core/system_text_manager.h"
 #include "features/name_entry/name_input_input_field.h"
 
@@ -30,8 +31,10 @@ void BuildChangeName(Object& screen) {
   Ribbon(card, kGuestBook, kit::kBlossom, 280);
   kit::Label(card, "Request", TextOf(Etc().pleaseChooseTheNameYouWantToCallInTheStory), at::Top(44, 80, 36),
              kit::kBody.Centred());
-  entry.lastNameInputField = AddField(card, "LastName", kFamilyName, 32);
-  entry.firstNameInputField = AddField(card, "FirstName", kGivenName, 344);
+  // Japanese asks the family name first, the others the given name.
+  const bool familyFirst = Config::languageType == Config::kJapanese;
+  entry.lastNameInputField = AddField(card, "LastName", kFamilyName, familyFirst ? 32 : 344);
+  entry.firstNameInputField = AddField(card, "FirstName", kGivenName, familyFirst ? 344 : 32);
   kit::Label(card, "Limit",
              TextOf(Etc().thereIsCharacterNameLimit) + "\n" + TextOf(Etc().youCanDoItAsManyTimesAsYouLike),
              at::Top(270, 80, 36), kit::kNote.Sized(22).Centred());

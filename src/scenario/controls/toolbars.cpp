@@ -17,7 +17,7 @@ constexpr Caption kAuto{"オート", "Auto", "Auto", "Auto"};
 constexpr Caption kSkip{"早送り", "Skip", "Spulen", "Avance rapide"};
 constexpr Caption kVoice{"ボイス", "Voice", "Stimme", "Voix"};
 constexpr Caption kHide{"隠す", "Hide", "Verbergen", "Masquer"};
-constexpr Caption kSkipToEnd{"スキップ", "To the end", "Zum Ende", "À la fin"};
+constexpr Caption kSkipToEnd{"最後まで", "To the end", "Zum Ende", "À la fin"};
 constexpr Caption kSave{"クイックセーブ", "Quick save", "Schnell speichern", "Sauvegarde rapide"};
 constexpr Caption kLoad{"クイックロード", "Quick load", "Schnell laden", "Chargement rapide"};
 constexpr Caption kJump{"次の選択肢へ", "To the next choice", "Zur nächsten Wahl", "Au prochain choix"};

@@ -66,6 +66,11 @@ bool Restarter::CanQuickLoad() {
 }
 
 Routine<> Restarter::QuickLoad() {
+  if (PlayRequest::isNormalPlay && !CanQuickLoad()) {
+    kit::PlaySound(kit::Sound::kError);
+    co_await AskOverPicture(question::noQuickSave, true);
+    co_return;
+  }
   if (!CanQuickLoad()) co_return kit::PlaySound(kit::Sound::kError);
   if (!co_await AskOverPicture(question::quickLoad)) co_return;
   PlayerNames::playername = PlayHistory::quick->quickloadname;
@@ -131,14 +136,19 @@ void Restarter::LoadBackScene(int entry) {
   LoadScene(target.place);
 }
 
-Routine<bool> Restarter::AskOverPicture(std::string question) {
+Routine<bool> Restarter::AskOverPicture(std::string question, bool notice) {
   TagPlayer& play = *interpreter->tags;
   const bool windowWasShown = MessageWindow::show;
   const bool choicesWereShown = play.choices->IsShown();
   play.choices->SetShown(false);
   play.messagescript->HideUnlessCentred();
-  kit::PlaySound(kit::Sound::kOk);
-  const bool yes = co_await question::Ask(question);
+  bool yes = false;
+  if (notice) {
+    co_await question::Tell(std::move(question));
+  } else {
+    kit::PlaySound(kit::Sound::kOk);
+    yes = co_await question::Ask(std::move(question));
+  }
   play.choices->SetShown(choicesWereShown);
   if (windowWasShown && !PlayControls::select) play.messagescript->ShowUnlessCentred();
   co_return yes;

@@ -28,8 +28,8 @@ class Restarter : public Component {
   void LoadBackScene(int entry);
 
  private:
-  // Puts the window or the choices away while the question is up.
-  Routine<bool> AskOverPicture(std::string question);
+  // Puts the window or the choices away while the question is up. A notice, which asks nothing, answers no.
+  Routine<bool> AskOverPicture(std::string question, bool notice = false);
   void LoadScene(Bookmark place);
   Routine<> ClearAndRead(Bookmark place);
 };

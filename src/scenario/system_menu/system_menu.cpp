@@ -152,7 +152,7 @@ void SystemMenu::LoadScene(std::string scene) {
             : "タイトル画面に戻ります。\nよろしいですか？",
         scene));
   } else if (scene == "SceneReplayRoom" && TakeChoice()) {
-    Start(PlayRequest::isStillRePlay ? AskToLeave("画像集に戻ります。\nよろしいですか？", "CGmode")
+    Start(PlayRequest::isStillRePlay ? AskToLeave("スチルアルバムに戻ります。\nよろしいですか？", "CGmode")
                                      : AskToLeave("シーン再生に戻ります。\nよろしいですか？", scene));
   }
 }

@@ -13,7 +13,7 @@ constexpr std::string_view kFestivalNight = "backdrop/lake_night";
 constexpr Caption kProgressCaption{"進行度", "Progress", "Fortschritt", "Progression"};
 constexpr kit::Emblem kProgressEmblem{"auto_stories", kit::kBlossom};
 constexpr Caption kAlbumCaption{"アルバム", "Album", "Album", "Album"};
-constexpr Caption kMiniGameCaption{"ミニゲーム", "Mini game", "Minispiel", "Mini-jeu"};
+constexpr Caption kMiniGameCaption{"ミニゲーム", "Mini game", "Minispiele", "Mini-jeu"};
 
 // A page for the screens that have the footer but not the header.
 Object& EventPage(Object& screen, const Caption& title, kit::Action back, std::string_view backdrop = kFestivalEvening);

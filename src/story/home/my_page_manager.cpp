@@ -17,10 +17,10 @@ std::string IncentiveText(const std::vector<std::string>& codes) {
                                                                    {"all", "\n全てチェック"}};
   std::string text = "次のストレスチェックを行うと、ハートを獲得することができます\n";
   for (const std::string& code : codes) {
+    // Each line names its category; a code that names none is left out.
     for (const auto& [known, line] : kLines) {
       if (code == known) text += line;
     }
-    text += "\nカテゴリ" + code;
   }
   return text;
 }

@@ -25,9 +25,9 @@ constexpr Caption kStoryPage{"ストーリー", "Story", "Story", "Histoire"};
 constexpr Caption kNextStory{"次のストーリー", "Up next", "Als Nächstes", "À lire ensuite"};
 constexpr Caption kTickets{"チケット", "Tickets", "Tickets", "Tickets"};
 constexpr Caption kStart{"START", "Start", "Start", "Commencer"};
-constexpr Caption kSkip{"SKIP", "Skip", "Überspringen", "Passer"};
+constexpr Caption kSkip{"SKIP", "Read later", "Später lesen", "Lire plus tard"};
 constexpr Caption kPeep{"のぞき見", "Preview", "Vorschau", "Aperçu"};
-constexpr Caption kPlay{"ミニゲーム", "Mini game", "Minispiel", "Mini-jeu"};
+constexpr Caption kPlay{"ミニゲーム", "Mini game", "Minispiele", "Mini-jeu"};
 
 constexpr Caption kHappyRoute{"ハッピー展開", "Happy version", "Glückliche Wendung", "Version heureuse"};
 constexpr Caption kHappyRouteDetail{"彼の心に、\nもう一歩近づく", "One step closer to his heart",
@@ -42,9 +42,9 @@ constexpr Caption kNormalEndDetail{"大切な友人のままで", "Stay the dear
 
 constexpr Caption kMission{"ミッション", "Mission", "Mission", "Mission"};
 constexpr Caption kMissionText{"ミニゲームで信頼度を上げると、\n物語の続きが読めます。",
-                               "Win his trust in the mini game, and the story will go on.",
-                               "Gewinne im Minispiel sein Vertrauen, dann geht die Geschichte weiter.",
-                               "Gagnez sa confiance au mini-jeu pour que l’histoire continue."};
+                               "Win his trust in the mini games, and the story will go on.",
+                               "Gewinne in den Minispielen sein Vertrauen, dann geht die Geschichte weiter.",
+                               "Gagnez sa confiance dans les mini-jeux pour que l’histoire continue."};
 constexpr Caption kMissionArose{"ミッション発生！", "A new mission!", "Eine neue Mission!", "Nouvelle mission !"};
 constexpr Caption kMissionCleared{"ミッションクリア！", "Mission complete!", "Mission erfüllt!", "Mission accomplie !"};
 constexpr Caption kMissionClearedText{"彼の信頼を得ました。\n物語の続きをお楽しみください。",
@@ -58,9 +58,6 @@ constexpr Caption kAffectionForStory{
 constexpr Caption kAffectionForEnding{
     "エンディングを読むには、\n好感度が必要です。", "The ending opens once he is fond enough of you.",
     "Das Ende öffnet sich, wenn er dich gern genug hat.", "La fin s’ouvrira quand il tiendra assez à vous."};
-constexpr Caption kAffectionMet{"好感度が足りています。\n続きを読むことができます。",
-                                "He is fond enough of you now. Read on!", "Er hat dich jetzt gern genug. Lies weiter!",
-                                "Il tient assez à vous désormais. Lisez la suite !"};
 
 constexpr float kEdge = 24;
 

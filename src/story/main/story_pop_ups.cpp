@@ -21,15 +21,15 @@ namespace orchard {
 namespace {
 
 constexpr const char* kPrologueNotice =
-    "次の画面で「START」ボタンをタップして、プロローグをお楽しみください。\n"
+    "下の「START」ボタンをタップして、プロローグをお楽しみください。\n"
     "後で読みたい場合は「SKIP」ボタンをタップしてください。\n"
     "プロローグは「ストーリーアルバム」から、いつでも読み返すことができます。";
 
 // The log says why.
 constexpr Caption kPrologueStuck{"プロローグをスキップできませんでした。\n時間をおいて、もう一度お試しください。",
-                                 "The prologue could not be skipped.\nPlease try again later.",
-                                 "Der Prolog ließ sich nicht überspringen.\nBitte versuche es später noch einmal.",
-                                 "Le prologue n’a pas pu être passé.\nVeuillez réessayer plus tard."};
+                                 "The prologue could not be set aside.\nPlease try again later.",
+                                 "Der Prolog ließ sich nicht zurückstellen.\nBitte versuche es später noch einmal.",
+                                 "Le prologue n’a pas pu être mis de côté.\nVeuillez réessayer plus tard."};
 
 // Empty when none is left.
 std::string NextCommonScenario() {

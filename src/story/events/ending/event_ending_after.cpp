@@ -83,7 +83,7 @@ void EventEndingAfter::InitClearText() {
   if (!message || !eventStatus || !eventScenarioEnd) return;
   for (const EventRouteStatus& route : eventStatus->scenarioStatus) {
     if (route.eventStoryID == eventScenarioEnd->eventStoryID)
-      message->text = Translated(route.currentStageTitle + " をクリアしました");
+      message->text = Translated("「" + route.currentStageTitle + "」をクリアしました");
   }
 }
 

@@ -30,6 +30,8 @@ void EventGate::OnUpdate() {
   replenishWithGemsButton->SetActive(isShort);
   if (checkButton) checkButton->SetActive(isShort);
   clearButton->SetActive(!isShort);
+  neededMessage->SetActive(isShort);
+  metMessage->SetActive(!isShort);
 }
 
 void EventGate::Replenish() { RefillEventPoints(kind_.refill, Required().value_or(kNoPointLimit)); }

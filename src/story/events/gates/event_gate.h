@@ -15,6 +15,9 @@ class EventGate : public Component {
   Handle<Object> replenishWithGemsButton;
   Handle<Object> checkButton;
   Handle<Object> clearButton;
+  // What the gate asks for while points are short, and the word that they are enough.
+  Handle<Object> neededMessage;
+  Handle<Object> metMessage;
 
   void Replenish();
   void NextStory() { PlayEventScenario(SwitcherOf(Owner())); }

@@ -12,7 +12,7 @@ constexpr Caption kHelp{"遊び方", "Help", "Hilfe", "Aide"};
 constexpr Caption kData{"データ", "Progress", "Stand", "Suivi"};
 constexpr Caption kRewards{"イベント特典", "Rewards", "Belohnungen", "Récompenses"};
 constexpr Caption kMission{"ミッション", "Mission", "Mission", "Mission"};
-constexpr Caption kContinue{"つづきを読む", "Read on", "Weiterlesen", "Lire la suite"};
+constexpr Caption kContinue{"続きを読む", "Read on", "Weiterlesen", "Lire la suite"};
 
 void AddSideButton(Object& column, std::string name, std::string_view icon, const Caption& words, kit::Action action) {
   Button& button = kit::IconButton(column, std::move(name), icon, std::move(action), at::Size(96, 96));

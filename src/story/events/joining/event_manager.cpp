@@ -98,6 +98,8 @@ void EventManager::ButtonUpdate() {
   const bool joined = event && event->status == 1;
   joiningButton->Owner().SetActive(joined);
   joinButton->Owner().SetActive(!joined);
+  // A joined event costs nothing more to go on with.
+  needCoinText->Owner().Parent()->SetActive(!joined);
   joinButton->interactable = event != nullptr;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Caption kCost{"参加に必要なダイヤ", "Gems to join", "Teilnahme kostet", "Diamants requis"};
 constexpr Caption kJoin{"参加する", "Join", "Teilnehmen", "Participer"};
-constexpr Caption kJoined{"参加中：つづきへ", "Continue the event", "Weiter im Event", "Poursuivre l’événement"};
+constexpr Caption kJoined{"参加中：続きへ", "Continue the event", "Weiter im Event", "Poursuivre l’événement"};
 constexpr Caption kRouteTitle{"ルート選択", "Choose a route", "Route wählen", "Choisir une route"};
 constexpr Caption kRouteQuestion{"誰と一緒に過ごしますか？", "Who will you go with?", "Mit wem gehst du hin?",
                                  "Avec qui irez-vous ?"};

@@ -12,7 +12,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Caption kGallery{"画像集", "Picture gallery", "Bildergalerie", "Galerie d’images"};
+constexpr Caption kGallery{"スチルアルバム", "Picture album", "Bilderalbum", "Album d’images"};
 constexpr Caption kPlayScene{"シーン再生", "Play scene", "Szene zeigen", "Voir la scène"};
 constexpr Caption kBonusNote{"ほかの絵をすべて見ると開きます", "Opens once you have seen all the others",
                              "Öffnet sich, wenn du alle anderen kennst", "S’ouvre une fois toutes les autres vues"};
