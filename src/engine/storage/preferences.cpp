@@ -158,6 +158,8 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 
 bool HasKey(std::string_view key) { return !Get(key).IsNull(); }
 
+bool HoldsKey(std::string_view key) { return Current().values.contains(key); }
+
 void SetInt(std::string_view key, int value) { Set(key, value); }
 
 void SetFloat(std::string_view key, float value) { Set(key, value); }

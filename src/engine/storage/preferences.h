@@ -13,6 +13,8 @@ int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = "");
 bool HasKey(std::string_view key);
+// Whether the file holds the key at all, a null included, which no setter writes.
+bool HoldsKey(std::string_view key);
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
