@@ -110,6 +110,36 @@ TEST_F(DamagedDownload, ABundleListThatCannotBeReadIsFetchedAgainAtOnce) {
   EXPECT_THAT(server.Requests("assets/*"), testing::IsEmpty());
 }
 
+// A list of banners that came as a whole zip but describes none of them, as a faulty server or gateway leaves it, is
+// as damaged as one that cannot be read: it goes at the launch, the download of the same start asks for it alone, and
+// the banners show.
+TEST_F(DamagedDownload, ABannerListThatHoldsNoManifestIsFetchedAgainAtOnce) {
+  const std::string list = CacheFileOf("banner_assetbundlemanifestlist_android");
+  const std::pair<const char*, std::string> cases[] = {
+      {"no manifest", test::Zip({{"index.html", "<html><body>Moved</body></html>"}})},
+      {"prose", test::Zip({{"banner01.txt", "Spring sale"}, {"banner02.txt", "Coming soon"}})},
+  };
+  const std::string asked = SizeText(BuiltSize("banner_assetbundlemanifestlist_android"));
+  for (const auto& [what, bytes] : cases) {
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(files::Write(list, bytes));
+    server.ClearRequests();
+    const DriveResult run = Drive(home.Path(),
+                                  "until screen Top\ntap Start\nuntil visible Dialog/Yes\nlook\ntap Dialog/Yes\n"
+                                  "until screen MyPage\nwait 60\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, testing::HasSubstr("is damaged; it is deleted and will be downloaded again"));
+    EXPECT_THAT(run.output, testing::ContainsRegex("Body/Text  Download size.*" + asked + "\n"));
+    EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(1));
+    EXPECT_THAT(server.Requests("assets/banner_assetbundlemanifestlist_android"), testing::SizeIs(1));
+  }
+
+  game.Launch();
+  GoHome(game);
+  EXPECT_TRUE(ShowsWhole("MyPage/Page/Banners/Window/Picture"));
+  EXPECT_FALSE(Logged("is damaged"));
+}
+
 // A picture that came whole but is no picture is not fetched again by itself; the player clears the cache, and the
 // download that follows shows at once.
 TEST_F(DamagedDownload, ClearingTheCacheForgetsPicturesThatFailed) {
