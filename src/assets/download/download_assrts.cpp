@@ -126,6 +126,7 @@ Trouble WriteTrouble() {
   switch (prefs::TroubleOf(files::WriteError(CacheFolder()))) {
     case prefs::Trouble::kNoPermission: return Trouble::kNotAllowedToWrite;
     case prefs::Trouble::kReadOnly: return Trouble::kReadOnly;
+    case prefs::Trouble::kFileTooLarge: return Trouble::kFileTooLarge;
     case prefs::Trouble::kOther: return Trouble::kCannotWrite;
     default: return Trouble::kNone;
   }

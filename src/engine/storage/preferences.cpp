@@ -119,8 +119,8 @@ Trouble TroubleOf(int error) {
   switch (error) {
     case 0: return Trouble::kNone;
     case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return Trouble::kNoSpace;
+    case EDQUOT: return Trouble::kNoSpace;
+    case EFBIG: return Trouble::kFileTooLarge;
     case EACCES:
     case EPERM: return Trouble::kNoPermission;
     case EROFS: return Trouble::kReadOnly;

@@ -33,7 +33,8 @@ void Retry();
 // Writes the file even when nothing changed, and waits: whether the disk takes the file now.
 bool CanSave();
 
-enum class Trouble { kNone, kNoSpace, kNoPermission, kReadOnly, kOther };
+// kFileTooLarge: the system's limit on the size of a file, which no room that the player makes lifts.
+enum class Trouble { kNone, kNoSpace, kNoPermission, kReadOnly, kOther, kFileTooLarge };
 // Why the latest save that ended failed; kNone once one succeeded.
 Trouble SaveTrouble();
 // The trouble that a failed write's errno value means.
