@@ -164,7 +164,7 @@ TEST_F(Bundles, AListOrManifestThatCannotBeReadLetsItsDownloadGo) {
        Zip({{"AssetBundleList.json", R"({"list":[{"fileName":"bg01","category":"bg"})"}})},
       {"a picture for a manifest", "bg_assetbundlemanifestlist",
        Zip({{"bg01.txt", std::string("\xff\xd8\xff\xe0") + '\0' + "JFIF- Assets/x.png"}})},
-      {"a whole zip that holds no manifest", "bg_assetbundlemanifestlist", Zip({{"index.html", "<p>Moved</p>"}})},
+      {"a whole zip that holds no manifest", "banner_assetbundlemanifestlist", Zip({{"index.html", "<p>Moved</p>"}})},
       {"prose for a manifest", "bg_assetbundlemanifestlist", Zip({{"bg01.txt", "The backgrounds of spring."}})},
       {"a list of banners that leaves one out", "banner_assetbundlemanifestlist",
        Zip({{"banner02.txt", "- \"Assets/new.png\""}})},
@@ -185,6 +185,23 @@ TEST_F(Bundles, AListOrManifestThatCannotBeReadLetsItsDownloadGo) {
       EXPECT_EQ(Width(Registry::GetAssetBundleBANNER("sale")), 1);
     }
   }
+}
+
+// Backgrounds and stills are searched for in a bundle that no manifest describes, so a downloaded list of theirs
+// that describes none of the listed bundles is no damage: it stays, and the pictures are found.
+TEST_F(Bundles, AListOfBackgroundsWithoutManifestsStays) {
+  Ship("assetbundlelist_android", List({{"bg01", "bg"}, {"cg01", "cg"}}));
+  Download("bg01", Zip({{"lake.png", Png(2)}}));
+  Download("cg01", Zip({{"kiss.png", Png(3)}}));
+  const std::string backgrounds = Download("bg_assetbundlemanifestlist", Zip({}));
+  const std::string stills = Download("cg_assetbundlemanifestlist", Zip({{"cg09.txt", "- Assets/cg/rain.png"}}));
+  SecondPass();
+  for (const std::string& list : {backgrounds, stills}) {
+    EXPECT_TRUE(files::Exists(list)) << list;
+    EXPECT_FALSE(RepairList().Holds(list)) << list;
+  }
+  EXPECT_EQ(Width(Registry::GetAssetBundleBG("lake")), 2);
+  EXPECT_EQ(Width(Registry::GetAssetBundleCG("kiss")), 3);
 }
 
 // Without a note of the repair, every list is asked for from the start; when even that cannot be saved, the file stays

@@ -22,7 +22,7 @@ struct ManifestList {
   bool dropsQuotes;
   const char* category;  // of the bundle list
   // Its getter finds nothing in a bundle without a manifest, which a downloaded list must then hold for every listed
-  // bundle of the category.
+  // bundle of the category. The other getters search a bundle that has none, so a list may leave any of them out.
   bool onlyByManifest;
 };
 
@@ -68,17 +68,15 @@ Registry::Names Listed(const ManifestList& list) {
 }
 
 // Why a downloaded list is no list of the listed bundles, or nothing when it is one. A manifest that names no asset
-// is prose, or another file; a list that describes none of the listed bundles (or, for a getter that needs a manifest,
-// leaves one out) would leave their pictures blank until the list changes on the server.
+// is prose, or another file; for a getter that needs a manifest, a list that leaves out one of the listed bundles (a
+// zip that holds no manifest at all, among them) would leave its pictures blank until the list changes on the server.
 std::optional<std::string> Fault(const ManifestList& list, const Registry::Manifests& manifests) {
   for (const auto& [name, assets] : manifests) {
     if (assets.empty()) return fmt::format("a manifest of \"{}\" that names no asset", name);
   }
-  const Registry::Names listed = Listed(list);
-  const auto described = [&](const std::string& name) { return manifests.contains(name); };
-  if (!listed.empty() && std::ranges::none_of(listed, described)) return "no manifest of a listed bundle";
   if (!list.onlyByManifest) return std::nullopt;
-  const auto left = std::ranges::find_if_not(listed, described);
+  const Registry::Names listed = Listed(list);
+  const auto left = std::ranges::find_if_not(listed, [&](const std::string& name) { return manifests.contains(name); });
   if (left != listed.end()) return fmt::format("no manifest of the listed bundle \"{}\"", *left);
   return std::nullopt;
 }
