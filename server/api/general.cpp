@@ -23,7 +23,8 @@ Json AssetGet(Call& call) {
     if (file.modified <= known) return {};
     newest = std::max(newest, file.modified);
     return {{"assetID", file.name},
-            {"lang", kLanguages[call.language]},
+            // A file that every language shares has no language of its own.
+            {"lang", file.folder.empty() ? "" : kLanguages[call.language]},
             {"fileURL", call.origin + "/assets/" + file.folder + UrlEncode(file.name)},
             {"fileSize", file.size}};
   });

@@ -153,9 +153,9 @@ Routine<> TellThenOpenFirstScreen(prefs::Trouble trouble) {
 
 }  // namespace
 
-// A limit on a file's size would otherwise end the game in the middle of a write; ignored, the write fails, and a
-// download tells the player that the disk is full. The sound device's library writes a large file as it opens, so
-// this comes before anything else.
+// A limit on a file's size would otherwise end the game in the middle of a write; ignored, the write fails, and the
+// download or the save that failed tells the player of the limit. The sound device's library writes a large file as it
+// opens, so this comes before anything else.
 void Startup::IgnoreFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void Startup::RuntimeInit() {

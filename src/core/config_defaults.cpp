@@ -17,7 +17,8 @@ using namespace levels;
 void Config::InitConfig() {
   initConfig = true;
   for (const LevelSetting* level : {&bgm, &se, &voice, &messageSpeed, &autoSpeed}) level->Set(0.8f);
-  for (const LevelSetting* level : {&messageTransparent, &skipSpeed}) level->Set(1);
+  // The text's opacity too, which only the menu's slider changes: the defaults are the defaults of every setting.
+  for (const LevelSetting* level : {&messageTransparent, &messageTextTransparent, &skipSpeed}) level->Set(1);
   AudioSettings::Mixer.SetDecibels("ETCVolume", 0);
   AudioSettings::sysvoiceCharaNo = 0;
   ReaderSettings::forceskip = false;
@@ -44,12 +45,12 @@ std::optional<float> StoredLevel(const char* key) {
   constexpr float kUnset = -1;
   const float stored = prefs::GetFloat(key, std::numeric_limits<float>::quiet_NaN());
   if (stored >= 0 && stored <= 1) return stored;
-  if (prefs::HasKey(key) && stored != kUnset) Refuse(key);
+  if (prefs::HoldsKey(key) && stored != kUnset) Refuse(key);
   return std::nullopt;
 }
 
 std::optional<int> StoredNumber(const char* key, int largest) {
-  if (!prefs::HasKey(key)) return std::nullopt;
+  if (!prefs::HoldsKey(key)) return std::nullopt;
   const int stored = prefs::GetInt(key, -1);
   if (stored >= 0 && stored <= largest) return stored;
   Refuse(key);
@@ -76,13 +77,15 @@ void Config::LoadConfig_QARV() {
 }
 
 void Config::SaveConfig() {
-  for (const LevelSetting* level : {&messageSpeed, &messageTransparent, &autoSpeed, &skipSpeed, &bgm, &se, &voice}) {
+  for (const LevelSetting* level :
+       {&messageSpeed, &messageTransparent, &messageTextTransparent, &autoSpeed, &skipSpeed, &bgm, &se, &voice}) {
     prefs::SetFloat(level->key, level->Get());
   }
   for (const auto& [key, flag] : kSwitches) prefs::SetInt(key, *flag);
   prefs::SetInt(keys::kStoryVoices, StoryVoicesOn());
   prefs::SetInt(keys::kSystemVoice, AudioSettings::sysvoiceCharaNo);
-  prefs::Save();
+  // The player has just been told that they change: they are on the disk before the next frame.
+  prefs::SaveNow();
 }
 
 }  // namespace orchard

@@ -34,6 +34,14 @@ constexpr Caption kReadOnly{
     "helfen.",
     "Le stockage de l’appareil est en lecture seule : le jeu ne peut pas enregistrer.\nRedémarrer l’appareil peut "
     "aider."};
+constexpr Caption kFileTooLarge{
+    "ゲームが書き込めるファイルの大きさが\nシステムで制限されているため、\nデータを保存できません。\n制限を外してくださ"
+    "い。",
+    "The system limits the size of the files that the game may write, so it cannot save.\nPlease lift the limit.",
+    "Das System begrenzt die Größe der Dateien, die das Spiel schreiben darf, daher kann es nicht speichern.\nBitte "
+    "hebe die Grenze auf.",
+    "Le système limite la taille des fichiers que le jeu peut écrire : il ne peut pas enregistrer.\nLevez cette "
+    "limite."};
 constexpr Caption kCannotSave{"端末にデータを保存できません。\n端末を再起動すると、直ることがあります。",
                               "The game cannot save on this device.\nRestarting the device may help.",
                               "Das Spiel kann auf diesem Gerät nicht speichern.\nEin Neustart des Geräts kann helfen.",
@@ -60,6 +68,7 @@ std::string WhyNotSaved(prefs::Trouble trouble) {
     case prefs::Trouble::kNoSpace: return kNoSpace.Now();
     case prefs::Trouble::kNoPermission: return kNoPermission.Now();
     case prefs::Trouble::kReadOnly: return kReadOnly.Now();
+    case prefs::Trouble::kFileTooLarge: return kFileTooLarge.Now();
     default: return kCannotSave.Now();
   }
 }

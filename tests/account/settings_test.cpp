@@ -138,6 +138,24 @@ TEST_F(PadScreens, AppliedSettingsAreThoseOfTheNextStart) {
   EXPECT_EQ(AudioSettings::sysvoiceCharaNo, 1);
 }
 
+// Applied settings are on the disk from the moment of the YES: a game killed two frames later, in the dialog's fade,
+// starts again with them. The story's defaults are those of the menu's text opacity too.
+TEST_F(PadScreens, AppliedSettingsOutlastAKillJustAfterTheYes) {
+  PrepareReturningPlayer(server);
+  const DriveResult run = Drive(home.Path(),
+                                "home\ntap Footer/Menu\ntap Tabs/Settings\ntap TextOpacity/Slider\n"
+                                "play ren_happy_en\nuntil visible Menu\ntap Menu\nwait 20\npad Circle\n"
+                                "until screen Config_Main\nwait 5\npad Triangle\ntap Dialog/Yes\nwait 30\n"
+                                "tap TextSpeed/Less\ntap Apply\ntap Dialog/Yes\nkill after 2\nwait 600\n");
+  ASSERT_TRUE(run.WasKilled()) << run.output;
+
+  game.Launch();
+  game.UntilScreen("Top");
+  EXPECT_FLOAT_EQ(ReaderSettings::messageSpeed, 0.6f);
+  EXPECT_FLOAT_EQ(ReaderSettings::messageTextTransparent, 1);
+  EXPECT_FLOAT_EQ(prefs::GetFloat(keys::kMessageTextTransparent), 1);
+}
+
 TEST_F(PadScreens, SettingsThatTheClockCheckTakesAwayLeaveNothingPending) {
   OpenSettings();
   Press("Dleft");

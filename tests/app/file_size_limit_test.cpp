@@ -49,5 +49,14 @@ echo "status $?"
   EXPECT_THAT(output, testing::HasSubstr("status 0"));
 }
 
+// Preferences larger than the limit cannot be saved, and the player is told of the limit, not of a full disk.
+TEST_F(FileSizeLimit, SmallerThanThePreferencesIsToldAsSuch) {
+  PrepareReturningPlayer(server);
+  const DriveResult run = Drive(home.Path(), "until visible Dialog/OK\nlook\n", "", "ulimit -f 1");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_THAT(run.output, testing::HasSubstr("The system limits the size of the files that the game may write"));
+  EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("no space")));
+}
+
 }  // namespace
 }  // namespace orchard

@@ -9,6 +9,7 @@
 #include "core/play/play_controls.h"
 #include "core/play/read_flags.h"
 #include "core/play/reader_settings.h"
+#include "engine/base/log.h"
 #include "engine/scene/screens.h"
 #include "engine/sound_samples.h"
 #include "engine/storage/preferences.h"
@@ -96,6 +97,19 @@ TEST_F(AudioService, StoredSettingsOfAnotherTypeOrRangeLeaveTheDefaults) {
   prefs::SetInt("qarv_system_voice", 2);
   Config::LoadConfig_QARV();
   EXPECT_EQ(AudioManager::sysvoiceCharaNo, 2);
+
+  // A null, which the game never writes, is refused as loudly as any other value.
+  files::Write(folders::Preferences() + "/preferences.json",
+               R"({"qarv_bgm_volume": null, "qarv_face_window": null, "qarv_voice_volume": -1.0})");
+  prefs::Reload();
+  std::string logged;
+  log::SetListener([&](log::Level, std::string_view line) { logged.append(line) += '\n'; });
+  Config::LoadConfig_QARV();
+  log::SetListener({});
+  for (const char* key : {"qarv_bgm_volume", "qarv_face_window"}) {
+    EXPECT_THAT(logged, testing::HasSubstr(fmt::format("The stored setting {} holds no value", key)));
+  }
+  EXPECT_THAT(logged, testing::Not(testing::HasSubstr("qarv_voice_volume"))) << "-1 is a level never changed";
 }
 
 TEST_F(AudioService, ScreensShareChangeAndRestartTheirMusic) {

@@ -151,9 +151,12 @@ TEST_F(Bundles, ADamagedAssetLetsItsDownloadGo) {
 // A download that is a whole bundle but whose list cannot be read is as damaged as one that fails its checksum: it
 // goes, noted to be fetched again, and the shipped copy serves at once.
 TEST_F(Bundles, AListOrManifestThatCannotBeReadLetsItsDownloadGo) {
-  Ship("assetbundlelist_android", List({{"bg01", "bg"}}));
+  Ship("assetbundlelist_android", List({{"bg01", "bg"}, {"banner01", "banner"}, {"banner02", "banner"}}));
   Ship("bg_assetbundlemanifestlist_android", Zip({{"bg01.txt", "- Assets/bg/lake.png"}}));
   Ship("bg01_android", Zip({{"lake.png", Png(1)}}));
+  Ship("banner_assetbundlemanifestlist_android",
+       Zip({{"banner01.txt", "- \"Assets/sale.png\""}, {"banner02.txt", "- \"Assets/new.png\""}}));
+  Ship("banner01_android", Zip({{"sale.png", Png(1)}}));
   const std::tuple<const char*, const char*, std::string> cases[] = {
       {"a page for a list", "assetbundlelist",
        Zip({{"AssetBundleList.json", "<html><body>Bad Gateway</body></html>"}})},
@@ -161,6 +164,10 @@ TEST_F(Bundles, AListOrManifestThatCannotBeReadLetsItsDownloadGo) {
        Zip({{"AssetBundleList.json", R"({"list":[{"fileName":"bg01","category":"bg"})"}})},
       {"a picture for a manifest", "bg_assetbundlemanifestlist",
        Zip({{"bg01.txt", std::string("\xff\xd8\xff\xe0") + '\0' + "JFIF- Assets/x.png"}})},
+      {"a whole zip that holds no manifest", "banner_assetbundlemanifestlist", Zip({{"index.html", "<p>Moved</p>"}})},
+      {"prose for a manifest", "bg_assetbundlemanifestlist", Zip({{"bg01.txt", "The backgrounds of spring."}})},
+      {"a list of banners that leaves one out", "banner_assetbundlemanifestlist",
+       Zip({{"banner02.txt", "- \"Assets/new.png\""}})},
   };
   for (const auto& [what, name, bytes] : cases) {
     // A device that cannot save keeps the download, and the shipped copy serves all the same.
@@ -175,8 +182,26 @@ TEST_F(Bundles, AListOrManifestThatCannotBeReadLetsItsDownloadGo) {
       EXPECT_EQ(RepairList().Holds(download), saves);
       EXPECT_EQ(Registry::assetBundleManifestDic_BG["bg01"], Registry::Names{"lake"});
       EXPECT_EQ(Width(Registry::GetAssetBundleBG("lake")), 1);
+      EXPECT_EQ(Width(Registry::GetAssetBundleBANNER("sale")), 1);
     }
   }
+}
+
+// Backgrounds and stills are searched for in a bundle that no manifest describes, so a downloaded list of theirs
+// that describes none of the listed bundles is no damage: it stays, and the pictures are found.
+TEST_F(Bundles, AListOfBackgroundsWithoutManifestsStays) {
+  Ship("assetbundlelist_android", List({{"bg01", "bg"}, {"cg01", "cg"}}));
+  Download("bg01", Zip({{"lake.png", Png(2)}}));
+  Download("cg01", Zip({{"kiss.png", Png(3)}}));
+  const std::string backgrounds = Download("bg_assetbundlemanifestlist", Zip({}));
+  const std::string stills = Download("cg_assetbundlemanifestlist", Zip({{"cg09.txt", "- Assets/cg/rain.png"}}));
+  SecondPass();
+  for (const std::string& list : {backgrounds, stills}) {
+    EXPECT_TRUE(files::Exists(list)) << list;
+    EXPECT_FALSE(RepairList().Holds(list)) << list;
+  }
+  EXPECT_EQ(Width(Registry::GetAssetBundleBG("lake")), 2);
+  EXPECT_EQ(Width(Registry::GetAssetBundleCG("kiss")), 3);
 }
 
 // Without a note of the repair, every list is asked for from the start; when even that cannot be saved, the file stays

@@ -110,6 +110,62 @@ TEST_F(DamagedDownload, ABundleListThatCannotBeReadIsFetchedAgainAtOnce) {
   EXPECT_THAT(server.Requests("assets/*"), testing::IsEmpty());
 }
 
+// A list of banners that came as a whole zip but describes none of them, as a faulty server or gateway leaves it, is
+// as damaged as one that cannot be read: it goes at the launch, the download of the same start asks for it alone, and
+// the banners show.
+TEST_F(DamagedDownload, ABannerListThatHoldsNoManifestIsFetchedAgainAtOnce) {
+  const std::string list = CacheFileOf("banner_assetbundlemanifestlist_android");
+  const std::pair<const char*, std::string> cases[] = {
+      {"no manifest", test::Zip({{"index.html", "<html><body>Moved</body></html>"}})},
+      {"prose", test::Zip({{"banner01.txt", "Spring sale"}, {"banner02.txt", "Coming soon"}})},
+  };
+  const std::string asked = SizeText(BuiltSize("banner_assetbundlemanifestlist_android"));
+  for (const auto& [what, bytes] : cases) {
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(files::Write(list, bytes));
+    server.ClearRequests();
+    const DriveResult run = Drive(home.Path(),
+                                  "until screen Top\ntap Start\nuntil visible Dialog/Yes\nlook\ntap Dialog/Yes\n"
+                                  "until screen MyPage\nwait 60\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, testing::HasSubstr("is damaged; it is deleted and will be downloaded again"));
+    EXPECT_THAT(run.output, testing::ContainsRegex("Body/Text  Download size.*" + asked + "\n"));
+    EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(1));
+    EXPECT_THAT(server.Requests("assets/banner_assetbundlemanifestlist_android"), testing::SizeIs(1));
+  }
+
+  game.Launch();
+  GoHome(game);
+  EXPECT_TRUE(ShowsWhole("MyPage/Page/Banners/Window/Picture"));
+  EXPECT_FALSE(Logged("is damaged"));
+}
+
+// A list that the server itself holds damaged is fetched again once, by the start that finds it damaged; damaged once
+// more, it goes without a note and the shipped copy serves, so that no later start fetches it while it stays so.
+TEST_F(DamagedDownload, AListThatTheServerHoldsDamagedIsFetchedAgainOnlyOnce) {
+  const std::string name = "banner_assetbundlemanifestlist_android";
+  std::string bytes = files::Read(server::BuiltContentFolder() + "/server/assets/" + name).value_or("");
+  // The manifest of one banner under another name of the same length: the list leaves that banner out.
+  for (size_t at = bytes.find("banner02.txt"); at != std::string::npos; at = bytes.find("banner02.txt", at)) {
+    bytes.replace(at, 12, "banner0x.txt");
+  }
+  server.Mount("/assets/" + name, [bytes](const server::Request&) { return server::Response{.body = bytes}; });
+  ASSERT_TRUE(files::Write(CacheFileOf(name), bytes));
+
+  game.Launch();
+  GoHomeAskedFor(BuiltSize(name));
+  EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(1));
+  EXPECT_TRUE(Logged("is damaged as the server holds it"));
+  EXPECT_FALSE(files::Exists(CacheFileOf(name)));
+  EXPECT_FALSE(RepairList().Holds(CacheFileOf(name)));
+
+  server.ClearRequests();
+  const DriveResult next = Drive(home.Path(), "home\nwait 60\n");
+  ASSERT_EQ(next.status, 0) << next.output;
+  EXPECT_THAT(next.output, testing::Not(testing::HasSubstr("damaged")));
+  EXPECT_THAT(server.Requests("assets/*"), testing::IsEmpty());
+}
+
 // A picture that came whole but is no picture is not fetched again by itself; the player clears the cache, and the
 // download that follows shows at once.
 TEST_F(DamagedDownload, ClearingTheCacheForgetsPicturesThatFailed) {

@@ -533,6 +533,37 @@ TEST_F(Download, ADamagedFileOfAnotherLanguageIsFetchedAgainInThatLanguage) {
   EXPECT_FALSE(files::Exists(CacheFolder() + "/.repairs"));
 }
 
+// The first download in another language fetches only what that language lacks, since the files that every language
+// shares are already here; one of those that waits for a repair is fetched all the same.
+TEST_F(Download, ANewLanguageFetchesOnlyWhatItLacks) {
+  const std::string built = server::BuiltContentFolder() + "/server/assets/";
+  const auto ownSize = [&](const char* language) {
+    int64_t bytes = 0;
+    for (const std::string& file : files::List(built + language)) bytes += files::Size(file).value_or(0);
+    return bytes;
+  };
+  OpenQuestion();
+  const int64_t everything = Total();
+  game.Tap("Dialog/Yes");
+  ExpectComplete();
+
+  Config::languageType = Config::kGerman;
+  FetchAskedFor(ownSize("de"));
+  EXPECT_LT(ownSize("de") * 10, everything);
+  EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(2));
+  EXPECT_THAT(server.Requests("assets/de/*"), testing::SizeIs(2));
+  EXPECT_EQ(prefs::GetString("qarv_timestamp_de"), QARVMainSystem::assetGet->timestamp);
+  ExpectNothingFetched(1);
+
+  const std::string music = CacheFileOf("bgm01_android");
+  ForgetDamagedDownload(music);
+  Config::languageType = Config::kFrench;
+  FetchAskedFor(ownSize("fr") + files::Size(built + "bgm01_android").value_or(0));
+  EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(3));
+  EXPECT_THAT(server.Requests("assets/bgm01_android"), testing::SizeIs(1));
+  EXPECT_NE(Bundle::Open(music), nullptr);
+}
+
 TEST_F(Download, ALocalAddressIsNeverRead) {
   files::Write(home / "secret", "data");
   Offer({"file://" + home / "secret"});

@@ -32,6 +32,7 @@ class Transport : public ServerTest {
 TEST_F(Transport, AssetsAreListedPerLanguageAndOnlyWhenNew) {
   Json list = Post("asset/get", "platform=android&lang=ja");
   EXPECT_EQ(Column(list["assets"], "assetID"), Json::array({"banner01_android", "bg01_android"}));
+  EXPECT_EQ(Column(list["assets"], "lang"), Json::array({"ja", ""})) << "a shared file has no language of its own";
   const std::string url = list["assets"][0]["fileURL"];
   // Without a length the device cannot tell a slow download from a stalled one.
   const Reply download = client.Get(url.substr(server.Origin().size()));

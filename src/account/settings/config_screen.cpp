@@ -28,13 +28,10 @@ std::function<void()> Restorer(Value& live) {
 }  // namespace
 
 void ConfigScreen::BackUp() {
-  backups_ = {Restorer(AudioSettings::sysvoiceCharaNo),
-              Restorer(ReaderSettings::messageSpeed),
-              Restorer(ReaderSettings::messageTransparent),
-              Restorer(ReaderSettings::autoSpeed),
-              Restorer(ReaderSettings::skipSpeed),
-              Restorer(ReaderSettings::forceskip),
-              Restorer(ReaderSettings::faceON)};
+  backups_ = {Restorer(AudioSettings::sysvoiceCharaNo),     Restorer(ReaderSettings::messageSpeed),
+              Restorer(ReaderSettings::messageTransparent), Restorer(ReaderSettings::messageTextTransparent),
+              Restorer(ReaderSettings::autoSpeed),          Restorer(ReaderSettings::skipSpeed),
+              Restorer(ReaderSettings::forceskip),          Restorer(ReaderSettings::faceON)};
   for (const char* parameter : {"BGMVolume", "SEVolume", "VOICEVolume", "ETCVolume"}) {
     const float kept = AudioSettings::Mixer.Decibels(parameter).value_or(0);
     backups_.emplace_back([parameter, kept] { AudioSettings::Mixer.SetDecibels(parameter, kept); });
@@ -93,18 +90,26 @@ void ConfigScreen::Reset() {
 void ConfigScreen::Save() {
   kit::PlaySound(Config::changeParam ? kit::Sound::kOk : kit::Sound::kError);
   if (!Config::changeParam) return;
-  // The player is told that the settings change, so they are kept for the next start too.
-  Start(Ask("設定を変更します。\nよろしいですか？", [this] {
-    BackUp();
-    Config::SaveConfig();
-    Config::changeParam = false;
-  }));
+  // The player is told that the settings change, so they are kept for the next start too, from the moment of the YES:
+  // the game may end while the dialog fades.
+  Start(Ask(
+      "設定を変更します。\nよろしいですか？",
+      [this] {
+        BackUp();
+        Config::SaveConfig();
+        Config::changeParam = false;
+      },
+      When::kAtOnce));
 }
 
-Routine<> ConfigScreen::Ask(std::string question, std::function<void()> onYes) {
+Routine<> ConfigScreen::Ask(std::string question, std::function<void()> onYes, When when) {
   const ScopedFlag asking(forceUpDateStop_);
   const Handle<Object> focused = focus::Current();
-  if (co_await MyDialog::shared->ShowDialogYESNO(question)) onYes();
+  if (when == When::kAtOnce) {
+    co_await MyDialog::shared->ShowDialogYESNO(std::move(question), std::move(onYes));
+  } else if (co_await MyDialog::shared->ShowDialogYESNO(std::move(question))) {
+    onYes();
+  }
   // The controls get a frame to see `initConfig` before this screen clears it.
   co_await NextFrame();
   focus::Select(focused);

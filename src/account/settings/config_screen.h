@@ -32,7 +32,9 @@ class ConfigScreen : public Component {
   void BackUp();
   void Turn(Handle<Object> ConfigPage::* neighbour) const;
   void Leave() const;
-  Routine<> Ask(std::string question, std::function<void()> onYes);
+  // `onYes` runs once the dialog has faded, or at once for what must outlast an end of the game in the fade.
+  enum class When { kAfterFade, kAtOnce };
+  Routine<> Ask(std::string question, std::function<void()> onYes, When when = When::kAfterFade);
 
   // Each puts one live value back.
   std::vector<std::function<void()>> backups_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "assets/files/encrypt_decrypt.h"
 #include "core/preference_keys.h"
@@ -21,6 +22,13 @@ constexpr std::string_view kLanguages[] = {"ja", "en", "de", "fr"};
 // Dotted, so that they never meet a cache name, which is Base64.
 std::string RecordFile() { return CacheFolder() + "/.download-record"; }
 std::string RepairFile() { return CacheFolder() + "/.repairs"; }
+
+// The noted files that a download of this run has fetched again. One of them that is damaged once more is damaged as
+// the server holds it: noted again, it would be fetched, and found damaged, at every start.
+std::set<std::string>& FetchedAgain() {
+  static std::set<std::string> names;
+  return names;
+}
 
 }  // namespace
 
@@ -47,6 +55,16 @@ std::string PassingFileOf(const std::string& cacheFile) {
 
 void ForgetDamagedDownload(const std::string& path) {
   if (!IsInCache(path) || !files::Exists(path)) return;
+  if (FetchedAgain().contains(FileName(path))) {
+    // Without a note: a download fetches it again once it changes on the server, and the shipped copy serves until
+    // then.
+    log::Warning(
+        "The downloaded file {} is damaged as the server holds it; it is deleted, and downloaded again once it "
+        "changes there",
+        path);
+    files::Delete(path);
+    return;
+  }
   // Noted before the file goes: a file deleted while nothing says so would never be fetched again.
   if (!RepairList::Add(path)) {
     // Without the note, every list is asked for from the start.
@@ -89,7 +107,9 @@ void RepairList::Listed(std::string_view language, const std::set<std::string>& 
 
 void RepairList::Repaired(const std::string& cacheFile) {
   RepairList list;
-  if (list.languagesOf_.erase(FileName(cacheFile))) list.Save();
+  if (!list.languagesOf_.erase(FileName(cacheFile))) return;
+  FetchedAgain().insert(FileName(cacheFile));
+  list.Save();
 }
 
 bool RepairList::Add(const std::string& cacheFile) {

@@ -19,7 +19,8 @@ std::string CacheFileOf(std::string_view assetID);
 std::string PassingFileOf(const std::string& cacheFile);
 
 // A downloaded file that cannot be opened, that holds a damaged asset or whose list cannot be read: it is deleted, and
-// the next download brings it back. Other files are left alone.
+// the next download brings it back; one that a download of this run brought back for that, and that is damaged again,
+// only once it changes on the server. Other files are left alone.
 void ForgetDamagedDownload(const std::string& path);
 
 // The downloaded files that were found damaged and deleted. The next download of each language fetches those of them

@@ -50,11 +50,39 @@ std::set<std::string> CacheFilesOf(const QARVMainSystem::AssetGet& list) {
   return files;
 }
 
+// The newest timestamp stored for another language: a download in it has left every file of its list whole in the
+// cache, the files that every language shares among them. Empty when no other language has one.
+std::string NewestOtherTimestamp(std::string_view language) {
+  std::string newest;
+  for (const char* other : {"ja", "en", "de", "fr"}) {
+    if (other != language) newest = std::max(newest, prefs::GetString(keys::Timestamp(other)));
+  }
+  return newest;
+}
+
+// The server lists a file that every language shares with no language of its own.
+bool IsShared(const Assets& asset) { return !asset.lang.IsAbsent() && asset.lang.empty(); }
+
+// A shared file that a download in another language left whole, that has not changed since and that is not waiting
+// for a repair: the first list of a new language need not fetch it again.
+bool IsKeptFromAnotherLanguage(const Assets& asset, const std::set<std::string>& changedSince,
+                               const RepairList& repairs) {
+  const std::string file = CacheFileOf(asset.assetID);
+  return IsShared(asset) && !changedSince.contains(FileName(file)) && !repairs.Holds(file) &&
+         files::Size(file) == int64_t{asset.fileSize};
+}
+
 // What changed since the stored timestamp, and the damaged files that the whole list holds. Absent when the server
-// did not answer.
+// did not answer. The first list of a language leaves out the shared files that another language's download keeps.
 Routine<std::optional<QARVMainSystem::AssetGet>> FetchAssetLists() {
   const std::string language = Config::LanguageCode();
   const std::string timestamp = prefs::GetString(TimestampKey());
+  const std::string other = timestamp.empty() ? NewestOtherTimestamp(language) : "";
+  std::set<std::string> changedSinceOther;
+  if (!other.empty()) {
+    if (!co_await FetchAssetList(other)) co_return std::nullopt;
+    changedSinceOther = CacheFilesOf(*QARVMainSystem::assetGet);
+  }
   std::vector<Assets> again;
   if (RepairList().Concerns(language) && !timestamp.empty()) {
     if (!co_await FetchAssetList("")) co_return std::nullopt;
@@ -67,6 +95,17 @@ Routine<std::optional<QARVMainSystem::AssetGet>> FetchAssetLists() {
   if (!co_await FetchAssetList(timestamp)) co_return std::nullopt;
   QARVMainSystem::AssetGet list = *QARVMainSystem::assetGet;
   if (timestamp.empty()) RepairList::Listed(language, CacheFilesOf(list));
+  if (!other.empty()) {
+    const RepairList repairs;
+    const size_t kept = std::erase_if(
+        list.assets, [&](const Assets& asset) { return IsKeptFromAnotherLanguage(asset, changedSinceOther, repairs); });
+    if (kept > 0) log::Info("{} files that every language shares are already here, and are not fetched again", kept);
+    // Nothing is missing: the list is as complete as one whose files were all fetched.
+    if (kept > 0 && list.assets.empty()) {
+      prefs::SetString(TimestampKey(), list.timestamp);
+      prefs::Save();
+    }
+  }
   const std::set<std::string> changed = CacheFilesOf(list);
   for (const Assets& asset : again) {
     if (!changed.contains(FileName(CacheFileOf(asset.assetID)))) list.assets.push_back(asset);
@@ -87,6 +126,7 @@ Trouble WriteTrouble() {
   switch (prefs::TroubleOf(files::WriteError(CacheFolder()))) {
     case prefs::Trouble::kNoPermission: return Trouble::kNotAllowedToWrite;
     case prefs::Trouble::kReadOnly: return Trouble::kReadOnly;
+    case prefs::Trouble::kFileTooLarge: return Trouble::kFileTooLarge;
     case prefs::Trouble::kOther: return Trouble::kCannotWrite;
     default: return Trouble::kNone;
   }

@@ -31,12 +31,13 @@ class MyDialog::FormGuard {
   Panel panel_;
 };
 
-Routine<bool> MyDialog::Decision(Panel panel, Content content) {
+Routine<bool> MyDialog::Decision(Panel panel, Content content, std::function<void()> onYes) {
   co_await Until([this] { return !formUp_; });
   const FormGuard form(*this, panel);
   Open(panel, content);
   co_await Until([this] { return decide; });
   const bool answer = retFlag;
+  if (answer && onYes) onYes();
   co_await FadeOut(panel);
   // The other button may have been pressed during the fade; the first press counts.
   co_return retFlag = answer;
@@ -50,6 +51,10 @@ Routine<> MyDialog::FadeOut(Panel panel) {
 Routine<bool> MyDialog::ShowDialogYESNO(std::string text, std::string titleText, POPSIZE popsize, Lettering lettering) {
   return Decision(BySize(popsize, Panel::kYesNoSmall, Panel::kYesNo, Panel::kYesNoLarge),
                   {std::move(text), std::move(titleText), lettering});
+}
+
+Routine<bool> MyDialog::ShowDialogYESNO(std::string text, std::function<void()> onYes) {
+  return Decision(Panel::kYesNo, {std::move(text), "", kDefaultLettering}, std::move(onYes));
 }
 
 Routine<bool> MyDialog::ShowDialogSURENO(std::string text, std::string titleText, POPSIZE, Lettering lettering) {

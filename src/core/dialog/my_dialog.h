@@ -1,6 +1,7 @@
 // The one modal dialog of the game. It never touches the input gate. Its panels are in ui/dialog/.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -26,6 +27,9 @@ class MyDialog : public Component {
   // The decision forms end when the player has decided and the panel has faded out. The first two return the answer.
   Routine<bool> ShowDialogYESNO(std::string text, std::string titleText = "", POPSIZE popsize = POPSIZE::M,
                                 Lettering lettering = kDefaultLettering);
+  // The same, and `onYes` runs the moment the player taps YES, before the panel fades: for what must be kept however
+  // soon the game ends after the answer.
+  Routine<bool> ShowDialogYESNO(std::string text, std::function<void()> onYes);
   Routine<bool> ShowDialogSURENO(std::string text, std::string titleText = "", POPSIZE popsize = POPSIZE::M,
                                  Lettering lettering = kDefaultLettering);
   // True to try again, false to go back to the title.
@@ -73,7 +77,7 @@ class MyDialog : public Component {
  private:
   class FormGuard;
 
-  Routine<bool> Decision(Panel panel, Content content);
+  Routine<bool> Decision(Panel panel, Content content, std::function<void()> onYes = {});
   Routine<> FadeOut(Panel panel);
 
   bool retFlag = false;

@@ -119,8 +119,8 @@ Trouble TroubleOf(int error) {
   switch (error) {
     case 0: return Trouble::kNone;
     case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return Trouble::kNoSpace;
+    case EDQUOT: return Trouble::kNoSpace;
+    case EFBIG: return Trouble::kFileTooLarge;
     case EACCES:
     case EPERM: return Trouble::kNoPermission;
     case EROFS: return Trouble::kReadOnly;
@@ -157,6 +157,8 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 }
 
 bool HasKey(std::string_view key) { return !Get(key).IsNull(); }
+
+bool HoldsKey(std::string_view key) { return Current().values.contains(key); }
 
 void SetInt(std::string_view key, int value) { Set(key, value); }
 

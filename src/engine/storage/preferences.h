@@ -13,6 +13,8 @@ int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = "");
 bool HasKey(std::string_view key);
+// Whether the file holds the key at all, a null included, which no setter writes.
+bool HoldsKey(std::string_view key);
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
@@ -31,7 +33,8 @@ void Retry();
 // Writes the file even when nothing changed, and waits: whether the disk takes the file now.
 bool CanSave();
 
-enum class Trouble { kNone, kNoSpace, kNoPermission, kReadOnly, kOther };
+// kFileTooLarge: the system's limit on the size of a file, which no room that the player makes lifts.
+enum class Trouble { kNone, kNoSpace, kNoPermission, kReadOnly, kOther, kFileTooLarge };
 // Why the latest save that ended failed; kNone once one succeeded.
 Trouble SaveTrouble();
 // The trouble that a failed write's errno value means.
