@@ -129,7 +129,7 @@ TEST_F(DamagedDownload, ABannerListThatHoldsNoManifestIsFetchedAgainAtOnce) {
                                   "until screen MyPage\nwait 60\n");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.output, testing::HasSubstr("is damaged; it is deleted and will be downloaded again"));
-    EXPECT_THAT(run.output, testing::ContainsRegex("Body/Text  Download size.*" + asked + "\n"));
+    EXPECT_THAT(run.output, testing::ContainsRegex("Body/Text  Download size.*" + asked + "[ \n]"));
     EXPECT_THAT(server.Requests("assets/*"), testing::SizeIs(1));
     EXPECT_THAT(server.Requests("assets/banner_assetbundlemanifestlist_android"), testing::SizeIs(1));
   }
