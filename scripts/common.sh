@@ -11,6 +11,10 @@ install_packages() {
   local installed missing
   installed=$(dpkg-query -W -f '${db:Status-Abbrev}${Package}\n' | sed -n 's/^ii *//p' | sort -u)
   missing=$(grep -vE '^(#|$)' scripts/packages.txt | sort -u | comm -23 - <(echo "$installed") | xargs)
+  # A Node.js installed from elsewhere brings its own npm, with which Debian's package conflicts.
+  if command -v npm >/dev/null; then
+    missing=$( (echo "$missing" | tr ' ' '\n' | grep -vx npm || true) | xargs)
+  fi
   [ -n "$missing" ] || {
     fetch_npm_packages
     return 0
