@@ -5,6 +5,7 @@
 #include "engine/graphics/decoding.h"
 #include "engine/picture_scene.h"
 #include "engine/text/break_marks.h"
+#include "engine/text/phrase_model.h"
 #include "engine/text/shaping.h"
 
 namespace orchard {
@@ -67,6 +68,9 @@ TEST_F(Labels, JapaneseBreaksBetweenPhrases) {
       {"ご希望の場合は、お問い合わせページからご連絡ください。", 430, {0, 19}},
       {"それは、すっごくおいしいおかしだったんだよ。", 300, {0, 12}},
       {"同じ足音が四度通り過ぎた。", 200, {0, 5}},
+      {"焦げて焼き上がった。", 140, {0, 3}},
+      {"少し近すぎるね", 100, {0, 2}},
+      {"短い話を重ねて", 60, {0, 2, 4}},
       {"ストレスチェック", 100, {0, 4}},
       {"チェックチェック", 70, {0, 3, 4, 7}},
       {"「かぎ」かっこ", 80, {0, 4}},
@@ -75,6 +79,27 @@ TEST_F(Labels, JapaneseBreaksBetweenPhrases) {
   });
   log::SetListener({});
   EXPECT_THAT(said, testing::IsEmpty());
+}
+
+// A place ends a phrase where the weights of what the model sees there sum to more than half of all its weights.
+// Between 「分」 and 「記」 of 「最大３回分記録」 the model sees 「３」 three characters back (-303), 「分」 just
+// before (1190) and 「さ」 two after (944), which outweigh half its total of 3224 by 219; each text here has a place as
+// near the line.
+TEST(PhraseModel, EndsWhereTheWeightsOutweighHalfTheirTotal) {
+  const auto phrases = [](std::u32string_view text) {
+    const std::vector<bool> ends = typography::PhraseEnds(text);
+    std::u32string marked;
+    for (size_t i = 0; i < text.size(); ++i) marked += std::u32string(1, text[i]) + (ends[i] ? U"|" : U"");
+    return ToUtf8(marked);
+  };
+  EXPECT_EQ(phrases(U"最大３回分記録されます。"), "最大３回分|記録されます。|");
+  EXPECT_EQ(phrases(U"聴くことができます"), "聴く|ことができます|");
+  EXPECT_EQ(phrases(U"今朝は読点をひとつ足した。午後に消す予定だ。"),
+            "今朝は|読点を|ひとつ|足した。|午後に|消す予定だ。|");
+  // A character that the model has no weight for, and a text too short for most of what it sees.
+  EXPECT_EQ(phrases(U"😀あ"), "😀あ|");
+  EXPECT_EQ(phrases(U"あ"), "あ|");
+  EXPECT_THAT(typography::PhraseEnds(U""), testing::IsEmpty());
 }
 
 // A line rather ends a phrase early than open on one that depends on the phrase before, where it stays a third full;

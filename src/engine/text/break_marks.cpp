@@ -125,10 +125,11 @@ void HoldNames(std::u32string_view characters, std::vector<bool>& held) {
 
 bool IsIdeograph(char32_t c) { return (c >= 0x3400 && c <= 0x9FFF) || c == U'々'; }
 
-// After the kana with which a verb joins the next in a compound (「通り｜過ぎる」, 「言い｜切る」), which the
-// model sometimes takes for the end of a phrase.
+// After the kana with which a verb joins the next in a compound (「通り｜過ぎる」, 「引き｜受ける」), which the
+// model sometimes takes for the end of a phrase. Not 「い」 nor 「し」, which end more adjectives and adverbs
+// (「短い｜話」, 「少し｜近い」) than verbs that join.
 bool InCompoundVerb(std::u32string_view characters, size_t before) {
-  constexpr std::u32string_view kJoiningKana = U"いきぎしちびみりえけげせねべめれ";
+  constexpr std::u32string_view kJoiningKana = U"きぎちびみりえけげせねべめれ";
   return before > 0 && before + 1 < characters.size() && IsIdeograph(characters[before - 1]) &&
          kJoiningKana.find(characters[before]) != kJoiningKana.npos && IsIdeograph(characters[before + 1]);
 }
