@@ -101,7 +101,7 @@ const Seen kSeen[] = {
      {"レンが袖でみがいた一個。", "ハート30個分。"},
      "PrizeList/Close"},
     // The server draws the quizzes in the same order each time.
-    {"MiniGameMain", {}, "Card", "Question", {"霜で花がだめになり、レンは黙りこんでいる。", "どうする？"}},
+    {"MiniGameMain", {}, "Card", "Question", {"霜で花がだめになり、レンは", "黙りこんでいる。どうする？"}},
     {"MiniGameMain",
      {},
      "Card",
