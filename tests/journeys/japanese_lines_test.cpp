@@ -2,6 +2,8 @@
 // show them, read line by line as the driver's dump gives them.
 #include "core/settings.h"
 #include "drive/tour.h"
+#include "drive/view.h"
+#include "engine/storage/json.h"
 #include "engine/text/text.h"
 #include "support/game_test.h"
 
@@ -171,6 +173,19 @@ TEST_F(JapaneseLines, BreakBetweenPhrasesWhereTheyAreShown) {
     if (!seen.close.empty()) game.Tap(seen.close);
     tour::Leave(game, stop);
   }
+}
+
+// The driver's dump gives a label's lines as it lays them out, one string a line.
+TEST_F(JapaneseLines, TheDumpGivesEachLabelItsLines) {
+  StartAtHome();
+  const std::optional<Json> dump = Json::Parse(view::Dump());
+  ASSERT_TRUE(dump);
+  std::vector<std::string> lines;
+  for (const Json& entry : (*dump)["objects"].Items()) {
+    if (!entry["path"].AsText().ends_with("Speech/Comment")) continue;
+    for (const Json& line : entry["lines"].Items()) lines.push_back(line.AsText());
+  }
+  EXPECT_THAT(lines, testing::ElementsAre("おはよう。りんご、窓のところに", "置いといた。……それだけ。"));
 }
 
 // Home shrinks a caption too wide for its pill rather than break it inside the word.
