@@ -143,7 +143,7 @@ bool IsDependent(std::u32string_view characters, size_t first) {
                                                 U"ほしい", U"ように", U"ような", U"ようです", U"ござい"};
   // Set phrases that the model ends a phrase inside.
   constexpr std::pair<std::u32string_view, std::u32string_view> kSetPhrases[] = {
-      {U"ずに", U"す"}, {U"ずに", U"済"}, {U"手に", U"入"}};
+      {U"ずに", U"すみ"}, {U"ずに", U"すむ"}, {U"ずに", U"すん"}, {U"ずに", U"済"}, {U"手に", U"入"}};
   const std::u32string_view before = characters.substr(0, first);
   const std::u32string_view next = characters.substr(first);
   if (std::ranges::any_of(kDependent, [next](std::u32string_view word) { return next.starts_with(word); })) return true;
