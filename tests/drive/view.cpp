@@ -185,7 +185,12 @@ std::string Dump() {
     Json entry;
     entry.Set("path", object->Path());
     entry.Set("rect", RectJson(object->WorldRect()));
-    if (const Text* label = WordsOn(*object)) entry.Set("text", label->text);
+    if (const Text* label = WordsOn(*object)) {
+      entry.Set("text", label->text);
+      Json lines = Json::Array();
+      for (const std::string& line : label->Lines()) lines.Add(line);
+      entry.Set("lines", std::move(lines));
+    }
     if (const auto* image = object->Get<Image>(); image && image->sprite) entry.Set("sprite", image->sprite->name);
     entry.Set("tappable", CanBeTapped(*object));
     objects.Add(std::move(entry));

@@ -5,6 +5,7 @@
 #include "engine/graphics/decoding.h"
 #include "engine/picture_scene.h"
 #include "engine/text/break_marks.h"
+#include "engine/text/phrase_model.h"
 #include "engine/text/shaping.h"
 
 namespace orchard {
@@ -52,24 +53,24 @@ TEST_F(Labels, LinesBreakWhereTheLanguageAllows) {
                 {"", 100, {0}}});
 }
 
-// Japanese breaks between phrases, never inside a compound, a compound verb or a word of kana, nor between an
-// ideograph and its kana, and a phrase wider than a whole line breaks between its characters from where it begins,
-// where no small kana, long vowel mark or closing bracket begins a line. The breaker's data is found, since it says
-// nothing.
+// Japanese breaks between the phrases that the model finds, not inside a compound verb, and a phrase wider than a whole
+// line breaks between its characters from where it begins, where no small kana, long vowel mark or closing bracket
+// begins a line. The breaker's data and the model are found, since nothing is said.
 TEST_F(Labels, JapaneseBreaksBetweenPhrases) {
   std::vector<std::string> said;
   log::SetListener([&](log::Level, std::string_view line) { said.emplace_back(line); });
   ExpectBreaks({
       {"ミニゲームで一緒に出かけると、信頼度が上がるよ。", 300, {0, 15}},
       {"お客様の判断で必要に応じて専門の医療機関を受診ください。", 300, {0, 13}},
-      {"当ストレスチェックは診断ではございません。", 300, {0, 10}},
       {"りんご、窓のところに置いといた。", 200, {0, 10}},
-      {"私たちは確認できますか？", 180, {0, 4}},
       {"森の奥で静かに暮らしています。", 240, {0, 7}},
       {"進行状況・ダイヤ・ハート・アルバムが引き継がれます。", 400, {0, 18}},
-      {"ご希望の場合は、お問い合わせページからご連絡ください。", 430, {0, 14}},
-      {"チケットが足りないときは、ダイヤで回復できます。", 200, {0, 9, 17}},
-      {"それは、すっごくおいしいおかしだったんだよ。", 300, {0, 15}},
+      {"ご希望の場合は、お問い合わせページからご連絡ください。", 430, {0, 19}},
+      {"それは、すっごくおいしいおかしだったんだよ。", 300, {0, 12}},
+      {"同じ足音が四度通り過ぎた。", 200, {0, 5}},
+      {"焦げて焼き上がった。", 140, {0, 3}},
+      {"少し近すぎるね", 100, {0, 2}},
+      {"短い話を重ねて", 60, {0, 2, 4}},
       {"ストレスチェック", 100, {0, 4}},
       {"チェックチェック", 70, {0, 3, 4, 7}},
       {"「かぎ」かっこ", 80, {0, 4}},
@@ -80,8 +81,46 @@ TEST_F(Labels, JapaneseBreaksBetweenPhrases) {
   EXPECT_THAT(said, testing::IsEmpty());
 }
 
-// A name and a number with its counter are held as a Latin word is, even where their line then stays short; a comma
-// may stand past the end of a line of prose rather than push the phrase before it along.
+// A place ends a phrase where the weights of what the model sees there sum to more than half of all its weights.
+// Between 「分」 and 「記」 of 「最大３回分記録」 the model sees 「３」 three characters back (-303), 「分」 just
+// before (1190) and 「さ」 two after (944), which outweigh half its total of 3224 by 219; each text here has a place as
+// near the line.
+TEST(PhraseModel, EndsWhereTheWeightsOutweighHalfTheirTotal) {
+  const auto phrases = [](std::u32string_view text) {
+    const std::vector<bool> ends = typography::PhraseEnds(text);
+    std::u32string marked;
+    for (size_t i = 0; i < text.size(); ++i) marked += std::u32string(1, text[i]) + (ends[i] ? U"|" : U"");
+    return ToUtf8(marked);
+  };
+  EXPECT_EQ(phrases(U"最大３回分記録されます。"), "最大３回分|記録されます。|");
+  EXPECT_EQ(phrases(U"聴くことができます"), "聴く|ことができます|");
+  EXPECT_EQ(phrases(U"今朝は読点をひとつ足した。午後に消す予定だ。"),
+            "今朝は|読点を|ひとつ|足した。|午後に|消す予定だ。|");
+  // A character that the model has no weight for, and a text too short for most of what it sees.
+  EXPECT_EQ(phrases(U"😀あ"), "😀あ|");
+  EXPECT_EQ(phrases(U"あ"), "あ|");
+  EXPECT_THAT(typography::PhraseEnds(U""), testing::IsEmpty());
+}
+
+// A line rather ends a phrase early than open on one that depends on the phrase before, where it stays a third full;
+// a comma, full stop or closing quote stands past the end of a line of prose, also before a line break, rather than
+// push its phrase down.
+TEST_F(Labels, JapaneseLinesChooseAmongThePhrases) {
+  ExpectBreaks({
+      {"キャラクターからのお祝いボイスを聴くことができます。", 360, {0, 16}},
+      {"当ストレスチェックは診断ではございません。", 300, {0, 10}},
+      {"つらいと早めに言えば、ふたりとも困らずにすみます。", 220, {0, 11, 16}},
+      {"ふたりとも困らずにすみます。", 200, {0, 5}},
+      {"ふたりとも迷わずにすぐ返事を書いた。", 200, {0, 9}},
+      {"チケットが足りないときは、ダイヤで回復できます。", 200, {0, 5, 13, 17}},
+      {"未解放の項目をタップすると条件を確認できます。\nまだ", 440, {0, 24}},
+      {"ここでは短い「テクニック」", 240, {0}},
+      {"ここでは短い「テクニック」を学べます。", 240, {0, 6}},
+  });
+}
+
+// A name is held as a Latin word is, even where its line then stays short, and a number stays with its counter; a
+// comma may stand past the end of a line of prose rather than push the phrase before it along.
 TEST_F(Labels, WordsThatLinesOfProseKeepWhole) {
   // A text shaped before its name was known breaks anew once it is.
   const char* house = "Im Haus Quillmoor wartet man";

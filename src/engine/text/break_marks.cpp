@@ -6,50 +6,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/unicode.h"
+#include "engine/text/phrase_model.h"
 
 namespace orchard::typography {
 namespace {
 
 bool IsLineEnd(char32_t c) { return (c >= U'\n' && c <= U'\r') || c == 0x85 || c == 0x2028 || c == 0x2029; }
-// Katakana, the long vowel mark and half-width katakana.
-bool IsKatakana(char32_t c) {
-  return (c >= 0x30A1 && c <= 0x30FA) || (c >= 0x30FC && c <= 0x30FE) || (c >= 0xFF66 && c <= 0xFF9F);
-}
-bool IsHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
-bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= 0xFF10 && c <= 0xFF19); }
-bool IsIdeograph(char32_t c) { return (c >= 0x3400 && c <= 0x9FFF) || c == U'々'; }
-
-// The phrases of the library's Japanese dictionary sometimes end inside a compound of ideographs (「信頼｜度」,
-// 「誕生｜日」), between an ideograph and the kana that it takes (「私｜たち」, 「食｜べた」, 「確認｜できます」),
-// after the kana inside a compound verb (「引き｜継ぐ」, 「読み｜返す」), after the honorific 「ご」 or 「お」
-// (「ご｜連絡」) or inside a word of kana (「ござ｜いません」, 「くだ｜さい」, 「し｜ています」). Those ends are not
-// taken. A phrase written in kana ends after a particle or after the kana that close a clause or a verb
-// (「ことが｜できます」, 「して｜ください」, 「行った｜ことには」), or before a noun that a clause leads to
-// (「足りない｜ときは」, 「引く｜ことも」); it never begins with the 「て」 of a verb nor the 「しょう」 of
-// 「でしょう」.
-bool StaysTogether(std::u32string_view characters, size_t before) {
-  constexpr std::u32string_view kPhraseEnds = U"はがをにでともへのやかねよなわてばらりどしたるう";
-  // The kana with which a verb joins the next in a compound (「引き継ぐ」, 「読み返す」, 「受け取る」).
-  constexpr std::u32string_view kJoiningKana = U"きぎみりけげちべえびねれせめ";
-  constexpr std::u32string_view kLedTo[] = {U"こと", U"とき", U"ところ", U"もの",
-                                            U"ため", U"ほう", U"あいだ", U"とおり"};
-  const char32_t first = characters[before];
-  const std::u32string_view next = characters.substr(before + 1);
-  if (IsIdeograph(first) && (IsIdeograph(next[0]) || IsHiragana(next[0]))) return true;
-  if (IsHiragana(first) && IsIdeograph(next[0])) {
-    const bool inCompound =
-        before > 0 && IsIdeograph(characters[before - 1]) && kJoiningKana.find(first) != kJoiningKana.npos;
-    return inCompound || first == U'ご' || first == U'お';
-  }
-  if (!IsHiragana(first) || !IsHiragana(next[0])) return false;
-  if (next[0] == U'て' || (first == U'で' && next.starts_with(U"しょ"))) return true;
-  return kPhraseEnds.find(first) == kPhraseEnds.npos &&
-         std::ranges::none_of(kLedTo, [next](std::u32string_view noun) { return next.starts_with(noun); });
-}
-
 enum class Opportunity : uint8_t { kNone, kAllowed, kRequired };
 
 class Breaker {
@@ -111,7 +77,6 @@ class Breaker {
 
 // A line breaker keeps state, so each thread that shapes has its own.
 struct Breakers {
-  Breaker phrases{icu::Locale("ja@lw=phrase"), "Japanese phrases"};
   // Small kana, the long vowel mark and the repeat mark never begin a line.
   Breaker japanese{icu::Locale("ja@lb=strict"), "Japanese"};
   Breaker other{icu::Locale::getRoot(), "other languages"};
@@ -150,36 +115,6 @@ void Hold(std::vector<bool>& held, size_t first, size_t end) {
   for (size_t i = first; i + 1 < end; ++i) held[i] = true;
 }
 
-// A number in Japanese, with the katakana word that it counts before it and its counter after it (「ハート30個分」,
-// 「30ポイント」): one ideograph, with 「分」, 「間」 or 「目」 after it (「個分」, 「日間」, 「回目」), or a run of
-// katakana.
-void HoldNumbers(std::u32string_view characters, std::vector<bool>& held) {
-  const size_t count = characters.size();
-  for (size_t i = 0; i < count;) {
-    if (!IsDigit(characters[i])) {
-      ++i;
-      continue;
-    }
-    size_t first = i;
-    while (first > 0 && IsKatakana(characters[first - 1])) --first;
-    size_t end = i;
-    while (end < count &&
-           (IsDigit(characters[end]) || (end + 1 < count && (characters[end] == U',' || characters[end] == U'.') &&
-                                         IsDigit(characters[end + 1])))) {
-      ++end;
-    }
-    if (end < count && IsKatakana(characters[end])) {
-      while (end < count && IsKatakana(characters[end])) ++end;
-    } else if (end < count && IsIdeograph(characters[end])) {
-      constexpr std::u32string_view kCounterEnds = U"分間目";
-      ++end;
-      if (end < count && kCounterEnds.find(characters[end]) != kCounterEnds.npos) ++end;
-    }
-    Hold(held, first, end);
-    i = end;
-  }
-}
-
 void HoldNames(std::u32string_view characters, std::vector<bool>& held) {
   for (const std::u32string& name : Kept().Names()) {
     for (size_t at = characters.find(name); at != characters.npos; at = characters.find(name, at + 1)) {
@@ -188,24 +123,52 @@ void HoldNames(std::u32string_view characters, std::vector<bool>& held) {
   }
 }
 
+bool IsIdeograph(char32_t c) { return (c >= 0x3400 && c <= 0x9FFF) || c == U'々'; }
+
+// After the kana with which a verb joins the next in a compound (「通り｜過ぎる」, 「引き｜受ける」), which the
+// model sometimes takes for the end of a phrase. Not 「い」 nor 「し」, which end more adjectives and adverbs
+// (「短い｜話」, 「少し｜近い」) than verbs that join.
+bool InCompoundVerb(std::u32string_view characters, size_t before) {
+  constexpr std::u32string_view kJoiningKana = U"きぎちびみりえけげせねべめれ";
+  return before > 0 && before + 1 < characters.size() && IsIdeograph(characters[before - 1]) &&
+         kJoiningKana.find(characters[before]) != kJoiningKana.npos && IsIdeograph(characters[before + 1]);
+}
+
+// A phrase that cannot stand for itself: a noun or verb that the phrase before leads to (「実施した｜ことで」,
+// 「聴く｜ことができます」, 「入力して｜ください」, 「診断では｜ございません」), or the end of a set phrase
+// (「困らずに｜すむ」, 「手に｜入る」).
+bool IsDependent(std::u32string_view characters, size_t first) {
+  constexpr std::u32string_view kDependent[] = {U"こと",   U"もの",   U"ところ", U"とき",     U"ため",   U"はず",
+                                                U"わけ",   U"つもり", U"まま",   U"限り",     U"かぎり", U"ください",
+                                                U"ほしい", U"ように", U"ような", U"ようです", U"ござい"};
+  // Set phrases that the model ends a phrase inside.
+  constexpr std::pair<std::u32string_view, std::u32string_view> kSetPhrases[] = {
+      {U"ずに", U"すみ"}, {U"ずに", U"すむ"}, {U"ずに", U"すん"}, {U"ずに", U"済"}, {U"手に", U"入"}};
+  const std::u32string_view before = characters.substr(0, first);
+  const std::u32string_view next = characters.substr(first);
+  if (std::ranges::any_of(kDependent, [next](std::u32string_view word) { return next.starts_with(word); })) return true;
+  return std::ranges::any_of(kSetPhrases, [&](const auto& phrase) {
+    return before.ends_with(phrase.first) && next.starts_with(phrase.second);
+  });
+}
+
 }  // namespace
 
 void MarkBreaks(std::u32string_view characters, bool japanese, ShapedText& shaped) {
   std::vector<bool> held(characters.size());
-  if (japanese) HoldNumbers(characters, held);
   HoldNames(characters, held);
   Breakers& breakers = BreakersOfThisThread();
   const std::vector<Opportunity> breaks = (japanese ? breakers.japanese : breakers.other).Find(characters);
-  const std::vector<Opportunity> phrases =
-      japanese ? breakers.phrases.Find(characters) : std::vector<Opportunity>(characters.size());
+  const std::vector<bool> phraseEnds = japanese ? PhraseEnds(characters) : std::vector<bool>(characters.size(), true);
   const size_t last = characters.size() - 1;
   for (size_t i = 0; i < last; ++i) {
     if (breaks[i] == Opportunity::kRequired && IsLineEnd(characters[i])) {
       shaped[i].breakAfter = Break::kRequired;
     } else if (breaks[i] == Opportunity::kNone || held[i]) {
       continue;
-    } else if (!japanese || (phrases[i] != Opportunity::kNone && !StaysTogether(characters, i))) {
+    } else if ((phraseEnds[i] && !(japanese && InCompoundVerb(characters, i))) || shaped[i].blank) {
       shaped[i].breakAfter = Break::kAllowed;
+      shaped[i].leadsToDependent = japanese && IsDependent(characters, i + 1);
     } else {
       shaped[i].breakAfter = Break::kInWord;
     }

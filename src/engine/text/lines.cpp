@@ -7,10 +7,10 @@ namespace {
 
 // Text that was given exactly its preferred width must not wrap over a rounding error.
 constexpr float kTolerance = 0.002f;
-// A comma or full stop may stand past the end of a line as wide as a paragraph's, where the line would otherwise stand
-// a tenth short of full.
+// A Japanese comma, full stop or closing quote may stand past the end of a line as wide as a paragraph's.
 constexpr float kParagraphWidth = 12;
-constexpr float kFullEnough = 0.9f;
+// A line breaks before the phrase that a dependent one follows where it then stays at least this full.
+constexpr float kFullEnough = 1.0f / 3;
 
 struct Ending {
   Line line;
@@ -33,9 +33,12 @@ bool WiderThanALine(const ShapedText& shaped, int first, float limit) {
   return false;
 }
 
-Ending NextLine(const ShapedText& shaped, int first, float limit) {
+// With `choosy`, a line rather ends before the phrase that a dependent phrase follows.
+Ending NextLine(const ShapedText& shaped, int first, float limit, bool choosy) {
   Line line{first, first};
   std::optional<Line> lastBreak;
+  // The last break where the next line does not open on a dependent phrase.
+  std::optional<Line> lastFreeBreak;
   // Between two characters of a phrase, after the last break between phrases.
   std::optional<Line> inPhrase;
   float pen = 0;
@@ -45,14 +48,21 @@ Ending NextLine(const ShapedText& shaped, int first, float limit) {
     if (!character.blank) {
       if (limit > 0 && pen > limit + kTolerance && i > first && character.advance > 0) {
         const bool prose = limit >= kParagraphWidth;
-        const bool shortOfFull = !lastBreak || lastBreak->width + kTolerance < kFullEnough * limit;
-        const bool mayEnd = i + 1 == std::ssize(shaped) || character.breakAfter != Break::kNever;
-        if (prose && shortOfFull && character.hangs && mayEnd && pen - character.advance <= limit + kTolerance) {
-          line.end = i + 1;
+        // Also where a line break or a blank follows, after which the line ends anyway.
+        const bool mayEnd =
+            i + 1 == std::ssize(shaped) || character.breakAfter == Break::kAllowed || shaped[i + 1].blank;
+        if (prose && character.hangs && mayEnd && pen - character.advance <= limit + kTolerance) {
+          // Along with the blanks and the line break after it.
+          for (line.end = i + 1; line.end < std::ssize(shaped) && shaped[line.end].blank;) {
+            if (shaped[line.end++].breakAfter == Break::kRequired) break;
+          }
           return {line};
         }
         // A phrase wider than a whole line is broken anyway, so it begins on this line rather than leave it short.
-        if (lastBreak && !(inPhrase && WiderThanALine(shaped, lastBreak->end, limit))) return {*lastBreak};
+        if (lastBreak && !(inPhrase && WiderThanALine(shaped, lastBreak->end, limit))) {
+          const bool freeFits = choosy && lastFreeBreak && lastFreeBreak->width + kTolerance >= kFullEnough * limit;
+          return {freeFits ? *lastFreeBreak : *lastBreak};
+        }
         // A word or phrase wider than the line.
         return {inPhrase.value_or(line), true};
       }
@@ -62,6 +72,7 @@ Ending NextLine(const ShapedText& shaped, int first, float limit) {
     if (character.breakAfter == Break::kRequired) break;
     if (character.breakAfter == Break::kAllowed) {
       lastBreak = line;
+      if (!character.leadsToDependent) lastFreeBreak = line;
       inPhrase.reset();
     }
     if (character.breakAfter == Break::kInWord) inPhrase = line;
@@ -83,14 +94,15 @@ bool EndsParagraph(const ShapedText& shaped, const Line& line) {
   return line.end > line.first && shaped[line.end - 1].breakAfter == Break::kRequired;
 }
 
-// The last place before the line's own end where it may break, not counting blanks at its end; a line that ends inside
-// a phrase may also end sooner inside it.
+// The last place before the line's own end where it may break, not counting blanks at its end nor a break before a
+// dependent phrase; a line that ends inside a phrase may also end sooner inside it.
 std::optional<int> LastInnerBreak(const ShapedText& shaped, const Line& line) {
   int last = line.end - 1;
   while (last > line.first && shaped[last].blank) --last;
   const bool insidePhrase = shaped[last].breakAfter == Break::kInWord;
   for (int i = last - 1; i >= line.first; --i) {
-    if (shaped[i].breakAfter == Break::kAllowed || (insidePhrase && shaped[i].breakAfter == Break::kInWord)) return i;
+    const bool free = shaped[i].breakAfter == Break::kAllowed && !shaped[i].leadsToDependent;
+    if (free || (insidePhrase && shaped[i].breakAfter == Break::kInWord)) return i;
   }
   return std::nullopt;
 }
@@ -135,7 +147,7 @@ Lines BreakLines(const ShapedText& shaped, float limit, bool evenEnds) {
   Lines result;
   const int count = static_cast<int>(shaped.size());
   for (int first = 0; first < count; first = result.lines.back().end) {
-    const Ending next = NextLine(shaped, first, limit);
+    const Ending next = NextLine(shaped, first, limit, evenEnds);
     result.splitsWord |= next.splitsWord;
     result.lines.push_back(next.line);
   }

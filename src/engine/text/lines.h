@@ -19,7 +19,8 @@ struct Lines {
 };
 
 // A limit that is not above zero wraps nothing. With `evenEnds`, a paragraph's last line takes a word or a Japanese
-// phrase along from the line above rather than stand short and alone.
+// phrase along from the line above rather than stand short and alone, and a Japanese line ends before the phrase that
+// a dependent one follows (「聴く｜ことができます」) where it stays a third full.
 Lines BreakLines(const ShapedText& shaped, float limit, bool evenEnds = true);
 
 }  // namespace orchard::typography

@@ -11,8 +11,7 @@
 namespace orchard::typography {
 
 // Japanese breaks between phrases (`kAllowed`); `kInWord` lies between two characters of a phrase, where a line breaks
-// only when the phrase is wider than the line. A name and a number with its counter are held as a Latin word is:
-// `kNever` inside.
+// only when the phrase is wider than the line. A name is held as a Latin word is: `kNever` inside.
 enum class Break : uint8_t { kNever, kInWord, kAllowed, kRequired };
 
 struct ShapedCharacter {
@@ -24,9 +23,12 @@ struct ShapedCharacter {
   // Takes no room at the end of a line.
   bool blank = false;
   bool japanese = false;
-  // A Japanese comma or full stop, which may stand past the end of a line of prose rather than a word be split.
+  // A Japanese comma, full stop or closing quote, which may stand past the end of a line of prose rather than push its
+  // phrase along.
   bool hangs = false;
   Break breakAfter = Break::kNever;
+  // The phrase after it depends on the one before (「こと」, 「ください」), so a line rather breaks earlier.
+  bool leadsToDependent = false;
   std::optional<Color> color;
 };
 

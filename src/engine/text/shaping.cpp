@@ -100,7 +100,7 @@ ShapedText Shape(std::string_view text, Font font, bool markup) {
     const bool apostrophe = code == U'’' && i > 0 && IsLatinLetter(characters[i - 1]);
     shaped[i].font = FontFor(code, font);
     shaped[i].japanese = IsJapanese(code) || (japanese && HasTwoForms(code) && !apostrophe);
-    shaped[i].hangs = code == U'、' || code == U'。' || code == U'，' || code == U'．';
+    shaped[i].hangs = std::u32string_view(U"、。，．」』").find(code) != std::u32string_view::npos;
     shaped[i].color = colors[i];
   }
   for (size_t first = 0, end = 1; first < shaped.size(); ++end) {

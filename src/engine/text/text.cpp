@@ -4,7 +4,9 @@
 #include <cmath>
 #include <tuple>
 
+#include "engine/base/unicode.h"
 #include "engine/graphics/density.h"
+#include "engine/text/markup.h"
 #include "engine/text/shared_shaping.h"
 #include "engine/text/typesetting.h"
 
@@ -76,6 +78,20 @@ float Text::PreferredHeight() const {
 }
 
 float Text::LineHeight() const { return fontSize * LinePitch(*this); }
+
+std::vector<std::string> Text::Lines() const {
+  std::u32string characters = ToUtf32(text);
+  if (markup) typography::StripMarkup(characters);
+  Cache& cache = OwnCache();
+  const typography::ShapedText& shaped = cache.Shaped();
+  std::vector<std::string> lines;
+  for (const typography::Line& line : cache.BlockIn(Owner().LocalRect(), *this).lines) {
+    int end = line.end;
+    while (end > line.first && shaped[end - 1].blank) --end;
+    lines.push_back(ToUtf8(std::u32string_view(characters).substr(line.first, end - line.first)));
+  }
+  return lines;
+}
 
 std::vector<int> Text::LineStarts() const {
   std::vector<int> starts;

@@ -35,6 +35,8 @@ class Text : public Graphic {
   float PreferredHeight() const;
   float LineHeight() const;
 
+  // The characters of each line as laid out in the object's rectangle, without the blanks and line break that end it.
+  std::vector<std::string> Lines() const;
   // For editing; indices count characters, and points lie in the object's own space.
   std::vector<int> LineStarts() const;
   // The line-high, zero-wide place before that character.

@@ -119,7 +119,8 @@ void BuildMiniGameMain(Object& screen) {
 
   Object& card = LetterCard(screen, "Card", at::Bottom(kit::kFooterHeight + 364, 176, 24));
   Ribbon(card, kQuiz, kit::kLeaf, 240);
-  quiz.question = kit::Label(card, "Question", "", at::Fill(32, 36, 32, 16), kit::kHeading.Centred());
+  // Wide enough a margin that a full stop hanging past the end of a line stays inside the rule.
+  quiz.question = kit::Label(card, "Question", "", at::Fill(48, 36, 48, 16), kit::kHeading.Centred());
   Object& choices = kit::Column(screen, "Choices", at::Bottom(kit::kFooterHeight + 28, 320, 24));
   quiz.selection01 = AddChoice(choices, quiz, 1);
   quiz.selection02 = AddChoice(choices, quiz, 2);

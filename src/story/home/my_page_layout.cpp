@@ -53,22 +53,18 @@ Placement SidePlace(bool right, int row) {
   return (right ? at::TopRight : at::TopLeft)(kEdge, 16 + 122 * static_cast<float>(row), 96, 96);
 }
 
-// A caption written on two lines has a pill that grows downwards. A Japanese caption too wide for one line is set on
-// two, broken where Japanese breaks (「ストレス」「チェック」), while a Latin word is shrunk to stay whole.
+// A caption written on two lines has a pill that grows downwards. A caption too wide for its pill is shrunk to stay
+// whole, in Japanese too (「ストレスチェック」).
 void AddCaption(Object& button, const Caption& caption) {
   constexpr float kWidth = 124;
   constexpr float kMargin = 6;
   constexpr float kSecondLine = 22;
   Text& label = kit::Tag(button, "Caption", caption, at::BottomCentre(-18, kWidth, 32), kit::kInk.WithAlpha(0.82f));
   label.fontSize = 19;
+  label.minFontSize = 14;
   label.lineSpacing = 0.8f;
   label.Owner().Place(at::Fill(kMargin, 0, kMargin, 0));
-  const bool tooWide = Config::languageType == Config::kJapanese && label.PreferredWidth() > kWidth - 2 * kMargin;
-  if (tooWide) {
-    label.wrap = true;
-    label.minFontSize = 0;
-  }
-  if (tooWide || label.text.find('\n') != std::string::npos) {
+  if (label.text.find('\n') != std::string::npos) {
     label.Owner().Parent()->Place(at::BottomCentre(-18 - kSecondLine, kWidth, 32 + kSecondLine));
   }
 }
