@@ -94,7 +94,7 @@ const Seen kSeen[] = {
      "Dialog",
      "Text",
      {"登録した誕生日にアプリを起動すると、", "キャラクターからのお祝いボイスを", "聴くことができます。"}},
-    {"MyPage", {}, "Speech", "Comment", {"おはよう。りんご、窓のところに", "置いといた。……それだけ。"}},
+    {"MyPage", {}, "Speech", "Comment", {"よう。りんご、窓のところに", "置いといた。……それだけ。"}},
     {"MyPage", {"Speech/Next"}, "Speech", "Comment", {"今朝は読点をひとつ足した。午後に", "消す予定だ。"}},
     {"Gacha",
      {"Counter/Prizes"},
@@ -185,7 +185,7 @@ TEST_F(JapaneseLines, TheDumpGivesEachLabelItsLines) {
     if (!entry["path"].AsText().ends_with("Speech/Comment")) continue;
     for (const Json& line : entry["lines"].Items()) lines.push_back(line.AsText());
   }
-  EXPECT_THAT(lines, testing::ElementsAre("おはよう。りんご、窓のところに", "置いといた。……それだけ。"));
+  EXPECT_THAT(lines, testing::ElementsAre("よう。りんご、窓のところに", "置いといた。……それだけ。"));
 }
 
 // Home shrinks a caption too wide for its pill rather than break it inside the word.
