@@ -6,6 +6,7 @@
 
 #include "server/accounts/account.h"
 #include "server/accounts/database.h"
+#include "server/accounts/present_box.h"
 
 namespace orchard::server {
 
@@ -40,6 +41,8 @@ class AccountStore {
   std::string HashCode(const std::string& transferCode) const;
   IssuedCode NewCode() const;
 
+  PresentBox PresentsOf(const Account& account) { return {database_, account}; }
+
   // Marks the account's earlier tokens as moved.
   std::string IssueToken(const Account& account);
 
@@ -49,13 +52,15 @@ class AccountStore {
                                         const std::string& requestKey, Time now);
   void KeepAnswer(const std::string& token, std::string_view endpoint, const std::string& requestKey,
                   const std::string& body, Time now);
+  // Deletes at most `most` of the answers that are past keeping, the oldest first, and gives how many it deleted.
+  int PruneAnswers(Time now, int most);
 
  private:
+  void MovePresentsOutOfAccounts();
   void HashCodesKeptInTheClear();
 
   Database database_;
   std::string codeSalt_;
-  Time prunedAt_ = 0;
 };
 
 }  // namespace orchard::server
