@@ -103,16 +103,16 @@ void ReceivedPresents(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) player.Receive(player.Add("event_hearts", ""), "");
     std::vector<double> status, add, box, receive;
     std::vector<std::string> waiting;
+    for (int i = 0; i < kTimes; ++i) status.push_back(player.Time("user/status", "lang=en"));
     for (int i = 0; i < kTimes; ++i) {
-      status.push_back(player.Time("user/status", "lang=en"));
       const auto start = std::chrono::steady_clock::now();
       waiting.push_back(player.Add("event_hearts", "add " + std::to_string(i)));
       add.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    for (int i = 0; i < kTimes; ++i) {
-      receive.push_back(player.Time("user/present/use", "presentID=" + waiting[i] + "&lang=en", "use " + waiting[i]));
-      box.push_back(player.Time("user/present/get", "lang=en"));
+    for (const std::string& present : waiting) {
+      receive.push_back(player.Time("user/present/use", "presentID=" + present + "&lang=en", "use " + present));
     }
+    for (int i = 0; i < kTimes; ++i) box.push_back(player.Time("user/present/get", "lang=en"));
     state.counters["status_ms"] = Median(status);
     state.counters["keyed_add_ms"] = Median(add);
     state.counters["use_ms"] = Median(receive);
@@ -121,7 +121,8 @@ void ReceivedPresents(benchmark::State& state) {
   std::filesystem::remove_all(kDataFolder);
 }
 
-// The first keyed request once 300 000 answers are past keeping, and the slowest of the 500 that follow it.
+// The first keyed request once 300 000 answers are past keeping, and the median and the slowest of the 500 that
+// follow it.
 void ExpiredAnswers(benchmark::State& state) {
   constexpr int kFollowing = 500;
   for (auto _ : state) {
@@ -129,11 +130,12 @@ void ExpiredAnswers(benchmark::State& state) {
     LocalServer server({.dataFolder = kDataFolder, .keepRequests = false});
     Caller player(server, server.CreateAccount().SetGems(kFollowing + 1).token);
     state.counters["first_ms"] = player.Time("user/stamina/add", "usePoint=1", "refill 0");
-    double slowest = 0;
+    std::vector<double> following;
     for (int i = 1; i <= kFollowing; ++i) {
-      slowest = std::max(slowest, player.Time("user/stamina/add", "usePoint=1", "refill " + std::to_string(i)));
+      following.push_back(player.Time("user/stamina/add", "usePoint=1", "refill " + std::to_string(i)));
     }
-    state.counters["slowest_following_ms"] = slowest;
+    state.counters["median_following_ms"] = Median(following);
+    state.counters["slowest_following_ms"] = std::ranges::max(following);
   }
   std::filesystem::remove_all(kDataFolder);
 }
@@ -226,6 +228,9 @@ void ManyPlayers(benchmark::State& state) {
           static_cast<double>(perMinute[static_cast<std::size_t>(m)]) / seconds;
     }
     state.counters["failures"] = static_cast<double>(failures);
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(kDataFolder)) bytes += file.file_size();
+    state.counters["database_mb"] = static_cast<double>(bytes) / (1 << 20);
   }
   std::filesystem::remove_all(kDataFolder);
 }

@@ -33,9 +33,9 @@ class GameService {
   // Runs `work` as one transaction, as if it were a request.
   void Transact(const std::function<void(AccountStore& accounts, Time now)>& work);
 
-  // How many answers past keeping go in one step, between requests. A step takes a few milliseconds, which is all
-  // that a request may wait for it.
-  static constexpr int kPruneStep = 250;
+  // How many answers past keeping go in one step, between requests. Answers are found by a hash, so each one deleted
+  // changes a page of its own; a small step takes a few milliseconds, which is all that a request may wait for it.
+  static constexpr int kPruneStep = 50;
 
   const Catalogue catalogue;
 
