@@ -1,6 +1,7 @@
 #include "server/api/game_service.h"
 
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 #include "server/accounts/secrets.h"
@@ -150,8 +151,9 @@ void GameService::PruneAnswers(std::stop_token stop) {
     int pruned = 0;
     try {
       Transact([&](AccountStore& accounts, Time now) { pruned = accounts.PruneAnswers(now, kPruneStep); });
-    } catch (const std::exception&) {
-      // A busy or failing database: the next look tries again, and an expired answer is never given meanwhile.
+    } catch (const std::exception& error) {
+      // The next look tries again, and an expired answer is never given meanwhile.
+      std::fprintf(stderr, "orchard-server: expired answers stay for now: %s\n", error.what());
     }
     std::unique_lock lock(pruneMutex_);
     pruneWake_.wait_for(lock, stop, pruned == kPruneStep ? kPrunePause : kPruneRest, [this] { return pruneDue_; });
