@@ -24,7 +24,6 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, createdAt, platform
 namespace {
 
 std::string DatabaseFile(const std::string& folder) {
-  if (folder.empty()) return ":memory:";
   if (std::filesystem::create_directories(folder))
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
   return std::filesystem::absolute(folder) / "accounts.sqlite";
@@ -43,7 +42,8 @@ std::optional<Account> Decode(const Database::Row& row) {
 
 }  // namespace
 
-AccountStore::AccountStore(const std::string& folder) : database_(DatabaseFile(folder)) {
+AccountStore::AccountStore(const std::string& folder)
+    : file_(folder.empty() ? "" : DatabaseFile(folder)), database_(folder.empty() ? ":memory:" : file_) {
   Transaction transaction = Begin();
   database_.Run(
       "CREATE TABLE IF NOT EXISTS accounts "

@@ -26,6 +26,12 @@ class AccountStore {
 
   Transaction Begin() { return Transaction(database_); }
 
+  // The database's file; empty when the accounts live in memory.
+  const std::string& File() const { return file_; }
+  // From now on another connection to `File()` copies the log into it, and a commit does so only when that one falls
+  // far behind.
+  void LeaveCheckpointsToAnother() { database_.CheckpointAt(kCommitCheckpointPages); }
+
   Account Create(Time now, const IssuedCode& code);
   void Save(const Account& account);
 
@@ -59,6 +65,9 @@ class AccountStore {
   void MovePresentsOutOfAccounts();
   void HashCodesKeptInTheClear();
 
+  static constexpr int kCommitCheckpointPages = 10'000;
+
+  std::string file_;
   Database database_;
   std::string codeSalt_;
 };

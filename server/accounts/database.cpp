@@ -61,6 +61,16 @@ void Database::RollBack() noexcept {
     sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+int Database::Checkpoint() {
+  int logged = 0;
+  int copied = 0;
+  const int result = sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+  Expect(result == SQLITE_OK || result == SQLITE_BUSY);  // busy: another connection is at it
+  return logged;
+}
+
+void Database::CheckpointAt(int pages) { Expect(sqlite3_wal_autocheckpoint(connection_.get(), pages) == SQLITE_OK); }
+
 sqlite3_stmt* Database::Prepared(const char* sql, std::initializer_list<Parameter> parameters) {
   auto& kept = statements_[sql];
   if (!kept) {

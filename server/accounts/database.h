@@ -29,6 +29,12 @@ class Database {
   // Abandons the open transaction, if there is one.
   void RollBack() noexcept;
 
+  // Copies the changes in the log into the database file, as far as no other connection's transaction needs them, and
+  // gives how many pages the log holds: it starts afresh at the next write once all of them are copied.
+  int Checkpoint();
+  // A commit copies the log itself once it holds this many pages.
+  void CheckpointAt(int pages);
+
  private:
   sqlite3_stmt* Prepared(const char* sql, std::initializer_list<Parameter> parameters);
   // Steps through at most `most` rows.

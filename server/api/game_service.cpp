@@ -15,13 +15,19 @@ constexpr std::size_t kLargestCall = 64 << 10;
 constexpr auto kPruneRest = std::chrono::seconds(60);
 // Between full steps, so that requests get their turns.
 constexpr auto kPrunePause = std::chrono::milliseconds(10);
+// How often the log is copied into the database file, and how long it may grow before requests wait for the last of it
+// to be copied, so that it starts afresh.
+constexpr auto kCopyRest = std::chrono::milliseconds(100);
+constexpr int kLongestLogPages = 4096;
 
 GameService::GameService(const std::string& contentFolder, const std::string& dataFolder, unsigned seed)
     : catalogue(LoadCatalogue(contentFolder + "/server/catalogue")),
       assets_(contentFolder + "/server/assets"),
       accounts_(dataFolder),
       random_(seed),
-      pruner_([this](std::stop_token stop) { PruneAnswers(std::move(stop)); }) {}
+      pruner_([this](std::stop_token stop) { PruneAnswers(std::move(stop)); }) {
+  if (!accounts_.File().empty()) copier_ = std::jthread([this](std::stop_token stop) { CopyLog(std::move(stop)); });
+}
 
 Response GameService::AnswerCall(const Request& request, const std::string& origin) try {
   const Endpoint* endpoint = FindEndpoint(request.Name());
@@ -158,6 +164,34 @@ void GameService::PruneAnswers(std::stop_token stop) {
     std::unique_lock lock(pruneMutex_);
     pruneWake_.wait_for(lock, stop, pruned == kPruneStep ? kPrunePause : kPruneRest, [this] { return pruneDue_; });
     pruneDue_ = false;
+  }
+}
+
+// A commit that copied the log itself would hold every request while the disk takes the pages, which costs more as
+// the database grows. Here the pages are copied while requests go on; only those that came meanwhile are copied with
+// requests held, now and then, since the log can start afresh only once every page in it is in the file.
+void GameService::CopyLog(std::stop_token stop) {
+  std::optional<Database> database;
+  try {
+    database.emplace(accounts_.File());
+    const std::scoped_lock lock(mutex_);
+    accounts_.LeaveCheckpointsToAnother();
+  } catch (const std::exception& error) {
+    // Commits go on copying the log themselves.
+    std::fprintf(stderr, "orchard-server: the log is copied by the requests: %s\n", error.what());
+    return;
+  }
+  while (!stop.stop_requested()) {
+    try {
+      if (database->Checkpoint() >= kLongestLogPages) {
+        const std::scoped_lock lock(mutex_);
+        database->Checkpoint();
+      }
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "orchard-server: the log is not copied for now: %s\n", error.what());
+    }
+    std::unique_lock lock(copyMutex_);
+    copyWake_.wait_for(lock, stop, kCopyRest, [] { return false; });
   }
 }
 

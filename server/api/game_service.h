@@ -46,6 +46,8 @@ class GameService {
   // Deletes the answers past keeping in small steps, on a thread of its own, until it is stopped.
   void PruneAnswers(std::stop_token stop);
   void WakePruner();
+  // Copies the database's log into its file, on a connection and a thread of its own, until it is stopped.
+  void CopyLog(std::stop_token stop);
 
   const AssetFolder assets_;
   WrongCodes wrongCodes_;
@@ -57,7 +59,11 @@ class GameService {
   std::mutex pruneMutex_;
   std::condition_variable_any pruneWake_;
   bool pruneDue_ = false;  // the clock moved
-  std::jthread pruner_;    // last, so that it stops before the rest goes
+  std::mutex copyMutex_;
+  std::condition_variable_any copyWake_;
+  // Last, so that they stop before the rest goes.
+  std::jthread pruner_;
+  std::jthread copier_;
 };
 
 }  // namespace orchard::server

@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -155,6 +156,24 @@ TEST(LongDay, TheServerPrunesExpiredAnswersOnItsOwn) {
   EXPECT_TRUE(stored.Becomes(kAnswers, "0"));
   ASSERT_EQ(refill()->status, 200);
   EXPECT_EQ(account.State().gems, 3);
+}
+
+// A commit leaves its pages in the log, and the database file grows only as the log is copied into it. That happens
+// beside the requests, without one as large as a commit would copy by itself.
+TEST(LongDay, TheLogIsCopiedIntoTheFileBesideTheRequests) {
+  const ScratchFolder data;
+  GameService service(ORCHARD_SERVER_FIXTURE, data.path, 1);
+  const std::string file = data.path + "/accounts.sqlite";
+  const auto before = std::filesystem::file_size(file);
+  const std::string body(256 << 10, 'x');  // about 130 pages, sealed
+  service.Transact([&](AccountStore& accounts, Time now) { accounts.KeepAnswer("t", "user/status", "k", body, now); });
+  for (int i = 0; i < 250 && std::filesystem::file_size(file) < before + 2 * body.size(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_GE(std::filesystem::file_size(file), before + 2 * body.size());
+  service.Transact([&](AccountStore& accounts, Time now) {
+    EXPECT_EQ(accounts.KeptAnswer("t", "user/status", "k", now), body);
+  });
 }
 
 }  // namespace
