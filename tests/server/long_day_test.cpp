@@ -171,9 +171,8 @@ TEST(LongDay, TheLogIsCopiedIntoTheFileBesideTheRequests) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_GE(std::filesystem::file_size(file), before + 2 * body.size());
-  service.Transact([&](AccountStore& accounts, Time now) {
-    EXPECT_EQ(accounts.KeptAnswer("t", "user/status", "k", now), body);
-  });
+  service.Transact(
+      [&](AccountStore& accounts, Time now) { EXPECT_EQ(accounts.KeptAnswer("t", "user/status", "k", now), body); });
 }
 
 }  // namespace
