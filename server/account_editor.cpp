@@ -17,6 +17,21 @@ Account AccountEditor::State() const {
   return account;
 }
 
+std::vector<Present> AccountEditor::Presents() const {
+  std::vector<Present> presents;
+  service_->Transact(
+      [&](AccountStore& accounts, Time) { presents = accounts.PresentsOf(accounts.WithID(id).value()).All(); });
+  return presents;
+}
+
+AccountEditor& AccountEditor::EditPresents(const std::function<void(std::vector<Present>&)>& change) {
+  return Play([&](const Player& player) {
+    std::vector<Present> presents = player.presents.All();
+    change(presents);
+    for (const Present& present : presents) player.presents.Put(present);
+  });
+}
+
 Progress AccountEditor::ProgressIn(const std::string& storyID) const {
   return server::ProgressIn(State(), *service_->catalogue.LocateStory(storyID).story);
 }
@@ -98,7 +113,7 @@ AccountEditor& AccountEditor::FinishOpening() {
 AccountEditor& AccountEditor::Play(const std::function<void(const Player&)>& play) {
   service_->Transact([&](AccountStore& accounts, Time now) {
     Account account = accounts.WithID(id).value();
-    play({service_->catalogue, account, now});
+    play({service_->catalogue, account, now, accounts.PresentsOf(account)});
     accounts.Save(account);
   });
   return *this;

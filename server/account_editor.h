@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "server/accounts/account.h"
 
@@ -16,12 +17,16 @@ class AccountEditor {
  public:
   AccountEditor(GameService& service, const Account& account, std::string token);
 
-  // Everything as it is now: `State().gems`, `.hearts`, `.presents`, `.readSideStories`, ...
+  // Everything as it is now: `State().gems`, `.hearts`, `.readSideStories`, ...
   Account State() const;
+  // The present box as it is now, oldest first.
+  std::vector<Present> Presents() const;
   // Of a main story or an event route.
   Progress ProgressIn(const std::string& storyID) const;
 
   AccountEditor& Edit(const std::function<void(Account&)>& change);
+  // Changes presents that are in the box; it takes none out.
+  AccountEditor& EditPresents(const std::function<void(std::vector<Present>&)>& change);
   AccountEditor& SetGems(int gems);
   AccountEditor& SetHearts(int hearts);
   AccountEditor& SetPoints(const std::string& storyID, int storyPoints, int missionPoints);

@@ -84,8 +84,7 @@ struct Account {
   Time joinedAt = 0;
   std::set<std::string> playedEvents;
 
-  std::vector<Present> presents;  // oldest first
-  int lastPresentID = 0;
+  int lastPresentID = 0;                      // the presents themselves are in the account's `PresentBox`
   std::map<std::string, int> givenOnce;       // the present that each one-time occasion brought
   std::map<std::string, int> storePurchases;  // by store item
   std::set<std::string> tradedItems;

@@ -17,14 +17,13 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, createdAt, platform
                                                 transferCodeHash, previousTransferCodeHash, passwordHash, transferredAt,
                                                 gems, hearts, fragments, adBlock, progress, lastStory, readRoutes,
                                                 ownedSideStories, readSideStories, heardVoices, joinedEvent, joinedAt,
-                                                playedEvents, presents, lastPresentID, givenOnce, storePurchases,
-                                                tradedItems, prizes, loginDay, loginPresent, checks, checkCounts,
-                                                paidChecks, checkUnderWay)
+                                                playedEvents, lastPresentID, givenOnce, storePurchases, tradedItems,
+                                                prizes, loginDay, loginPresent, checks, checkCounts, paidChecks,
+                                                checkUnderWay)
 
 namespace {
 
 std::string DatabaseFile(const std::string& folder) {
-  if (folder.empty()) return ":memory:";
   if (std::filesystem::create_directories(folder))
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
   return std::filesystem::absolute(folder) / "accounts.sqlite";
@@ -43,7 +42,8 @@ std::optional<Account> Decode(const Database::Row& row) {
 
 }  // namespace
 
-AccountStore::AccountStore(const std::string& folder) : database_(DatabaseFile(folder)) {
+AccountStore::AccountStore(const std::string& folder)
+    : file_(folder.empty() ? "" : DatabaseFile(folder)), database_(folder.empty() ? ":memory:" : file_) {
   Transaction transaction = Begin();
   database_.Run(
       "CREATE TABLE IF NOT EXISTS accounts "
@@ -57,8 +57,27 @@ AccountStore::AccountStore(const std::string& folder) : database_(DatabaseFile(f
   database_.Run("CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
   database_.Run("INSERT OR IGNORE INTO secrets VALUES ('code salt', ?)", {NewSalt()});
   codeSalt_ = database_.Run("SELECT value FROM secrets WHERE name = 'code salt'").front();
+  MovePresentsOutOfAccounts();  // before any account is read and saved again, which would leave them out
   HashCodesKeptInTheClear();
   transaction.Commit();
+}
+
+// Earlier versions kept the presents in the account's own record, which every request read and wrote whole.
+void AccountStore::MovePresentsOutOfAccounts() {
+  database_.Run(
+      "CREATE TABLE IF NOT EXISTS presents (account INTEGER NOT NULL REFERENCES accounts, id INTEGER NOT NULL, "
+      "gift TEXT NOT NULL, sent_at INTEGER NOT NULL, received_at INTEGER NOT NULL, PRIMARY KEY (account, id)) "
+      "WITHOUT ROWID");
+  // So that the received ones that are due to go are found without reading the others.
+  database_.Run("CREATE INDEX IF NOT EXISTS presents_by_receipt ON presents (account, received_at)");
+  database_.Run(
+      "INSERT OR IGNORE INTO presents SELECT accounts.id, json_extract(present.value, '$.id'), "
+      "coalesce(json_extract(present.value, '$.gift'), ''), coalesce(json_extract(present.value, '$.sentAt'), 0), "
+      "coalesce(json_extract(present.value, '$.receivedAt'), 0) "
+      "FROM accounts, json_each(accounts.state, '$.presents') AS present WHERE json_valid(accounts.state)");
+  database_.Run(
+      "UPDATE accounts SET state = json_remove(state, '$.presents') "
+      "WHERE json_valid(state) AND json_type(state, '$.presents') IS NOT NULL");
 }
 
 // Earlier versions kept the codes themselves.
@@ -132,11 +151,6 @@ std::string AccountStore::IssueToken(const Account& account) {
 
 std::optional<std::string> AccountStore::KeptAnswer(const std::string& token, std::string_view endpoint,
                                                     const std::string& requestKey, Time now) {
-  // Once a minute is enough, since an old answer is not given again whether or not it is gone.
-  if (now - prunedAt_ >= 60 || now < prunedAt_) {
-    database_.Run("DELETE FROM answers WHERE at <= ?", {now - kAnswersKeptFor});
-    prunedAt_ = now;
-  }
   const Database::Row row = database_.Run("SELECT body FROM answers WHERE id = ? AND at > ?",
                                           {AnswerID(token, endpoint, requestKey), now - kAnswersKeptFor});
   if (row.empty()) return std::nullopt;
@@ -147,6 +161,12 @@ void AccountStore::KeepAnswer(const std::string& token, std::string_view endpoin
                               const std::string& body, Time now) {
   database_.Run("INSERT OR REPLACE INTO answers VALUES (?, ?, ?)",
                 {AnswerID(token, endpoint, requestKey), Seal(body, AnswerSecret(token, requestKey)), now});
+}
+
+int AccountStore::PruneAnswers(Time now, int most) {
+  database_.Run("DELETE FROM answers WHERE rowid IN (SELECT rowid FROM answers WHERE at <= ? ORDER BY at LIMIT ?)",
+                {now - kAnswersKeptFor, most});
+  return std::stoi(database_.Run("SELECT changes()").front());
 }
 
 }  // namespace orchard::server

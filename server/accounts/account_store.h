@@ -6,6 +6,7 @@
 
 #include "server/accounts/account.h"
 #include "server/accounts/database.h"
+#include "server/accounts/present_box.h"
 
 namespace orchard::server {
 
@@ -25,6 +26,12 @@ class AccountStore {
 
   Transaction Begin() { return Transaction(database_); }
 
+  // The database's file; empty when the accounts live in memory.
+  const std::string& File() const { return file_; }
+  // From now on another connection to `File()` copies the log into it, and a commit does so only when that one falls
+  // far behind.
+  void LeaveCheckpointsToAnother() { database_.CheckpointAt(kCommitCheckpointPages); }
+
   Account Create(Time now, const IssuedCode& code);
   void Save(const Account& account);
 
@@ -40,6 +47,8 @@ class AccountStore {
   std::string HashCode(const std::string& transferCode) const;
   IssuedCode NewCode() const;
 
+  PresentBox PresentsOf(const Account& account) { return {database_, account}; }
+
   // Marks the account's earlier tokens as moved.
   std::string IssueToken(const Account& account);
 
@@ -49,13 +58,18 @@ class AccountStore {
                                         const std::string& requestKey, Time now);
   void KeepAnswer(const std::string& token, std::string_view endpoint, const std::string& requestKey,
                   const std::string& body, Time now);
+  // Deletes at most `most` of the answers that are past keeping, the oldest first, and gives how many it deleted.
+  int PruneAnswers(Time now, int most);
 
  private:
+  void MovePresentsOutOfAccounts();
   void HashCodesKeptInTheClear();
 
+  static constexpr int kCommitCheckpointPages = 10'000;
+
+  std::string file_;
   Database database_;
   std::string codeSalt_;
-  Time prunedAt_ = 0;
 };
 
 }  // namespace orchard::server

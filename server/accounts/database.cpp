@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace orchard::server {
@@ -34,20 +35,25 @@ Database::Database(const std::string& file) {
 }
 
 Database::Row Database::Run(const char* sql, std::initializer_list<Parameter> parameters) {
-  sqlite3_stmt* statement = Prepared(sql);
-  int index = 0;
-  for (const Parameter& parameter : parameters) {
-    Expect(std::visit([&](auto value) { return Bind(statement, ++index, value); }, parameter) == SQLITE_OK);
-  }
-  Row row;
-  if (sqlite3_step(statement) == SQLITE_ROW) {
+  std::vector<Row> rows = Step(Prepared(sql, parameters), 1);
+  return rows.empty() ? Row() : std::move(rows.front());
+}
+
+std::vector<Database::Row> Database::Rows(const char* sql, std::initializer_list<Parameter> parameters) {
+  return Step(Prepared(sql, parameters), SIZE_MAX);
+}
+
+std::vector<Database::Row> Database::Step(sqlite3_stmt* statement, std::size_t most) {
+  std::vector<Row> rows;
+  while (rows.size() < most && sqlite3_step(statement) == SQLITE_ROW) {
+    Row& row = rows.emplace_back();
     for (int column = 0; column < sqlite3_column_count(statement); ++column) {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
       row.emplace_back(text ? text : "");
     }
   }
   Expect(sqlite3_reset(statement) == SQLITE_OK);  // also reports a failed step
-  return row;
+  return rows;
 }
 
 void Database::RollBack() noexcept {
@@ -55,12 +61,26 @@ void Database::RollBack() noexcept {
     sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-sqlite3_stmt* Database::Prepared(const char* sql) {
+int Database::Checkpoint() {
+  int logged = 0;
+  int copied = 0;
+  const int result = sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+  Expect(result == SQLITE_OK || result == SQLITE_BUSY);  // busy: another connection is at it
+  return logged;
+}
+
+void Database::CheckpointAt(int pages) { Expect(sqlite3_wal_autocheckpoint(connection_.get(), pages) == SQLITE_OK); }
+
+sqlite3_stmt* Database::Prepared(const char* sql, std::initializer_list<Parameter> parameters) {
   auto& kept = statements_[sql];
   if (!kept) {
     sqlite3_stmt* statement = nullptr;
     Expect(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr) == SQLITE_OK);
     kept.reset(statement);
+  }
+  int index = 0;
+  for (const Parameter& parameter : parameters) {
+    Expect(std::visit([&](auto value) { return Bind(kept.get(), ++index, value); }, parameter) == SQLITE_OK);
   }
   return kept.get();
 }

@@ -24,11 +24,21 @@ class Database {
 
   // Runs one statement, which must be a literal, and gives its first row; empty when there is none.
   Row Run(const char* sql, std::initializer_list<Parameter> parameters = {});
+  // The same, with every row.
+  std::vector<Row> Rows(const char* sql, std::initializer_list<Parameter> parameters = {});
   // Abandons the open transaction, if there is one.
   void RollBack() noexcept;
 
+  // Copies the changes in the log into the database file, as far as no other connection's transaction needs them, and
+  // gives how many pages the log holds: it starts afresh at the next write once all of them are copied.
+  int Checkpoint();
+  // A commit copies the log itself once it holds this many pages.
+  void CheckpointAt(int pages);
+
  private:
-  sqlite3_stmt* Prepared(const char* sql);
+  sqlite3_stmt* Prepared(const char* sql, std::initializer_list<Parameter> parameters);
+  // Steps through at most `most` rows.
+  std::vector<Row> Step(sqlite3_stmt* statement, std::size_t most);
   void Expect(bool succeeded) const;
 
   struct Close {

@@ -1,4 +1,6 @@
 // Playing the routes of an event, and earning its rewards.
+#include <algorithm>
+
 #include "server/api/records.h"
 #include "server/rules/events.h"
 #include "server/rules/reading.h"
@@ -37,9 +39,14 @@ Json RewardRecord(const Call& call, const Event& event, const Reward& reward) {
 }
 
 Json SpecialPresentsRecord(const Call& call, const Outcome& outcome) {
-  return ListOf(call.account.presents, [&](const Present& present) -> Json {
-    if (std::ranges::count(outcome.rewardPresents, present.id) == 0) return {};
-    return {{"presentID", present.id}, {"presentItemID", Get(call.catalogue.presents, present.gift).ItemID()}};
+  // In the box's order, each once.
+  std::vector<int> ids = outcome.rewardPresents;
+  std::ranges::sort(ids);
+  ids.erase(std::ranges::unique(ids).begin(), ids.end());
+  return ListOf(ids, [&](int id) -> Json {
+    const std::optional<Present> present = call.presents.Find(id);
+    if (!present) return {};
+    return {{"presentID", present->id}, {"presentItemID", Get(call.catalogue.presents, present->gift).ItemID()}};
   });
 }
 

@@ -1,5 +1,8 @@
 #include "server/api/game_service.h"
 
+#include <chrono>
+#include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "server/accounts/secrets.h"
@@ -9,12 +12,23 @@
 namespace orchard::server {
 
 constexpr std::size_t kLargestCall = 64 << 10;
+// Answers expire by the second; once a minute is soon enough to look again, since an expired answer is never given.
+constexpr auto kPruneRest = std::chrono::seconds(60);
+// Between full steps, so that requests get their turns.
+constexpr auto kPrunePause = std::chrono::milliseconds(10);
+// How often the log is copied into the database file, and how long it may grow before requests wait for the last of it
+// to be copied, so that it starts afresh.
+constexpr auto kCopyRest = std::chrono::milliseconds(100);
+constexpr int kLongestLogPages = 4096;
 
 GameService::GameService(const std::string& contentFolder, const std::string& dataFolder, unsigned seed)
     : catalogue(LoadCatalogue(contentFolder + "/server/catalogue")),
       assets_(contentFolder + "/server/assets"),
       accounts_(dataFolder),
-      random_(seed) {}
+      random_(seed),
+      pruner_([this](std::stop_token stop) { PruneAnswers(std::move(stop)); }) {
+  if (!accounts_.File().empty()) copier_ = std::jthread([this](std::stop_token stop) { CopyLog(std::move(stop)); });
+}
 
 Response GameService::AnswerCall(const Request& request, const std::string& origin) try {
   const Endpoint* endpoint = FindEndpoint(request.Name());
@@ -47,7 +61,8 @@ Response GameService::AnswerCall(const Request& request, const std::string& orig
     const Account stored = endpoint->access == Access::Account ? accounts.WithToken(request.token) : Account{};
     Account account = stored;
     account.previousTransferCodeHash.clear();  // the new device has its token, so the take-over is complete
-    Call call{{catalogue, account, now}, request, accounts, assets_, origin, random_, secrets};
+    Call call{
+        {catalogue, account, now, accounts.PresentsOf(account)}, request, accounts, assets_, origin, random_, secrets};
     call.language = LanguageOf(request.Field("lang").value_or(""));
     response.body = endpoint->handler(call).dump();
     if (account != stored) accounts.Save(account);
@@ -113,14 +128,72 @@ Response GameService::AnswerDownload(const Request& request) const {
 }
 
 void GameService::SetClock(std::function<Time()> clock) {
-  const std::scoped_lock lock(mutex_);
-  clock_ = std::move(clock);
-  clockAdvance_ = 0;
+  {
+    const std::scoped_lock lock(mutex_);
+    clock_ = std::move(clock);
+    clockAdvance_ = 0;
+  }
+  WakePruner();
 }
 
 void GameService::AdvanceClock(Time seconds) {
-  const std::scoped_lock lock(mutex_);
-  clockAdvance_ += seconds;
+  {
+    const std::scoped_lock lock(mutex_);
+    clockAdvance_ += seconds;
+  }
+  WakePruner();
+}
+
+// Some answers may have expired with the clock.
+void GameService::WakePruner() {
+  {
+    const std::scoped_lock lock(pruneMutex_);
+    pruneDue_ = true;
+  }
+  pruneWake_.notify_all();
+}
+
+void GameService::PruneAnswers(std::stop_token stop) {
+  while (!stop.stop_requested()) {
+    int pruned = 0;
+    try {
+      Transact([&](AccountStore& accounts, Time now) { pruned = accounts.PruneAnswers(now, kPruneStep); });
+    } catch (const std::exception& error) {
+      // The next look tries again, and an expired answer is never given meanwhile.
+      std::fprintf(stderr, "orchard-server: expired answers stay for now: %s\n", error.what());
+    }
+    std::unique_lock lock(pruneMutex_);
+    pruneWake_.wait_for(lock, stop, pruned == kPruneStep ? kPrunePause : kPruneRest, [this] { return pruneDue_; });
+    pruneDue_ = false;
+  }
+}
+
+// A commit that copied the log itself would hold every request while the disk takes the pages, which costs more as
+// the database grows. Here the pages are copied while requests go on; only those that came meanwhile are copied with
+// requests held, now and then, since the log can start afresh only once every page in it is in the file.
+void GameService::CopyLog(std::stop_token stop) {
+  std::optional<Database> database;
+  try {
+    database.emplace(accounts_.File());
+    const std::scoped_lock lock(mutex_);
+    accounts_.LeaveCheckpointsToAnother();
+  } catch (const std::exception& error) {
+    // Commits go on copying the log themselves.
+    std::fprintf(stderr, "orchard-server: the log is copied by the requests: %s\n", error.what());
+    return;
+  }
+  while (!stop.stop_requested()) {
+    try {
+      if (database->Checkpoint() >= kLongestLogPages) {
+        const std::scoped_lock lock(mutex_);
+        database->Checkpoint();
+      }
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "orchard-server: the log is not copied for now: %s\n", error.what());
+    }
+    std::unique_lock lock(copyMutex_);
+    copyWake_.wait_for(lock, stop, kCopyRest, [] { return false; });
+  }
 }
 
 void GameService::Transact(const std::function<void(AccountStore&, Time)>& work) {

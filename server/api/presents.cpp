@@ -49,7 +49,7 @@ Json PresentGet(Call& call) {
                                             {"status", waits ? 1 : 0},
                                             {"receivedDate", waits ? Json() : Json(FormatTime(present.receivedAt))}});
   };
-  return {{"presents", ListOf(call.account.presents, describe)}};
+  return {{"presents", ListOf(call.presents.All(), describe)}};
 }
 
 Json PresentUse(Call& call) {

@@ -1,7 +1,8 @@
-// What every rule works on: one account, the catalogue and the present moment.
+// What every rule works on: one account with its presents, the catalogue and the present moment.
 #pragma once
 
 #include "server/accounts/account.h"
+#include "server/accounts/present_box.h"
 #include "server/catalogue/catalogue.h"
 
 namespace orchard::server {
@@ -10,6 +11,7 @@ struct Player {
   const Catalogue& catalogue;
   Account& account;
   Time now;
+  PresentBox presents;
 };
 
 // The value under a key, or an empty one; unlike `operator[]` it leaves the account as it is.

@@ -12,9 +12,9 @@ void Spend(int& balance, int amount, const char* shortfall) {
 }
 
 int PutInBox(const Player& player, const std::string& giftID) {
-  Account& account = player.account;
-  account.presents.push_back({.id = ++account.lastPresentID, .gift = giftID, .sentAt = player.now});
-  return account.lastPresentID;
+  Present present{.id = ++player.account.lastPresentID, .gift = giftID, .sentAt = player.now};
+  player.presents.Put(present);
+  return present.id;
 }
 
 }  // namespace
@@ -52,18 +52,15 @@ int SendPresentOnce(const Player& player, const std::string& occasion, const std
 const Gift* ReceivePresent(const Player& player, int presentID) {
   Account& account = player.account;
   if (presentID > account.lastPresentID) throw Refusal(Status::NotFound, "unknown present");
-  const auto present = std::ranges::find(account.presents, presentID, &Present::id);
-  if (present == account.presents.end() || present->receivedAt != 0) return nullptr;
+  std::optional<Present> present = player.presents.Find(presentID);
+  if (!present || present->receivedAt != 0) return nullptr;
   const Gift& gift = Get(player.catalogue.presents, present->gift);
   Credit(account, gift);
   present->receivedAt = player.now;
+  player.presents.Put(*present);
   return &gift;
 }
 
-void ForgetOldPresents(const Player& player) {
-  std::erase_if(player.account.presents, [&](const Present& present) {
-    return present.receivedAt != 0 && player.now - present.receivedAt > kHistoryLength;
-  });
-}
+void ForgetOldPresents(const Player& player) { player.presents.ForgetReceivedUntil(player.now - kHistoryLength - 1); }
 
 }  // namespace orchard::server

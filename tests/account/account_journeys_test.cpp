@@ -144,9 +144,11 @@ TEST_F(Account, ThePasswordIsCheckedStoredOnlyAsAHashAndGuardsTheCode) {
 TEST_F(Account, MovesToASecondDeviceAndTheFirstIsTold) {
   const auto account = StartAtHome([this](auto& player) {
     const auto now = (game.TrueUtc() - DateTime::UnixEpoch()).TotalMilliseconds() / 1000;
-    player.SetGems(4321).SetPassword(kPassword).GivePresent("daily_hearts").Edit([now](server::Account& moving) {
-      moving.presents.back().receivedAt = moving.presents.back().sentAt = now;
-      moving.loginPresent = moving.presents.back();
+    player.SetGems(4321).SetPassword(kPassword).GivePresent("daily_hearts").EditPresents([now](auto& presents) {
+      presents.back().receivedAt = presents.back().sentAt = now;
+    });
+    player.Edit([bonus = player.Presents().back()](server::Account& moving) {
+      moving.loginPresent = bonus;
       moving.loginDay = 1;
     });
   });

@@ -120,7 +120,7 @@ TEST_F(LoadingSequence, APurchaseIsConfirmedOnlyAfterItsPresentArrived) {
                                            "storeitem/log/add?storeItemID=orchard.gems10&amount%20=1"}));
   EXPECT_EQ(wire.back(), "storeitem/get");
   EXPECT_EQ(platform::Local().store.UnconfirmedCount(), 0);
-  EXPECT_EQ(account.State().presents.size(), 1);
+  EXPECT_EQ(account.Presents().size(), 1);
   EXPECT_FALSE(screens::Loaded("MyPage"));
   game.Tap("Dialog/OK");
   game.UntilScreen("MyPage");
@@ -162,14 +162,14 @@ TEST_F(LoadingSequence, AStoreThatCannotStartIsNamedOnceAndItsPurchaseWaitsForTh
   EXPECT_TRUE(game.SeesText(TextOf(Etc().couldNotInitializeStoreInformation)));
   game.Tap("Dialog/OK");
   game.UntilScreen("MyPage");
-  EXPECT_TRUE(account.State().presents.empty());
+  EXPECT_TRUE(account.Presents().empty());
 
   platform::Local().store.failInitialization = false;
   game.Tap("Header/Shop");
   // The road of start-up's grant, which tells the player that the purchase came.
   game.UntilText(TextOf(Etc().restoreSuccess));
   EXPECT_EQ(platform::Local().store.UnconfirmedCount(), 0);
-  EXPECT_EQ(account.State().presents.size(), 1);
+  EXPECT_EQ(account.Presents().size(), 1);
   game.Tap("Dialog/OK");
   game.UntilVisible("GemShop/gems_10");
 }

@@ -224,7 +224,7 @@ TEST_F(RequestRoad, ASilentServerIsALostConnectionOnceItsTimeLimitPasses) {
 TEST_F(RequestRoad, AnActionCarriesOneKeyThroughItsRetriesAndActsOnce) {
   server.Inject("user/present/add", Fault::DropAfter(), 5);
   EXPECT_TRUE(Finish(Post("user/present/add", OK_RETRY, Form{{"presentID", "event_gems"}})).answered);
-  EXPECT_EQ(account.State().presents.size(), 1);
+  EXPECT_EQ(account.Presents().size(), 1);
   const auto sent = server.Requests("user/present/add");
   ASSERT_EQ(sent.size(), 6);
   EXPECT_FALSE(sent[0].requestKey.empty());
@@ -234,9 +234,9 @@ TEST_F(RequestRoad, AnActionCarriesOneKeyThroughItsRetriesAndActsOnce) {
   for (int run = 0; run < 2; ++run) {
     Finish(Post("user/present/add", OK, Form{{"presentID", "event_gems"}}, true, {}, {}, "purchase-7"));
   }
-  EXPECT_EQ(account.State().presents.size(), 2);
+  EXPECT_EQ(account.Presents().size(), 2);
   Finish(Post("user/present/add", OK, Form{{"presentID", "event_gems"}}));
-  EXPECT_EQ(account.State().presents.size(), 3);
+  EXPECT_EQ(account.Presents().size(), 3);
   EXPECT_TRUE(server.Requests("user/status").empty());
   Finish(Post("user/status", OK));
   EXPECT_TRUE(server.Requests("user/status")[0].requestKey.empty());

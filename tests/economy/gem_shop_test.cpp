@@ -129,7 +129,7 @@ TEST_F(GemShop, AGrantOutlastsAServerErrorAndAnUnreachableStore) {
   Local().store.reachable = true;
   CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
   EXPECT_EQ(Local().store.UnconfirmedCount(), 0);
-  EXPECT_EQ(account->State().presents.size(), 1);
+  EXPECT_EQ(account->Presents().size(), 1);
 }
 
 TEST_F(GemShop, AnyNumberOfCutAnswersToTheGrantGiveOnePresent) {
@@ -140,7 +140,7 @@ TEST_F(GemShop, AnyNumberOfCutAnswersToTheGrantGiveOnePresent) {
   for (int cut = 0; cut < 5; ++cut) CloseDialog(Etc().networkConnectionIsRequiredForGameProgress);
   CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
   EXPECT_EQ(server.Requests("user/present/add").size(), 6);
-  EXPECT_EQ(account->State().presents.size(), 1);
+  EXPECT_EQ(account->Presents().size(), 1);
 }
 
 // The gems have arrived, but nothing is reported or refreshed without the log entry's answer.
@@ -157,7 +157,7 @@ TEST_F(GemShop, AnUnreadableLogAnswerEndsThePurchaseWithoutItsReport) {
   EXPECT_THAT(server.RequestNames(), ElementsAre("user/present/add", "storeitem/log/add"));
   EXPECT_THAT(Local().attribution.events, IsEmpty());
   EXPECT_EQ(Local().store.UnconfirmedCount(), 0);
-  EXPECT_EQ(account->State().presents.size(), 1);
+  EXPECT_EQ(account->Presents().size(), 1);
   EXPECT_TRUE(game.CanTap("GemShop/Close"));
 }
 
@@ -179,7 +179,7 @@ TEST_F(GemShop, RestoreGrantsWhatTheAccountLacksAndNothingTwice) {
   game.TapTwice("GemShop/Restore");
   CloseDialog(Etc().restoreSuccess);
   EXPECT_EQ(Sent("user/present/add"), 1);
-  EXPECT_EQ(account->State().presents.size(), 2);
+  EXPECT_EQ(account->Presents().size(), 2);
 }
 
 TEST_F(GemShop, TheSecondListenerFillsTestRowsWithTheStoresPrices) {

@@ -51,7 +51,7 @@ TEST_F(Sharing, ARewardThatFailedIsAskedForAgain) {
   Post("PostGame");
   game.Tap("Dialog/No");
   Post("PostGame");
-  EXPECT_EQ(account->State().presents.back().gift, "share_incentive");
+  EXPECT_EQ(account->Presents().back().gift, "share_incentive");
 }
 
 TEST_F(Sharing, TheSheetGetsAFreshPicture) {

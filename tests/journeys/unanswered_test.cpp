@@ -188,14 +188,14 @@ TEST_F(BehindAGateway, ADrawWhoseAnswerAKillCutOffIsToldAtTheNextStartDrawnOnce)
                   "until visible Dialog/OK\n"
                   "kill\n");
   EXPECT_EQ(account.State().gems, 8);
-  const size_t presents = account.State().presents.size();
+  const size_t presents = account.Presents().size();
 
   StartAgain();
   EXPECT_THAT(game.DismissMessage(), testing::HasSubstr("Your last draw went through after all."));
   game.UntilScreen("MyPage");
   ExpectOneKey(server.Requests(kDraw));
   EXPECT_EQ(account.State().gems, 8);
-  EXPECT_EQ(account.State().presents.size(), presents);
+  EXPECT_EQ(account.Presents().size(), presents);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_F(Accounts, RegistrationGivesASeparateAccountWithItsWelcome) {
   EXPECT_EQ(status["firstName"], "悠人");
   EXPECT_EQ(status["lastName"], "O'Hara');--");
   EXPECT_EQ(status["birthday"], "2000-02-29");
-  EXPECT_EQ(server.NewestAccount().State().presents.size(), 1);
+  EXPECT_EQ(server.NewestAccount().Presents().size(), 1);
   EXPECT_EQ(StatusOf("user/present/use", "presentID=1"), 404);
 }
 
