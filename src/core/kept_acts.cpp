@@ -307,8 +307,8 @@ Routine<bool> Send(std::string key, MyWebRequest::ErrorDialogType errors) {
   if (!sent.answered) {
     // Only a refusal in the server's words is known to have done nothing, so that a later run must not try again. A
     // success that could not be read did act, and an error that the server left unexplained (too many requests, a
-    // gateway's page) may have followed the act: those stay, whatever the player chose.
-    if (QARVMainSystem::apiError.has_value() && (sent.refused || sent.ok)) Remove(act.key);
+    // gateway's page, even one in JSON) may have followed the act: those stay, whatever the player chose.
+    if (sent.Refused()) Remove(act.key);
     co_return false;
   }
   // A grant, or the tickets that the act took, is saved before the act goes, so that a kill between the two writes

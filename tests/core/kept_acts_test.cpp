@@ -123,6 +123,35 @@ TEST_F(KeptActsTest, ARefusedActAndAnotherAccountsAreDropped) {
   EXPECT_EQ(account.State().gems, 5);
 }
 
+// A gateway's page in JSON may have followed the act, which stays whatever the player answers, and whatever another
+// call meets while the question waits.
+TEST_F(KeptActsTest, AnActMetByAGatewaysJsonPageStaysWhateverAnotherCallMeets) {
+  const KeptActs::Act refill = Refill();
+  ASSERT_TRUE(KeptActs::Keep(refill));
+  server.Inject("user/stamina/add", Fault::Answer(504, R"({"message": "Endpoint request timed out"})"));
+  std::optional<bool> sent;
+  caller.Start([](Routine<bool> sending, std::optional<bool>* result) -> Routine<> {
+    *result = co_await std::move(sending);
+  }(KeptActs::Send(refill.key, YESNO), &sent));
+  game.Until([&] { return dialog.GetShowDialog(); });
+  // A pause and resume asks the server's time meanwhile, and the server refuses that in its words.
+  server.Inject("time/get", Fault::Answer(500, R"({"errors":"busy"})"));
+  std::optional<Result> time;
+  caller.Start([](Routine<Result> call, std::optional<Result>* result) -> Routine<> {
+    *result = co_await std::move(call);
+  }(MyWebRequest::Post("time/get", NONE), &time));
+  game.Until([&] { return time.has_value(); });
+  EXPECT_TRUE(time->Refused());
+  dialog.DecideYESNO(false);
+  game.Until([&] { return sent.has_value(); });
+  EXPECT_FALSE(*sent);
+  EXPECT_TRUE(KeptActs::IsKept(refill.key));
+  Restart();
+  EXPECT_TRUE(Run(KeptActs::SendAll(NOTIFY)));
+  EXPECT_EQ(server.Requests("user/stamina/add").size(), 2);
+  EXPECT_EQ(miniGameGauge, miniGameGaugeMax);
+}
+
 // A damaged file keeps every act that is whole in it, and is whole again at once: the acts are sent with their keys,
 // and a kept report's tickets are taken once.
 TEST_F(KeptActsTest, ADamagedFileKeepsEveryWholeAct) {

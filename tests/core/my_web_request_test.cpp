@@ -71,6 +71,29 @@ TEST_F(RequestRoad, EveryErrorTypeMeetsEveryKindOfFailure) {
   EXPECT_FALSE(Logged(account.token));
 }
 
+// Only an error that carries the server's own words refuses a call; a gateway's page, in HTML or in JSON, may have
+// followed an act, and a call that asks nothing tells it apart whoever else calls meanwhile.
+TEST_F(RequestRoad, OnlyTheServersOwnWordsRefuseACall) {
+  const std::pair<Fault, bool> cases[] = {
+      {Fault::Answer(409, R"({"errors":"not enough gems"})"), true},
+      {Fault::Answer(504, R"({"message": "Endpoint request timed out"})"), false},
+      {Fault::Answer(502, "{}"), false},
+      {Fault::Answer(503, R"({"error": "Service Unavailable"})"), false},
+      {Fault::Answer(502, "<html>"), false},
+      {Fault::Answer(429, R"({"errors":"slow down"})"), false},
+      {Fault::Answer(400, R"({"errors":""})"), false},
+  };
+  for (const auto& [fault, refused] : cases) {
+    server.Inject("user/status", fault);
+    const Result result = Finish(Post("user/status", NONE));
+    EXPECT_EQ(result.Refused(), refused) << fault.body;
+    EXPECT_FALSE(result.answered);
+  }
+  server.Inject("user/status", Fault::Answer(409, R"({"errors":"not enough gems"})"));
+  server.Inject("user/status", Fault::Answer(502, "{}"));
+  EXPECT_FALSE(Finish(Post("user/status", YESNO), true).Refused()) << "the last attempt decides";
+}
+
 TEST_F(RequestRoad, DecliningToRetryGivesUpWithInputOn) {
   server.Inject("user/status", Fault::Answer(500));
   EXPECT_FALSE(Finish(Post("user/status", YESNO), false).ok);

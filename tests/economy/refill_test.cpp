@@ -199,6 +199,7 @@ struct Spoiled {
   const char* endpoint;
   int status;     // of the gateway's page; 0 for the server's answer cut in half
   bool tryAgain;  // the player's answer to the question that a page under an error status brings
+  Gateway::Page page = Gateway::Page::kHtml;
 };
 
 // Meets the refill with what the case spoils, and gives the player's answer to what the game then says.
@@ -207,7 +208,7 @@ void Spoil(const Spoiled& spoiled, Gateway& gateway, server::LocalServer& server
   if (spoiled.status == 0) {
     server.Inject(spoiled.endpoint, server::Fault::Garble());
   } else {
-    gateway.SpoilWithPage(spoiled.endpoint, spoiled.status);
+    gateway.SpoilWithPage(spoiled.endpoint, spoiled.status, 1, spoiled.page);
   }
   buy();
   if (spoiled.status == 200 || spoiled.status == 0) {
@@ -276,20 +277,26 @@ TEST_P(RefillBehindAGateway, OneGemBuysOneRefillWhateverThePlayerAnswers) {
   EXPECT_EQ(account->State().gems, 18);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRefill, RefillBehindAGateway,
-                         testing::Values(Spoiled{"user/stamina/add", 200, false},
-                                         Spoiled{"user/stamina/add", 502, false},
-                                         Spoiled{"user/stamina/add", 502, true}, Spoiled{"user/stamina/add", 0, false},
-                                         Spoiled{"user/storypoint/addStoryGauge", 200, false},
-                                         Spoiled{"user/storypoint/addStoryGauge", 502, false},
-                                         Spoiled{"user/storypoint/addStoryGauge", 502, true},
-                                         Spoiled{"user/storypoint/addStoryGauge", 0, false}),
-                         [](const auto& spoiled) {
-                           return std::string(spoiled.param.endpoint == std::string("user/stamina/add") ? "Stamina"
-                                                                                                        : "Tickets") +
-                                  (spoiled.param.status == 0 ? "Garbled" : std::to_string(spoiled.param.status)) +
-                                  (spoiled.param.tryAgain ? "TriedAgain" : "");
-                         });
+constexpr const char* kStamina = "user/stamina/add";
+constexpr const char* kTickets = "user/storypoint/addStoryGauge";
+using enum Gateway::Page;
+
+std::string NameOf(const testing::TestParamInfo<Spoiled>& spoiled) {
+  constexpr const char* kPages[] = {"", "EmptyJson", "MessageJson", "ErrorJson"};
+  return std::string(spoiled.param.endpoint == std::string(kStamina) ? "Stamina" : "Tickets") +
+         (spoiled.param.status == 0 ? "Garbled" : std::to_string(spoiled.param.status)) +
+         kPages[static_cast<int>(spoiled.param.page)] + (spoiled.param.tryAgain ? "TriedAgain" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachRefill, RefillBehindAGateway,
+    testing::Values(Spoiled{kStamina, 200, false}, Spoiled{kStamina, 502, false}, Spoiled{kStamina, 502, true},
+                    Spoiled{kStamina, 0, false}, Spoiled{kStamina, 504, false, kMessageJson},
+                    Spoiled{kStamina, 502, false, kEmptyJson}, Spoiled{kStamina, 503, false, kErrorJson},
+                    Spoiled{kTickets, 200, false}, Spoiled{kTickets, 502, false}, Spoiled{kTickets, 502, true},
+                    Spoiled{kTickets, 0, false}, Spoiled{kTickets, 504, false, kMessageJson},
+                    Spoiled{kTickets, 502, false, kEmptyJson}, Spoiled{kTickets, 503, true, kErrorJson}),
+    NameOf);
 
 // Points live on the server, and a points refill whose answer went astray is what the next tap sends again too.
 TEST_F(Refill, PointsWhoseAnswerWentAstrayAreBoughtOnce) {

@@ -1,7 +1,10 @@
 // The answer dispatch: what an answer of the game server means, and where each endpoint's record goes.
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "core/records/account.h"
 
 #include "engine/net/http.h"
 
@@ -19,7 +22,9 @@ enum class Outcome {
 // Whether the endpoint grants, charges or creates, so that a repeat must carry the first attempt's request key.
 bool ActsOnce(std::string_view url);
 
-// For an attempt that reached the server. Keeps an error's body in `apiError`, and runs a success's handler.
-Outcome CheckRequestErrorAndSwitchAPIFunc(const HttpResponse& response, std::string_view url);
+// For an attempt that reached the server. Keeps an error's body in `apiError`, and runs a success's handler. `refusal`,
+// when given, receives the server's own refusal: an error answer that carries its `errors`, and nothing else.
+Outcome CheckRequestErrorAndSwitchAPIFunc(const HttpResponse& response, std::string_view url,
+                                          std::optional<QARVMainSystem::APIError>* refusal = nullptr);
 
 }  // namespace orchard::MyWebRequest
