@@ -11,6 +11,7 @@
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/request/answer_effects.h"
+#include "core/server_clock.h"
 #include "engine/base/cipher.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -27,7 +28,6 @@ namespace {
 struct State {
   bool loaded = false;
   std::vector<Act> acts;
-  std::vector<Act> expired;  // not told yet
   std::vector<std::string> sending;
   int writeError = 0;   // the file lacks what memory holds while it is set
   bool unread = false;  // the file is there, and what it holds is not in memory
@@ -46,6 +46,15 @@ namespace {
 std::string File() { return folders::Preferences() + "/kept-acts.json"; }
 
 int64_t Now() { return static_cast<int64_t>((clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds()); }
+
+// How far the server's clock is ahead of the device's, in seconds; 0 while the server has told no time in this run.
+int64_t Lead() {
+  const auto lead = ServerClock::Lead();
+  return lead ? lead->TotalMilliseconds() / 1000 : 0;
+}
+
+// On the server's clock once it is known. An act kept on the device's clock is put on the server's by today's lead.
+int64_t AgeOf(const Act& act) { return Now() + Lead() - (act.keptAt + (act.onServerClock ? 0 : Lead())); }
 
 // Tells tokens apart without keeping one.
 std::string Fingerprint(const std::string& token) {
@@ -67,6 +76,8 @@ Json Written(const Act& act) {
   written.Set("tickets", act.tickets);
   written.Set("grants", act.grants);
   written.Set("kept", act.keptAt);
+  if (act.onServerClock) written.Set("clock", "server");
+  if (act.tooOld) written.Set("tooOld", true);
   return written;
 }
 
@@ -80,6 +91,8 @@ std::optional<Act> Read(const Json& kept) {
   for (const Json& field : kept["form"].Items()) act.form.Add(field[0].AsText(), field[1].AsText());
   // Kept before acts had an age: it counts from the first start that reads it.
   act.keptAt = kept["kept"].IsNumber() ? kept["kept"].AsInt64() : Now();
+  act.onServerClock = kept["kept"].IsNumber() && kept["clock"].AsText() == "server";
+  act.tooOld = kept["tooOld"].AsBool();
   return act;
 }
 
@@ -160,22 +173,22 @@ void Remove(const std::string& key) {
   Write();
 }
 
-// Too old for the server to know it again: sent now, it would act a second time.
-void DropExpired() {
-  const int64_t oldest = Now() - int64_t{kMaxAgeDays} * 24 * 60 * 60;
+// Too old for the server to know it again: sent now, it would act a second time. It stays marked in the file until
+// the player has been told.
+void MarkTooOld() {
   // A grant that is marked is done, and waits only for its save.
-  const auto expired = [&](const Act& act) { return act.keptAt < oldest && !(act.grants && IsMarked(act.key)); };
-  std::vector<Act> dropped;
-  for (const Act& act : state.acts) {
-    if (!expired(act) || std::ranges::count(state.sending, act.key) > 0) continue;
+  const auto tooOld = [](const Act& act) {
+    return !act.tooOld && AgeOf(act) > int64_t{kMaxAgeDays} * 24 * 60 * 60 && !(act.grants && IsMarked(act.key)) &&
+           !IsSending(act.key);
+  };
+  bool marked = false;
+  for (Act& act : state.acts) {
+    if (!tooOld(act)) continue;
     log::Warning("\"{}\" was kept for more than {} days without an answer; it is dropped, not sent again", act.url,
                  kMaxAgeDays);
-    dropped.push_back(act);
+    act.tooOld = marked = true;
   }
-  if (dropped.empty()) return;
-  for (const Act& act : dropped) std::erase_if(state.acts, [&](const Act& kept) { return kept.key == act.key; });
-  state.expired.insert(state.expired.end(), dropped.begin(), dropped.end());
-  Write();
+  if (marked) Write();
 }
 
 // A grant is done once its mark is saved with it.
@@ -187,7 +200,7 @@ void DropSettled() {
 
 void LoadOnce() {
   if (!state.loaded) Load();
-  DropExpired();
+  MarkTooOld();
 }
 
 // Every whole act of a file that cannot be parsed as one, however the rest is broken: an act holds no braces of its
@@ -250,7 +263,7 @@ void Load() {
   for (const Act& act : state.acts) TakeTickets(act);
   DropSettled();
   DropStaleMarks();
-  DropExpired();
+  MarkTooOld();
 }
 
 Act New(std::string url, Form form) {
@@ -258,7 +271,8 @@ Act New(std::string url, Form form) {
           .form = std::move(form),
           .key = random::Guid(),
           .account = Fingerprint(QARVMainSystem::userToken),
-          .keptAt = Now()};
+          .keptAt = Now() + Lead(),
+          .onServerClock = ServerClock::Lead().has_value()};
 }
 
 bool Keep(Act act) {
@@ -277,6 +291,13 @@ void Drop(const std::string& key) {
 
 namespace {
 
+// An act's age is told by the server's clock, which a run asks for before it sends one.
+Routine<> AskServerTime(MyWebRequest::ErrorDialogType errors) {
+  if (ServerClock::Lead()) co_return;
+  co_await MyWebRequest::Post("time/get", errors, std::nullopt, false);
+  MarkTooOld();
+}
+
 // Marks an act as under way for as long as it lives.
 class Sending {
  public:
@@ -294,12 +315,14 @@ class Sending {
 
 Routine<bool> Send(std::string key, MyWebRequest::ErrorDialogType errors) {
   LoadOnce();
+  if (IsKept(key)) co_await AskServerTime(errors);
   if (IsSending(key)) {
     co_await Until([key] { return !IsSending(key); });
     co_return !IsKept(key);
   }
   const auto kept = std::ranges::find(state.acts, key, &Act::key);
   if (kept == state.acts.end()) co_return true;
+  if (kept->tooOld) co_return false;
   Act act = *kept;  // a copy: the list may change while it is sent
   const Sending sending(act.key);
   const MarkedWithTheGrant marking(act);
@@ -329,25 +352,29 @@ std::string Waiting(std::string_view url, const Form& naming) {
     });
   };
   for (const Act& act : state.acts) {
-    if (act.url == url && act.account == account && !(act.grants && IsMarked(act.key)) && named(act)) return act.key;
+    if (act.url == url && act.account == account && !act.tooOld && !(act.grants && IsMarked(act.key)) && named(act)) {
+      return act.key;
+    }
   }
   return "";
 }
 
 bool IsSending(const std::string& key) { return std::ranges::count(state.sending, key) > 0; }
 
-std::vector<Act> TakeExpired() {
+std::vector<Act> Expired() {
   LoadOnce();
-  return std::exchange(state.expired, {});
+  std::vector<Act> expired;
+  std::ranges::copy_if(state.acts, std::back_inserter(expired), &Act::tooOld);
+  return expired;
 }
 
 namespace {
 
-// The grants that are done wait only for their save.
+// The grants that are done wait only for their save, and the acts too old to send only for the player to be told.
 std::vector<std::string> Unsent() {
   std::vector<std::string> waiting;
   for (const Act& act : state.acts) {
-    if (!(act.grants && IsMarked(act.key))) waiting.push_back(act.key);
+    if (!act.tooOld && !(act.grants && IsMarked(act.key))) waiting.push_back(act.key);
   }
   return waiting;
 }
@@ -359,6 +386,7 @@ Routine<bool> SendAll(MyWebRequest::ErrorDialogType errors) {
   DropSettled();
   const std::string account = Fingerprint(QARVMainSystem::userToken);
   if (std::erase_if(state.acts, [&](const Act& act) { return act.account != account; }) > 0) Write();
+  if (!Unsent().empty()) co_await AskServerTime(errors);
   bool answered = true;
   for (const std::string& key : Unsent()) {
     if (co_await Send(key, errors)) continue;

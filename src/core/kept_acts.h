@@ -17,8 +17,9 @@
 
 namespace orchard::KeptActs {
 
-// The server remembers a keyed answer this long, so that a resend acts once. An act kept longer is never sent as if it
-// were new: it is dropped, and the player is told.
+// How long an act may wait, counted on the server's clock. The server remembers a keyed answer a day longer, so that a
+// resend acts once; an act kept longer is never sent as if it were new: it is marked too old, and once the player has
+// been told, dropped.
 inline constexpr int kMaxAgeDays = 30;
 
 struct Act {
@@ -32,8 +33,12 @@ struct Act {
   int tickets = 0;
   // Its answer grants what this device counts: once that is saved it is done, and it is never sent again.
   bool grants = false;
-  // When it was first kept, in seconds since 1970 (UTC).
+  // When it was first kept, in seconds since 1970 (UTC): on the server's clock when `onServerClock`, else on the
+  // device's (an act kept before the server told its time in that run, or by an earlier version).
   int64_t keptAt = 0;
+  bool onServerClock = false;
+  // Too old to be sent: it waits only until the player has been told.
+  bool tooOld = false;
 };
 
 // With a request key of its own, for the account of the moment.
@@ -58,8 +63,9 @@ std::string Waiting(std::string_view url, const Form& naming = {});
 // Whether that act is being sent right now.
 bool IsSending(const std::string& key);
 
-// The acts dropped for their age since the last call, for the player to be told.
-std::vector<Act> TakeExpired();
+// The acts that are too old to be sent, for the player to be told; `Drop` each once told. They stay in the file till
+// then, so that a kill before the message loses neither.
+std::vector<Act> Expired();
 
 // Sends every act of this account that is left, oldest first, up to one that is neither answered nor refused. True
 // when the server answered each.

@@ -2,9 +2,12 @@
 
 #include "core/counters.h"
 #include "core/road_test.h"
+#include "core/server_clock.h"
+#include "engine/base/clock.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/json.h"
+#include "server/accounts/account_store.h"
 
 namespace orchard {
 namespace {
@@ -22,6 +25,11 @@ class KeptActsTest : public RoadTest {
     KeptActs::Load();
   }
 
+  // The device's clock goes `error` away from the true time, which the server's keeps.
+  void SetClockError(TimeSpan error) {
+    game.SetClock(clock::LocalNow() + (error - (clock::UtcNow() - game.TrueUtc())));
+  }
+
   bool Run(Routine<bool> sending) {
     std::optional<bool> result;
     caller.Start(Await(std::move(sending), &result));
@@ -37,6 +45,7 @@ class KeptActsTest : public RoadTest {
 
   // As the next start finds them.
   static void Restart() {
+    ServerClock::Forget();
     prefs::Reload();
     StoryGaugeSet(prefs::GetInt(keys::kStoryGauge, storyGaugeMax));
     MiniGameGaugeSet(prefs::GetInt(keys::kMinigameGauge, miniGameGaugeMax));
@@ -259,9 +268,9 @@ TEST_F(KeptActsTest, AnUnexplainedErrorDeclinedByThePlayerIsKept) {
   EXPECT_EQ(account.State().gems, 4);
 }
 
-// The server knows a request key for as long as the device keeps its act, and no longer: an older act is dropped
-// unsent, and the hub hears of it to tell the player.
-TEST_F(KeptActsTest, AnActOlderThanTheServerRemembersIsDroppedUnsent) {
+// The server knows a request key a day longer than the device keeps its act: an older act is never sent, and stays
+// marked in the file, a kill notwithstanding, until the player has been told.
+TEST_F(KeptActsTest, AnActOlderThanTheServerRemembersIsNeverSent) {
   for (const int days : {KeptActs::kMaxAgeDays - 1, KeptActs::kMaxAgeDays + 1}) {
     SCOPED_TRACE(days);
     ASSERT_TRUE(KeptActs::Keep(Refill()));
@@ -273,17 +282,73 @@ TEST_F(KeptActsTest, AnActOlderThanTheServerRemembersIsDroppedUnsent) {
     game.PassTime(TimeSpan::FromDays(days));
     Restart();
     const bool tooOld = days > KeptActs::kMaxAgeDays;
-    EXPECT_EQ(KeptActs::Count(), tooOld ? 0 : 2);
-    const std::vector<KeptActs::Act> expired = KeptActs::TakeExpired();
+    EXPECT_EQ(KeptActs::Count(), 2);
+    const std::vector<KeptActs::Act> expired = KeptActs::Expired();
     ASSERT_EQ(expired.size(), tooOld ? 2 : 0);
     if (tooOld) EXPECT_TRUE(expired.front().grants);
-    EXPECT_TRUE(KeptActs::TakeExpired().empty());
+    EXPECT_EQ(KeptActs::IsWaiting(), !tooOld);
+    Restart();
+    EXPECT_EQ(KeptActs::Expired().size(), expired.size()) << "the player was not told yet";
+    for (const KeptActs::Act& act : expired) KeptActs::Drop(act.key);
+    EXPECT_TRUE(KeptActs::Expired().empty());
     EXPECT_TRUE(Run(KeptActs::SendAll(NOTIFY)));
+    EXPECT_EQ(KeptActs::Count(), 0);
   }
   EXPECT_TRUE(Logged("was kept for more than 30 days without an answer")) << testing::PrintToString(logLines);
   EXPECT_EQ(server.Requests("user/stamina/add").size(), 1);
   EXPECT_EQ(server.Requests("user/sidestory/finish").size(), 1);
   EXPECT_EQ(account.State().gems, 4);
+}
+
+// The server charged a refill whose answer came back garbled. However the device's clock was set when it was kept and
+// when it is sent again, its age is counted on the server's: one the server still remembers is sent and answered as
+// before, an older one never, and each costs one gem.
+TEST_F(KeptActsTest, AnActsAgeIsCountedOnTheServersClock) {
+  struct Case {
+    TimeSpan whenKept;  // the device's clock error
+    TimeSpan whenSent;
+    TimeSpan age;  // on the true clock, which the server keeps
+    bool sent;
+  };
+  const TimeSpan window = TimeSpan::FromDays(KeptActs::kMaxAgeDays);
+  const TimeSpan hour = TimeSpan::FromHours(1);
+  const TimeSpan right = TimeSpan::FromHours(0);
+  const TimeSpan behind = right - TimeSpan::FromHours(2);
+  const Case cases[] = {
+      {right, behind, window - hour, true},
+      {right, behind, window + hour, false},
+      {behind, right, window - hour, true},
+      {TimeSpan::FromMinutes(5), behind, window + hour, false},
+  };
+  account.SetGems(10);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.age.TotalHours());
+    const int gems = account.State().gems;
+    const size_t sentBefore = server.Requests("user/stamina/add").size();
+    ServerClock::Forget();
+    SetClockError(test.whenKept);
+    ASSERT_TRUE(Finish(MyWebRequest::Post("time/get", NONE)).answered);
+    const KeptActs::Act refill = Refill();
+    ASSERT_TRUE(KeptActs::Keep(refill));
+    server.Inject("user/stamina/add", Fault::Garble());
+    EXPECT_FALSE(Run(KeptActs::Send(refill.key, NOTIFY)));
+    ASSERT_TRUE(KeptActs::IsKept(refill.key));
+
+    game.PassTime(test.age);
+    SetClockError(test.whenSent);
+    Restart();
+    EXPECT_TRUE(Run(KeptActs::SendAll(NOTIFY)));
+    EXPECT_EQ(server.Requests("user/stamina/add").size() - sentBefore, test.sent ? 2 : 1);
+    EXPECT_EQ(KeptActs::Expired().size(), test.sent ? 0 : 1);
+    EXPECT_EQ(account.State().gems, gems - 1);
+    for (const KeptActs::Act& act : KeptActs::Expired()) KeptActs::Drop(act.key);
+  }
+}
+
+// The server gives a kept answer again a day longer than the device may send its act, so that no resend ever finds it
+// forgotten.
+TEST(KeptActsWindow, TheServerRemembersADayLongerThanTheDeviceKeeps) {
+  EXPECT_EQ(server::kAnswersKeptFor, (KeptActs::kMaxAgeDays + 1) * server::kDay);
 }
 
 // A report goes from the file only once the tickets that it took are on the disk, so that no kill between the two

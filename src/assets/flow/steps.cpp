@@ -37,12 +37,13 @@ constexpr Caption kNotConfirmed{
     "Le serveur n’a pas encore confirmé une de vos actions.\nRéessayer maintenant ? Sinon, elle sera renvoyée plus "
     "tard."};
 constexpr Caption kTooOld{
-    "30日以上前の操作が、\nサーバーで確認されないままでした。\n二重に処理されないよう、もう送りません。",
-    "Something you did more than 30 days ago was never confirmed by the server.\nIt is not sent again, so that it "
+    "[num]日以上前の操作が、\nサーバーで確認されないままでした。\n二重に処理されないよう、もう送りません。",
+    "Something you did more than [num] days ago was never confirmed by the server.\nIt is not sent again, so that it "
     "cannot count twice.",
-    "Etwas, das du vor mehr als 30 Tagen getan hast, hat der Server nie bestätigt.\nEs wird nicht erneut gesendet, "
+    "Etwas, das du vor mehr als [num] Tagen getan hast, hat der Server nie bestätigt.\nEs wird nicht erneut gesendet, "
     "damit es nicht doppelt zählt.",
-    "Une action faite il y a plus de 30 jours n’a jamais été confirmée par le serveur.\nElle n’est pas renvoyée, pour "
+    "Une action faite il y a plus de [num] jours n’a jamais été confirmée par le serveur.\nElle n’est pas renvoyée, "
+    "pour "
     "ne pas compter deux fois."};
 constexpr Caption kLostPurchase{"ダイヤが減って何も届いていない場合は、\nお問い合わせください。",
                                 "If gems were spent and nothing arrived for them, please contact us.",
@@ -60,14 +61,15 @@ constexpr Caption kLastDrawWaits{"前回のガチャは完了していました�
 
 // Acts too old for the server to know again are gone; the player hears what that may have cost.
 Routine<> TellExpired() {
-  const std::vector<KeptActs::Act> expired = KeptActs::TakeExpired();
+  const std::vector<KeptActs::Act> expired = KeptActs::Expired();
   if (expired.empty()) co_return;
-  std::string text = kTooOld.Now();
+  std::string text = SystemTextManager::TextReplace(kTooOld.Now(), "[num]", {std::to_string(KeptActs::kMaxAgeDays)});
   // Whatever spends gems acts once by its key; the reports of what was read do not.
   const auto spends = [](const KeptActs::Act& act) { return MyWebRequest::ActsOnce(act.url); };
   if (std::ranges::any_of(expired, spends)) text += "\n" + kLostPurchase.Now();
   if (!std::ranges::all_of(expired, spends)) text += "\n" + kLostStory.Now();
   co_await TellOK(std::move(text), GateDuringOK::HeldOn);
+  for (const KeptActs::Act& act : expired) KeptActs::Drop(act.key);
 }
 
 // What is left after an answer that says nothing (a gateway's page, an unreadable answer, too many requests) is asked

@@ -61,7 +61,7 @@ constexpr Endpoint kEndpoints[] = {
     {"shopitem/get", Keep<shopItemGet>},
     {"storeitem/get", Keep<storeItemGet, SetUpProductList>},
     {"storeitem/log/add", Apply<StoreItemLog, API_StoreItemLogAdd>},
-    {"time/get", Keep<timeGet>},
+    {"time/get", Keep<timeGet, API_TimeGet>},
     {"transfer/do", Apply<TransferDo, API_TransferDo>},
     {"user/adblock/check", Keep<adBlockCheck>},
     {"user/albumvoice/get", Keep<albumVoiceGet>},
