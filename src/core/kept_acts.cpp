@@ -277,6 +277,8 @@ Act New(std::string url, Form form) {
 
 bool Keep(Act act) {
   LoadOnce();
+  // The same act kept again, as a purchase that the store delivers once more after a restart.
+  if (IsKept(act.key)) return state.writeError == 0;
   state.acts.push_back(act);
   const bool written = Write();
   if (!written) log::Warning("\"{}\" cannot be kept on the device; it waits in memory", act.url);

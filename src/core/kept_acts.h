@@ -45,7 +45,7 @@ struct Act {
 Act New(std::string url, Form form);
 
 // Writes the act beside the preferences, then takes its tickets. False when the file could not be written: the act is
-// then kept in memory, and written again with the next change or retry.
+// then kept in memory, and written again with the next change or retry. An act whose key is kept already is kept once.
 bool Keep(Act act);
 
 // Forgets an act that is not to be sent after all.

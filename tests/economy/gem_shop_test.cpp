@@ -248,5 +248,32 @@ TEST_P(InterruptedPurchase, ArrivesAfterARestart) {
 INSTANTIATE_TEST_SUITE_P(Killed, InterruptedPurchase, testing::ValuesIn(kInterruptions),
                          testing::PrintToStringParamName());
 
+// The store is told that the starter pack is done, its log entry never reaches the server, and the game is killed. The
+// next start logs it with its key, so the once-only pack is not offered again, and it arrives once.
+TEST_F(GemShop, AStarterPackWhoseLogAKillCutOffIsLoggedAtTheNextStartAndNotOfferedAgain) {
+  account = PrepareReturningPlayer(server);
+  server.Inject("storeitem/log/add", Fault::DropBefore(), server::kAlways);
+  const DriveResult earlier = Drive(home.Path(),
+                                    "home\ntap Header/Shop\ntap GemShop/gems_starter/Buy\ntap SystemSheet/Accept\n"
+                                    "until visible Dialog/OK\nwait 30\nkill\n");
+  ASSERT_TRUE(earlier.WasKilled()) << earlier.output;
+  ASSERT_GT(Sent("storeitem/log/add"), 0);
+  EXPECT_EQ(Local().store.UnconfirmedCount(), 0) << "the store was told";
+  EXPECT_EQ(account->State().storePurchases.count("orchard.starter"), 0);
+  server.ClearFaults();
+  server.ClearRequests();
+
+  game.Launch();
+  GoHome(game);
+  const auto logs = server.Requests("storeitem/log/add");
+  ASSERT_EQ(logs.size(), 1);
+  EXPECT_EQ(logs.front().requestKey.substr(0, 4), "log-");
+  EXPECT_EQ(account->State().storePurchases.at("orchard.starter"), 1);
+  OpenGemShop();
+  EXPECT_FALSE(game.Sees("GemShop/gems_starter"));
+  const auto& presents = account->State().presents;
+  EXPECT_EQ(std::ranges::count(presents, std::string("gems_starter"), &server::Present::gift), 1);
+}
+
 }  // namespace
 }  // namespace orchard

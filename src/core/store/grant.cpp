@@ -4,6 +4,7 @@
 #include "core/dialog/my_dialog.h"
 #include "core/dialog/notice_guard.h"
 #include "core/input_pause.h"
+#include "core/kept_acts.h"
 #include "core/my_web_request.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
@@ -73,12 +74,14 @@ Routine<Grant> GrantPurchase(platform::Product product, bool restored) {
   }
 
   if (!co_await AddPresentOnce(product.transactionID, presentID, restored)) co_return Grant::kFailed;
+  // Once confirmed, the store forgets the purchase, so its log entry is kept first: a kill before it is answered leaves
+  // it to the next start, which sends it with the same key. The server expects the blank after "amount".
+  KeptActs::Act log = KeptActs::New("storeitem/log/add", Form{{"storeItemID", id}, {"amount ", 1}});
+  if (!product.transactionID.empty() && !restored) log.key = "log-" + product.transactionID;
+  KeptActs::Keep(log);
   co_await Confirm(product);
-  // The server expects the blank after "amount". The present has arrived whatever becomes of this entry, but what
-  // follows it waits for its answer.
-  const auto logged =
-      co_await MyWebRequest::Post("storeitem/log/add", OK_RETRY, Form{{"storeItemID", id}, {"amount ", 1}});
-  co_return logged.answered ? Grant::kGranted : Grant::kUnlogged;
+  // The present has arrived whatever becomes of this entry, but what follows it waits for its answer.
+  co_return co_await KeptActs::Send(log.key, OK_RETRY) ? Grant::kGranted : Grant::kUnlogged;
 }
 
 std::function<std::optional<platform::Product>()> NewestFirst(std::vector<platform::Product>& queue) {
