@@ -116,6 +116,37 @@ TEST_F(Gacha, ADrawWhoseAnswerWentAstrayIsReceivedOnce) {
   EXPECT_EQ(game.TextOf("Header/Gems"), "2");
 }
 
+// The draw's own answer came whole, and the box cannot be read after it: the prize is received and shown all the same,
+// and the page counts it, so that no player believes the draw failed and pays again.
+TEST_F(Gacha, ADrawAnsweredWholeIsShownWhenTheBoxCannotBeReadAfterIt) {
+  Gateway gateway(server.Origin());
+  settings.apiURL = gateway.BaseUrl();
+  Open(10);
+  server.Inject("user/gacha/get", Fault::Garble());
+  game.Tap("DrawOne");
+  EXPECT_THAT(game.DismissMessage(), HasSubstr("That did not work just now."));
+  game.UntilVisible("Drawn");
+  EXPECT_EQ(game.Find("Drawn/Content").ChildCount(), 1);
+  game.Tap("Drawn/Done");
+  EXPECT_EQ(Score(), "1/5");
+
+  gateway.SpoilWithPage("user/gacha/get", 504, 1, Gateway::Page::kMessageJson);
+  game.Tap("DrawOne");
+  game.UntilText(TextOf(Etc().couldNotConnectToTheNetworkDoYouWantToReconnect));
+  game.Tap("Dialog/No");
+  game.UntilVisible("Drawn");
+  EXPECT_EQ(game.Find("Drawn/Content").ChildCount(), 1);
+  game.Tap("Drawn/Done");
+  EXPECT_EQ(Score(), "2/5");
+  EXPECT_EQ(Sent("user/gacha/play"), 2);
+  EXPECT_EQ(Sent("user/present/use"), 2);
+  EXPECT_TRUE(std::ranges::none_of(account->State().presents, [](const auto& present) {
+    return present.receivedAt == 0;
+  })) << "no prize waits unreceived";
+  ExpectBalances(6, 0);
+  EXPECT_EQ(game.TextOf("Header/Gems"), "6");
+}
+
 TEST_F(Gacha, TabsAndBannersChooseWhatIsDrawn) {
   Start(10);
   QARVMainSystem::bannerJumpID = "gacha_starlight";

@@ -130,19 +130,32 @@ Routine<> GachaManager::DrawRoutine(bool all) {
   if (co_await KeptActs::Send(draw.key, YESNO) || co_await RecoverDraw(gacha, draw.key)) co_await ReceivePrizes();
 }
 
-// Receives the prizes of the draw just answered and shows them.
+// Receives the prizes of the draw just answered and shows them, whatever becomes of the requests that follow: the draw
+// is done, and a player who believed that it failed would pay again. The box is read again for the page; failing that,
+// the page counts what the draw told.
 Routine<> GachaManager::ReceivePrizes() {
-  if (!(co_await MyWebRequest::Post("user/gacha/get", YESNO)).answered) co_return;
-  const std::vector<GachaPresent> prizes = gachaPlay->present;
-  for (const GachaPresent& prize : prizes) {
-    if (!co_await UsePresent(NumberText(prize.presentID))) co_return;
+  const GachaPlay draw = *gachaPlay;
+  for (const GachaPresent& prize : draw.present) co_await UsePresent(NumberText(prize.presentID));
+  if ((co_await MyWebRequest::Post("user/gacha/get", YESNO)).answered) {
+    RefreshList();
+  } else {
+    CountDrawn(draw);
   }
-  RefreshList();
   // Prizes hold hearts, which the header would otherwise miss. They are won whatever becomes of this request.
   co_await RefreshStatus();
+  gachaPlay = draw;
   co_await screens::LoadAsync("GachaGet", LoadMode::kAdditive);
   screens::SetActive("GachaGet");
   DrawItemListPOPUP->SetActive(true);
+}
+
+void GachaManager::CountDrawn(const QARVMainSystem::GachaPlay& draw) {
+  const auto drawn = std::ranges::find(gachaDataList, draw.gachaID, &Gacha::gachaID);
+  if (drawn == gachaDataList.end()) return;
+  drawn->haveItemCount =
+      std::min(drawn->haveItemCount.value_or(0) + static_cast<int>(draw.present.size()), drawn->itemCount.value_or(0));
+  SetScoreText();
+  SetDrawButton();
 }
 
 // An answer that was lost or came back unreadable leaves the draw unknown, so the page reads the box and the gems
