@@ -29,6 +29,8 @@ struct State {
   bool loaded = false;
   std::vector<Act> acts;
   std::vector<std::string> sending;
+  // Answered by the server, and waiting only for the device to save what they brought: never sent again in this run.
+  std::vector<std::string> answered;
   int writeError = 0;   // the file lacks what memory holds while it is set
   bool unread = false;  // the file is there, and what it holds is not in memory
 };
@@ -173,13 +175,17 @@ void Remove(const std::string& key) {
   Write();
 }
 
+bool IsAnswered(const Act& act) { return std::ranges::count(state.answered, act.key) > 0; }
+
+// Done on the server, so that only the device's share is left.
+bool IsDone(const Act& act) { return (act.grants && IsMarked(act.key)) || IsAnswered(act); }
+
 // Too old for the server to know it again: sent now, it would act a second time. It stays marked in the file until
 // the player has been told.
 void MarkTooOld() {
-  // A grant that is marked is done, and waits only for its save.
+  // An act that is done on the server waits only for its save.
   const auto tooOld = [](const Act& act) {
-    return !act.tooOld && AgeOf(act) > int64_t{kMaxAgeDays} * 24 * 60 * 60 && !(act.grants && IsMarked(act.key)) &&
-           !IsSending(act.key);
+    return !act.tooOld && AgeOf(act) > int64_t{kMaxAgeDays} * 24 * 60 * 60 && !IsDone(act) && !IsSending(act.key);
   };
   bool marked = false;
   for (Act& act : state.acts) {
@@ -191,8 +197,8 @@ void MarkTooOld() {
   if (marked) Write();
 }
 
-// A grant is done once its mark is saved with it.
-bool IsSettled(const Act& act) { return act.grants && IsMarked(act.key) && !prefs::Unsaved(); }
+// A grant is done once its mark is saved with it, and an answered act once what it took is saved.
+bool IsSettled(const Act& act) { return IsDone(act) && !prefs::Unsaved(); }
 
 void DropSettled() {
   if (std::erase_if(state.acts, IsSettled) > 0) Write();
@@ -337,10 +343,14 @@ Routine<bool> Send(std::string key, MyWebRequest::ErrorDialogType errors) {
     co_return false;
   }
   // A grant, or the tickets that the act took, is saved before the act goes, so that a kill between the two writes
-  // never loses it.
+  // never loses it. A device that cannot save is told and tried again as any save, and the act stays till then; the
+  // server has done its share, so it is not sent again for that.
   const bool saved = (!act.grants && act.tickets == 0) || prefs::SaveNow();
-  if (act.grants && !saved) co_return true;  // told and tried again as any save; the act stays till then
-  if (saved) Remove(act.key);
+  if (saved) {
+    Remove(act.key);
+  } else {
+    state.answered.push_back(act.key);
+  }
   co_return true;
 }
 
@@ -354,7 +364,7 @@ std::string Waiting(std::string_view url, const Form& naming) {
     });
   };
   for (const Act& act : state.acts) {
-    if (act.url == url && act.account == account && !act.tooOld && !(act.grants && IsMarked(act.key)) && named(act)) {
+    if (act.url == url && act.account == account && !act.tooOld && !IsDone(act) && named(act)) {
       return act.key;
     }
   }
@@ -376,7 +386,7 @@ namespace {
 std::vector<std::string> Unsent() {
   std::vector<std::string> waiting;
   for (const Act& act : state.acts) {
-    if (!act.tooOld && !(act.grants && IsMarked(act.key))) waiting.push_back(act.key);
+    if (!act.tooOld && !IsDone(act)) waiting.push_back(act.key);
   }
   return waiting;
 }

@@ -1,8 +1,12 @@
+#include <cerrno>
+
 #include "assets/adverts/show_interstitial_script.h"
 #include "assets/flow/hub_chains.h"
 #include "assets/flow_world.h"
 #include "core/kept_acts.h"
 #include "core/play/play_request.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "platform/local/stand_ins.h"
 
 namespace orchard {
@@ -102,7 +106,9 @@ TEST_F(Hub, TheEndOfThePrologueFetchesTheCharactersFirst) {
   Wire();
   EndScenario();
   ThroughHub("Story");
-  const Lines wire = Wire();
+  Lines wire = Wire();
+  // This run has not asked the server's time yet, which the report's age is counted on.
+  std::erase(wire, "time/get");
   ASSERT_GT(wire.size(), 3);
   EXPECT_EQ(wire[2], "character/get");
   EXPECT_EQ(wire[3], "user/scenario/finish?scenarioID=prologue_1&route=1&lang=en");
@@ -232,6 +238,29 @@ TEST_F(Hub, AKeptActMetByAnAnswerThatSaysNothingIsAskedAbout) {
   EXPECT_EQ(KeptActs::Count(), 0);
   EXPECT_EQ(account.State().gems, gems);
   EXPECT_EQ(MiniGameGaugeGet(), 0);
+}
+
+// The server answered a kept report, and the device could not save the tickets that it took: the player is told that
+// the device is the cause, nothing is sent again for it, and the report goes once the device saves again.
+TEST_F(Hub, AReportAnsweredButNotSavedNamesTheDeviceAndIsNotSentAgain) {
+  LaunchToHome();
+  KeptActs::Act report = KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}});
+  report.tickets = 1;
+  ASSERT_TRUE(KeptActs::Keep(report));
+  files::Simulate({.folder = folders::Preferences() + "/preferences.json", .onWrite = ENOSPC});
+  Stopover::GoTo("MyPage");
+  const std::string told = game.DismissMessage();
+  EXPECT_THAT(told, HasSubstr("The device has no space left"));
+  EXPECT_THAT(told, Not(HasSubstr(kNotConfirmed)));
+  game.Until([] { return !screens::Loaded("Stopover"); }, "the end of the stop-over");
+  EXPECT_EQ(screens::ActiveName(), "MyPage");
+  EXPECT_EQ(ThroughHub("MyPage"), "MyPage");
+  EXPECT_EQ(server.Requests("user/sidestory/finish").size(), 1);
+  EXPECT_EQ(KeptActs::Count(), 1);
+
+  files::Simulate({});
+  game.Until([] { return KeptActs::Count() == 0; }, "the save");
+  EXPECT_EQ(server.Requests("user/sidestory/finish").size(), 1);
 }
 
 // An act kept longer than the server remembers its key is never sent; the player learns what it may have cost.
