@@ -6,6 +6,8 @@
 #include "economy/gem_shop/offers.h"
 #include "economy/gem_shop/purchase_manager.h"
 #include "economy/gem_shop/store_iap.h"
+#include "engine/storage/folders.h"
+#include "support/small_disk.h"
 
 namespace orchard {
 namespace {
@@ -93,6 +95,38 @@ TEST_F(GemShop, ACancelledOrRefusedPurchaseGrantsNothing) {
   CloseDialog(Etc().errorOrCanceled);
   EXPECT_THAT(server.RequestNames(), IsEmpty());
   EXPECT_TRUE(game.CanTap("GemShop/Close"));
+}
+
+// A device that cannot save could not note what the store delivers, so the purchase does not begin, and the player
+// learns why, whether the device is full or read-only.
+TEST_F(GemShop, APurchaseOnADeviceThatCannotSaveSaysWhyAndNeverBegins) {
+  const SmallDisk disk(folders::Preferences());
+  if (!disk.Refused().empty()) GTEST_SKIP() << disk.Refused();
+  Start(0);
+  OpenGemShop();
+  const std::pair<std::function<void()>, const char*> troubles[] = {
+      {[&] { disk.Fill(); }, "The device has no space left"},
+      {[&] {
+         disk.Free();
+         disk.SetReadOnly(true);
+       },
+       "The device’s storage is read-only"},
+  };
+  for (const auto& [cause, why] : troubles) {
+    cause();
+    game.Tap("GemShop/gems_10/Buy");
+    const std::string told = game.DismissMessage();
+    EXPECT_THAT(told, HasSubstr(why));
+    EXPECT_THAT(told, HasSubstr("Nothing was bought and nothing was paid."));
+    EXPECT_FALSE(game.Sees("SystemSheet"));
+  }
+  EXPECT_EQ(Local().store.UnconfirmedCount(), 0);
+  EXPECT_THAT(server.RequestNames(), testing::Not(testing::Contains("user/present/add")));
+
+  disk.SetReadOnly(false);
+  Buy("gems_10");
+  CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
+  EXPECT_EQ(Sent("user/present/add"), 1);
 }
 
 TEST_F(GemShop, APurchaseThatOutlivesItsScreenStaysWithTheStore) {

@@ -2,8 +2,10 @@
 
 #include "common/look/item_art.h"
 #include "core/answer_queries.h"
+#include "core/device_storage.h"
 #include "core/dialog/my_dialog.h"
 #include "core/dialog/notice_guard.h"
+#include "core/language.h"
 #include "core/my_app_start.h"
 #include "core/my_web_request.h"
 #include "core/qarv_main_system.h"
@@ -25,6 +27,10 @@ namespace orchard {
 namespace {
 
 using namespace QARVMainSystem;
+
+// Under why the device cannot save, which a purchase needs for its grant and its log.
+constexpr Caption kNothingPaid{"何も購入されず、お支払いもありません。", "Nothing was bought and nothing was paid.",
+                               "Es wurde nichts gekauft und nichts bezahlt.", "Rien n’a été acheté ni payé."};
 
 std::string Headline(GemShopType type) {
   switch (type) {
@@ -116,6 +122,8 @@ void PurchaseManager::AddRow(const PurchaseItemData& item) {
 Routine<> PurchaseManager::PurchaseGemRoutine(std::string productID) {
   if (buying_ || !Purchaser::Instance().IsInitialized()) co_return;
   const ScopedFlag buying(buying_);
+  // What the store delivers must be noted and logged on the device before the store forgets it.
+  if (!co_await DeviceStorage::CheckCanSave(kNothingPaid)) co_return;
   const NoticeGuard notice;
   co_await MyDialog::shared->ShowDialogNOTIFY(TextOf(Etc().connecting));
   const std::optional<platform::Product> delivered = co_await Buy(productID);
