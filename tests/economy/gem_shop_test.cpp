@@ -1,5 +1,6 @@
 #include "economy/gem_shop/gem_shop.h"
 
+#include "assets/flow/stopover.h"
 #include "core/settings.h"
 #include "core/store/offer.h"
 #include "economy/economy_test.h"
@@ -82,6 +83,35 @@ TEST_F(GemShop, ALimitedSaleLeavesWithItsMarkOnceBought) {
   CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
   EXPECT_FALSE(game.Sees("GemShop/gems_starter"));
   EXPECT_FALSE(QARVMainSystem::isIAPSale);
+}
+
+// The log entry's answer comes back garbled, or a gateway's page stands in for it: the gems wait in the present box,
+// and the shop says so. A once-only pack whose entry waits is not offered again, and the hub logs it once.
+TEST_F(GemShop, APurchaseWhoseLogIsNotAnsweredIsToldAsArrived) {
+  Start(0);
+  OpenGemShop();
+  server.Inject("storeitem/log/add", Fault::Garble());
+  Buy("gems_10");
+  CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
+  EXPECT_EQ(Local().store.UnconfirmedCount(), 0);
+  EXPECT_EQ(Local().attribution.events.size(), 1);
+  server.Inject("storeitem/log/add", Fault::Answer(502, "<html>502 Bad Gateway</html>"));
+  Buy("gems_starter");
+  CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
+  EXPECT_FALSE(game.Sees("GemShop/gems_starter"));
+  EXPECT_EQ(account->State().storePurchases.count("orchard.starter"), 0);
+  EXPECT_EQ(account->State().presents.size(), 2);
+
+  game.Tap("GemShop/Close");
+  Stopover::GoTo("MyPage");
+  game.UntilScreen("Stopover");
+  game.Until([] { return !screens::Loaded("Stopover"); }, "the end of the stop-over");
+  // Each entry is sent again with its key, and counts once.
+  EXPECT_EQ(Sent("storeitem/log/add"), 4);
+  EXPECT_EQ(account->State().storePurchases.at("orchard.starter"), 1);
+  EXPECT_EQ(account->State().storePurchases.at("orchard.gems10"), 1);
+  OpenGemShop();
+  EXPECT_FALSE(game.Sees("GemShop/gems_starter"));
 }
 
 TEST_F(GemShop, ACancelledOrRefusedPurchaseGrantsNothing) {
@@ -178,23 +208,6 @@ TEST_F(GemShop, AnyNumberOfCutAnswersToTheGrantGiveOnePresent) {
 }
 
 // The gems have arrived, but nothing is reported or refreshed without the log entry's answer.
-TEST_F(GemShop, AnUnreadableLogAnswerEndsThePurchaseWithoutItsReport) {
-  Start(0);
-  server.Inject("storeitem/log/add", Fault::Garble());
-  OpenGemShop();
-  Buy("gems_10");
-  game.UntilText("Please try again later.");
-  game.Tap("Dialog/OK");
-  game.Until([&] { return !game.SeesText(TextOf(Etc().connecting)); }, "the wait notice to go");
-  game.Wait(60);
-  EXPECT_FALSE(game.Sees("Dialog/OK"));
-  EXPECT_THAT(server.RequestNames(), ElementsAre("user/present/add", "storeitem/log/add"));
-  EXPECT_THAT(Local().attribution.events, IsEmpty());
-  EXPECT_EQ(Local().store.UnconfirmedCount(), 0);
-  EXPECT_EQ(account->State().presents.size(), 1);
-  EXPECT_TRUE(game.CanTap("GemShop/Close"));
-}
-
 TEST_F(GemShop, RestoreGrantsWhatTheAccountLacksAndNothingTwice) {
   settings.store = "apple";
   Start(0);

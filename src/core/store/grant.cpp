@@ -49,7 +49,7 @@ Routine<bool> GrantOne(platform::Product product, Restored restored) {
   if (grant == Grant::kGranted && product.definition.type == platform::ProductType::kNonConsumable) {
     co_return co_await RefreshStoreItems();
   }
-  co_return grant != Grant::kFailed&& grant != Grant::kUnlogged;
+  co_return grant != Grant::kFailed;
 }
 
 }  // namespace
@@ -80,8 +80,9 @@ Routine<Grant> GrantPurchase(platform::Product product, bool restored) {
   if (!product.transactionID.empty() && !restored) log.key = "log-" + product.transactionID;
   KeptActs::Keep(log);
   co_await Confirm(product);
-  // The present has arrived whatever becomes of this entry, but what follows it waits for its answer.
-  co_return co_await KeptActs::Send(log.key, OK_RETRY) ? Grant::kGranted : Grant::kUnlogged;
+  // The present has arrived whatever becomes of this entry: an entry without an answer is left to the hub, which sends
+  // it again, and nothing is said of it here.
+  co_return co_await KeptActs::Send(log.key, NOTIFY) ? Grant::kGranted : Grant::kUnlogged;
 }
 
 std::function<std::optional<platform::Product>()> NewestFirst(std::vector<platform::Product>& queue) {
@@ -105,7 +106,9 @@ Routine<bool> GrantPendingPurchases(std::function<std::optional<platform::Produc
   co_await MyDialog::shared->HideDialogNOTIFY();
   if (!granted || !co_await RefreshStoreItems()) co_return false;
   const InputResume resume;
-  co_await MyDialog::shared->ShowDialogOK(TextOf(Etc().restoreSuccess));
+  // Only a player who asked for a restore hears of one; the others hear that what they bought has come.
+  co_await MyDialog::shared->ShowDialogOK(TextOf(
+      restored == Restored::kYes ? Etc().restoreSuccess : Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox));
   co_return true;
 }
 

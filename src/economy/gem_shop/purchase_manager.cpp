@@ -5,6 +5,7 @@
 #include "core/device_storage.h"
 #include "core/dialog/my_dialog.h"
 #include "core/dialog/notice_guard.h"
+#include "core/kept_acts.h"
 #include "core/language.h"
 #include "core/my_app_start.h"
 #include "core/my_web_request.h"
@@ -45,8 +46,12 @@ std::string Headline(GemShopType type) {
 const platform::Product* OfferedProduct(size_t index) {
   const platform::Product* product = Purchaser::Instance().GetProduct(purchaseProducts[index].StoreProductId);
   if (!product || !product->available || !storeItemGet || index >= storeItemGet->storeItems.size()) return nullptr;
-  return IsOnOffer(storeItemGet->storeItems[index], RegisteredAt(), clock::UtcNow(), UncountedLimit::Open) ? product
-                                                                                                           : nullptr;
+  StoreItem item = storeItemGet->storeItems[index];
+  // A purchase whose log entry waits to be sent counts already, so that a once-only offer is not bought twice.
+  if (item.purchaseCount && !KeptActs::Waiting("storeitem/log/add", Form{{"storeItemID", item.storeItemID}}).empty()) {
+    ++*item.purchaseCount;
+  }
+  return IsOnOffer(item, RegisteredAt(), clock::UtcNow(), UncountedLimit::Open) ? product : nullptr;
 }
 
 // Absent when the purchase did not start, failed or was cancelled.
@@ -139,7 +144,8 @@ Routine<> PurchaseManager::GetItemRoutine(platform::Product product) {
   const InputPause pause;
   const Grant grant = co_await GrantPurchase(product);
   co_await MyDialog::shared->HideDialogNOTIFY();
-  if (grant != Grant::kGranted) co_return;
+  // A log entry without an answer is sent again later; the gems have arrived all the same.
+  if (grant != Grant::kGranted && grant != Grant::kUnlogged) co_return;
   platform::GetAttribution().Track({settings.purchaseToken, product.price, product.currency, product.transactionID});
   if (!(co_await MyWebRequest::Post("storeitem/get", OK_RETRY, std::nullopt, false)).answered) co_return;
   // The gems wait in the present box, whose mark is on the screen under the shop.
