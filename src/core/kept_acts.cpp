@@ -8,9 +8,13 @@
 #include <fmt/format.h>
 
 #include "core/counters.h"
+#include "core/dialog/tell.h"
+#include "core/input_pause.h"
+#include "core/language.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/request/answer_effects.h"
+#include "core/request/endpoints.h"
 #include "core/server_clock.h"
 #include "engine/base/cipher.h"
 #include "engine/base/clock.h"
@@ -31,6 +35,8 @@ struct State {
   std::vector<std::string> sending;
   // Answered by the server, and waiting only for the device to save what they brought: never sent again in this run.
   std::vector<std::string> answered;
+  // Sent at least once, here or by an earlier run.
+  std::vector<std::string> sentBefore;
   int writeError = 0;   // the file lacks what memory holds while it is set
   bool unread = false;  // the file is there, and what it holds is not in memory
 };
@@ -67,6 +73,23 @@ std::string Fingerprint(const std::string& token) {
   return hex;
 }
 
+constexpr std::pair<Kind, std::string_view> kKinds[] = {
+    {Kind::kPlain, "plain"}, {Kind::kGrant, "grant"}, {Kind::kReport, "report"}};
+
+std::string_view NameOf(Kind kind) {
+  return std::ranges::find(kKinds, kind, &std::pair<Kind, std::string_view>::first)->second;
+}
+
+// A file written before acts had a kind tells a grant by its flag and a report by its tickets.
+Kind KindOf(const Json& kept) {
+  const std::string name = kept["kind"].AsText();
+  for (const auto& [kind, written] : kKinds) {
+    if (name == written) return kind;
+  }
+  if (kept["grants"].AsBool()) return Kind::kGrant;
+  return kept["tickets"].AsInt() > 0 ? Kind::kReport : Kind::kPlain;
+}
+
 Json Written(const Act& act) {
   Json form = Json::Array();
   for (const FormField& field : act.form.fields) form.Add(Json::Array().Add(field.name).Add(field.value));
@@ -75,8 +98,8 @@ Json Written(const Act& act) {
   written.Set("form", std::move(form));
   written.Set("key", act.key);
   written.Set("account", act.account);
+  written.Set("kind", std::string(NameOf(act.kind)));
   written.Set("tickets", act.tickets);
-  written.Set("grants", act.grants);
   written.Set("kept", act.keptAt);
   if (act.onServerClock) written.Set("clock", "server");
   if (act.tooOld) written.Set("tooOld", true);
@@ -87,8 +110,8 @@ std::optional<Act> Read(const Json& kept) {
   Act act{.url = kept["url"].AsText(),
           .key = kept["key"].AsText(),
           .account = kept["account"].AsText(),
-          .tickets = std::max(kept["tickets"].AsInt(), 0),
-          .grants = kept["grants"].AsBool()};
+          .kind = KindOf(kept),
+          .tickets = std::max(kept["tickets"].AsInt(), 0)};
   if (act.url.empty() || act.key.empty()) return std::nullopt;
   for (const Json& field : kept["form"].Items()) act.form.Add(field[0].AsText(), field[1].AsText());
   // Kept before acts had an age: it counts from the first start that reads it.
@@ -154,7 +177,7 @@ bool Write() {
 
 // The mark comes first, so that the save of the gauge carries it.
 void TakeTickets(const Act& act) {
-  if (act.tickets == 0 || IsMarked(act.key)) return;
+  if (act.kind != Kind::kReport || act.tickets == 0 || IsMarked(act.key)) return;
   Mark(act.key);
   QARVMainSystem::StoryGaugeDec(act.tickets);
   prefs::Save();
@@ -164,7 +187,7 @@ void TakeTickets(const Act& act) {
 class MarkedWithTheGrant {
  public:
   explicit MarkedWithTheGrant(const Act& act) {
-    if (act.grants) MyWebRequest::beforeCountedGrant = [key = act.key] { Mark(key); };
+    if (act.kind == Kind::kGrant) MyWebRequest::beforeCountedGrant = [key = act.key] { Mark(key); };
   }
   MarkedWithTheGrant(const MarkedWithTheGrant&) = delete;
   ~MarkedWithTheGrant() { MyWebRequest::beforeCountedGrant = nullptr; }
@@ -178,7 +201,7 @@ void Remove(const std::string& key) {
 bool IsAnswered(const Act& act) { return std::ranges::count(state.answered, act.key) > 0; }
 
 // Done on the server, so that only the device's share is left.
-bool IsDone(const Act& act) { return (act.grants && IsMarked(act.key)) || IsAnswered(act); }
+bool IsDone(const Act& act) { return (act.kind == Kind::kGrant && IsMarked(act.key)) || IsAnswered(act); }
 
 // Too old for the server to know it again: sent now, it would act a second time. It stays marked in the file until
 // the player has been told.
@@ -266,17 +289,21 @@ void Load() {
   } else {
     DropStaleMarks();
   }
-  for (const Act& act : state.acts) TakeTickets(act);
+  for (const Act& act : state.acts) {
+    TakeTickets(act);
+    state.sentBefore.push_back(act.key);
+  }
   DropSettled();
   DropStaleMarks();
   MarkTooOld();
 }
 
-Act New(std::string url, Form form) {
+Act New(std::string url, Form form, Kind kind) {
   return {.url = std::move(url),
           .form = std::move(form),
           .key = random::Guid(),
           .account = Fingerprint(QARVMainSystem::userToken),
+          .kind = kind,
           .keptAt = Now() + Lead(),
           .onServerClock = ServerClock::Lead().has_value()};
 }
@@ -306,6 +333,60 @@ Routine<> AskServerTime(MyWebRequest::ErrorDialogType errors) {
   MarkTooOld();
 }
 
+Routine<MyWebRequest::Result> SendOnce(Act act, MyWebRequest::ErrorDialogType errors) {
+  const MarkedWithTheGrant marking(act);
+  co_return co_await MyWebRequest::Post(act.url, errors, act.form.WithLang(), true, {}, {}, act.key);
+}
+
+// The gems, hearts and points as they are now, in place of those of the act's first processing.
+Routine<> ReadBalancesAgain(Act act, MyWebRequest::ErrorDialogType errors) {
+  co_await MyWebRequest::Post("user/status", errors);
+  const auto event = std::ranges::find(act.form.fields, "eventID", &FormField::name);
+  if (act.url.starts_with("event/") && event != act.form.fields.end()) {
+    co_await MyWebRequest::Post("event/status", errors, Form{{"eventID", event->value}}.WithLang());
+  }
+}
+
+// What the player reads while a waiting act is sent again in a new one's place.
+struct Note {
+  std::string_view url;
+  Caption sentAgain;
+  Caption onItsWay;  // while it is under way already
+};
+
+constexpr Caption kRefillSentAgain{
+    "前回の補充は、\nまだサーバーで確認されていません。\nもう一度送ります。\n新たにダイヤは使いません。",
+    "Your last refill has not been confirmed by the server yet.\nIt is sent again now, and no more gems are used.",
+    "Deine letzte Auffüllung hat der Server noch nicht bestätigt.\nSie wird jetzt erneut gesendet, ohne weitere "
+    "Diamanten.",
+    "Votre dernière recharge n’a pas encore été confirmée par le serveur.\nElle est renvoyée maintenant, sans dépenser "
+    "d’autres diamants."};
+constexpr Caption kRefillOnItsWay{"前回の補充を送っています。しばらくお待ちください。",
+                                  "Your last refill is on its way. Please wait a moment.",
+                                  "Deine letzte Auffüllung ist unterwegs. Bitte warte einen Moment.",
+                                  "Votre dernière recharge est en cours d’envoi. Veuillez patienter un instant."};
+constexpr Caption kDrawSentAgain{
+    "前回のガチャは、\nまだサーバーで確認されていません。\nもう一度送ります。\n新たにダイヤは使いません。",
+    "Your last draw has not been confirmed by the server yet.\nIt is sent again now, and no more gems are used.",
+    "Deine letzte Ziehung hat der Server noch nicht bestätigt.\nSie wird jetzt erneut gesendet, ohne weitere "
+    "Diamanten.",
+    "Votre dernier tirage n’a pas encore été confirmé par le serveur.\nIl est renvoyé maintenant, sans dépenser "
+    "d’autres diamants."};
+constexpr Caption kDrawOnItsWay{"前回のガチャを送っています。しばらくお待ちください。",
+                                "Your last draw is on its way. Please wait a moment.",
+                                "Deine letzte Ziehung ist unterwegs. Bitte warte einen Moment.",
+                                "Votre dernier tirage est en cours d’envoi. Veuillez patienter un instant."};
+
+constexpr Note kNotes[] = {
+    {"user/gacha/play", kDrawSentAgain, kDrawOnItsWay},
+    {"user/storypoint/addStoryGauge", kRefillSentAgain, kRefillOnItsWay},
+    {"user/stamina/add", kRefillSentAgain, kRefillOnItsWay},
+    {"user/storypoint/addStoryPoint", kRefillSentAgain, kRefillOnItsWay},
+    {"user/missionpoint/add", kRefillSentAgain, kRefillOnItsWay},
+    {"event/storypoint/add", kRefillSentAgain, kRefillOnItsWay},
+    {"event/missionpoint/add", kRefillSentAgain, kRefillOnItsWay},
+};
+
 // Marks an act as under way for as long as it lives.
 class Sending {
  public:
@@ -333,25 +414,45 @@ Routine<bool> Send(std::string key, MyWebRequest::ErrorDialogType errors) {
   if (kept->tooOld) co_return false;
   Act act = *kept;  // a copy: the list may change while it is sent
   const Sending sending(act.key);
-  const MarkedWithTheGrant marking(act);
-  const auto sent = co_await MyWebRequest::Post(act.url, errors, act.form.WithLang(), true, {}, {}, act.key);
+  const bool resent = std::ranges::count(state.sentBefore, act.key) > 0;
+  if (!resent) state.sentBefore.push_back(act.key);
+  const auto sent = co_await SendOnce(act, errors);
   if (!sent.answered) {
     // Only a refusal in the server's words is known to have done nothing, so that a later run must not try again. A
     // success that could not be read did act, and an error that the server left unexplained (too many requests, a
-    // gateway's page, even one in JSON) may have followed the act: those stay, whatever the player chose.
-    if (sent.Refused()) Remove(act.key);
+    // gateway's page, even one in JSON) may have followed the act: those stay, whatever the player chose, and the
+    // balances that such an act spends are read again, for the screens to show what is known.
+    if (sent.Refused()) {
+      Remove(act.key);
+    } else if (act.kind != Kind::kReport && MyWebRequest::ActsOnce(act.url)) {
+      co_await ReadBalancesAgain(act, NOTIFY);
+    }
     co_return false;
   }
   // A grant, or the tickets that the act took, is saved before the act goes, so that a kill between the two writes
   // never loses it. A device that cannot save is told and tried again as any save, and the act stays till then; the
   // server has done its share, so it is not sent again for that.
-  const bool saved = (!act.grants && act.tickets == 0) || prefs::SaveNow();
+  const bool saved = act.kind == Kind::kPlain || (act.kind == Kind::kReport && act.tickets == 0) || prefs::SaveNow();
   if (saved) {
     Remove(act.key);
   } else {
     state.answered.push_back(act.key);
   }
+  if (resent && act.kind != Kind::kReport && MyWebRequest::ActsOnce(act.url)) co_await ReadBalancesAgain(act, errors);
   co_return true;
+}
+
+Routine<std::optional<bool>> SendInstead(std::string url, Form naming) {
+  const std::string key = Waiting(url, naming);
+  if (key.empty()) co_return std::nullopt;
+  const Note* note = std::ranges::find(kNotes, url, &Note::url);
+  if (note == std::end(kNotes)) {
+    log::Error("\"{}\" has no note for being sent again", url);
+  } else {
+    co_await TellOK((IsSending(key) ? note->onItsWay : note->sentAgain).Now(), GateDuringOK::Untouched);
+  }
+  const InputPause pause;
+  co_return co_await Send(key, YESNO);
 }
 
 std::string Waiting(std::string_view url, const Form& naming) {

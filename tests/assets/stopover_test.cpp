@@ -204,8 +204,7 @@ TEST_F(Hub, AKeptActMetByAnAnswerThatSaysNothingIsAskedAbout) {
   int gems = 5;
   for (const Fault& fault : kCases) {
     SCOPED_TRACE(fault.status);
-    KeptActs::Act refill = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}});
-    refill.grants = true;
+    const KeptActs::Act refill = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}}, KeptActs::Kind::kGrant);
     ASSERT_TRUE(KeptActs::Keep(refill));
     server.Inject("user/stamina/add", fault, 3);
     // Declined at one run; at the next, tried again at once, and then declined.
@@ -230,8 +229,7 @@ TEST_F(Hub, AKeptActMetByAnAnswerThatSaysNothingIsAskedAbout) {
     MiniGameGaugeSet(0);
   }
 
-  KeptActs::Act refused = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}});
-  refused.grants = true;
+  const KeptActs::Act refused = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}}, KeptActs::Kind::kGrant);
   ASSERT_TRUE(KeptActs::Keep(refused));
   server.Inject("user/stamina/add", Fault::Answer(400, R"({"errors":"not enough gems"})"));
   EXPECT_EQ(ThroughHub("MyPage"), "MyPage");
@@ -244,7 +242,8 @@ TEST_F(Hub, AKeptActMetByAnAnswerThatSaysNothingIsAskedAbout) {
 // the device is the cause, nothing is sent again for it, and the report goes once the device saves again.
 TEST_F(Hub, AReportAnsweredButNotSavedNamesTheDeviceAndIsNotSentAgain) {
   LaunchToHome();
-  KeptActs::Act report = KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}});
+  KeptActs::Act report =
+      KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}}, KeptActs::Kind::kReport);
   report.tickets = 1;
   ASSERT_TRUE(KeptActs::Keep(report));
   files::Simulate({.folder = folders::Preferences() + "/preferences.json", .onWrite = ENOSPC});
@@ -269,15 +268,15 @@ TEST_F(Hub, AnActKeptTooLongIsToldAndNotSent) {
   const char* kSpent = "If gems were spent and nothing arrived for them";
   const char* kRead = "A story you finished may be offered to you again.";
   // What each act may have cost, and what it did not.
-  const std::tuple<const char*, bool, const char*, const char*> kCases[] = {
-      {"user/stamina/add", true, kSpent, kRead},
-      {"user/gacha/play", false, kSpent, kRead},
-      {"user/scenario/finish", false, kRead, kSpent},
+  using enum KeptActs::Kind;
+  const std::tuple<const char*, KeptActs::Kind, const char*, const char*> kCases[] = {
+      {"user/stamina/add", kGrant, kSpent, kRead},
+      {"user/gacha/play", kPlain, kSpent, kRead},
+      {"user/scenario/finish", kReport, kRead, kSpent},
   };
-  for (const auto& [url, grants, told, untold] : kCases) {
+  for (const auto& [url, kind, told, untold] : kCases) {
     SCOPED_TRACE(url);
-    KeptActs::Act act = KeptActs::New(url, Form{{"usePoint", "1"}});
-    act.grants = grants;
+    KeptActs::Act act = KeptActs::New(url, Form{{"usePoint", "1"}}, kind);
     act.keptAt -= int64_t{KeptActs::kMaxAgeDays + 1} * 24 * 60 * 60;
     ASSERT_TRUE(KeptActs::Keep(act));
     Stopover::GoTo("MyPage");

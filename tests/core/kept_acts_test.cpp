@@ -1,5 +1,7 @@
 #include "core/kept_acts.h"
 
+#include <fmt/format.h>
+
 #include "core/counters.h"
 #include "core/road_test.h"
 #include "core/server_clock.h"
@@ -38,9 +40,7 @@ class KeptActsTest : public RoadTest {
   }
 
   static KeptActs::Act Refill() {
-    KeptActs::Act act = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}});
-    act.grants = true;
-    return act;
+    return KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}}, KeptActs::Kind::kGrant);
   }
 
   // As the next start finds them.
@@ -62,7 +62,8 @@ TEST_F(KeptActsTest, TicketsAreTakenOnceWhereverAKillFalls) {
     StoryGaugeSet(5);
     prefs::SaveNow();
     const std::string savedBefore = *files::Read(PreferencesFile());
-    KeptActs::Act report = KeptActs::New("user/scenario/finish", Form{{"scenarioID", "ren_1_1"}, {"route", "1"}});
+    KeptActs::Act report =
+        KeptActs::New("user/scenario/finish", Form{{"scenarioID", "ren_1_1"}, {"route", "1"}}, KeptActs::Kind::kReport);
     report.tickets = 2;
     ASSERT_TRUE(KeptActs::Keep(report));
     EXPECT_EQ(StoryGaugeGet(), 3);
@@ -161,12 +162,45 @@ TEST_F(KeptActsTest, AnActMetByAGatewaysJsonPageStaysWhateverAnotherCallMeets) {
   EXPECT_EQ(miniGameGauge, miniGameGaugeMax);
 }
 
+// A player may update with acts waiting: a file of the last version, which told a grant by a flag and a report by its
+// tickets, is read with its kinds, and its acts are sent with their keys.
+TEST_F(KeptActsTest, AFileOfTheLastVersionIsReadWithItsKinds) {
+  const std::string account = KeptActs::New("user/status", {}).account;
+  const std::string now = std::to_string((clock::UtcNow() - DateTime::UnixEpoch()).TotalMilliseconds() / 1000);
+  const auto act = [&](const std::string& url, const std::string& form, const std::string& key, int tickets,
+                       bool grants) {
+    return fmt::format(R"({{"url":"{}","form":[{}],"key":"{}","account":"{}","tickets":{},"grants":{},"kept":{}}})",
+                       url, form, key, account, tickets, grants, now);
+  };
+  ASSERT_TRUE(files::Write(
+      ActsFile(), "[" + act("user/stamina/add", R"(["usePoint","1"])", "k-grant", 0, true) + "," +
+                      act("user/sidestory/finish", R"(["sideStoryID","main_digest_01"])", "k-report", 1, false) + "," +
+                      act("user/gacha/play", R"(["gachaID","box_all"])", "k-plain", 0, false) + "]"));
+  StoryGaugeSet(5);
+  MiniGameGaugeSet(0);
+  prefs::SaveNow();
+  Restart();
+  ASSERT_EQ(KeptActs::Count(), 3);
+  EXPECT_EQ(StoryGaugeGet(), 4) << "the report takes its ticket";
+  EXPECT_TRUE(Run(KeptActs::Send("k-grant", NOTIFY)));
+  EXPECT_EQ(miniGameGauge, miniGameGaugeMax);
+  EXPECT_EQ(server.Requests("user/stamina/add").front().requestKey, "k-grant");
+
+  std::vector<std::string> kinds;
+  const Json written = Json::Parse(*files::Read(ActsFile())).value();
+  for (const Json& kept : written.Items()) kinds.push_back(kept["kind"].AsText());
+  EXPECT_THAT(kinds, testing::ElementsAre("report", "plain"));
+  EXPECT_EQ(KeptActs::Waiting("user/sidestory/finish"), "k-report");
+  EXPECT_EQ(KeptActs::Waiting("user/gacha/play"), "k-plain");
+}
+
 // A damaged file keeps every act that is whole in it, and is whole again at once: the acts are sent with their keys,
 // and a kept report's tickets are taken once.
 TEST_F(KeptActsTest, ADamagedFileKeepsEveryWholeAct) {
   std::vector<std::string> keys;
   for (const char* id : {"ren_1_1", "ren_1_2", "ren_1_3"}) {
-    KeptActs::Act report = KeptActs::New("user/scenario/finish", Form{{"scenarioID", id}, {"route", "1"}});
+    KeptActs::Act report =
+        KeptActs::New("user/scenario/finish", Form{{"scenarioID", id}, {"route", "1"}}, KeptActs::Kind::kReport);
     report.tickets = 1;
     ASSERT_TRUE(KeptActs::Keep(report));
     keys.push_back(report.key);
@@ -275,7 +309,8 @@ TEST_F(KeptActsTest, AnActOlderThanTheServerRemembersIsNeverSent) {
     SCOPED_TRACE(days);
     ASSERT_TRUE(KeptActs::Keep(Refill()));
     // A report whose tickets were taken, and so bears its mark, ages all the same.
-    KeptActs::Act report = KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}});
+    KeptActs::Act report =
+        KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}}, KeptActs::Kind::kReport);
     report.tickets = 1;
     ASSERT_TRUE(KeptActs::Keep(report));
     prefs::SaveNow();
@@ -285,7 +320,7 @@ TEST_F(KeptActsTest, AnActOlderThanTheServerRemembersIsNeverSent) {
     EXPECT_EQ(KeptActs::Count(), 2);
     const std::vector<KeptActs::Act> expired = KeptActs::Expired();
     ASSERT_EQ(expired.size(), tooOld ? 2 : 0);
-    if (tooOld) EXPECT_TRUE(expired.front().grants);
+    if (tooOld) EXPECT_EQ(expired.front().kind, KeptActs::Kind::kGrant);
     EXPECT_EQ(KeptActs::IsWaiting(), !tooOld);
     Restart();
     EXPECT_EQ(KeptActs::Expired().size(), expired.size()) << "the player was not told yet";
@@ -357,7 +392,8 @@ TEST_F(KeptActsTest, AReportStaysUntilItsTicketsAreSaved) {
   StoryGaugeSet(5);
   prefs::SaveNow();
   files::Simulate({.folder = PreferencesFile(), .onWrite = ENOSPC});
-  KeptActs::Act report = KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}});
+  KeptActs::Act report =
+      KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}}, KeptActs::Kind::kReport);
   report.tickets = 2;
   ASSERT_TRUE(KeptActs::Keep(report));
   EXPECT_EQ(StoryGaugeGet(), 3);

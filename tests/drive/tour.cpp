@@ -179,7 +179,8 @@ void OpenServerError() { OpenBoxesWith(server::Fault::Answer(500)); }
 // A report kept from an earlier run meets the hub on its way home: a gateway's page, then an age beyond the server's
 // memory of its key.
 void KeepReport(int daysAgo) {
-  KeptActs::Act report = KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}});
+  KeptActs::Act report =
+      KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}}, KeptActs::Kind::kReport);
   report.keptAt -= int64_t{daysAgo} * 24 * 60 * 60;
   KeptActs::Keep(report);
   Stopover::GoTo("MyPage");

@@ -259,6 +259,8 @@ TEST_P(RefillBehindAGateway, OneGemBuysOneRefillWhateverThePlayerAnswers) {
   if (!spoiled.tryAgain) {
     ASSERT_TRUE(game.Sees("Refill/Panel"));
     EXPECT_FALSE(Refilled());
+    // The panel shows the gems as the server has them now.
+    EXPECT_THAT(game.TextOf("Refill/Explanation"), HasSubstr("Your gems: 19"));
     Buy(false);
     EXPECT_THAT(game.DismissMessage(), HasSubstr("Your last refill has not been confirmed by the server yet."));
   }
@@ -297,6 +299,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Spoiled{kTickets, 0, false}, Spoiled{kTickets, 504, false, kMessageJson},
                     Spoiled{kTickets, 502, false, kEmptyJson}, Spoiled{kTickets, 503, true, kErrorJson}),
     NameOf);
+
+// A refill sent again is answered with what the server kept from its first processing, whose gems are of that moment;
+// the gems spent since stay spent on the screen too.
+TEST_F(Refill, ARefillSentAgainShowsTheGemsOfNowAndNotOfItsFirstAnswer) {
+  Start(20);
+  game.Tap("Footer/MiniGame");
+  QARVMainSystem::MiniGameGaugeSet(0);
+  game.Tap("Page/Quiz");
+  server.Inject("user/stamina/add", Fault::Garble());
+  game.Tap("Refill/OK");
+  EXPECT_THAT(game.DismissMessage(), HasSubstr("That did not work just now."));
+  account->SetGems(12);  // spent on another device meanwhile
+  game.Tap("Refill/OK");
+  EXPECT_THAT(game.DismissMessage(), HasSubstr("Your last refill has not been confirmed by the server yet."));
+  game.Until([] { return QARVMainSystem::miniGameGauge == 5; }, "the refill");
+  ExpectBalances(12, 0);
+  EXPECT_EQ(Sent("user/stamina/add"), 2);
+}
 
 // Points live on the server, and a points refill whose answer went astray is what the next tap sends again too.
 TEST_F(Refill, PointsWhoseAnswerWentAstrayAreBoughtOnce) {

@@ -64,10 +64,11 @@ Routine<> TellExpired() {
   const std::vector<KeptActs::Act> expired = KeptActs::Expired();
   if (expired.empty()) co_return;
   std::string text = SystemTextManager::TextReplace(kTooOld.Now(), "[num]", {std::to_string(KeptActs::kMaxAgeDays)});
-  // Whatever spends gems acts once by its key; the reports of what was read do not.
+  // Whatever spends gems acts once by its key; a report tells of what was read.
   const auto spends = [](const KeptActs::Act& act) { return MyWebRequest::ActsOnce(act.url); };
+  const auto reports = [](const KeptActs::Act& act) { return act.kind == KeptActs::Kind::kReport; };
   if (std::ranges::any_of(expired, spends)) text += "\n" + kLostPurchase.Now();
-  if (!std::ranges::all_of(expired, spends)) text += "\n" + kLostStory.Now();
+  if (std::ranges::any_of(expired, reports)) text += "\n" + kLostStory.Now();
   co_await TellOK(std::move(text), GateDuringOK::HeldOn);
   for (const KeptActs::Act& act : expired) KeptActs::Drop(act.key);
 }
@@ -89,7 +90,7 @@ Step SendLeftActs(Errors errors) {
 }
 
 Step SendReport(std::string url, Form form, int tickets = 0) {
-  KeptActs::Act report = KeptActs::New(std::move(url), std::move(form));
+  KeptActs::Act report = KeptActs::New(std::move(url), std::move(form), KeptActs::Kind::kReport);
   report.tickets = tickets;
   KeptActs::Keep(std::move(report));
   return SendLeftActs(OK_RETRY);

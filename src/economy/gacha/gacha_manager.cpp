@@ -22,13 +22,6 @@ namespace {
 
 using namespace QARVMainSystem;
 
-constexpr Caption kSentAgain{
-    "前回のガチャは、\nまだサーバーで確認されていません。\nもう一度送ります。\n新たにダイヤは使いません。",
-    "Your last draw has not been confirmed by the server yet.\nIt is sent again now, and no more gems are used.",
-    "Deine letzte Ziehung hat der Server noch nicht bestätigt.\nSie wird jetzt erneut gesendet, ohne weitere "
-    "Diamanten.",
-    "Votre dernier tirage n’a pas encore été confirmé par le serveur.\nIl est renvoyé maintenant, sans dépenser "
-    "d’autres diamants."};
 constexpr Caption kPrizeWaits{"ガチャは完了しています。\n景品はプレゼントボックスに届いています。",
                               "The draw went through.\nYour prize is waiting in the present box.",
                               "Die Ziehung hat geklappt.\nDein Preis wartet in der Geschenkbox.",
@@ -110,10 +103,9 @@ void GachaManager::SetDrawButton() {
 
 Routine<> GachaManager::DrawRoutine(bool all) {
   // A draw whose fate is still unknown may have taken the gems, so the next tap asks for it again with its key.
-  if (const std::string waiting = KeptActs::Waiting("user/gacha/play"); !waiting.empty()) {
-    co_await TellOK(kSentAgain.Now(), GateDuringOK::Untouched);
+  if (const std::optional<bool> resent = co_await KeptActs::SendInstead("user/gacha/play")) {
     const InputPause pause;
-    if (co_await KeptActs::Send(waiting, YESNO)) co_await ReceivePrizes();
+    if (*resent) co_await ReceivePrizes();
     co_return;
   }
   const Gacha gacha = Shown();
