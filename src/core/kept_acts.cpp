@@ -412,7 +412,8 @@ Routine<bool> Send(std::string key, MyWebRequest::ErrorDialogType errors) {
   const auto kept = std::ranges::find(state.acts, key, &Act::key);
   if (kept == state.acts.end()) co_return true;
   if (kept->tooOld) co_return false;
-  Act act = *kept;  // a copy: the list may change while it is sent
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, since the list may change while it is sent.
+  const Act act = *kept;
   const Sending sending(act.key);
   const bool resent = std::ranges::count(state.sentBefore, act.key) > 0;
   if (!resent) state.sentBefore.push_back(act.key);
