@@ -347,11 +347,13 @@ Routine<> ReadBalancesAgain(Act act, MyWebRequest::ErrorDialogType errors) {
   }
 }
 
-// What the player reads while a waiting act is sent again in a new one's place.
+// What the player reads while a waiting act is sent again in a new one's place, and after it was answered when no
+// screen of its own shows what it brought.
 struct Note {
   std::string_view url;
   Caption sentAgain;
   Caption onItsWay;  // while it is under way already
+  std::optional<Caption> answered = std::nullopt;
 };
 
 constexpr Caption kRefillSentAgain{
@@ -377,8 +379,13 @@ constexpr Caption kDrawOnItsWay{"前回のガチャを送っています。し�
                                 "Deine letzte Ziehung ist unterwegs. Bitte warte einen Moment.",
                                 "Votre dernier tirage est en cours d’envoi. Veuillez patienter un instant."};
 
+constexpr Caption kDrawAnswered{"前回のガチャは完了していました。\n景品はプレゼントボックスに届いています。",
+                                "Your last draw went through after all.\nIts prize is waiting in the present box.",
+                                "Deine letzte Ziehung hat doch geklappt.\nDer Preis wartet in der Geschenkbox.",
+                                "Votre dernier tirage a bien eu lieu.\nSon lot vous attend dans la boîte à cadeaux."};
+
 constexpr Note kNotes[] = {
-    {"user/gacha/play", kDrawSentAgain, kDrawOnItsWay},
+    {"user/gacha/play", kDrawSentAgain, kDrawOnItsWay, kDrawAnswered},
     {"user/storypoint/addStoryGauge", kRefillSentAgain, kRefillOnItsWay},
     {"user/stamina/add", kRefillSentAgain, kRefillOnItsWay},
     {"user/storypoint/addStoryPoint", kRefillSentAgain, kRefillOnItsWay},
@@ -443,14 +450,22 @@ Routine<bool> Send(std::string key, MyWebRequest::ErrorDialogType errors) {
   co_return true;
 }
 
+namespace {
+
+const Note* NoteOf(std::string_view url) {
+  const Note* note = std::ranges::find(kNotes, url, &Note::url);
+  return note == std::end(kNotes) ? nullptr : note;
+}
+
+}  // namespace
+
 Routine<std::optional<bool>> SendInstead(std::string url, Form naming) {
   const std::string key = Waiting(url, naming);
   if (key.empty()) co_return std::nullopt;
-  const Note* note = std::ranges::find(kNotes, url, &Note::url);
-  if (note == std::end(kNotes)) {
-    log::Error("\"{}\" has no note for being sent again", url);
-  } else {
+  if (const Note* note = NoteOf(url)) {
     co_await TellOK((IsSending(key) ? note->onItsWay : note->sentAgain).Now(), GateDuringOK::Untouched);
+  } else {
+    log::Error("\"{}\" has no note for being sent again", url);
   }
   const InputPause pause;
   co_return co_await Send(key, YESNO);
@@ -503,7 +518,12 @@ Routine<bool> SendAll(MyWebRequest::ErrorDialogType errors) {
   if (!Unsent().empty()) co_await AskServerTime(errors);
   bool answered = true;
   for (const std::string& key : Unsent()) {
-    if (co_await Send(key, errors)) continue;
+    const Note* note = NoteOf(std::ranges::find(state.acts, key, &Act::key)->url);
+    if (co_await Send(key, errors)) {
+      // No screen of its own shows what it brought, so the player learns where it went.
+      if (note && note->answered) co_await TellOK(note->answered->Now(), GateDuringOK::HeldOn);
+      continue;
+    }
     answered = false;
     if (IsKept(key)) co_return false;
   }

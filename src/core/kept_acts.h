@@ -83,8 +83,8 @@ bool IsSending(const std::string& key);
 // then, so that a kill before the message loses neither.
 std::vector<Act> Expired();
 
-// Sends every act of this account that is left, oldest first, up to one that is neither answered nor refused. True
-// when the server answered each.
+// Sends every act of this account that is left, oldest first, up to one that is neither answered nor refused, and
+// tells the player where what an answered draw brought went. True when the server answered each.
 Routine<bool> SendAll(MyWebRequest::ErrorDialogType errors);
 
 // Whether the act is still kept: neither answered nor refused in words.

@@ -54,11 +54,6 @@ constexpr Caption kLostStory{"読み終えたお話を、\nもう一度読むこ
                              "Eine Geschichte, die du beendet hast, wird dir vielleicht noch einmal angeboten.",
                              "Une histoire que vous avez terminée vous sera peut-être proposée à nouveau."};
 
-constexpr Caption kLastDrawWaits{"前回のガチャは完了していました。\n景品はプレゼントボックスに届いています。",
-                                 "Your last draw went through after all.\nIts prize is waiting in the present box.",
-                                 "Deine letzte Ziehung hat doch geklappt.\nDer Preis wartet in der Geschenkbox.",
-                                 "Votre dernier tirage a bien eu lieu.\nSon lot vous attend dans la boîte à cadeaux."};
-
 // Acts too old for the server to know again are gone; the player hears what that may have cost.
 Routine<> TellExpired() {
   const std::vector<KeptActs::Act> expired = KeptActs::Expired();
@@ -78,11 +73,7 @@ Routine<> TellExpired() {
 Step SendLeftActs(Errors errors) {
   while (true) {
     co_await TellExpired();
-    // No box page shows the prize of a draw sent again, so the player learns where it went.
-    const bool drawWaits = !KeptActs::Waiting("user/gacha/play").empty();
-    if (drawWaits) gachaPlay.reset();
     const bool answered = co_await KeptActs::SendAll(errors);
-    if (drawWaits && gachaPlay) co_await TellOK(kLastDrawWaits.Now(), GateDuringOK::HeldOn);
     if (!KeptActs::IsWaiting()) co_return answered;
     const InputResume resume;
     if (!co_await MyDialog::shared->ShowDialogYESNO(kNotConfirmed.Now())) co_return false;
