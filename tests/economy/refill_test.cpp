@@ -318,6 +318,33 @@ TEST_F(Refill, ARefillSentAgainShowsTheGemsOfNowAndNotOfItsFirstAnswer) {
   EXPECT_EQ(Sent("user/stamina/add"), 2);
 }
 
+// While the question about a stamina refill met by a gateway's page waits, the game is paused and resumed, and the
+// server refuses the time check in its own words. That refusal is the time check's: "No" keeps the refill, which the
+// next tap sends again, charged once.
+TEST_F(Refill, ARefusalOfAnotherCallWhileTheQuestionWaitsKeepsTheRefill) {
+  Gateway gateway(server.Origin());
+  settings.apiURL = gateway.BaseUrl();
+  Start(20);
+  game.Tap("Footer/MiniGame");
+  QARVMainSystem::MiniGameGaugeSet(0);
+  game.Tap("Page/Quiz");
+  gateway.SpoilWithPage("user/stamina/add", 504, 1, Gateway::Page::kMessageJson);
+  game.Tap("Refill/OK");
+  game.UntilText(TextOf(Etc().couldNotConnectToTheNetworkDoYouWantToReconnect));
+  server.Inject("time/get", Fault::Answer(500, R"({"errors":"busy"})"));
+  game.Pause();
+  game.Resume();
+  game.Until([&] { return Sent("time/get") > 0; }, "the time check");
+  game.Settle();
+  game.Tap("Dialog/No");
+  game.UntilGone("Dialog/No");
+  EXPECT_EQ(account->State().gems, 19);
+  game.Tap("Refill/OK");
+  EXPECT_THAT(game.DismissMessage(), HasSubstr("Your last refill has not been confirmed by the server yet."));
+  game.Until([] { return QARVMainSystem::miniGameGauge == 5; }, "the refill");
+  ExpectBalances(19, 0);
+}
+
 // Points live on the server, and a points refill whose answer went astray is what the next tap sends again too.
 TEST_F(Refill, PointsWhoseAnswerWentAstrayAreBoughtOnce) {
   Gateway gateway(server.Origin());
