@@ -8,6 +8,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "platform/local/stand_ins.h"
+#include "support/small_disk.h"
 
 namespace orchard {
 namespace {
@@ -238,15 +239,17 @@ TEST_F(Hub, AKeptActMetByAnAnswerThatSaysNothingIsAskedAbout) {
   EXPECT_EQ(MiniGameGaugeGet(), 0);
 }
 
-// The server answered a kept report, and the device could not save the tickets that it took: the player is told that
-// the device is the cause, nothing is sent again for it, and the report goes once the device saves again.
+// The device fills up as a report is kept, and the server answers it: the player is told that the device is the cause,
+// nothing is sent again for it, and the report goes once the device saves again, with the ticket that it took.
 TEST_F(Hub, AReportAnsweredButNotSavedNamesTheDeviceAndIsNotSentAgain) {
+  const SmallDisk disk(folders::Preferences());
+  if (!disk.Refused().empty()) GTEST_SKIP() << disk.Refused();
   LaunchToHome();
   KeptActs::Act report =
       KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}}, KeptActs::Kind::kReport);
   report.tickets = 1;
-  ASSERT_TRUE(KeptActs::Keep(report));
-  files::Simulate({.folder = folders::Preferences() + "/preferences.json", .onWrite = ENOSPC});
+  disk.Fill();
+  EXPECT_FALSE(KeptActs::Keep(report)) << "it waits in memory";
   Stopover::GoTo("MyPage");
   const std::string told = game.DismissMessage();
   EXPECT_THAT(told, HasSubstr("The device has no space left"));
@@ -257,8 +260,10 @@ TEST_F(Hub, AReportAnsweredButNotSavedNamesTheDeviceAndIsNotSentAgain) {
   EXPECT_EQ(server.Requests("user/sidestory/finish").size(), 1);
   EXPECT_EQ(KeptActs::Count(), 1);
 
-  files::Simulate({});
+  disk.Free();
   game.Until([] { return KeptActs::Count() == 0; }, "the save");
+  prefs::Reload();  // as the next start reads them
+  EXPECT_EQ(prefs::GetInt(keys::kStoryGauge), StoryGaugeGet());
   EXPECT_EQ(server.Requests("user/sidestory/finish").size(), 1);
 }
 
