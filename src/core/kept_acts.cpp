@@ -419,10 +419,16 @@ Routine<bool> Send(std::string key, MyWebRequest::ErrorDialogType errors) {
   const auto kept = std::ranges::find(state.acts, key, &Act::key);
   if (kept == state.acts.end()) co_return true;
   if (kept->tooOld) co_return false;
+  const bool resent = std::ranges::count(state.sentBefore, kept->key) > 0;
+  // Without the server's time the age of an act sent before is counted on the device's clock alone, which may be far
+  // behind: it might then go after the server has forgotten its answer, and act twice. It waits for a run that knows.
+  if (resent && !ServerClock::Lead()) {
+    log::Warning("\"{}\" waits: the server's time is not known, and with it the act's age", kept->url);
+    co_return false;
+  }
   // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, since the list may change while it is sent.
   const Act act = *kept;
   const Sending sending(act.key);
-  const bool resent = std::ranges::count(state.sentBefore, act.key) > 0;
   if (!resent) state.sentBefore.push_back(act.key);
   const auto sent = co_await SendOnce(act, errors);
   if (!sent.answered) {

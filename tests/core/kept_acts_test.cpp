@@ -380,6 +380,25 @@ TEST_F(KeptActsTest, AnActsAgeIsCountedOnTheServersClock) {
   }
 }
 
+// A run that cannot learn the server's time knows no kept act's age but by the device's clock, which may be days
+// behind: the act waits for a run that knows, and is then sent once.
+TEST_F(KeptActsTest, AnActSentBeforeWaitsForTheServersTime) {
+  const KeptActs::Act refill = Refill();
+  ASSERT_TRUE(KeptActs::Keep(refill));
+  server.Inject("user/stamina/add", Fault::Garble());
+  EXPECT_FALSE(Run(KeptActs::Send(refill.key, NOTIFY)));
+  Restart();
+  // Each send asks it once more.
+  server.Inject("time/get", Fault::Answer(502, "{}"), 2);
+  EXPECT_FALSE(Run(KeptActs::SendAll(NOTIFY)));
+  EXPECT_TRUE(KeptActs::IsKept(refill.key));
+  EXPECT_EQ(server.Requests("user/stamina/add").size(), 1);
+  EXPECT_TRUE(Run(KeptActs::SendAll(NOTIFY)));
+  EXPECT_EQ(server.Requests("user/stamina/add").size(), 2);
+  EXPECT_EQ(account.State().gems, 4);
+  EXPECT_EQ(KeptActs::Count(), 0);
+}
+
 // The server gives a kept answer again a day longer than the device may send its act, so that no resend ever finds it
 // forgotten.
 TEST(KeptActsWindow, TheServerRemembersADayLongerThanTheDeviceKeeps) {
