@@ -113,7 +113,9 @@ TEST_F(LoadingSequence, APurchaseIsConfirmedOnlyAfterItsPresentArrived) {
 
   Wire();
   screens::Load("Loading");
-  game.Until([&] { return game.SeesText(Translated("復元処理を実行中です")); }, "the notice");
+  // A purchase that the store delivers again is no restore, which the player never asked for.
+  game.Until([&] { return game.SeesText(Translated("購入したアイテムを受け取っています")); }, "the notice");
+  EXPECT_FALSE(game.SeesText(Translated("復元処理を実行中です")));
   game.UntilText(TextOf(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox));
   const Lines wire = Wire();
   ASSERT_THAT(wire, testing::IsSupersetOf({"user/present/add?presentID=gems_10&lang=en",
@@ -145,7 +147,7 @@ TEST_F(LoadingSequence, TheStoresNoticesAtTheStartReadWellInEveryLanguage) {
   platform::Local().store.failInitialization = false;
   LeaveUnconfirmed("orchard.gems10");
   screens::Load("Loading");
-  game.Until([&] { return game.SeesText(Translated("復元処理を実行中です")); }, "the notice");
+  game.Until([&] { return game.SeesText(Translated("購入したアイテムを受け取っています")); }, "the notice");
   EXPECT_THAT(view::TextFaults(), testing::IsEmpty());
   game.UntilText(TextOf(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox));
   EXPECT_THAT(view::TextFaults(), testing::IsEmpty());

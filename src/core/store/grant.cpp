@@ -97,7 +97,9 @@ std::function<std::optional<platform::Product>()> NewestFirst(std::vector<platfo
 Routine<bool> GrantPendingPurchases(std::function<std::optional<platform::Product>()> next, Restored restored) {
   const InputPause pause;
   const NoticeGuard notice;
-  co_await MyDialog::shared->ShowDialogNOTIFY("復元処理を実行中です");
+  // Only a player who asked for a restore hears of one.
+  co_await MyDialog::shared->ShowDialogNOTIFY(restored == Restored::kYes ? "復元処理を実行中です"
+                                                                         : "購入したアイテムを受け取っています");
   bool granted = true;
   while (const std::optional<platform::Product> product = next()) {
     if (!co_await GrantOne(*product, restored)) granted = false;
@@ -106,7 +108,7 @@ Routine<bool> GrantPendingPurchases(std::function<std::optional<platform::Produc
   co_await MyDialog::shared->HideDialogNOTIFY();
   if (!granted || !co_await RefreshStoreItems()) co_return false;
   const InputResume resume;
-  // Only a player who asked for a restore hears of one; the others hear that what they bought has come.
+  // The others hear that what they bought has come.
   co_await MyDialog::shared->ShowDialogOK(TextOf(
       restored == Restored::kYes ? Etc().restoreSuccess : Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox));
   co_return true;

@@ -30,9 +30,9 @@ Routine<Grant> GrantPurchase(platform::Product product, bool restored = false);
 
 enum class Restored { kNo, kYes };
 
-// Grants each product that `next` gives, one after the other, under the notice "復元処理を実行中です", with the input
-// off; once it gives none, waits a second, refreshes the store items and tells the player that the purchases arrived
-// (as restored only for `Restored::kYes`).
+// Grants each product that `next` gives, one after the other, under the notice "復元処理を実行中です" (for
+// `Restored::kYes`, else "購入したアイテムを受け取っています"), with the input off; once it gives none, waits a second,
+// refreshes the store items and tells the player that the purchases arrived (as restored only for `Restored::kYes`).
 // False when the server did not answer. Products that the store no longer holds pending are passed over. Purchases
 // delivered again after a restart are the actions they were; `Restored::kYes` ones are actions of their own.
 Routine<bool> GrantPendingPurchases(std::function<std::optional<platform::Product>()> next, Restored restored);
