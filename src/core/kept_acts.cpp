@@ -37,6 +37,8 @@ struct State {
   std::vector<std::string> answered;
   // Sent at least once, here or by an earlier run.
   std::vector<std::string> sentBefore;
+  // Kept by this run.
+  std::vector<std::string> keptHere;
   int writeError = 0;   // the file lacks what memory holds while it is set
   bool unread = false;  // the file is there, and what it holds is not in memory
 };
@@ -203,9 +205,23 @@ bool IsAnswered(const Act& act) { return std::ranges::count(state.answered, act.
 // Done on the server, so that only the device's share is left.
 bool IsDone(const Act& act) { return (act.kind == Kind::kGrant && IsMarked(act.key)) || IsAnswered(act); }
 
+// An act that this run kept before the server told its time goes on the server's clock once it is known, by this run's
+// lead, so that a device clock that is put right later cannot make it younger.
+void PutOnServerClock() {
+  if (!ServerClock::Lead()) return;
+  bool moved = false;
+  for (Act& act : state.acts) {
+    if (act.onServerClock || std::ranges::count(state.keptHere, act.key) == 0) continue;
+    act.keptAt += Lead();
+    act.onServerClock = moved = true;
+  }
+  if (moved) Write();
+}
+
 // Too old for the server to know it again: sent now, it would act a second time. It stays marked in the file until
 // the player has been told.
 void MarkTooOld() {
+  PutOnServerClock();
   // An act that is done on the server waits only for its save.
   const auto tooOld = [](const Act& act) {
     return !act.tooOld && AgeOf(act) > int64_t{kMaxAgeDays} * 24 * 60 * 60 && !IsDone(act) && !IsSending(act.key);
@@ -312,6 +328,7 @@ bool Keep(Act act) {
   LoadOnce();
   // The same act kept again, as a purchase that the store delivers once more after a restart.
   if (IsKept(act.key)) return state.writeError == 0;
+  state.keptHere.push_back(act.key);
   state.acts.push_back(act);
   const bool written = Write();
   if (!written) log::Warning("\"{}\" cannot be kept on the device; it waits in memory", act.url);

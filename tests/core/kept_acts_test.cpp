@@ -380,6 +380,24 @@ TEST_F(KeptActsTest, AnActsAgeIsCountedOnTheServersClock) {
   }
 }
 
+// A refill kept before the run heard the server's time, on a device clock two days ahead that is put right later, is
+// counted from when the server charged it: a day past the server's memory of its key, it is never sent again.
+TEST_F(KeptActsTest, AnActKeptBeforeTheServersTimeWasKnownIsAgedOnTheServersClock) {
+  ServerClock::Forget();
+  SetClockError(TimeSpan::FromDays(2));
+  const KeptActs::Act refill = Refill();
+  ASSERT_TRUE(KeptActs::Keep(refill));
+  server.Inject("user/stamina/add", Fault::Garble());
+  EXPECT_FALSE(Run(KeptActs::Send(refill.key, NOTIFY)));
+  game.PassTime(TimeSpan::FromDays(KeptActs::kMaxAgeDays + 1) + TimeSpan::FromHours(1));
+  SetClockError(TimeSpan::FromHours(0));
+  Restart();
+  EXPECT_TRUE(Run(KeptActs::SendAll(NOTIFY)));
+  EXPECT_EQ(server.Requests("user/stamina/add").size(), 1);
+  EXPECT_EQ(KeptActs::Expired().size(), 1);
+  EXPECT_EQ(account.State().gems, 4);
+}
+
 // A run that cannot learn the server's time knows no kept act's age but by the device's clock, which may be days
 // behind: the act waits for a run that knows, and is then sent once.
 TEST_F(KeptActsTest, AnActSentBeforeWaitsForTheServersTime) {
