@@ -541,7 +541,9 @@ Routine<bool> SendAll(MyWebRequest::ErrorDialogType errors) {
   if (!Unsent().empty()) co_await AskServerTime(errors);
   bool answered = true;
   for (const std::string& key : Unsent()) {
-    const Note* note = NoteOf(std::ranges::find(state.acts, key, &Act::key)->url);
+    const auto kept = std::ranges::find(state.acts, key, &Act::key);
+    if (kept == state.acts.end()) continue;  // gone meanwhile, answered on a tap's road
+    const Note* note = NoteOf(kept->url);
     if (co_await Send(key, errors)) {
       // No screen of its own shows what it brought, so the player learns where it went.
       if (note && note->answered) co_await TellOK(note->answered->Now(), GateDuringOK::HeldOn);
