@@ -158,7 +158,6 @@ struct Call {
 Routine<Result> Post(std::string url, ErrorDialogType errorDialogType, std::optional<Form> form,
                      bool eventSystemActiveChange, std::optional<std::string> dialogText,
                      std::optional<std::string> postJson, std::optional<std::string> requestKey) {
-  QARVMainSystem::apiError.reset();
   const std::string address = settings.apiURL + url;
   HttpRequest request = postJson ? HttpRequest::PostBody(address, *postJson, "application/json")
                                  : HttpRequest::PostForm(address, form.value_or(Form().WithLang()));

@@ -42,7 +42,7 @@ struct Result {
   bool answered = false;
   // The server's own refusal of this call's last attempt, in its words (an error answer that carries `errors`): the
   // call did nothing. Any other error (a gateway's page, too many requests, a body that cannot be read) may have
-  // followed an act that the server did, and leaves it absent. Unlike `apiError`, no other call changes it.
+  // followed an act that the server did, and leaves it absent. No other call changes it.
   std::optional<QARVMainSystem::APIError> refusal;
 
   bool Refused() const { return refusal.has_value(); }

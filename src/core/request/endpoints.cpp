@@ -104,7 +104,6 @@ constexpr Endpoint kEndpoints[] = {
 Outcome ClassifyError(const HttpResponse& response, std::string_view url, std::optional<APIError>* refusal) {
   const auto error = response.status == kTooManyRequests ? std::nullopt : ReadRecord<APIError>(response.body);
   if (!error) return Outcome::kError;
-  apiError = error;
   if (refusal && !error->errors.empty()) *refusal = error;
   if (url == "transfer/do" && error->hour) return Outcome::kTakeOverTooSoon;
   if (error->errors == "unknown token") return Outcome::kUnknownToken;
