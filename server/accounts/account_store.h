@@ -10,8 +10,8 @@
 
 namespace orchard::server {
 
-// How long a kept answer is given again: as long as the game may send an act again.
-constexpr Time kAnswersKeptFor = 30 * kDay;
+// How long a kept answer is given again: a day longer than the game may send an act again, counted on this clock.
+constexpr Time kAnswersKeptFor = 31 * kDay;
 
 // A new take-over code and its hash.
 struct IssuedCode {

@@ -59,6 +59,5 @@ std::optional<CheckFinish> checkFinish;
 std::optional<CheckIncentive> checkIncentive;
 std::optional<HomeVoiceGet> homeVoiceGet;
 std::optional<AlbumVoiceGet> albumVoiceGet;
-std::optional<APIError> apiError;
 
 }  // namespace orchard::QARVMainSystem

@@ -68,7 +68,4 @@ extern std::optional<CheckIncentive> checkIncentive;
 extern std::optional<HomeVoiceGet> homeVoiceGet;
 extern std::optional<AlbumVoiceGet> albumVoiceGet;
 
-// The last error answer. Every call clears it when it starts.
-extern std::optional<APIError> apiError;
-
 }  // namespace orchard::QARVMainSystem

@@ -8,9 +8,14 @@
 #include <fmt/format.h>
 
 #include "core/counters.h"
+#include "core/dialog/tell.h"
+#include "core/input_pause.h"
+#include "core/language.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/request/answer_effects.h"
+#include "core/request/endpoints.h"
+#include "core/server_clock.h"
 #include "engine/base/cipher.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -27,8 +32,13 @@ namespace {
 struct State {
   bool loaded = false;
   std::vector<Act> acts;
-  std::vector<Act> expired;  // not told yet
   std::vector<std::string> sending;
+  // Answered by the server, and waiting only for the device to save what they brought: never sent again in this run.
+  std::vector<std::string> answered;
+  // Sent at least once, here or by an earlier run.
+  std::vector<std::string> sentBefore;
+  // Kept by this run.
+  std::vector<std::string> keptHere;
   int writeError = 0;   // the file lacks what memory holds while it is set
   bool unread = false;  // the file is there, and what it holds is not in memory
 };
@@ -47,6 +57,15 @@ std::string File() { return folders::Preferences() + "/kept-acts.json"; }
 
 int64_t Now() { return static_cast<int64_t>((clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds()); }
 
+// How far the server's clock is ahead of the device's, in seconds; 0 while the server has told no time in this run.
+int64_t Lead() {
+  const auto lead = ServerClock::Lead();
+  return lead ? lead->TotalMilliseconds() / 1000 : 0;
+}
+
+// On the server's clock once it is known. An act kept on the device's clock is put on the server's by today's lead.
+int64_t AgeOf(const Act& act) { return Now() + Lead() - (act.keptAt + (act.onServerClock ? 0 : Lead())); }
+
 // Tells tokens apart without keeping one.
 std::string Fingerprint(const std::string& token) {
   std::string hex;
@@ -54,6 +73,23 @@ std::string Fingerprint(const std::string& token) {
     hex += fmt::format("{:02x}", static_cast<unsigned char>(byte));
   }
   return hex;
+}
+
+constexpr std::pair<Kind, std::string_view> kKinds[] = {
+    {Kind::kPlain, "plain"}, {Kind::kGrant, "grant"}, {Kind::kReport, "report"}};
+
+std::string_view NameOf(Kind kind) {
+  return std::ranges::find(kKinds, kind, &std::pair<Kind, std::string_view>::first)->second;
+}
+
+// A file written before acts had a kind tells a grant by its flag and a report by its tickets.
+Kind KindOf(const Json& kept) {
+  const std::string name = kept["kind"].AsText();
+  for (const auto& [kind, written] : kKinds) {
+    if (name == written) return kind;
+  }
+  if (kept["grants"].AsBool()) return Kind::kGrant;
+  return kept["tickets"].AsInt() > 0 ? Kind::kReport : Kind::kPlain;
 }
 
 Json Written(const Act& act) {
@@ -64,9 +100,11 @@ Json Written(const Act& act) {
   written.Set("form", std::move(form));
   written.Set("key", act.key);
   written.Set("account", act.account);
+  written.Set("kind", std::string(NameOf(act.kind)));
   written.Set("tickets", act.tickets);
-  written.Set("grants", act.grants);
   written.Set("kept", act.keptAt);
+  if (act.onServerClock) written.Set("clock", "server");
+  if (act.tooOld) written.Set("tooOld", true);
   return written;
 }
 
@@ -74,12 +112,14 @@ std::optional<Act> Read(const Json& kept) {
   Act act{.url = kept["url"].AsText(),
           .key = kept["key"].AsText(),
           .account = kept["account"].AsText(),
-          .tickets = std::max(kept["tickets"].AsInt(), 0),
-          .grants = kept["grants"].AsBool()};
+          .kind = KindOf(kept),
+          .tickets = std::max(kept["tickets"].AsInt(), 0)};
   if (act.url.empty() || act.key.empty()) return std::nullopt;
   for (const Json& field : kept["form"].Items()) act.form.Add(field[0].AsText(), field[1].AsText());
   // Kept before acts had an age: it counts from the first start that reads it.
   act.keptAt = kept["kept"].IsNumber() ? kept["kept"].AsInt64() : Now();
+  act.onServerClock = kept["kept"].IsNumber() && kept["clock"].AsText() == "server";
+  act.tooOld = kept["tooOld"].AsBool();
   return act;
 }
 
@@ -139,7 +179,7 @@ bool Write() {
 
 // The mark comes first, so that the save of the gauge carries it.
 void TakeTickets(const Act& act) {
-  if (act.tickets == 0 || IsMarked(act.key)) return;
+  if (act.kind != Kind::kReport || act.tickets == 0 || IsMarked(act.key)) return;
   Mark(act.key);
   QARVMainSystem::StoryGaugeDec(act.tickets);
   prefs::Save();
@@ -149,7 +189,7 @@ void TakeTickets(const Act& act) {
 class MarkedWithTheGrant {
  public:
   explicit MarkedWithTheGrant(const Act& act) {
-    if (act.grants) MyWebRequest::beforeCountedGrant = [key = act.key] { Mark(key); };
+    if (act.kind == Kind::kGrant) MyWebRequest::beforeCountedGrant = [key = act.key] { Mark(key); };
   }
   MarkedWithTheGrant(const MarkedWithTheGrant&) = delete;
   ~MarkedWithTheGrant() { MyWebRequest::beforeCountedGrant = nullptr; }
@@ -160,26 +200,44 @@ void Remove(const std::string& key) {
   Write();
 }
 
-// Too old for the server to know it again: sent now, it would act a second time.
-void DropExpired() {
-  const int64_t oldest = Now() - int64_t{kMaxAgeDays} * 24 * 60 * 60;
-  // A grant that is marked is done, and waits only for its save.
-  const auto expired = [&](const Act& act) { return act.keptAt < oldest && !(act.grants && IsMarked(act.key)); };
-  std::vector<Act> dropped;
-  for (const Act& act : state.acts) {
-    if (!expired(act) || std::ranges::count(state.sending, act.key) > 0) continue;
-    log::Warning("\"{}\" was kept for more than {} days without an answer; it is dropped, not sent again", act.url,
-                 kMaxAgeDays);
-    dropped.push_back(act);
+bool IsAnswered(const Act& act) { return std::ranges::count(state.answered, act.key) > 0; }
+
+// Done on the server, so that only the device's share is left.
+bool IsDone(const Act& act) { return (act.kind == Kind::kGrant && IsMarked(act.key)) || IsAnswered(act); }
+
+// An act that this run kept before the server told its time goes on the server's clock once it is known, by this run's
+// lead, so that a device clock that is put right later cannot make it younger.
+void PutOnServerClock() {
+  if (!ServerClock::Lead()) return;
+  bool moved = false;
+  for (Act& act : state.acts) {
+    if (act.onServerClock || std::ranges::count(state.keptHere, act.key) == 0) continue;
+    act.keptAt += Lead();
+    act.onServerClock = moved = true;
   }
-  if (dropped.empty()) return;
-  for (const Act& act : dropped) std::erase_if(state.acts, [&](const Act& kept) { return kept.key == act.key; });
-  state.expired.insert(state.expired.end(), dropped.begin(), dropped.end());
-  Write();
+  if (moved) Write();
 }
 
-// A grant is done once its mark is saved with it.
-bool IsSettled(const Act& act) { return act.grants && IsMarked(act.key) && !prefs::Unsaved(); }
+// Too old for the server to know it again: sent now, it would act a second time. It stays marked in the file until
+// the player has been told.
+void MarkTooOld() {
+  PutOnServerClock();
+  // An act that is done on the server waits only for its save.
+  const auto tooOld = [](const Act& act) {
+    return !act.tooOld && AgeOf(act) > int64_t{kMaxAgeDays} * 24 * 60 * 60 && !IsDone(act) && !IsSending(act.key);
+  };
+  bool marked = false;
+  for (Act& act : state.acts) {
+    if (!tooOld(act)) continue;
+    log::Warning("\"{}\" was kept for more than {} days without an answer; it is dropped, not sent again", act.url,
+                 kMaxAgeDays);
+    act.tooOld = marked = true;
+  }
+  if (marked) Write();
+}
+
+// A grant is done once its mark is saved with it, and an answered act once what it took is saved.
+bool IsSettled(const Act& act) { return IsDone(act) && !prefs::Unsaved(); }
 
 void DropSettled() {
   if (std::erase_if(state.acts, IsSettled) > 0) Write();
@@ -187,7 +245,7 @@ void DropSettled() {
 
 void LoadOnce() {
   if (!state.loaded) Load();
-  DropExpired();
+  MarkTooOld();
 }
 
 // Every whole act of a file that cannot be parsed as one, however the rest is broken: an act holds no braces of its
@@ -247,22 +305,30 @@ void Load() {
   } else {
     DropStaleMarks();
   }
-  for (const Act& act : state.acts) TakeTickets(act);
+  for (const Act& act : state.acts) {
+    TakeTickets(act);
+    state.sentBefore.push_back(act.key);
+  }
   DropSettled();
   DropStaleMarks();
-  DropExpired();
+  MarkTooOld();
 }
 
-Act New(std::string url, Form form) {
+Act New(std::string url, Form form, Kind kind) {
   return {.url = std::move(url),
           .form = std::move(form),
           .key = random::Guid(),
           .account = Fingerprint(QARVMainSystem::userToken),
-          .keptAt = Now()};
+          .kind = kind,
+          .keptAt = Now() + Lead(),
+          .onServerClock = ServerClock::Lead().has_value()};
 }
 
 bool Keep(Act act) {
   LoadOnce();
+  // The same act kept again, as a purchase that the store delivers once more after a restart.
+  if (IsKept(act.key)) return state.writeError == 0;
+  state.keptHere.push_back(act.key);
   state.acts.push_back(act);
   const bool written = Write();
   if (!written) log::Warning("\"{}\" cannot be kept on the device; it waits in memory", act.url);
@@ -276,6 +342,74 @@ void Drop(const std::string& key) {
 }
 
 namespace {
+
+// An act's age is told by the server's clock, which a run asks for before it sends one.
+Routine<> AskServerTime(MyWebRequest::ErrorDialogType errors) {
+  if (ServerClock::Lead()) co_return;
+  co_await MyWebRequest::Post("time/get", errors, std::nullopt, false);
+  MarkTooOld();
+}
+
+Routine<MyWebRequest::Result> SendOnce(Act act, MyWebRequest::ErrorDialogType errors) {
+  const MarkedWithTheGrant marking(act);
+  co_return co_await MyWebRequest::Post(act.url, errors, act.form.WithLang(), true, {}, {}, act.key);
+}
+
+// The gems, hearts and points as they are now, in place of those of the act's first processing.
+Routine<> ReadBalancesAgain(Act act, MyWebRequest::ErrorDialogType errors) {
+  co_await MyWebRequest::Post("user/status", errors);
+  const auto event = std::ranges::find(act.form.fields, "eventID", &FormField::name);
+  if (act.url.starts_with("event/") && event != act.form.fields.end()) {
+    co_await MyWebRequest::Post("event/status", errors, Form{{"eventID", event->value}}.WithLang());
+  }
+}
+
+// What the player reads while a waiting act is sent again in a new one's place, and after it was answered when no
+// screen of its own shows what it brought.
+struct Note {
+  std::string_view url;
+  Caption sentAgain;
+  Caption onItsWay;  // while it is under way already
+  std::optional<Caption> answered = std::nullopt;
+};
+
+constexpr Caption kRefillSentAgain{
+    "前回の補充は、\nまだサーバーで確認されていません。\nもう一度送ります。\n新たにダイヤは使いません。",
+    "Your last refill has not been confirmed by the server yet.\nIt is sent again now, and no more gems are used.",
+    "Deine letzte Auffüllung hat der Server noch nicht bestätigt.\nSie wird jetzt erneut gesendet, ohne weitere "
+    "Diamanten.",
+    "Votre dernière recharge n’a pas encore été confirmée par le serveur.\nElle est renvoyée maintenant, sans dépenser "
+    "d’autres diamants."};
+constexpr Caption kRefillOnItsWay{"前回の補充を送っています。しばらくお待ちください。",
+                                  "Your last refill is on its way. Please wait a moment.",
+                                  "Deine letzte Auffüllung ist unterwegs. Bitte warte einen Moment.",
+                                  "Votre dernière recharge est en cours d’envoi. Veuillez patienter un instant."};
+constexpr Caption kDrawSentAgain{
+    "前回のガチャは、\nまだサーバーで確認されていません。\nもう一度送ります。\n新たにダイヤは使いません。",
+    "Your last draw has not been confirmed by the server yet.\nIt is sent again now, and no more gems are used.",
+    "Deine letzte Ziehung hat der Server noch nicht bestätigt.\nSie wird jetzt erneut gesendet, ohne weitere "
+    "Diamanten.",
+    "Votre dernier tirage n’a pas encore été confirmé par le serveur.\nIl est renvoyé maintenant, sans dépenser "
+    "d’autres diamants."};
+constexpr Caption kDrawOnItsWay{"前回のガチャを送っています。しばらくお待ちください。",
+                                "Your last draw is on its way. Please wait a moment.",
+                                "Deine letzte Ziehung ist unterwegs. Bitte warte einen Moment.",
+                                "Votre dernier tirage est en cours d’envoi. Veuillez patienter un instant."};
+
+constexpr Caption kDrawAnswered{"前回のガチャは完了していました。\n景品はプレゼントボックスに届いています。",
+                                "Your last draw went through after all.\nIts prize is waiting in the present box.",
+                                "Deine letzte Ziehung hat doch geklappt.\nDer Preis wartet in der Geschenkbox.",
+                                "Votre dernier tirage a bien eu lieu.\nSon lot vous attend dans la boîte à cadeaux."};
+
+constexpr Note kNotes[] = {
+    {"user/gacha/play", kDrawSentAgain, kDrawOnItsWay, kDrawAnswered},
+    {"user/storypoint/addStoryGauge", kRefillSentAgain, kRefillOnItsWay},
+    {"user/stamina/add", kRefillSentAgain, kRefillOnItsWay},
+    {"user/storypoint/addStoryPoint", kRefillSentAgain, kRefillOnItsWay},
+    {"user/missionpoint/add", kRefillSentAgain, kRefillOnItsWay},
+    {"event/storypoint/add", kRefillSentAgain, kRefillOnItsWay},
+    {"event/missionpoint/add", kRefillSentAgain, kRefillOnItsWay},
+};
 
 // Marks an act as under way for as long as it lives.
 class Sending {
@@ -294,29 +428,70 @@ class Sending {
 
 Routine<bool> Send(std::string key, MyWebRequest::ErrorDialogType errors) {
   LoadOnce();
+  if (IsKept(key)) co_await AskServerTime(errors);
   if (IsSending(key)) {
     co_await Until([key] { return !IsSending(key); });
     co_return !IsKept(key);
   }
   const auto kept = std::ranges::find(state.acts, key, &Act::key);
   if (kept == state.acts.end()) co_return true;
-  Act act = *kept;  // a copy: the list may change while it is sent
+  if (kept->tooOld) co_return false;
+  const bool resent = std::ranges::count(state.sentBefore, kept->key) > 0;
+  // Without the server's time the age of an act sent before is counted on the device's clock alone, which may be far
+  // behind: it might then go after the server has forgotten its answer, and act twice. It waits for a run that knows.
+  if (resent && !ServerClock::Lead()) {
+    log::Warning("\"{}\" waits: the server's time is not known, and with it the act's age", kept->url);
+    co_return false;
+  }
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, since the list may change while it is sent.
+  const Act act = *kept;
   const Sending sending(act.key);
-  const MarkedWithTheGrant marking(act);
-  const auto sent = co_await MyWebRequest::Post(act.url, errors, act.form.WithLang(), true, {}, {}, act.key);
+  if (!resent) state.sentBefore.push_back(act.key);
+  const auto sent = co_await SendOnce(act, errors);
   if (!sent.answered) {
     // Only a refusal in the server's words is known to have done nothing, so that a later run must not try again. A
     // success that could not be read did act, and an error that the server left unexplained (too many requests, a
-    // gateway's page) may have followed the act: those stay, whatever the player chose.
-    if (QARVMainSystem::apiError.has_value() && (sent.refused || sent.ok)) Remove(act.key);
+    // gateway's page, even one in JSON) may have followed the act: those stay, whatever the player chose, and the
+    // balances that such an act spends are read again, for the screens to show what is known.
+    if (sent.Refused()) {
+      Remove(act.key);
+    } else if (act.kind != Kind::kReport && MyWebRequest::ActsOnce(act.url)) {
+      co_await ReadBalancesAgain(act, NOTIFY);
+    }
     co_return false;
   }
   // A grant, or the tickets that the act took, is saved before the act goes, so that a kill between the two writes
-  // never loses it.
-  const bool saved = (!act.grants && act.tickets == 0) || prefs::SaveNow();
-  if (act.grants && !saved) co_return true;  // told and tried again as any save; the act stays till then
-  if (saved) Remove(act.key);
+  // never loses it. A device that cannot save is told and tried again as any save, and the act stays till then; the
+  // server has done its share, so it is not sent again for that.
+  const bool saved = act.kind == Kind::kPlain || (act.kind == Kind::kReport && act.tickets == 0) || prefs::SaveNow();
+  if (saved) {
+    Remove(act.key);
+  } else {
+    state.answered.push_back(act.key);
+  }
+  if (resent && act.kind != Kind::kReport && MyWebRequest::ActsOnce(act.url)) co_await ReadBalancesAgain(act, errors);
   co_return true;
+}
+
+namespace {
+
+const Note* NoteOf(std::string_view url) {
+  const Note* note = std::ranges::find(kNotes, url, &Note::url);
+  return note == std::end(kNotes) ? nullptr : note;
+}
+
+}  // namespace
+
+Routine<std::optional<bool>> SendInstead(std::string url, Form naming) {
+  const std::string key = Waiting(url, naming);
+  if (key.empty()) co_return std::nullopt;
+  if (const Note* note = NoteOf(url)) {
+    co_await TellOK((IsSending(key) ? note->onItsWay : note->sentAgain).Now(), GateDuringOK::Untouched);
+  } else {
+    log::Error("\"{}\" has no note for being sent again", url);
+  }
+  const InputPause pause;
+  co_return co_await Send(key, YESNO);
 }
 
 std::string Waiting(std::string_view url, const Form& naming) {
@@ -329,25 +504,29 @@ std::string Waiting(std::string_view url, const Form& naming) {
     });
   };
   for (const Act& act : state.acts) {
-    if (act.url == url && act.account == account && !(act.grants && IsMarked(act.key)) && named(act)) return act.key;
+    if (act.url == url && act.account == account && !act.tooOld && !IsDone(act) && named(act)) {
+      return act.key;
+    }
   }
   return "";
 }
 
 bool IsSending(const std::string& key) { return std::ranges::count(state.sending, key) > 0; }
 
-std::vector<Act> TakeExpired() {
+std::vector<Act> Expired() {
   LoadOnce();
-  return std::exchange(state.expired, {});
+  std::vector<Act> expired;
+  std::ranges::copy_if(state.acts, std::back_inserter(expired), &Act::tooOld);
+  return expired;
 }
 
 namespace {
 
-// The grants that are done wait only for their save.
+// The grants that are done wait only for their save, and the acts too old to send only for the player to be told.
 std::vector<std::string> Unsent() {
   std::vector<std::string> waiting;
   for (const Act& act : state.acts) {
-    if (!(act.grants && IsMarked(act.key))) waiting.push_back(act.key);
+    if (!act.tooOld && !IsDone(act)) waiting.push_back(act.key);
   }
   return waiting;
 }
@@ -359,9 +538,17 @@ Routine<bool> SendAll(MyWebRequest::ErrorDialogType errors) {
   DropSettled();
   const std::string account = Fingerprint(QARVMainSystem::userToken);
   if (std::erase_if(state.acts, [&](const Act& act) { return act.account != account; }) > 0) Write();
+  if (!Unsent().empty()) co_await AskServerTime(errors);
   bool answered = true;
   for (const std::string& key : Unsent()) {
-    if (co_await Send(key, errors)) continue;
+    const auto kept = std::ranges::find(state.acts, key, &Act::key);
+    if (kept == state.acts.end()) continue;  // gone meanwhile, answered on a tap's road
+    const Note* note = NoteOf(kept->url);
+    if (co_await Send(key, errors)) {
+      // No screen of its own shows what it brought, so the player learns where it went.
+      if (note && note->answered) co_await TellOK(note->answered->Now(), GateDuringOK::HeldOn);
+      continue;
+    }
     answered = false;
     if (IsKept(key)) co_return false;
   }

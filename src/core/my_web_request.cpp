@@ -48,10 +48,9 @@ constexpr Caption kTryLater{"ただいま処理できませんでした。\nし�
 
 constexpr float kSecondsBeforeSilentResend = 0.5f;
 constexpr int kUnauthorized = 401;
-constexpr Result kAnswered{.ok = true, .answered = true};
-constexpr Result kLeftToCaller{.ok = true};
-constexpr Result kGivenUp{};
-constexpr Result kRefused{.refused = true};
+const Result kAnswered{.ok = true, .answered = true};
+const Result kLeftToCaller{.ok = true};
+const Result kGivenUp{};
 constexpr std::nullopt_t kSendAgain = std::nullopt;
 
 // One call of `Post`, through all its attempts.
@@ -62,8 +61,11 @@ struct Call {
   bool switchesInput;
   std::optional<std::string> dialogText;
   bool ownWords = dialogText.has_value();
+  // The server's refusal of the latest attempt, if it said so.
+  std::optional<QARVMainSystem::APIError> refusal;
 
   Routine<std::optional<Result>> Attempt() {
+    refusal.reset();
     if (switchesInput) SetInputEnabled(false);
     const HttpTransfer transfer = http::Send(request.WithHeader("X-USER-TOKEN", QARVMainSystem::userToken));
     co_await transfer;
@@ -77,7 +79,7 @@ struct Call {
       co_await (type == NONE ? PauseBriefly() : Tell(untrusted ? kUntrusted.Now() : "", true));
       co_return kSendAgain;
     }
-    const Outcome outcome = CheckRequestErrorAndSwitchAPIFunc(transfer.Response(), url);
+    const Outcome outcome = CheckRequestErrorAndSwitchAPIFunc(transfer.Response(), url, &refusal);
     if (outcome == Outcome::kAnswered) co_return kAnswered;
     if (outcome == Outcome::kTakeOverTooSoon) co_return kLeftToCaller;
     if (outcome == Outcome::kUnusable) {
@@ -109,22 +111,22 @@ struct Call {
 
   Routine<std::optional<Result>> MeetError() {
     switch (type) {
-      case YESNO: co_return co_await AskToRetry() ? kSendAgain : std::optional(kRefused);
-      case OK: co_await Tell(); co_return kRefused;
+      case YESNO: co_return co_await AskToRetry() ? kSendAgain : std::optional(kGivenUp);
+      case OK: co_await Tell(); co_return kGivenUp;
       case OK_RETRY: co_await Tell(); co_return kSendAgain;
       case NOTIFY: co_return kLeftToCaller;
-      case NONE: co_return kRefused;
+      case NONE: co_return kGivenUp;
       case NONE_RETRY: co_await PauseBriefly(); co_return kSendAgain;
     }
     co_return kGivenUp;
   }
 
   // `why` is one more line under the text. The caller's own words answer what the server says: a connection that is
-  // lost is told as such, whatever they are.
+  // lost, or an error that is not the server's refusal, is told as such, whatever they are.
   Routine<> Tell(std::string why = "", bool lostConnection = false) {
     const SystemLanguage& standard = Etc().networkConnectionIsRequiredForGameProgress;
     std::string text = PrepareDialog(standard);
-    if (lostConnection && ownWords) text = TextOf(standard);
+    if ((lostConnection || !refusal) && ownWords) text = TextOf(standard);
     if (!why.empty()) text += "\n" + why;
     co_await TellOK(std::move(text), GateDuringOK::HeldOn);
   }
@@ -156,14 +158,16 @@ struct Call {
 Routine<Result> Post(std::string url, ErrorDialogType errorDialogType, std::optional<Form> form,
                      bool eventSystemActiveChange, std::optional<std::string> dialogText,
                      std::optional<std::string> postJson, std::optional<std::string> requestKey) {
-  QARVMainSystem::apiError.reset();
   const std::string address = settings.apiURL + url;
   HttpRequest request = postJson ? HttpRequest::PostBody(address, *postJson, "application/json")
                                  : HttpRequest::PostForm(address, form.value_or(Form().WithLang()));
   if (requestKey || ActsOnce(url)) request = request.WithHeader("X-REQUEST-KEY", requestKey.value_or(random::Guid()));
   Call call{url, errorDialogType, std::move(request), eventSystemActiveChange, std::move(dialogText)};
   while (true) {
-    if (const auto result = co_await call.Attempt()) co_return *result;
+    if (auto result = co_await call.Attempt()) {
+      result->refusal = std::move(call.refusal);
+      co_return *result;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/input_pause.h"
+#include "core/records/account.h"
 #include "engine/net/form.h"
 #include "engine/routine/routine.h"
 
@@ -29,7 +30,7 @@ enum class ErrorDialogType {
   YESNO,       // asks whether to send again
   OK,          // tells the player, and gives up
   OK_RETRY,    // tells the player, and sends again
-  NOTIFY,      // leaves it to the caller, who reads `apiError`
+  NOTIFY,      // leaves it to the caller, who reads the result's `refusal`
   NONE,        // gives up silently
   NONE_RETRY,  // sends again silently
 };
@@ -39,8 +40,12 @@ struct Result {
   bool ok = false;
   // The server answered this call with a success. Whatever spends, grants, reports or plays goes on only then.
   bool answered = false;
-  // The call gave up after the server answered with an error, so nothing was done.
-  bool refused = false;
+  // The server's own refusal of this call's last attempt, in its words (an error answer that carries `errors`): the
+  // call did nothing. Any other error (a gateway's page, too many requests, a body that cannot be read) may have
+  // followed an act that the server did, and leaves it absent. No other call changes it.
+  std::optional<QARVMainSystem::APIError> refusal;
+
+  bool Refused() const { return refusal.has_value(); }
 };
 
 // Without a form, "lang" alone is sent; `postJson` is sent in the form's place. With `eventSystemActiveChange`, input

@@ -226,6 +226,12 @@ TEST_F(Account, ATakeOverSucceedsOnlyWhenTheAccountCameAndLogsNoSecret) {
   game.Wait(30);
   EXPECT_FALSE(game.Sees("Dialog/Close"));
 
+  // A gateway's page, even in JSON, may have followed the move: the next start asks for the code again.
+  server.Inject("transfer/do", server::Fault::Answer(504, R"({"message": "Endpoint request timed out"})"));
+  TakeOver(other.transferCode, kPassword);
+  Acknowledge(TextOf(Etc().networkConnectionIsRequiredForGameProgress));
+  EXPECT_TRUE(prefs::HasKey(keys::kTransferUnfinished));
+
   server.Inject("transfer/do", server::Fault::Answer(400, R"({"errors":"too soon","hour":7})"));
   TakeOver(other.transferCode, kPassword);
   Acknowledge(TextOf(Etc().youCanTakeOverAgainAfterHoursSinceTheLastTakeover, 7));

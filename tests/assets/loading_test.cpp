@@ -113,11 +113,13 @@ TEST_F(LoadingSequence, APurchaseIsConfirmedOnlyAfterItsPresentArrived) {
 
   Wire();
   screens::Load("Loading");
-  game.Until([&] { return game.SeesText(Translated("復元処理を実行中です")); }, "the notice");
-  game.UntilText(TextOf(Etc().restoreSuccess));
+  // A purchase that the store delivers again is no restore, which the player never asked for.
+  game.Until([&] { return game.SeesText(Translated("購入したアイテムを受け取っています")); }, "the notice");
+  EXPECT_FALSE(game.SeesText(Translated("復元処理を実行中です")));
+  game.UntilText(TextOf(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox));
   const Lines wire = Wire();
   ASSERT_THAT(wire, testing::IsSupersetOf({"user/present/add?presentID=gems_10&lang=en",
-                                           "storeitem/log/add?storeItemID=orchard.gems10&amount%20=1"}));
+                                           "storeitem/log/add?storeItemID=orchard.gems10&amount%20=1&lang=en"}));
   EXPECT_EQ(wire.back(), "storeitem/get");
   EXPECT_EQ(platform::Local().store.UnconfirmedCount(), 0);
   EXPECT_EQ(account.Presents().size(), 1);
@@ -145,9 +147,9 @@ TEST_F(LoadingSequence, TheStoresNoticesAtTheStartReadWellInEveryLanguage) {
   platform::Local().store.failInitialization = false;
   LeaveUnconfirmed("orchard.gems10");
   screens::Load("Loading");
-  game.Until([&] { return game.SeesText(Translated("復元処理を実行中です")); }, "the notice");
+  game.Until([&] { return game.SeesText(Translated("購入したアイテムを受け取っています")); }, "the notice");
   EXPECT_THAT(view::TextFaults(), testing::IsEmpty());
-  game.UntilText(TextOf(Etc().restoreSuccess));
+  game.UntilText(TextOf(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox));
   EXPECT_THAT(view::TextFaults(), testing::IsEmpty());
   game.Tap("Dialog/OK");
   game.UntilScreen("MyPage");
@@ -167,7 +169,7 @@ TEST_F(LoadingSequence, AStoreThatCannotStartIsNamedOnceAndItsPurchaseWaitsForTh
   platform::Local().store.failInitialization = false;
   game.Tap("Header/Shop");
   // The road of start-up's grant, which tells the player that the purchase came.
-  game.UntilText(TextOf(Etc().restoreSuccess));
+  game.UntilText(TextOf(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox));
   EXPECT_EQ(platform::Local().store.UnconfirmedCount(), 0);
   EXPECT_EQ(account.Presents().size(), 1);
   game.Tap("Dialog/OK");

@@ -1,9 +1,14 @@
+#include <cerrno>
+
 #include "assets/adverts/show_interstitial_script.h"
 #include "assets/flow/hub_chains.h"
 #include "assets/flow_world.h"
 #include "core/kept_acts.h"
 #include "core/play/play_request.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
 #include "platform/local/stand_ins.h"
+#include "support/small_disk.h"
 
 namespace orchard {
 namespace {
@@ -102,7 +107,9 @@ TEST_F(Hub, TheEndOfThePrologueFetchesTheCharactersFirst) {
   Wire();
   EndScenario();
   ThroughHub("Story");
-  const Lines wire = Wire();
+  Lines wire = Wire();
+  // This run has not asked the server's time yet, which the report's age is counted on.
+  std::erase(wire, "time/get");
   ASSERT_GT(wire.size(), 3);
   EXPECT_EQ(wire[2], "character/get");
   EXPECT_EQ(wire[3], "user/scenario/finish?scenarioID=prologue_1&route=1&lang=en");
@@ -198,8 +205,7 @@ TEST_F(Hub, AKeptActMetByAnAnswerThatSaysNothingIsAskedAbout) {
   int gems = 5;
   for (const Fault& fault : kCases) {
     SCOPED_TRACE(fault.status);
-    KeptActs::Act refill = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}});
-    refill.grants = true;
+    const KeptActs::Act refill = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}}, KeptActs::Kind::kGrant);
     ASSERT_TRUE(KeptActs::Keep(refill));
     server.Inject("user/stamina/add", fault, 3);
     // Declined at one run; at the next, tried again at once, and then declined.
@@ -224,8 +230,7 @@ TEST_F(Hub, AKeptActMetByAnAnswerThatSaysNothingIsAskedAbout) {
     MiniGameGaugeSet(0);
   }
 
-  KeptActs::Act refused = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}});
-  refused.grants = true;
+  const KeptActs::Act refused = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}}, KeptActs::Kind::kGrant);
   ASSERT_TRUE(KeptActs::Keep(refused));
   server.Inject("user/stamina/add", Fault::Answer(400, R"({"errors":"not enough gems"})"));
   EXPECT_EQ(ThroughHub("MyPage"), "MyPage");
@@ -234,21 +239,49 @@ TEST_F(Hub, AKeptActMetByAnAnswerThatSaysNothingIsAskedAbout) {
   EXPECT_EQ(MiniGameGaugeGet(), 0);
 }
 
+// The device fills up as a report is kept, and the server answers it: the player is told that the device is the cause,
+// nothing is sent again for it, and the report goes once the device saves again, with the ticket that it took.
+TEST_F(Hub, AReportAnsweredButNotSavedNamesTheDeviceAndIsNotSentAgain) {
+  const SmallDisk disk(folders::Preferences());
+  if (!disk.Refused().empty()) GTEST_SKIP() << disk.Refused();
+  LaunchToHome();
+  KeptActs::Act report =
+      KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}}, KeptActs::Kind::kReport);
+  report.tickets = 1;
+  disk.Fill();
+  EXPECT_FALSE(KeptActs::Keep(report)) << "it waits in memory";
+  Stopover::GoTo("MyPage");
+  const std::string told = game.DismissMessage();
+  EXPECT_THAT(told, HasSubstr("The device has no space left"));
+  EXPECT_THAT(told, Not(HasSubstr(kNotConfirmed)));
+  game.Until([] { return !screens::Loaded("Stopover"); }, "the end of the stop-over");
+  EXPECT_EQ(screens::ActiveName(), "MyPage");
+  EXPECT_EQ(ThroughHub("MyPage"), "MyPage");
+  EXPECT_EQ(server.Requests("user/sidestory/finish").size(), 1);
+  EXPECT_EQ(KeptActs::Count(), 1);
+
+  disk.Free();
+  game.Until([] { return KeptActs::Count() == 0; }, "the save");
+  prefs::Reload();  // as the next start reads them
+  EXPECT_EQ(prefs::GetInt(keys::kStoryGauge), StoryGaugeGet());
+  EXPECT_EQ(server.Requests("user/sidestory/finish").size(), 1);
+}
+
 // An act kept longer than the server remembers its key is never sent; the player learns what it may have cost.
 TEST_F(Hub, AnActKeptTooLongIsToldAndNotSent) {
   LaunchToHome();
   const char* kSpent = "If gems were spent and nothing arrived for them";
   const char* kRead = "A story you finished may be offered to you again.";
   // What each act may have cost, and what it did not.
-  const std::tuple<const char*, bool, const char*, const char*> kCases[] = {
-      {"user/stamina/add", true, kSpent, kRead},
-      {"user/gacha/play", false, kSpent, kRead},
-      {"user/scenario/finish", false, kRead, kSpent},
+  using enum KeptActs::Kind;
+  const std::tuple<const char*, KeptActs::Kind, const char*, const char*> kCases[] = {
+      {"user/stamina/add", kGrant, kSpent, kRead},
+      {"user/gacha/play", kPlain, kSpent, kRead},
+      {"user/scenario/finish", kReport, kRead, kSpent},
   };
-  for (const auto& [url, grants, told, untold] : kCases) {
+  for (const auto& [url, kind, told, untold] : kCases) {
     SCOPED_TRACE(url);
-    KeptActs::Act act = KeptActs::New(url, Form{{"usePoint", "1"}});
-    act.grants = grants;
+    KeptActs::Act act = KeptActs::New(url, Form{{"usePoint", "1"}}, kind);
     act.keptAt -= int64_t{KeptActs::kMaxAgeDays + 1} * 24 * 60 * 60;
     ASSERT_TRUE(KeptActs::Keep(act));
     Stopover::GoTo("MyPage");

@@ -1,10 +1,15 @@
 #include "core/kept_acts.h"
 
+#include <fmt/format.h>
+
 #include "core/counters.h"
 #include "core/road_test.h"
+#include "core/server_clock.h"
+#include "engine/base/clock.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/json.h"
+#include "server/accounts/account_store.h"
 
 namespace orchard {
 namespace {
@@ -22,6 +27,11 @@ class KeptActsTest : public RoadTest {
     KeptActs::Load();
   }
 
+  // The device's clock goes `error` away from the true time, which the server's keeps.
+  void SetClockError(TimeSpan error) {
+    game.SetClock(clock::LocalNow() + (error - (clock::UtcNow() - game.TrueUtc())));
+  }
+
   bool Run(Routine<bool> sending) {
     std::optional<bool> result;
     caller.Start(Await(std::move(sending), &result));
@@ -30,13 +40,12 @@ class KeptActsTest : public RoadTest {
   }
 
   static KeptActs::Act Refill() {
-    KeptActs::Act act = KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}});
-    act.grants = true;
-    return act;
+    return KeptActs::New("user/stamina/add", Form{{"usePoint", "1"}}, KeptActs::Kind::kGrant);
   }
 
   // As the next start finds them.
   static void Restart() {
+    ServerClock::Forget();
     prefs::Reload();
     StoryGaugeSet(prefs::GetInt(keys::kStoryGauge, storyGaugeMax));
     MiniGameGaugeSet(prefs::GetInt(keys::kMinigameGauge, miniGameGaugeMax));
@@ -53,7 +62,8 @@ TEST_F(KeptActsTest, TicketsAreTakenOnceWhereverAKillFalls) {
     StoryGaugeSet(5);
     prefs::SaveNow();
     const std::string savedBefore = *files::Read(PreferencesFile());
-    KeptActs::Act report = KeptActs::New("user/scenario/finish", Form{{"scenarioID", "ren_1_1"}, {"route", "1"}});
+    KeptActs::Act report =
+        KeptActs::New("user/scenario/finish", Form{{"scenarioID", "ren_1_1"}, {"route", "1"}}, KeptActs::Kind::kReport);
     report.tickets = 2;
     ASSERT_TRUE(KeptActs::Keep(report));
     EXPECT_EQ(StoryGaugeGet(), 3);
@@ -123,12 +133,74 @@ TEST_F(KeptActsTest, ARefusedActAndAnotherAccountsAreDropped) {
   EXPECT_EQ(account.State().gems, 5);
 }
 
+// A gateway's page in JSON may have followed the act, which stays whatever the player answers, and whatever another
+// call meets while the question waits.
+TEST_F(KeptActsTest, AnActMetByAGatewaysJsonPageStaysWhateverAnotherCallMeets) {
+  const KeptActs::Act refill = Refill();
+  ASSERT_TRUE(KeptActs::Keep(refill));
+  server.Inject("user/stamina/add", Fault::Answer(504, R"({"message": "Endpoint request timed out"})"));
+  std::optional<bool> sent;
+  caller.Start([](Routine<bool> sending, std::optional<bool>* result) -> Routine<> {
+    *result = co_await std::move(sending);
+  }(KeptActs::Send(refill.key, YESNO), &sent));
+  game.Until([&] { return dialog.GetShowDialog(); });
+  // A pause and resume asks the server's time meanwhile, and the server refuses that in its words.
+  server.Inject("time/get", Fault::Answer(500, R"({"errors":"busy"})"));
+  std::optional<Result> time;
+  caller.Start([](Routine<Result> call, std::optional<Result>* result) -> Routine<> {
+    *result = co_await std::move(call);
+  }(MyWebRequest::Post("time/get", NONE), &time));
+  game.Until([&] { return time.has_value(); });
+  EXPECT_TRUE(time->Refused());
+  dialog.DecideYESNO(false);
+  game.Until([&] { return sent.has_value(); });
+  EXPECT_FALSE(*sent);
+  EXPECT_TRUE(KeptActs::IsKept(refill.key));
+  Restart();
+  EXPECT_TRUE(Run(KeptActs::SendAll(NOTIFY)));
+  EXPECT_EQ(server.Requests("user/stamina/add").size(), 2);
+  EXPECT_EQ(miniGameGauge, miniGameGaugeMax);
+}
+
+// A player may update with acts waiting: a file of the last version, which told a grant by a flag and a report by its
+// tickets, is read with its kinds, and its acts are sent with their keys.
+TEST_F(KeptActsTest, AFileOfTheLastVersionIsReadWithItsKinds) {
+  const std::string account = KeptActs::New("user/status", {}).account;
+  const std::string now = std::to_string((clock::UtcNow() - DateTime::UnixEpoch()).TotalMilliseconds() / 1000);
+  const auto act = [&](const std::string& url, const std::string& form, const std::string& key, int tickets,
+                       bool grants) {
+    return fmt::format(R"({{"url":"{}","form":[{}],"key":"{}","account":"{}","tickets":{},"grants":{},"kept":{}}})",
+                       url, form, key, account, tickets, grants, now);
+  };
+  ASSERT_TRUE(files::Write(
+      ActsFile(), "[" + act("user/stamina/add", R"(["usePoint","1"])", "k-grant", 0, true) + "," +
+                      act("user/sidestory/finish", R"(["sideStoryID","main_digest_01"])", "k-report", 1, false) + "," +
+                      act("user/gacha/play", R"(["gachaID","box_all"])", "k-plain", 0, false) + "]"));
+  StoryGaugeSet(5);
+  MiniGameGaugeSet(0);
+  prefs::SaveNow();
+  Restart();
+  ASSERT_EQ(KeptActs::Count(), 3);
+  EXPECT_EQ(StoryGaugeGet(), 4) << "the report takes its ticket";
+  EXPECT_TRUE(Run(KeptActs::Send("k-grant", NOTIFY)));
+  EXPECT_EQ(miniGameGauge, miniGameGaugeMax);
+  EXPECT_EQ(server.Requests("user/stamina/add").front().requestKey, "k-grant");
+
+  std::vector<std::string> kinds;
+  const Json written = Json::Parse(*files::Read(ActsFile())).value();
+  for (const Json& kept : written.Items()) kinds.push_back(kept["kind"].AsText());
+  EXPECT_THAT(kinds, testing::ElementsAre("report", "plain"));
+  EXPECT_EQ(KeptActs::Waiting("user/sidestory/finish"), "k-report");
+  EXPECT_EQ(KeptActs::Waiting("user/gacha/play"), "k-plain");
+}
+
 // A damaged file keeps every act that is whole in it, and is whole again at once: the acts are sent with their keys,
 // and a kept report's tickets are taken once.
 TEST_F(KeptActsTest, ADamagedFileKeepsEveryWholeAct) {
   std::vector<std::string> keys;
   for (const char* id : {"ren_1_1", "ren_1_2", "ren_1_3"}) {
-    KeptActs::Act report = KeptActs::New("user/scenario/finish", Form{{"scenarioID", id}, {"route", "1"}});
+    KeptActs::Act report =
+        KeptActs::New("user/scenario/finish", Form{{"scenarioID", id}, {"route", "1"}}, KeptActs::Kind::kReport);
     report.tickets = 1;
     ASSERT_TRUE(KeptActs::Keep(report));
     keys.push_back(report.key);
@@ -230,31 +302,125 @@ TEST_F(KeptActsTest, AnUnexplainedErrorDeclinedByThePlayerIsKept) {
   EXPECT_EQ(account.State().gems, 4);
 }
 
-// The server knows a request key for as long as the device keeps its act, and no longer: an older act is dropped
-// unsent, and the hub hears of it to tell the player.
-TEST_F(KeptActsTest, AnActOlderThanTheServerRemembersIsDroppedUnsent) {
+// The server knows a request key a day longer than the device keeps its act: an older act is never sent, and stays
+// marked in the file, a kill notwithstanding, until the player has been told.
+TEST_F(KeptActsTest, AnActOlderThanTheServerRemembersIsNeverSent) {
   for (const int days : {KeptActs::kMaxAgeDays - 1, KeptActs::kMaxAgeDays + 1}) {
     SCOPED_TRACE(days);
     ASSERT_TRUE(KeptActs::Keep(Refill()));
     // A report whose tickets were taken, and so bears its mark, ages all the same.
-    KeptActs::Act report = KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}});
+    KeptActs::Act report =
+        KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}}, KeptActs::Kind::kReport);
     report.tickets = 1;
     ASSERT_TRUE(KeptActs::Keep(report));
     prefs::SaveNow();
     game.PassTime(TimeSpan::FromDays(days));
     Restart();
     const bool tooOld = days > KeptActs::kMaxAgeDays;
-    EXPECT_EQ(KeptActs::Count(), tooOld ? 0 : 2);
-    const std::vector<KeptActs::Act> expired = KeptActs::TakeExpired();
+    EXPECT_EQ(KeptActs::Count(), 2);
+    const std::vector<KeptActs::Act> expired = KeptActs::Expired();
     ASSERT_EQ(expired.size(), tooOld ? 2 : 0);
-    if (tooOld) EXPECT_TRUE(expired.front().grants);
-    EXPECT_TRUE(KeptActs::TakeExpired().empty());
+    if (tooOld) EXPECT_EQ(expired.front().kind, KeptActs::Kind::kGrant);
+    EXPECT_EQ(KeptActs::IsWaiting(), !tooOld);
+    Restart();
+    EXPECT_EQ(KeptActs::Expired().size(), expired.size()) << "the player was not told yet";
+    for (const KeptActs::Act& act : expired) KeptActs::Drop(act.key);
+    EXPECT_TRUE(KeptActs::Expired().empty());
     EXPECT_TRUE(Run(KeptActs::SendAll(NOTIFY)));
+    EXPECT_EQ(KeptActs::Count(), 0);
   }
   EXPECT_TRUE(Logged("was kept for more than 30 days without an answer")) << testing::PrintToString(logLines);
   EXPECT_EQ(server.Requests("user/stamina/add").size(), 1);
   EXPECT_EQ(server.Requests("user/sidestory/finish").size(), 1);
   EXPECT_EQ(account.State().gems, 4);
+}
+
+// The server charged a refill whose answer came back garbled. However the device's clock was set when it was kept and
+// when it is sent again, its age is counted on the server's: one the server still remembers is sent and answered as
+// before, an older one never, and each costs one gem.
+TEST_F(KeptActsTest, AnActsAgeIsCountedOnTheServersClock) {
+  struct Case {
+    TimeSpan whenKept;  // the device's clock error
+    TimeSpan whenSent;
+    TimeSpan age;  // on the true clock, which the server keeps
+    bool sent;
+  };
+  const TimeSpan window = TimeSpan::FromDays(KeptActs::kMaxAgeDays);
+  const TimeSpan hour = TimeSpan::FromHours(1);
+  const TimeSpan right = TimeSpan::FromHours(0);
+  const TimeSpan behind = right - TimeSpan::FromHours(2);
+  const Case cases[] = {
+      {right, behind, window - hour, true},
+      {right, behind, window + hour, false},
+      {behind, right, window - hour, true},
+      {TimeSpan::FromMinutes(5), behind, window + hour, false},
+  };
+  account.SetGems(10);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.age.TotalHours());
+    const int gems = account.State().gems;
+    const size_t sentBefore = server.Requests("user/stamina/add").size();
+    ServerClock::Forget();
+    SetClockError(test.whenKept);
+    ASSERT_TRUE(Finish(MyWebRequest::Post("time/get", NONE)).answered);
+    const KeptActs::Act refill = Refill();
+    ASSERT_TRUE(KeptActs::Keep(refill));
+    server.Inject("user/stamina/add", Fault::Garble());
+    EXPECT_FALSE(Run(KeptActs::Send(refill.key, NOTIFY)));
+    ASSERT_TRUE(KeptActs::IsKept(refill.key));
+
+    game.PassTime(test.age);
+    SetClockError(test.whenSent);
+    Restart();
+    EXPECT_TRUE(Run(KeptActs::SendAll(NOTIFY)));
+    EXPECT_EQ(server.Requests("user/stamina/add").size() - sentBefore, test.sent ? 2 : 1);
+    EXPECT_EQ(KeptActs::Expired().size(), test.sent ? 0 : 1);
+    EXPECT_EQ(account.State().gems, gems - 1);
+    for (const KeptActs::Act& act : KeptActs::Expired()) KeptActs::Drop(act.key);
+  }
+}
+
+// A refill kept before the run heard the server's time, on a device clock two days ahead that is put right later, is
+// counted from when the server charged it: a day past the server's memory of its key, it is never sent again.
+TEST_F(KeptActsTest, AnActKeptBeforeTheServersTimeWasKnownIsAgedOnTheServersClock) {
+  ServerClock::Forget();
+  SetClockError(TimeSpan::FromDays(2));
+  const KeptActs::Act refill = Refill();
+  ASSERT_TRUE(KeptActs::Keep(refill));
+  server.Inject("user/stamina/add", Fault::Garble());
+  EXPECT_FALSE(Run(KeptActs::Send(refill.key, NOTIFY)));
+  game.PassTime(TimeSpan::FromDays(KeptActs::kMaxAgeDays + 1) + TimeSpan::FromHours(1));
+  SetClockError(TimeSpan::FromHours(0));
+  Restart();
+  EXPECT_TRUE(Run(KeptActs::SendAll(NOTIFY)));
+  EXPECT_EQ(server.Requests("user/stamina/add").size(), 1);
+  EXPECT_EQ(KeptActs::Expired().size(), 1);
+  EXPECT_EQ(account.State().gems, 4);
+}
+
+// A run that cannot learn the server's time knows no kept act's age but by the device's clock, which may be days
+// behind: the act waits for a run that knows, and is then sent once.
+TEST_F(KeptActsTest, AnActSentBeforeWaitsForTheServersTime) {
+  const KeptActs::Act refill = Refill();
+  ASSERT_TRUE(KeptActs::Keep(refill));
+  server.Inject("user/stamina/add", Fault::Garble());
+  EXPECT_FALSE(Run(KeptActs::Send(refill.key, NOTIFY)));
+  Restart();
+  // Each send asks it once more.
+  server.Inject("time/get", Fault::Answer(502, "{}"), 2);
+  EXPECT_FALSE(Run(KeptActs::SendAll(NOTIFY)));
+  EXPECT_TRUE(KeptActs::IsKept(refill.key));
+  EXPECT_EQ(server.Requests("user/stamina/add").size(), 1);
+  EXPECT_TRUE(Run(KeptActs::SendAll(NOTIFY)));
+  EXPECT_EQ(server.Requests("user/stamina/add").size(), 2);
+  EXPECT_EQ(account.State().gems, 4);
+  EXPECT_EQ(KeptActs::Count(), 0);
+}
+
+// The server gives a kept answer again a day longer than the device may send its act, so that no resend ever finds it
+// forgotten.
+TEST(KeptActsWindow, TheServerRemembersADayLongerThanTheDeviceKeeps) {
+  EXPECT_EQ(server::kAnswersKeptFor, (KeptActs::kMaxAgeDays + 1) * server::kDay);
 }
 
 // A report goes from the file only once the tickets that it took are on the disk, so that no kill between the two
@@ -263,7 +429,8 @@ TEST_F(KeptActsTest, AReportStaysUntilItsTicketsAreSaved) {
   StoryGaugeSet(5);
   prefs::SaveNow();
   files::Simulate({.folder = PreferencesFile(), .onWrite = ENOSPC});
-  KeptActs::Act report = KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}});
+  KeptActs::Act report =
+      KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}}, KeptActs::Kind::kReport);
   report.tickets = 2;
   ASSERT_TRUE(KeptActs::Keep(report));
   EXPECT_EQ(StoryGaugeGet(), 3);

@@ -71,6 +71,29 @@ TEST_F(RequestRoad, EveryErrorTypeMeetsEveryKindOfFailure) {
   EXPECT_FALSE(Logged(account.token));
 }
 
+// Only an error that carries the server's own words refuses a call; a gateway's page, in HTML or in JSON, may have
+// followed an act, and a call that asks nothing tells it apart whoever else calls meanwhile.
+TEST_F(RequestRoad, OnlyTheServersOwnWordsRefuseACall) {
+  const std::pair<Fault, bool> cases[] = {
+      {Fault::Answer(409, R"({"errors":"not enough gems"})"), true},
+      {Fault::Answer(504, R"({"message": "Endpoint request timed out"})"), false},
+      {Fault::Answer(502, "{}"), false},
+      {Fault::Answer(503, R"({"error": "Service Unavailable"})"), false},
+      {Fault::Answer(502, "<html>"), false},
+      {Fault::Answer(429, R"({"errors":"slow down"})"), false},
+      {Fault::Answer(400, R"({"errors":""})"), false},
+  };
+  for (const auto& [fault, refused] : cases) {
+    server.Inject("user/status", fault);
+    const Result result = Finish(Post("user/status", NONE));
+    EXPECT_EQ(result.Refused(), refused) << fault.body;
+    EXPECT_FALSE(result.answered);
+  }
+  server.Inject("user/status", Fault::Answer(409, R"({"errors":"not enough gems"})"));
+  server.Inject("user/status", Fault::Answer(502, "{}"));
+  EXPECT_FALSE(Finish(Post("user/status", YESNO), true).Refused()) << "the last attempt decides";
+}
+
 TEST_F(RequestRoad, DecliningToRetryGivesUpWithInputOn) {
   server.Inject("user/status", Fault::Answer(500));
   EXPECT_FALSE(Finish(Post("user/status", YESNO), false).ok);
@@ -78,15 +101,19 @@ TEST_F(RequestRoad, DecliningToRetryGivesUpWithInputOn) {
   EXPECT_TRUE(InputGate::IsOpen());
 }
 
-TEST_F(RequestRoad, TheFirstTextAndTheErrorOutlastResends) {
+// The first text outlasts resends; the refusal that a result carries is that of its last attempt.
+TEST_F(RequestRoad, TheFirstTextOutlastsResendsAndARefusalIsTheLastAttempts) {
   server.Inject("user/status", Fault::DropAfter());
   server.Inject("user/status", Fault::Answer(500, R"({"errors":"busy"})"));
-  EXPECT_TRUE(Finish(Post("user/status", YESNO)).answered);
+  const Result answered = Finish(Post("user/status", YESNO));
+  EXPECT_TRUE(answered.answered);
+  EXPECT_FALSE(answered.Refused());
   const std::string first = TextOf(Etc().networkConnectionIsRequiredForGameProgress);
   EXPECT_THAT(dialog.texts, ElementsAre(first, first));
-  EXPECT_EQ(apiError->errors, "busy");
-  Finish(Post("user/status", YESNO));
-  EXPECT_FALSE(apiError);
+  server.Inject("user/status", Fault::Answer(500, R"({"errors":"busy"})"));
+  const Result refused = Finish(Post("user/status", NONE));
+  ASSERT_TRUE(refused.Refused());
+  EXPECT_EQ(refused.refusal->errors, "busy");
 }
 
 // A caller's own words (the take-over's wrong code or password) answer the server, never a connection that is lost.
@@ -136,7 +163,7 @@ TEST_F(RequestRoad, SpecialErrorsNeedTheirCircumstances) {
   server.Inject("transfer/do", Fault::Answer(400, R"({"errors":"wait","hour":3})"));
   const Result tooSoon = Finish(Post("transfer/do", OK));
   EXPECT_TRUE(tooSoon.ok && !tooSoon.answered && dialog.texts.empty());
-  EXPECT_EQ(apiError->hour, 3);
+  EXPECT_EQ(tooSoon.refusal->hour, 3);
 }
 
 // Sending again cannot give an account to a device that holds no token, so no type sends again, and the player hears

@@ -179,7 +179,8 @@ void OpenServerError() { OpenBoxesWith(server::Fault::Answer(500)); }
 // A report kept from an earlier run meets the hub on its way home: a gateway's page, then an age beyond the server's
 // memory of its key.
 void KeepReport(int daysAgo) {
-  KeptActs::Act report = KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}});
+  KeptActs::Act report =
+      KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}}, KeptActs::Kind::kReport);
   report.keptAt -= int64_t{daysAgo} * 24 * 60 * 60;
   KeptActs::Keep(report);
   Stopover::GoTo("MyPage");
@@ -189,6 +190,12 @@ void OpenUnconfirmedAct() {
   KeepReport(0);
 }
 void OpenActTooOld() { KeepReport(KeptActs::kMaxAgeDays + 1); }
+
+// A draw whose answer an earlier run never saw is answered on the way home, and the player hears where its prize went.
+void OpenDrawAnswered() {
+  KeptActs::Keep(KeptActs::New("user/gacha/play", Form{{"gachaID", "gacha_starlight"}, {"all", "false"}}));
+  Stopover::GoTo("MyPage");
+}
 
 // The device stops taking saves, and the player is told at the next one.
 void OpenCannotSave() {
@@ -274,6 +281,7 @@ constexpr Stop kPopUps[] = {
     {.name = "Dialog/OK unfinished take-over", .road = "", .wayOut = "Dialog/OK", .open = OpenUnfinishedTakeOver},
     {.name = "Dialog/Yes unconfirmed act", .road = "", .wayOut = "Dialog/Yes", .open = OpenUnconfirmedAct},
     {.name = "Dialog/OK act too old", .road = "", .wayOut = "Dialog/OK", .open = OpenActTooOld},
+    {.name = "Dialog/OK draw answered", .road = "", .wayOut = "Dialog/OK", .open = OpenDrawAnswered},
     {"YesNo trade", "tap MyPage/Page/Trade; tap Counter/Trade;", "YesNo/No"},
     {"YesNo discard settings", "load Config_Main; tap TextSpeed/Control/More; tap Config_Main/Show/Back;", "YesNo/No"},
     {"Notice no stress-check results", "tap MyPage/Page/StressCheckTop; tap Page/History;", "Notice/Close"},

@@ -16,6 +16,13 @@ class Gacha : public EconomyTest {
 
   std::string Score() const { return game.TextOf("Score/Have") + "/" + game.TextOf("Score/Of"); }
   int Cards() const { return game.Find("Strip/Content").ChildCount(); }
+
+  // The page of the prizes just drawn shows one, and is closed.
+  void SeeOnePrize() {
+    game.UntilVisible("Drawn");
+    EXPECT_EQ(game.Find("Drawn/Content").ChildCount(), 1);
+    game.Tap("Drawn/Done");
+  }
 };
 
 TEST_F(Gacha, OneDrawAndThenTheRestEmptyTheBox) {
@@ -76,9 +83,7 @@ TEST_F(Gacha, ADrawWhoseAnswerWentAstrayIsReceivedOnce) {
       game.UntilText(TextOf(Etc().couldNotConnectToTheNetworkDoYouWantToReconnect));
       game.Tap("Dialog/No");
     }
-    game.UntilVisible("Drawn");
-    EXPECT_EQ(game.Find("Drawn/Content").ChildCount(), 1);
-    game.Tap("Drawn/Done");
+    SeeOnePrize();
   }
   EXPECT_EQ(Score(), "2/5");
   EXPECT_EQ(Sent("user/gacha/play"), 4);
@@ -105,15 +110,39 @@ TEST_F(Gacha, ADrawWhoseAnswerWentAstrayIsReceivedOnce) {
   game.UntilGone("Dialog/No");
   game.Tap("DrawOne");
   EXPECT_THAT(game.DismissMessage(), HasSubstr("Your last draw has not been confirmed by the server yet."));
-  game.UntilVisible("Drawn");
-  EXPECT_EQ(game.Find("Drawn/Content").ChildCount(), 1);
-  game.Tap("Drawn/Done");
+  SeeOnePrize();
   EXPECT_EQ(Score(), "4/5");
   const std::vector<server::Request> draws = server.Requests("user/gacha/play");
   ASSERT_EQ(draws.size(), 8);
   EXPECT_EQ(draws[6].requestKey, draws[7].requestKey);
   EXPECT_EQ(account->State().gems, 2);
   EXPECT_EQ(game.TextOf("Header/Gems"), "2");
+}
+
+// The draw's own answer came whole, and the box cannot be read after it: the prize is received and shown all the same,
+// and the page counts it, so that no player believes the draw failed and pays again.
+TEST_F(Gacha, ADrawAnsweredWholeIsShownWhenTheBoxCannotBeReadAfterIt) {
+  Gateway gateway(server.Origin());
+  settings.apiURL = gateway.BaseUrl();
+  Open(10);
+  server.Inject("user/gacha/get", Fault::Garble());
+  game.Tap("DrawOne");
+  EXPECT_THAT(game.DismissMessage(), HasSubstr("That did not work just now."));
+  SeeOnePrize();
+  EXPECT_EQ(Score(), "1/5");
+
+  gateway.SpoilWithPage("user/gacha/get", 504, 1, Gateway::Page::kMessageJson);
+  game.Tap("DrawOne");
+  game.UntilText(TextOf(Etc().couldNotConnectToTheNetworkDoYouWantToReconnect));
+  game.Tap("Dialog/No");
+  SeeOnePrize();
+  EXPECT_EQ(Score(), "2/5");
+  EXPECT_EQ(Sent("user/gacha/play"), 2);
+  EXPECT_EQ(Sent("user/present/use"), 2);
+  EXPECT_TRUE(std::ranges::none_of(account->Presents(), [](const auto& present) { return present.receivedAt == 0; }))
+      << "no prize waits unreceived";
+  ExpectBalances(6, 0);
+  EXPECT_EQ(game.TextOf("Header/Gems"), "6");
 }
 
 TEST_F(Gacha, TabsAndBannersChooseWhatIsDrawn) {

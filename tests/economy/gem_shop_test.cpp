@@ -1,11 +1,14 @@
 #include "economy/gem_shop/gem_shop.h"
 
+#include "assets/flow/stopover.h"
 #include "core/settings.h"
 #include "core/store/offer.h"
 #include "economy/economy_test.h"
 #include "economy/gem_shop/offers.h"
 #include "economy/gem_shop/purchase_manager.h"
 #include "economy/gem_shop/store_iap.h"
+#include "engine/storage/folders.h"
+#include "support/small_disk.h"
 
 namespace orchard {
 namespace {
@@ -82,6 +85,35 @@ TEST_F(GemShop, ALimitedSaleLeavesWithItsMarkOnceBought) {
   EXPECT_FALSE(QARVMainSystem::isIAPSale);
 }
 
+// The log entry's answer comes back garbled, or a gateway's page stands in for it: the gems wait in the present box,
+// and the shop says so. A once-only pack whose entry waits is not offered again, and the hub logs it once.
+TEST_F(GemShop, APurchaseWhoseLogIsNotAnsweredIsToldAsArrived) {
+  Start(0);
+  OpenGemShop();
+  server.Inject("storeitem/log/add", Fault::Garble());
+  Buy("gems_10");
+  CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
+  EXPECT_EQ(Local().store.UnconfirmedCount(), 0);
+  EXPECT_EQ(Local().attribution.events.size(), 1);
+  server.Inject("storeitem/log/add", Fault::Answer(502, "<html>502 Bad Gateway</html>"));
+  Buy("gems_starter");
+  CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
+  EXPECT_FALSE(game.Sees("GemShop/gems_starter"));
+  EXPECT_EQ(account->State().storePurchases.count("orchard.starter"), 0);
+  EXPECT_EQ(account->Presents().size(), 2);
+
+  game.Tap("GemShop/Close");
+  Stopover::GoTo("MyPage");
+  game.UntilScreen("Stopover");
+  game.Until([] { return !screens::Loaded("Stopover"); }, "the end of the stop-over");
+  // Each entry is sent again with its key, and counts once.
+  EXPECT_EQ(Sent("storeitem/log/add"), 4);
+  EXPECT_EQ(account->State().storePurchases.at("orchard.starter"), 1);
+  EXPECT_EQ(account->State().storePurchases.at("orchard.gems10"), 1);
+  OpenGemShop();
+  EXPECT_FALSE(game.Sees("GemShop/gems_starter"));
+}
+
 TEST_F(GemShop, ACancelledOrRefusedPurchaseGrantsNothing) {
   Start(0);
   OpenGemShop();
@@ -93,6 +125,38 @@ TEST_F(GemShop, ACancelledOrRefusedPurchaseGrantsNothing) {
   CloseDialog(Etc().errorOrCanceled);
   EXPECT_THAT(server.RequestNames(), IsEmpty());
   EXPECT_TRUE(game.CanTap("GemShop/Close"));
+}
+
+// A device that cannot save could not note what the store delivers, so the purchase does not begin, and the player
+// learns why, whether the device is full or read-only.
+TEST_F(GemShop, APurchaseOnADeviceThatCannotSaveSaysWhyAndNeverBegins) {
+  const SmallDisk disk(folders::Preferences());
+  if (!disk.Refused().empty()) GTEST_SKIP() << disk.Refused();
+  Start(0);
+  OpenGemShop();
+  const std::pair<std::function<void()>, const char*> troubles[] = {
+      {[&] { disk.Fill(); }, "The device has no space left"},
+      {[&] {
+         disk.Free();
+         disk.SetReadOnly(true);
+       },
+       "The device’s storage is read-only"},
+  };
+  for (const auto& [cause, why] : troubles) {
+    cause();
+    game.Tap("GemShop/gems_10/Buy");
+    const std::string told = game.DismissMessage();
+    EXPECT_THAT(told, HasSubstr(why));
+    EXPECT_THAT(told, HasSubstr("Nothing was bought and nothing was paid."));
+    EXPECT_FALSE(game.Sees("SystemSheet"));
+  }
+  EXPECT_EQ(Local().store.UnconfirmedCount(), 0);
+  EXPECT_THAT(server.RequestNames(), testing::Not(testing::Contains("user/present/add")));
+
+  disk.SetReadOnly(false);
+  Buy("gems_10");
+  CloseDialog(Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox);
+  EXPECT_EQ(Sent("user/present/add"), 1);
 }
 
 TEST_F(GemShop, APurchaseThatOutlivesItsScreenStaysWithTheStore) {
@@ -144,23 +208,6 @@ TEST_F(GemShop, AnyNumberOfCutAnswersToTheGrantGiveOnePresent) {
 }
 
 // The gems have arrived, but nothing is reported or refreshed without the log entry's answer.
-TEST_F(GemShop, AnUnreadableLogAnswerEndsThePurchaseWithoutItsReport) {
-  Start(0);
-  server.Inject("storeitem/log/add", Fault::Garble());
-  OpenGemShop();
-  Buy("gems_10");
-  game.UntilText("Please try again later.");
-  game.Tap("Dialog/OK");
-  game.Until([&] { return !game.SeesText(TextOf(Etc().connecting)); }, "the wait notice to go");
-  game.Wait(60);
-  EXPECT_FALSE(game.Sees("Dialog/OK"));
-  EXPECT_THAT(server.RequestNames(), ElementsAre("user/present/add", "storeitem/log/add"));
-  EXPECT_THAT(Local().attribution.events, IsEmpty());
-  EXPECT_EQ(Local().store.UnconfirmedCount(), 0);
-  EXPECT_EQ(account->Presents().size(), 1);
-  EXPECT_TRUE(game.CanTap("GemShop/Close"));
-}
-
 TEST_F(GemShop, RestoreGrantsWhatTheAccountLacksAndNothingTwice) {
   settings.store = "apple";
   Start(0);
@@ -247,6 +294,33 @@ TEST_P(InterruptedPurchase, ArrivesAfterARestart) {
 
 INSTANTIATE_TEST_SUITE_P(Killed, InterruptedPurchase, testing::ValuesIn(kInterruptions),
                          testing::PrintToStringParamName());
+
+// The store is told that the starter pack is done, its log entry never reaches the server, and the game is killed. The
+// next start logs it with its key, so the once-only pack is not offered again, and it arrives once.
+TEST_F(GemShop, AStarterPackWhoseLogAKillCutOffIsLoggedAtTheNextStartAndNotOfferedAgain) {
+  account = PrepareReturningPlayer(server);
+  server.Inject("storeitem/log/add", Fault::DropBefore(), server::kAlways);
+  const DriveResult earlier = Drive(home.Path(),
+                                    "home\ntap Header/Shop\ntap GemShop/gems_starter/Buy\ntap SystemSheet/Accept\n"
+                                    "until visible Dialog/OK\nwait 30\nkill\n");
+  ASSERT_TRUE(earlier.WasKilled()) << earlier.output;
+  ASSERT_GT(Sent("storeitem/log/add"), 0);
+  EXPECT_EQ(Local().store.UnconfirmedCount(), 0) << "the store was told";
+  EXPECT_EQ(account->State().storePurchases.count("orchard.starter"), 0);
+  server.ClearFaults();
+  server.ClearRequests();
+
+  game.Launch();
+  GoHome(game);
+  const auto logs = server.Requests("storeitem/log/add");
+  ASSERT_EQ(logs.size(), 1);
+  EXPECT_EQ(logs.front().requestKey.substr(0, 4), "log-");
+  EXPECT_EQ(account->State().storePurchases.at("orchard.starter"), 1);
+  OpenGemShop();
+  EXPECT_FALSE(game.Sees("GemShop/gems_starter"));
+  const auto presents = account->Presents();
+  EXPECT_EQ(std::ranges::count(presents, std::string("gems_starter"), &server::Present::gift), 1);
+}
 
 }  // namespace
 }  // namespace orchard

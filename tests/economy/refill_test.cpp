@@ -199,6 +199,7 @@ struct Spoiled {
   const char* endpoint;
   int status;     // of the gateway's page; 0 for the server's answer cut in half
   bool tryAgain;  // the player's answer to the question that a page under an error status brings
+  Gateway::Page page = Gateway::Page::kHtml;
 };
 
 // Meets the refill with what the case spoils, and gives the player's answer to what the game then says.
@@ -207,7 +208,7 @@ void Spoil(const Spoiled& spoiled, Gateway& gateway, server::LocalServer& server
   if (spoiled.status == 0) {
     server.Inject(spoiled.endpoint, server::Fault::Garble());
   } else {
-    gateway.SpoilWithPage(spoiled.endpoint, spoiled.status);
+    gateway.SpoilWithPage(spoiled.endpoint, spoiled.status, 1, spoiled.page);
   }
   buy();
   if (spoiled.status == 200 || spoiled.status == 0) {
@@ -258,6 +259,8 @@ TEST_P(RefillBehindAGateway, OneGemBuysOneRefillWhateverThePlayerAnswers) {
   if (!spoiled.tryAgain) {
     ASSERT_TRUE(game.Sees("Refill/Panel"));
     EXPECT_FALSE(Refilled());
+    // The panel shows the gems as the server has them now.
+    EXPECT_THAT(game.TextOf("Refill/Explanation"), HasSubstr("Your gems: 19"));
     Buy(false);
     EXPECT_THAT(game.DismissMessage(), HasSubstr("Your last refill has not been confirmed by the server yet."));
   }
@@ -276,20 +279,71 @@ TEST_P(RefillBehindAGateway, OneGemBuysOneRefillWhateverThePlayerAnswers) {
   EXPECT_EQ(account->State().gems, 18);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRefill, RefillBehindAGateway,
-                         testing::Values(Spoiled{"user/stamina/add", 200, false},
-                                         Spoiled{"user/stamina/add", 502, false},
-                                         Spoiled{"user/stamina/add", 502, true}, Spoiled{"user/stamina/add", 0, false},
-                                         Spoiled{"user/storypoint/addStoryGauge", 200, false},
-                                         Spoiled{"user/storypoint/addStoryGauge", 502, false},
-                                         Spoiled{"user/storypoint/addStoryGauge", 502, true},
-                                         Spoiled{"user/storypoint/addStoryGauge", 0, false}),
-                         [](const auto& spoiled) {
-                           return std::string(spoiled.param.endpoint == std::string("user/stamina/add") ? "Stamina"
-                                                                                                        : "Tickets") +
-                                  (spoiled.param.status == 0 ? "Garbled" : std::to_string(spoiled.param.status)) +
-                                  (spoiled.param.tryAgain ? "TriedAgain" : "");
-                         });
+constexpr const char* kStamina = "user/stamina/add";
+constexpr const char* kTickets = "user/storypoint/addStoryGauge";
+using enum Gateway::Page;
+
+std::string NameOf(const testing::TestParamInfo<Spoiled>& spoiled) {
+  constexpr const char* kPages[] = {"", "EmptyJson", "MessageJson", "ErrorJson"};
+  return std::string(spoiled.param.endpoint == std::string(kStamina) ? "Stamina" : "Tickets") +
+         (spoiled.param.status == 0 ? "Garbled" : std::to_string(spoiled.param.status)) +
+         kPages[static_cast<int>(spoiled.param.page)] + (spoiled.param.tryAgain ? "TriedAgain" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachRefill, RefillBehindAGateway,
+    testing::Values(Spoiled{kStamina, 200, false}, Spoiled{kStamina, 502, false}, Spoiled{kStamina, 502, true},
+                    Spoiled{kStamina, 0, false}, Spoiled{kStamina, 504, false, kMessageJson},
+                    Spoiled{kStamina, 502, false, kEmptyJson}, Spoiled{kStamina, 503, false, kErrorJson},
+                    Spoiled{kTickets, 200, false}, Spoiled{kTickets, 502, false}, Spoiled{kTickets, 502, true},
+                    Spoiled{kTickets, 0, false}, Spoiled{kTickets, 504, false, kMessageJson},
+                    Spoiled{kTickets, 502, false, kEmptyJson}, Spoiled{kTickets, 503, true, kErrorJson}),
+    NameOf);
+
+// A refill sent again is answered with what the server kept from its first processing, whose gems are of that moment;
+// the gems spent since stay spent on the screen too.
+TEST_F(Refill, ARefillSentAgainShowsTheGemsOfNowAndNotOfItsFirstAnswer) {
+  Start(20);
+  game.Tap("Footer/MiniGame");
+  QARVMainSystem::MiniGameGaugeSet(0);
+  game.Tap("Page/Quiz");
+  server.Inject("user/stamina/add", Fault::Garble());
+  game.Tap("Refill/OK");
+  EXPECT_THAT(game.DismissMessage(), HasSubstr("That did not work just now."));
+  account->SetGems(12);  // spent on another device meanwhile
+  game.Tap("Refill/OK");
+  EXPECT_THAT(game.DismissMessage(), HasSubstr("Your last refill has not been confirmed by the server yet."));
+  game.Until([] { return QARVMainSystem::miniGameGauge == 5; }, "the refill");
+  ExpectBalances(12, 0);
+  EXPECT_EQ(Sent("user/stamina/add"), 2);
+}
+
+// While the question about a stamina refill met by a gateway's page waits, the game is paused and resumed, and the
+// server refuses the time check in its own words. That refusal is the time check's: "No" keeps the refill, which the
+// next tap sends again, charged once.
+TEST_F(Refill, ARefusalOfAnotherCallWhileTheQuestionWaitsKeepsTheRefill) {
+  Gateway gateway(server.Origin());
+  settings.apiURL = gateway.BaseUrl();
+  Start(20);
+  game.Tap("Footer/MiniGame");
+  QARVMainSystem::MiniGameGaugeSet(0);
+  game.Tap("Page/Quiz");
+  gateway.SpoilWithPage("user/stamina/add", 504, 1, Gateway::Page::kMessageJson);
+  game.Tap("Refill/OK");
+  game.UntilText(TextOf(Etc().couldNotConnectToTheNetworkDoYouWantToReconnect));
+  server.Inject("time/get", Fault::Answer(500, R"({"errors":"busy"})"));
+  game.Pause();
+  game.Resume();
+  game.Until([&] { return Sent("time/get") > 0; }, "the time check");
+  game.Settle();
+  game.Tap("Dialog/No");
+  game.UntilGone("Dialog/No");
+  EXPECT_EQ(account->State().gems, 19);
+  game.Tap("Refill/OK");
+  EXPECT_THAT(game.DismissMessage(), HasSubstr("Your last refill has not been confirmed by the server yet."));
+  game.Until([] { return QARVMainSystem::miniGameGauge == 5; }, "the refill");
+  ExpectBalances(19, 0);
+}
 
 // Points live on the server, and a points refill whose answer went astray is what the next tap sends again too.
 TEST_F(Refill, PointsWhoseAnswerWentAstrayAreBoughtOnce) {

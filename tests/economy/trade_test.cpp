@@ -66,6 +66,21 @@ TEST_F(Trade, TooFewHeartsOrAFailureTradeNothing) {
   ExpectBalances(0, 49);
 }
 
+// The server trades, and its answer comes back garbled: the page shows the hearts that are left and the item as owned.
+TEST_F(Trade, ATradeWhoseAnswerIsGarbledShowsWhatTheServerHasNow) {
+  Start(0, 80);
+  Visit("Trade");
+  server.Inject("shopitem/buy", Fault::Garble());
+  game.TapTwice("Counter/Trade");
+  game.TapTwice("Dialog/Yes");
+  EXPECT_THAT(game.DismissMessage(), HasSubstr("That did not work just now."));
+  game.Settle();
+  EXPECT_FALSE(game.Sees("Result"));
+  ExpectBalances(0, 50);
+  EXPECT_EQ(game.TextOf("Counter/Held"), "50");
+  EXPECT_TRUE(game.Sees("Counter/Check"));
+}
+
 TEST_F(Trade, TechniquesOpenOnTheBannersItem) {
   Start(0, 20);
   QARVMainSystem::bannerJumpID = "gone,tech_breathing";

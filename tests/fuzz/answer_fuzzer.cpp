@@ -20,7 +20,6 @@ void ForgetAnswers() {
   loginBonusGet.reset();
   storyStatus.reset();
   eventStatus.reset();
-  apiError.reset();
 }
 
 void Answer(std::string_view line) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "core/kept_acts.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
 #include "core/settings.h"
@@ -196,6 +197,30 @@ TEST_F(BehindAGateway, ADrawWhoseAnswerAKillCutOffIsToldAtTheNextStartDrawnOnce)
   ExpectOneKey(server.Requests(kDraw));
   EXPECT_EQ(account.State().gems, 8);
   EXPECT_EQ(account.Presents().size(), presents);
+}
+
+// A report kept longer than the server remembers its key is never sent. The game is killed while the player is told,
+// and the next start tells again, since the act stays marked in its file until then; after that it is gone.
+TEST_F(GameTest, AnActTooOldIsToldAgainAfterAKillThatCutOffItsMessage) {
+  const server::AccountEditor account = PrepareReturningPlayer(server);
+  QARVMainSystem::userToken = account.token;
+  KeptActs::Act report =
+      KeptActs::New("user/sidestory/finish", Form{{"sideStoryID", "main_digest_01"}}, KeptActs::Kind::kReport);
+  report.keptAt -= int64_t{KeptActs::kMaxAgeDays + 1} * 24 * 60 * 60;
+  ASSERT_TRUE(KeptActs::Keep(report));
+  constexpr const char* kTooOld = "was never confirmed by the server";
+  const DriveResult killed =
+      Drive(home.Path(), fmt::format("until screen Top\ntap Start\nuntil text {}\nkill\n", kTooOld));
+  ASSERT_TRUE(killed.WasKilled()) << killed.output;
+
+  game.Launch();
+  game.UntilScreen("Top");
+  game.Tap("Start");
+  EXPECT_THAT(game.DismissMessage(), testing::HasSubstr(kTooOld));
+  game.UntilScreen("MyPage");
+  KeptActs::Load();
+  EXPECT_EQ(KeptActs::Count(), 0);
+  EXPECT_TRUE(server.Requests("user/sidestory/finish").empty());
 }
 
 }  // namespace

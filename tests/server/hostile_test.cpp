@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "client.h"
+#include "server/accounts/account_store.h"
 #include "server/accounts/database.h"
 #include "server/accounts/wrong_codes.h"
 
@@ -295,7 +296,7 @@ TEST_F(TakeOver, WrongCodesLeaveOtherPlayersFast) {
       << std::chrono::duration<double, std::milli>(median(wrongCodes)).count() << " ms a wrong code";
 }
 
-TEST(KeptAnswers, AreGivenAgainForThirtyDaysAndFoundByTheirTime) {
+TEST(KeptAnswers, AreGivenAgainForTheirWindowAndFoundByTheirTime) {
   const ScratchFolder data;
   LocalServer server({.contentFolder = ORCHARD_SERVER_FIXTURE, .dataFolder = data.path});
   AccountEditor account = server.CreateAccount().SetGems(9);
@@ -306,7 +307,7 @@ TEST(KeptAnswers, AreGivenAgainForThirtyDaysAndFoundByTheirTime) {
     return reply ? reply->body : "";
   };
   const std::string first = refill("k1");
-  server.AdvanceClock(29 * kDay);
+  server.AdvanceClock(kAnswersKeptFor - kDay);
   EXPECT_EQ(refill("k1"), first);
   EXPECT_EQ(account.State().gems, 8);
   server.AdvanceClock(kDay);

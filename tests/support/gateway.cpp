@@ -15,16 +15,26 @@ constexpr const char* kApi = "/api/";
 struct Spoiling {
   int status = 0;
   std::string body;
+  const char* type = "text/html";
   int left = 0;
   int done = 0;
 };
 
-std::string PageOf(int status) {
-  const char* reason = status == 502   ? "Bad Gateway"
-                       : status == 503 ? "Service Unavailable"
-                       : status == 504 ? "Gateway Time-out"
-                                       : "Error";
-  const std::string title = std::to_string(status) + " " + reason;
+const char* ReasonOf(int status) {
+  return status == 502   ? "Bad Gateway"
+         : status == 503 ? "Service Unavailable"
+         : status == 504 ? "Gateway Time-out"
+                         : "Error";
+}
+
+std::string PageOf(int status, Gateway::Page page = Gateway::Page::kHtml) {
+  switch (page) {
+    case Gateway::Page::kEmptyJson: return "{}";
+    case Gateway::Page::kMessageJson: return R"({"message": "Endpoint request timed out"})";
+    case Gateway::Page::kErrorJson: return std::string(R"({"error": ")") + ReasonOf(status) + R"("})";
+    case Gateway::Page::kHtml: break;
+  }
+  const std::string title = std::to_string(status) + " " + ReasonOf(status);
   return "<html>\r\n<head><title>" + title + "</title></head>\r\n<body>\r\n<center><h1>" + title +
          "</h1></center>\r\n<hr><center>gateway</center>\r\n</body>\r\n</html>\r\n";
 }
@@ -47,7 +57,7 @@ struct Gateway::Server {
     if (spoiled->second.left > 0) --spoiled->second.left;
     ++spoiled->second.done;
     out.status = spoiled->second.status;
-    out.set_content(spoiled->second.body, "text/html");
+    out.set_content(spoiled->second.body, spoiled->second.type);
   }
 
   std::string origin;
@@ -64,10 +74,14 @@ Gateway::~Gateway() = default;
 
 std::string Gateway::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(server_->serving.Port()) + kApi; }
 
-void Gateway::SpoilWithPage(std::string path, int status, int times) {
+void Gateway::SpoilWithPage(std::string path, int status, int times, Page page) {
   const std::lock_guard lock(server_->mutex);
   Spoiling& spoiling = server_->spoiling[std::move(path)];
-  spoiling = {.status = status, .body = PageOf(status), .left = times, .done = spoiling.done};
+  spoiling = {.status = status,
+              .body = PageOf(status, page),
+              .type = page == Page::kHtml ? "text/html" : "application/json",
+              .left = times,
+              .done = spoiling.done};
 }
 
 int Gateway::Spoiled(const std::string& path) const {

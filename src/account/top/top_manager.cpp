@@ -124,9 +124,9 @@ Routine<> TopManager::TransferRoutine() {
   if (outcome == Outcome::kTooSoon) {
     DataTransferCanvas->SetActive(false);
     co_await dialog.ShowDialogOK(
-        apiError->wrongTries.value_or(false)
-            ? SystemTextManager::TextReplace(kTooManyWrongTries.Now(), "[num]", {std::to_string(*apiError->hour)})
-            : TextOf(Etc().youCanTakeOverAgainAfterHoursSinceTheLastTakeover, *apiError->hour));
+        wait_.forWrongTries
+            ? SystemTextManager::TextReplace(kTooManyWrongTries.Now(), "[num]", {std::to_string(wait_.hours)})
+            : TextOf(Etc().youCanTakeOverAgainAfterHoursSinceTheLastTakeover, wait_.hours));
   } else if (outcome == Outcome::kMoved) {
     co_await dialog.ShowDialogCLOSE("引き継ぎ成功しました。STARTボタンを押してゲームを開始して下さい。");
     DataTransferCanvas->SetActive(false);
@@ -147,10 +147,12 @@ Routine<TopManager::Outcome> TopManager::Transfer() {
   MarkTakeOverUnfinished(true);
   const auto moved =
       co_await MyWebRequest::Post("transfer/do", OK, form.WithLang(), true, TextOf(Etc().iDAndPASSAreWrong));
-  const bool tooSoon = moved.ok && apiError && apiError->hour;
+  const bool tooSoon = moved.ok && moved.refusal && moved.refusal->hour;
+  if (tooSoon) wait_ = {.hours = *moved.refusal->hour, .forWrongTries = moved.refusal->wrongTries.value_or(false)};
   if (!moved.answered) {
-    // The server's own words refuse it; without them, it may have moved the account all the same.
-    if (apiError) MarkTakeOverUnfinished(false);
+    // The server's own words refuse it; without them (a gateway's page, even one in JSON), it may have moved the
+    // account all the same.
+    if (moved.Refused()) MarkTakeOverUnfinished(false);
     co_return tooSoon ? Outcome::kTooSoon : Outcome::kRefused;
   }
   // The device now holds an account and its language, which is all that its first start would have given it.

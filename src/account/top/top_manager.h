@@ -24,6 +24,11 @@ class TopManager : public Component {
 
  private:
   enum class Outcome { kRefused, kTooSoon, kMoved };
+  // What the server said of a take-over too soon: the hours to wait, and whether for too many wrong tries.
+  struct Wait {
+    int hours = 0;
+    bool forWrongTries = false;
+  };
 
   void OnStart() override;
 
@@ -31,6 +36,8 @@ class TopManager : public Component {
   Routine<> TellTakeOverUnfinished();
   Routine<> TransferRoutine();
   Routine<Outcome> Transfer();
+
+  Wait wait_;
 };
 
 }  // namespace orchard

@@ -37,12 +37,13 @@ constexpr Caption kNotConfirmed{
     "Le serveur n’a pas encore confirmé une de vos actions.\nRéessayer maintenant ? Sinon, elle sera renvoyée plus "
     "tard."};
 constexpr Caption kTooOld{
-    "30日以上前の操作が、\nサーバーで確認されないままでした。\n二重に処理されないよう、もう送りません。",
-    "Something you did more than 30 days ago was never confirmed by the server.\nIt is not sent again, so that it "
+    "[num]日以上前の操作が、\nサーバーで確認されないままでした。\n二重に処理されないよう、もう送りません。",
+    "Something you did more than [num] days ago was never confirmed by the server.\nIt is not sent again, so that it "
     "cannot count twice.",
-    "Etwas, das du vor mehr als 30 Tagen getan hast, hat der Server nie bestätigt.\nEs wird nicht erneut gesendet, "
+    "Etwas, das du vor mehr als [num] Tagen getan hast, hat der Server nie bestätigt.\nEs wird nicht erneut gesendet, "
     "damit es nicht doppelt zählt.",
-    "Une action faite il y a plus de 30 jours n’a jamais été confirmée par le serveur.\nElle n’est pas renvoyée, pour "
+    "Une action faite il y a plus de [num] jours n’a jamais été confirmée par le serveur.\nElle n’est pas renvoyée, "
+    "pour "
     "ne pas compter deux fois."};
 constexpr Caption kLostPurchase{"ダイヤが減って何も届いていない場合は、\nお問い合わせください。",
                                 "If gems were spent and nothing arrived for them, please contact us.",
@@ -53,21 +54,18 @@ constexpr Caption kLostStory{"読み終えたお話を、\nもう一度読むこ
                              "Eine Geschichte, die du beendet hast, wird dir vielleicht noch einmal angeboten.",
                              "Une histoire que vous avez terminée vous sera peut-être proposée à nouveau."};
 
-constexpr Caption kLastDrawWaits{"前回のガチャは完了していました。\n景品はプレゼントボックスに届いています。",
-                                 "Your last draw went through after all.\nIts prize is waiting in the present box.",
-                                 "Deine letzte Ziehung hat doch geklappt.\nDer Preis wartet in der Geschenkbox.",
-                                 "Votre dernier tirage a bien eu lieu.\nSon lot vous attend dans la boîte à cadeaux."};
-
 // Acts too old for the server to know again are gone; the player hears what that may have cost.
 Routine<> TellExpired() {
-  const std::vector<KeptActs::Act> expired = KeptActs::TakeExpired();
+  const std::vector<KeptActs::Act> expired = KeptActs::Expired();
   if (expired.empty()) co_return;
-  std::string text = kTooOld.Now();
-  // Whatever spends gems acts once by its key; the reports of what was read do not.
+  std::string text = SystemTextManager::TextReplace(kTooOld.Now(), "[num]", {std::to_string(KeptActs::kMaxAgeDays)});
+  // Whatever spends gems acts once by its key; a report tells of what was read.
   const auto spends = [](const KeptActs::Act& act) { return MyWebRequest::ActsOnce(act.url); };
+  const auto reports = [](const KeptActs::Act& act) { return act.kind == KeptActs::Kind::kReport; };
   if (std::ranges::any_of(expired, spends)) text += "\n" + kLostPurchase.Now();
-  if (!std::ranges::all_of(expired, spends)) text += "\n" + kLostStory.Now();
+  if (std::ranges::any_of(expired, reports)) text += "\n" + kLostStory.Now();
   co_await TellOK(std::move(text), GateDuringOK::HeldOn);
+  for (const KeptActs::Act& act : expired) KeptActs::Drop(act.key);
 }
 
 // What is left after an answer that says nothing (a gateway's page, an unreadable answer, too many requests) is asked
@@ -75,11 +73,7 @@ Routine<> TellExpired() {
 Step SendLeftActs(Errors errors) {
   while (true) {
     co_await TellExpired();
-    // No box page shows the prize of a draw sent again, so the player learns where it went.
-    const bool drawWaits = !KeptActs::Waiting("user/gacha/play").empty();
-    if (drawWaits) gachaPlay.reset();
     const bool answered = co_await KeptActs::SendAll(errors);
-    if (drawWaits && gachaPlay) co_await TellOK(kLastDrawWaits.Now(), GateDuringOK::HeldOn);
     if (!KeptActs::IsWaiting()) co_return answered;
     const InputResume resume;
     if (!co_await MyDialog::shared->ShowDialogYESNO(kNotConfirmed.Now())) co_return false;
@@ -87,7 +81,7 @@ Step SendLeftActs(Errors errors) {
 }
 
 Step SendReport(std::string url, Form form, int tickets = 0) {
-  KeptActs::Act report = KeptActs::New(std::move(url), std::move(form));
+  KeptActs::Act report = KeptActs::New(std::move(url), std::move(form), KeptActs::Kind::kReport);
   report.tickets = tickets;
   KeptActs::Keep(std::move(report));
   return SendLeftActs(OK_RETRY);

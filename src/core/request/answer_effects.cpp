@@ -6,6 +6,7 @@
 #include "core/player_names.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
+#include "core/server_clock.h"
 #include "core/stored_account.h"
 #include "engine/base/strings.h"
 
@@ -56,6 +57,11 @@ bool API_TransferDo(const TransferDo& answer) {
 void API_UserStatus(const UserStatus& answer) {
   PlayerNames::playername = answer.firstName;
   PlayerNames::playerlastnames = answer.lastName;
+}
+
+void API_TimeGet(const TimeGet& answer) {
+  if (!answer.time) return;
+  if (const auto told = DateTime::Parse(answer.time->date)) ServerClock::Heard(*told);
 }
 
 void API_NameSave(const NameSave& answer) {

@@ -12,6 +12,7 @@ bool API_Register(const QARVMainSystem::Register& answer);
 bool API_TransferDo(const QARVMainSystem::TransferDo& answer);
 
 void API_UserStatus(const QARVMainSystem::UserStatus& answer);
+void API_TimeGet(const QARVMainSystem::TimeGet& answer);
 void API_NameSave(const QARVMainSystem::NameSave& answer);
 void API_AppVersionGet(const QARVMainSystem::AppVersions& answer);
 void API_CharacterGet(QARVMainSystem::CharacterGet& answer);

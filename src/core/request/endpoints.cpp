@@ -61,7 +61,7 @@ constexpr Endpoint kEndpoints[] = {
     {"shopitem/get", Keep<shopItemGet>},
     {"storeitem/get", Keep<storeItemGet, SetUpProductList>},
     {"storeitem/log/add", Apply<StoreItemLog, API_StoreItemLogAdd>},
-    {"time/get", Keep<timeGet>},
+    {"time/get", Keep<timeGet, API_TimeGet>},
     {"transfer/do", Apply<TransferDo, API_TransferDo>},
     {"user/adblock/check", Keep<adBlockCheck>},
     {"user/albumvoice/get", Keep<albumVoiceGet>},
@@ -99,10 +99,12 @@ constexpr Endpoint kEndpoints[] = {
     {"user/storystatus/get", Keep<storyStatus>},
 };
 
-Outcome ClassifyError(const HttpResponse& response, std::string_view url) {
+// A gateway's page in JSON reads as an `APIError` too, with nothing in it that the server writes: only its `errors`
+// say that the server turned the request away.
+Outcome ClassifyError(const HttpResponse& response, std::string_view url, std::optional<APIError>* refusal) {
   const auto error = response.status == kTooManyRequests ? std::nullopt : ReadRecord<APIError>(response.body);
   if (!error) return Outcome::kError;
-  apiError = error;
+  if (refusal && !error->errors.empty()) *refusal = error;
   if (url == "transfer/do" && error->hour) return Outcome::kTakeOverTooSoon;
   if (error->errors == "unknown token") return Outcome::kUnknownToken;
   return error->errors == "auth error" ? Outcome::kAuthError : Outcome::kError;
@@ -133,10 +135,11 @@ bool ActsOnce(std::string_view url) {
   return std::ranges::find(kActing, url) != std::end(kActing);
 }
 
-Outcome CheckRequestErrorAndSwitchAPIFunc(const HttpResponse& response, std::string_view url) {
+Outcome CheckRequestErrorAndSwitchAPIFunc(const HttpResponse& response, std::string_view url,
+                                          std::optional<APIError>* refusal) {
   if (response.IsHttpError()) {
     log::Warning("\"{}\" was refused with status {}", url, response.status);
-    return ClassifyError(response, url);
+    return ClassifyError(response, url, refusal);
   }
   for (const Endpoint& endpoint : kEndpoints) {
     if (endpoint.path == url && !endpoint.handle(response.body)) {

@@ -1,7 +1,10 @@
 // The answer dispatch: what an answer of the game server means, and where each endpoint's record goes.
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "core/records/account.h"
 
 #include "engine/net/http.h"
 
@@ -13,13 +16,15 @@ enum class Outcome {
   kError,
   kAuthError,  // the account has moved to another device
   kUnknownToken,
-  kTakeOverTooSoon,  // `apiError` tells the hours to wait
+  kTakeOverTooSoon,  // the refusal tells the hours to wait
 };
 
 // Whether the endpoint grants, charges or creates, so that a repeat must carry the first attempt's request key.
 bool ActsOnce(std::string_view url);
 
-// For an attempt that reached the server. Keeps an error's body in `apiError`, and runs a success's handler.
-Outcome CheckRequestErrorAndSwitchAPIFunc(const HttpResponse& response, std::string_view url);
+// For an attempt that reached the server. Runs a success's handler. `refusal`, when given, receives the server's own
+// refusal: an error answer that carries its `errors`, and nothing else.
+Outcome CheckRequestErrorAndSwitchAPIFunc(const HttpResponse& response, std::string_view url,
+                                          std::optional<QARVMainSystem::APIError>* refusal = nullptr);
 
 }  // namespace orchard::MyWebRequest

@@ -4,6 +4,7 @@
 #include "core/dialog/my_dialog.h"
 #include "core/dialog/notice_guard.h"
 #include "core/input_pause.h"
+#include "core/kept_acts.h"
 #include "core/my_web_request.h"
 #include "core/preference_keys.h"
 #include "core/qarv_main_system.h"
@@ -48,7 +49,7 @@ Routine<bool> GrantOne(platform::Product product, Restored restored) {
   if (grant == Grant::kGranted && product.definition.type == platform::ProductType::kNonConsumable) {
     co_return co_await RefreshStoreItems();
   }
-  co_return grant != Grant::kFailed&& grant != Grant::kUnlogged;
+  co_return grant != Grant::kFailed;
 }
 
 }  // namespace
@@ -73,12 +74,15 @@ Routine<Grant> GrantPurchase(platform::Product product, bool restored) {
   }
 
   if (!co_await AddPresentOnce(product.transactionID, presentID, restored)) co_return Grant::kFailed;
+  // Once confirmed, the store forgets the purchase, so its log entry is kept first: a kill before it is answered leaves
+  // it to the next start, which sends it with the same key. The server expects the blank after "amount".
+  KeptActs::Act log = KeptActs::New("storeitem/log/add", Form{{"storeItemID", id}, {"amount ", 1}});
+  if (!product.transactionID.empty() && !restored) log.key = "log-" + product.transactionID;
+  KeptActs::Keep(log);
   co_await Confirm(product);
-  // The server expects the blank after "amount". The present has arrived whatever becomes of this entry, but what
-  // follows it waits for its answer.
-  const auto logged =
-      co_await MyWebRequest::Post("storeitem/log/add", OK_RETRY, Form{{"storeItemID", id}, {"amount ", 1}});
-  co_return logged.answered ? Grant::kGranted : Grant::kUnlogged;
+  // The present has arrived whatever becomes of this entry: an entry without an answer is left to the hub, which sends
+  // it again, and nothing is said of it here.
+  co_return co_await KeptActs::Send(log.key, NOTIFY) ? Grant::kGranted : Grant::kUnlogged;
 }
 
 std::function<std::optional<platform::Product>()> NewestFirst(std::vector<platform::Product>& queue) {
@@ -93,7 +97,9 @@ std::function<std::optional<platform::Product>()> NewestFirst(std::vector<platfo
 Routine<bool> GrantPendingPurchases(std::function<std::optional<platform::Product>()> next, Restored restored) {
   const InputPause pause;
   const NoticeGuard notice;
-  co_await MyDialog::shared->ShowDialogNOTIFY("復元処理を実行中です");
+  // Only a player who asked for a restore hears of one.
+  co_await MyDialog::shared->ShowDialogNOTIFY(restored == Restored::kYes ? "復元処理を実行中です"
+                                                                         : "購入したアイテムを受け取っています");
   bool granted = true;
   while (const std::optional<platform::Product> product = next()) {
     if (!co_await GrantOne(*product, restored)) granted = false;
@@ -102,7 +108,9 @@ Routine<bool> GrantPendingPurchases(std::function<std::optional<platform::Produc
   co_await MyDialog::shared->HideDialogNOTIFY();
   if (!granted || !co_await RefreshStoreItems()) co_return false;
   const InputResume resume;
-  co_await MyDialog::shared->ShowDialogOK(TextOf(Etc().restoreSuccess));
+  // The others hear that what they bought has come.
+  co_await MyDialog::shared->ShowDialogOK(TextOf(
+      restored == Restored::kYes ? Etc().restoreSuccess : Etc().purchaseIsCompletedTheItemHasArrivedAtTheMailBox));
   co_return true;
 }
 

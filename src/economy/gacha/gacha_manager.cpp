@@ -22,13 +22,6 @@ namespace {
 
 using namespace QARVMainSystem;
 
-constexpr Caption kSentAgain{
-    "前回のガチャは、\nまだサーバーで確認されていません。\nもう一度送ります。\n新たにダイヤは使いません。",
-    "Your last draw has not been confirmed by the server yet.\nIt is sent again now, and no more gems are used.",
-    "Deine letzte Ziehung hat der Server noch nicht bestätigt.\nSie wird jetzt erneut gesendet, ohne weitere "
-    "Diamanten.",
-    "Votre dernier tirage n’a pas encore été confirmé par le serveur.\nIl est renvoyé maintenant, sans dépenser "
-    "d’autres diamants."};
 constexpr Caption kPrizeWaits{"ガチャは完了しています。\n景品はプレゼントボックスに届いています。",
                               "The draw went through.\nYour prize is waiting in the present box.",
                               "Die Ziehung hat geklappt.\nDein Preis wartet in der Geschenkbox.",
@@ -110,10 +103,9 @@ void GachaManager::SetDrawButton() {
 
 Routine<> GachaManager::DrawRoutine(bool all) {
   // A draw whose fate is still unknown may have taken the gems, so the next tap asks for it again with its key.
-  if (const std::string waiting = KeptActs::Waiting("user/gacha/play"); !waiting.empty()) {
-    co_await TellOK(kSentAgain.Now(), GateDuringOK::Untouched);
+  if (const std::optional<bool> resent = co_await KeptActs::SendInstead("user/gacha/play")) {
     const InputPause pause;
-    if (co_await KeptActs::Send(waiting, YESNO)) co_await ReceivePrizes();
+    if (*resent) co_await ReceivePrizes();
     co_return;
   }
   const Gacha gacha = Shown();
@@ -130,19 +122,32 @@ Routine<> GachaManager::DrawRoutine(bool all) {
   if (co_await KeptActs::Send(draw.key, YESNO) || co_await RecoverDraw(gacha, draw.key)) co_await ReceivePrizes();
 }
 
-// Receives the prizes of the draw just answered and shows them.
+// Receives the prizes of the draw just answered and shows them, whatever becomes of the requests that follow: the draw
+// is done, and a player who believed that it failed would pay again. The box is read again for the page; failing that,
+// the page counts what the draw told.
 Routine<> GachaManager::ReceivePrizes() {
-  if (!(co_await MyWebRequest::Post("user/gacha/get", YESNO)).answered) co_return;
-  const std::vector<GachaPresent> prizes = gachaPlay->present;
-  for (const GachaPresent& prize : prizes) {
-    if (!co_await UsePresent(NumberText(prize.presentID))) co_return;
+  const GachaPlay draw = *gachaPlay;
+  for (const GachaPresent& prize : draw.present) co_await UsePresent(NumberText(prize.presentID));
+  if ((co_await MyWebRequest::Post("user/gacha/get", YESNO)).answered) {
+    RefreshList();
+  } else {
+    CountDrawn(draw);
   }
-  RefreshList();
   // Prizes hold hearts, which the header would otherwise miss. They are won whatever becomes of this request.
   co_await RefreshStatus();
+  gachaPlay = draw;
   co_await screens::LoadAsync("GachaGet", LoadMode::kAdditive);
   screens::SetActive("GachaGet");
   DrawItemListPOPUP->SetActive(true);
+}
+
+void GachaManager::CountDrawn(const QARVMainSystem::GachaPlay& draw) {
+  const auto drawn = std::ranges::find(gachaDataList, draw.gachaID, &Gacha::gachaID);
+  if (drawn == gachaDataList.end()) return;
+  drawn->haveItemCount =
+      std::min(drawn->haveItemCount.value_or(0) + static_cast<int>(draw.present.size()), drawn->itemCount.value_or(0));
+  SetScoreText();
+  SetDrawButton();
 }
 
 // An answer that was lost or came back unreadable leaves the draw unknown, so the page reads the box and the gems

@@ -45,6 +45,8 @@ class GachaManager : public Component {
   void RefreshList();
   Routine<> DrawRoutine(bool all);
   Routine<> ReceivePrizes();
+  // The page without a fresh box: the drawn gacha holds the prizes that its draw told of.
+  void CountDrawn(const QARVMainSystem::GachaPlay& draw);
   // True when a draw whose answer went astray did happen and its answer has come after all.
   Routine<bool> RecoverDraw(Gacha before, std::string key);
   Routine<> ItemListRoutine();

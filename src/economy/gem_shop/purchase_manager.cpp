@@ -2,8 +2,11 @@
 
 #include "common/look/item_art.h"
 #include "core/answer_queries.h"
+#include "core/device_storage.h"
 #include "core/dialog/my_dialog.h"
 #include "core/dialog/notice_guard.h"
+#include "core/kept_acts.h"
+#include "core/language.h"
 #include "core/my_app_start.h"
 #include "core/my_web_request.h"
 #include "core/qarv_main_system.h"
@@ -26,6 +29,10 @@ namespace {
 
 using namespace QARVMainSystem;
 
+// Under why the device cannot save, which a purchase needs for its grant and its log.
+constexpr Caption kNothingPaid{"何も購入されず、お支払いもありません。", "Nothing was bought and nothing was paid.",
+                               "Es wurde nichts gekauft und nichts bezahlt.", "Rien n’a été acheté ni payé."};
+
 std::string Headline(GemShopType type) {
   switch (type) {
     case GemShopType::Normal: return TextOf(Etc().LetsPurchaseGems);
@@ -39,8 +46,12 @@ std::string Headline(GemShopType type) {
 const platform::Product* OfferedProduct(size_t index) {
   const platform::Product* product = Purchaser::Instance().GetProduct(purchaseProducts[index].StoreProductId);
   if (!product || !product->available || !storeItemGet || index >= storeItemGet->storeItems.size()) return nullptr;
-  return IsOnOffer(storeItemGet->storeItems[index], RegisteredAt(), clock::UtcNow(), UncountedLimit::Open) ? product
-                                                                                                           : nullptr;
+  StoreItem item = storeItemGet->storeItems[index];
+  // A purchase whose log entry waits to be sent counts already, so that a once-only offer is not bought twice.
+  if (item.purchaseCount && !KeptActs::Waiting("storeitem/log/add", Form{{"storeItemID", item.storeItemID}}).empty()) {
+    ++*item.purchaseCount;
+  }
+  return IsOnOffer(item, RegisteredAt(), clock::UtcNow(), UncountedLimit::Open) ? product : nullptr;
 }
 
 // Absent when the purchase did not start, failed or was cancelled.
@@ -116,6 +127,8 @@ void PurchaseManager::AddRow(const PurchaseItemData& item) {
 Routine<> PurchaseManager::PurchaseGemRoutine(std::string productID) {
   if (buying_ || !Purchaser::Instance().IsInitialized()) co_return;
   const ScopedFlag buying(buying_);
+  // What the store delivers must be noted and logged on the device before the store forgets it.
+  if (!co_await DeviceStorage::CheckCanSave(kNothingPaid)) co_return;
   const NoticeGuard notice;
   co_await MyDialog::shared->ShowDialogNOTIFY(TextOf(Etc().connecting));
   const std::optional<platform::Product> delivered = co_await Buy(productID);
@@ -131,7 +144,8 @@ Routine<> PurchaseManager::GetItemRoutine(platform::Product product) {
   const InputPause pause;
   const Grant grant = co_await GrantPurchase(product);
   co_await MyDialog::shared->HideDialogNOTIFY();
-  if (grant != Grant::kGranted) co_return;
+  // A log entry without an answer is sent again later; the gems have arrived all the same.
+  if (grant != Grant::kGranted && grant != Grant::kUnlogged) co_return;
   platform::GetAttribution().Track({settings.purchaseToken, product.price, product.currency, product.transactionID});
   if (!(co_await MyWebRequest::Post("storeitem/get", OK_RETRY, std::nullopt, false)).answered) co_return;
   // The gems wait in the present box, whose mark is on the screen under the shop.

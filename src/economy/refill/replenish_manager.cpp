@@ -24,18 +24,6 @@ constexpr Caption kNothingBought{
     "何も購入されず、ダイヤも減っていません。", "Nothing was bought and no gems were spent.",
     "Es wurde nichts gekauft und keine Diamanten ausgegeben.", "Rien n’a été acheté et aucun diamant n’a été dépensé."};
 
-constexpr Caption kSentAgain{
-    "前回の補充は、\nまだサーバーで確認されていません。\nもう一度送ります。\n新たにダイヤは使いません。",
-    "Your last refill has not been confirmed by the server yet.\nIt is sent again now, and no more gems are used.",
-    "Deine letzte Auffüllung hat der Server noch nicht bestätigt.\nSie wird jetzt erneut gesendet, ohne weitere "
-    "Diamanten.",
-    "Votre dernière recharge n’a pas encore été confirmée par le serveur.\nElle est renvoyée maintenant, sans dépenser "
-    "d’autres diamants."};
-constexpr Caption kOnItsWay{"前回の補充を送っています。しばらくお待ちください。",
-                            "Your last refill is on its way. Please wait a moment.",
-                            "Deine letzte Auffüllung ist unterwegs. Bitte warte einen Moment.",
-                            "Votre dernière recharge est en cours d’envoi. Veuillez patienter un instant."};
-
 // Keeps the panel out of sight behind a dialog, a request or the gain pop-up.
 class Invisible {
  public:
@@ -161,7 +149,7 @@ Routine<> ReplenishManager::StoryGaugeRoutine(int num) {
   if (LacksGems(num) || storyGauge >= storyGaugeMax) co_return;
   if (!co_await Confirm(TextOf(Etc().youHaveUsedGemsToReplenish, num), false)) co_return;
   const Form form{{"usePoint", std::to_string(num)}, {"storyGauge", std::to_string(StoryGaugeGet())}};
-  if (co_await SendKept(kEndpoint, form, true)) Finish();
+  if (co_await SendKept(kEndpoint, form, KeptActs::Kind::kGrant)) Finish();
 }
 
 Routine<> ReplenishManager::PointsRoutine(int num, GainKind kind) {
@@ -177,7 +165,7 @@ Routine<> ReplenishManager::PointsRoutine(int num, GainKind kind) {
     if (!co_await Confirm(TextOf(question), !IsAffection(kind))) co_return;
     Form form{{"usePoint", std::to_string(num)}};
     form.fields.insert(form.fields.end(), target->fields.begin(), target->fields.end());
-    answered = co_await SendKept(endpoint, std::move(form), false);
+    answered = co_await SendKept(endpoint, std::move(form), KeptActs::Kind::kPlain);
   }
   if (!*answered) co_return;
   const Invisible invisible(replenishCanvasGroup);
@@ -192,7 +180,7 @@ Routine<> ReplenishManager::MiniGameGaugeRoutine() {
     if (*resent) Finish();
     co_return;
   }
-  if (co_await SendKept(kEndpoint, Form{{"usePoint", "1"}}, true)) Finish();
+  if (co_await SendKept(kEndpoint, Form{{"usePoint", "1"}}, KeptActs::Kind::kGrant)) Finish();
 }
 
 Routine<bool> ReplenishManager::Confirm(std::string question, bool large) {
@@ -204,10 +192,9 @@ Routine<bool> ReplenishManager::Confirm(std::string question, bool large) {
 // A refill is kept until the server has answered it, so that one whose answer went astray is sent again with its key,
 // by the next tap or the next start, and the server acts once. Tickets and stamina live on this device, so such a
 // refill must be on the disk before the server takes the gems; points live on the server, and may wait in memory.
-Routine<bool> ReplenishManager::SendKept(std::string endpoint, Form form, bool grants) {
-  KeptActs::Act refill = KeptActs::New(std::move(endpoint), std::move(form));
-  refill.grants = grants;
-  if (grants) {
+Routine<bool> ReplenishManager::SendKept(std::string endpoint, Form form, KeptActs::Kind kind) {
+  const KeptActs::Act refill = KeptActs::New(std::move(endpoint), std::move(form), kind);
+  if (kind == KeptActs::Kind::kGrant) {
     const Invisible invisible(replenishCanvasGroup);
     if (!co_await DeviceStorage::CheckCanKeep(refill, kNothingBought)) co_return false;
   } else {
@@ -215,21 +202,23 @@ Routine<bool> ReplenishManager::SendKept(std::string endpoint, Form form, bool g
   }
   const InputPause pause;
   const Invisible invisible(replenishCanvasGroup);
-  co_return co_await KeptActs::Send(refill.key, YESNO);
+  co_return Redrawn(co_await KeptActs::Send(refill.key, YESNO));
+}
+
+// A refill that was not answered may have spent the gems all the same; the balances are read again, and the panel
+// shows them.
+bool ReplenishManager::Redrawn(bool answered) {
+  if (!answered) OnEnable();
+  return answered;
 }
 
 // The gems of a refill whose answer went astray may be spent already, so the player's next try is that same refill,
 // with its key: the server then acts once, and its answer brings what was bought now.
 Routine<std::optional<bool>> ReplenishManager::ResendKept(std::string endpoint, Form naming) {
-  const std::string key = KeptActs::Waiting(endpoint, naming);
-  if (key.empty()) co_return std::nullopt;
-  {
-    const Invisible invisible(replenishCanvasGroup);
-    co_await TellOK((KeptActs::IsSending(key) ? kOnItsWay : kSentAgain).Now(), GateDuringOK::Untouched);
-  }
-  const InputPause pause;
   const Invisible invisible(replenishCanvasGroup);
-  co_return co_await KeptActs::Send(key, YESNO);
+  const std::optional<bool> answered = co_await KeptActs::SendInstead(std::move(endpoint), std::move(naming));
+  if (answered) Redrawn(*answered);
+  co_return answered;
 }
 
 void ReplenishManager::Finish() {

@@ -1,6 +1,7 @@
 // The behaviour of every refill panel. The server decides what a gem buys; the panel sends how many to use.
 #pragma once
 
+#include "core/kept_acts.h"
 #include "core/my_web_request.h"
 #include "economy/refill/gain_pop_up.h"
 #include "economy/refill/refill.h"
@@ -59,10 +60,11 @@ class ReplenishManager : public Component {
   Routine<> MiniGameGaugeRoutine();
   Routine<bool> Confirm(std::string question, bool large);
   // `grants` for a refill of what this device counts.
-  Routine<bool> SendKept(std::string endpoint, Form form, bool grants);
+  Routine<bool> SendKept(std::string endpoint, Form form, KeptActs::Kind kind);
   // Absent when no refill to `endpoint` whose form holds every field of `naming` waits for its answer; else sends that
   // one again in the place of a new one, and tells whether the server answered it.
   Routine<std::optional<bool>> ResendKept(std::string endpoint, Form naming = {});
+  bool Redrawn(bool answered);
   void Finish();
 
   int prevCoin = -1;

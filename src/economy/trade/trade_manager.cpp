@@ -142,10 +142,28 @@ Routine<> TradeManager::TradeRoutine(int no) {
   if (!co_await MyDialog::shared->ShowDialogYESNO(question, "確認", MyDialog::POPSIZE::M, {36, 0.6f, 36, 1})) co_return;
   const InputPause pause;
   const Form form{{"shopItemID", item.shopItemID}, {"purchaseType", "point"}, {"amount", "1"}};
-  if (!(co_await MyWebRequest::Post("shopitem/buy", YESNO, form.WithLang())).answered) co_return;
+  const auto bought = co_await MyWebRequest::Post("shopitem/buy", YESNO, form.WithLang());
+  if (!bought.answered) {
+    if (!bought.Refused()) co_await ReadAgain();
+    co_return;
+  }
   if (!(co_await MyWebRequest::Post("shopitem/get", OK_RETRY)).answered) co_return;
   if (item.purchasedCount) itemDataList.at(no).purchasedCount = *item.purchasedCount + 1;
   ShowResult(item);
+}
+
+// An answer that says nothing (a gateway's page, one that could not be read) may have come after the trade: the page
+// shows the hearts and the items as the server has them now.
+Routine<> TradeManager::ReadAgain() {
+  co_await MyWebRequest::Post("user/status", NOTIFY);
+  if (!(co_await MyWebRequest::Post("shopitem/get", NOTIFY)).answered) co_return;
+  const CharacterData* character = GetCharacterData(tabNo + 1);
+  std::vector<Item> fresh = ItemsOf(type, character ? character->characterID : MaybeText());
+  if (std::ranges::equal(fresh, itemDataList, {}, &Item::shopItemID, &Item::shopItemID)) {
+    itemDataList = std::move(fresh);
+  } else {
+    InitTradeItemList();
+  }
 }
 
 void TradeManager::ShowResult(const Item& item) {

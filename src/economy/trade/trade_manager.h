@@ -41,6 +41,7 @@ class TradeManager : public Component {
   void SetScoreText();
   void ButtonUpdate();
   Routine<> TradeRoutine(int no);
+  Routine<> ReadAgain();
   void ShowResult(const Item& item);
   Routine<> ReadRoutine();
   void SetAlbumTabs() const;
