@@ -6,6 +6,7 @@
 
 #include "server/accounts/account.h"
 #include "server/accounts/database.h"
+#include "server/accounts/wrong_codes.h"
 
 namespace orchard::server {
 
@@ -24,6 +25,8 @@ class AccountStore {
   explicit AccountStore(const std::string& folder);
 
   Transaction Begin() { return Transaction(database_); }
+  // The counts of wrong take-over tries.
+  WrongCodes& WrongTries() { return wrongTries_; }
 
   Account Create(Time now, const IssuedCode& code);
   void Save(const Account& account);
@@ -54,6 +57,7 @@ class AccountStore {
   void HashCodesKeptInTheClear();
 
   Database database_;
+  WrongCodes wrongTries_{database_};
   std::string codeSalt_;
   Time prunedAt_ = 0;
 };

@@ -1,34 +1,40 @@
 // Counts wrong take-over codes and passwords by who sent them and by what they tried, so that nobody can try them
-// without end. Safe to use from any thread.
+// without end. The counts live in the accounts' database, so that a restart does not wipe them, and at most
+// `kCountsKept` of them are kept. Used only inside a transaction of that database.
 #pragma once
 
-#include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 
+#include "server/accounts/database.h"
 #include "server/base/time.h"
 
 namespace orchard::server {
 
 class WrongCodes {
  public:
-  // So many within an hour of the first, and the client waits for the rest of that hour.
+  // So many within an hour of the first, and the rest of that hour waits.
   static constexpr int kMost = 5;
   static constexpr Time kWindow = kHour;
+  // Past this many, those whose hour is over are forgotten, then the oldest of those that hold nobody back, and last
+  // the oldest of the others.
+  static constexpr std::int64_t kCountsKept = 100'000;
 
-  // The whole hours until tries that count against `count` may be made again; absent when they may now.
-  std::optional<int> HoursToWait(const std::string& count, Time now);
-  void Count(const std::string& count, Time now);
+  // Adds its table to the database where it is missing. `most`: how many counts are kept.
+  explicit WrongCodes(Database& database, std::int64_t most = kCountsKept);
+
+  // Counts a try against `count` before it is tested, so that tries sent side by side are held to the limit as those
+  // sent one after another are. The whole hours to wait, without counting, when `count` has had all its tries.
+  std::optional<int> Take(const std::string& count, Time now);
+  // Uncounts a try that was taken and then proved right, or was never tested.
+  void GiveBack(const std::string& count, Time now);
 
  private:
-  struct Tries {
-    Time since = 0;
-    int count = 0;
-  };
+  void MakeRoom(Time now);
 
-  std::mutex mutex_;
-  std::map<std::string, Tries> tries_;
+  Database& database_;
+  const std::int64_t most_;
+  std::int64_t kept_ = 0;  // the rows, as last counted and since changed
 };
 
 }  // namespace orchard::server

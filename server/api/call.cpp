@@ -15,6 +15,20 @@ bool IsControl(char32_t c, Call::Lines lines) {
   return c < 0x20 || (c >= 0x7f && c < 0xa0);
 }
 
+// What shows nothing, or turns the text after it around: an invisible name, or one that reverses the rest of the line
+// it is shown in. The line and paragraph separators break a line where no line break may be.
+bool IsInvisible(char32_t c) {
+  return c == 0x061c     // Arabic letter mark
+         || c == 0x180e  // Mongolian vowel separator
+         ||
+         (c >= 0x200b && c <= 0x200f)  // zero-width space, non-joiner and joiner; left-to-right and right-to-left marks
+         || (c >= 0x2028 && c <= 0x202e)  // line and paragraph separators; embeddings and overrides of direction
+         || (c >= 0x2060 && c <= 0x206f)  // word joiner, invisible operators, isolates of direction, deprecated formats
+         || c == 0xfeff                   // zero-width no-break space, the byte order mark
+         || (c >= 0xfff9 && c <= 0xfffb)  // interlinear annotation
+         || (c >= 0xe0000 && c <= 0xe007f);  // tags
+}
+
 }  // namespace
 
 std::string Call::Field(std::string_view name, std::size_t shortest, std::size_t longest, Lines lines) const {
@@ -24,6 +38,9 @@ std::string Call::Field(std::string_view name, std::size_t shortest, std::size_t
   const std::u32string characters = utf8::utf8to32(*value);
   if (std::ranges::any_of(characters, [&](char32_t c) { return IsControl(c, lines); })) {
     throw Refusal(Status::BadRequest, std::string(name) + " holds a control character");
+  }
+  if (std::ranges::any_of(characters, IsInvisible)) {
+    throw Refusal(Status::BadRequest, std::string(name) + " holds an invisible character");
   }
   const std::size_t length = utf8::utf8to16(*value).size();
   if (length < shortest || length > longest) throw Malformed(name);

@@ -6,7 +6,6 @@
 #include <random>
 
 #include "server/accounts/account_store.h"
-#include "server/accounts/wrong_codes.h"
 #include "server/catalogue/asset_folder.h"
 #include "server/http/message.h"
 #include "server/rules/player.h"
@@ -38,7 +37,6 @@ class GameService {
   void CheckTakeOver(const Request& request, Secrets& secrets);
 
   const AssetFolder assets_;
-  WrongCodes wrongCodes_;
   std::mutex mutex_;
   AccountStore accounts_;
   std::function<Time()> clock_ = SystemTime;
