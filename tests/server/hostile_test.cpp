@@ -112,15 +112,28 @@ TEST_F(Hostile, NamesHoldNoControlCharacters) {
     EXPECT_EQ(StatusOf("user/name/save", std::string("firstName=") + name + "&lastName=Ash"), 400) << name;
     EXPECT_EQ(StatusOf("user/name/save", std::string("firstName=Robin&lastName=") + name), 400) << name;
   }
+  // Nor any that shows nothing, turns the rest of a line around or breaks it: U+200B, U+200D, U+200F, U+202A, U+202E,
+  // U+2066, U+2069, U+FEFF, U+2028 and U+2029, alone or within a name.
+  for (const char* name : {"%E2%80%8B", "Ro%E2%80%8Dbin", "Ro%E2%80%8Fbin", "%E2%80%AARobin", "Ro%E2%80%AEnibor",
+                           "%E2%81%A6Robin%E2%81%A9", "%EF%BB%BFRobin", "Ro%E2%80%A8bin", "Ro%E2%80%A9bin"}) {
+    EXPECT_EQ(StatusOf("user/name/save", std::string("firstName=") + name + "&lastName=Ash"), 400) << name;
+    EXPECT_EQ(StatusOf("user/name/save", std::string("firstName=Robin&lastName=") + name), 400) << name;
+  }
   EXPECT_EQ(Client(server.Origin()).Try("user/register", "deviceID=abc&platform=andr%00oid").status, 400);
+  EXPECT_EQ(Client(server.Origin()).Try("user/register", "deviceID=abc&platform=android%E2%80%8B").status, 400);
   EXPECT_EQ(std::tuple(account.State().firstName, account.State().lastName), std::tuple("Robin", "Ash"));
   EXPECT_EQ(Post("user/name/save", "firstName=R%C3%B6bin%20Lee&lastName=Ash")["firstName"], "Röbin Lee");
+  // Letters written from right to left are letters.
+  EXPECT_EQ(Post("user/name/save", "firstName=%D7%A8%D7%95%D7%91%D7%99%D7%9F&lastName=%E4%B8%83%E7%80%AC")["lastName"],
+            "七瀬");
 
   // A memo is the player's own text, on as many lines as they like.
   const int check = Post("user/check/finish", R"({"lang":"en","answerA":[3,2],"answerB":[],"answerC":[],)"
                                               R"("answerD":[],"resumeCount":0})")["id"];
   EXPECT_EQ(StatusOf("user/check/memo/add", "id=" + std::to_string(check) + "&memo=calm%0D%0Aat%09last"), 200);
   EXPECT_EQ(StatusOf("user/check/memo/add", "id=" + std::to_string(check) + "&memo=calm%00"), 400);
+  EXPECT_EQ(StatusOf("user/check/memo/add", "id=" + std::to_string(check) + "&memo=calm%E2%80%A8at%20last"), 400);
+  EXPECT_EQ(StatusOf("user/check/memo/add", "id=" + std::to_string(check) + "&memo=%E2%80%AEtsal%20ta"), 400);
   EXPECT_EQ(Post("user/check/get")["history"][0]["memo"], "calm\r\nat\tlast");
 }
 

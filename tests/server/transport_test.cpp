@@ -263,7 +263,7 @@ TEST(TransportLimits, AHeadThatTricklesInIsRefusedOnceAndClosed) {
   LocalServer server({.contentFolder = ORCHARD_SERVER_FIXTURE, .idleSeconds = 1});
   const int port = std::stoi(server.Origin().substr(server.Origin().rfind(':') + 1));
   const std::string host = "Host: " + server.Origin().substr(std::string_view("http://").size()) + "\r\n";
-  // Twelve lines take 3.6 seconds: the limit falls halfway through the third, and the rest are never read.
+  // Twelve lines would take 3.6 seconds: the limit falls after the third, and the rest are never read.
   const auto [answer, seconds] = LinesUntilClosed(port, "POST /api/time/get HTTP/1.1\r\n" + host, 12);
   EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 400")) << answer;
   EXPECT_THAT(answer, testing::HasSubstr("Connection: close"));
