@@ -8,6 +8,8 @@
 namespace orchard::server {
 
 constexpr std::size_t kLargestCall = 64 << 10;
+// Codes whose slow hashes are kept; past that, they are forgotten together.
+constexpr std::size_t kCodeHashesKept = 4096;
 
 GameService::GameService(const std::string& contentFolder, const std::string& dataFolder, unsigned seed)
     : catalogue(LoadCatalogue(contentFolder + "/server/catalogue")),
@@ -97,7 +99,7 @@ void GameService::CheckTakeOver(const Request& request, Secrets& secrets) {
   // It counts against the code tried too, whoever sends it, so that guesses at one account's password are limited
   // however many tokens the guesser registers. An unknown code counts as well, or the limit would tell which codes are
   // in use.
-  secrets.transferCodeHash = accounts_.HashCode(*code);
+  secrets.transferCodeHash = HashOfCode(*code);
   const std::string codeCount = "code " + secrets.transferCodeHash;
   std::string stored;
   Transact([&](AccountStore& accounts, Time now) {
@@ -115,6 +117,21 @@ void GameService::CheckTakeOver(const Request& request, Secrets& secrets) {
   });
   secrets.matchedPassword = stored;
   secrets.newCode = accounts_.NewCode();
+}
+
+// Without it, tries at a code that is held back would each cost its slow hash, however many of them a guesser sends
+// from tokens of its own. A restart forgets them, and the first try at each code after it costs the hash again.
+std::string GameService::HashOfCode(const std::string& code) {
+  const std::string digest = HashToken(code);
+  {
+    const std::scoped_lock lock(codeHashesMutex_);
+    if (const auto known = codeHashes_.find(digest); known != codeHashes_.end()) return known->second;
+  }
+  std::string hash = accounts_.HashCode(code);
+  const std::scoped_lock lock(codeHashesMutex_);
+  if (codeHashes_.size() >= kCodeHashesKept) codeHashes_.clear();
+  codeHashes_.emplace(digest, hash);
+  return hash;
 }
 
 Response GameService::AnswerDownload(const Request& request) const {

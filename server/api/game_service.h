@@ -4,6 +4,7 @@
 #include <functional>
 #include <mutex>
 #include <random>
+#include <unordered_map>
 
 #include "server/accounts/account_store.h"
 #include "server/catalogue/asset_folder.h"
@@ -35,6 +36,8 @@ class GameService {
   // Outside the lock, but for short looks into the store.
   Secrets HashSecrets(const Endpoint& endpoint, const Request& request);
   void CheckTakeOver(const Request& request, Secrets& secrets);
+  // The slow hash of a code, made once for each code tried of late.
+  std::string HashOfCode(const std::string& code);
 
   const AssetFolder assets_;
   std::mutex mutex_;
@@ -42,6 +45,9 @@ class GameService {
   std::function<Time()> clock_ = SystemTime;
   Time clockAdvance_ = 0;
   std::mt19937 random_;
+  // The slow hashes of codes, by a fast digest of each, for as long as the server runs.
+  std::mutex codeHashesMutex_;
+  std::unordered_map<std::string, std::string> codeHashes_;
 };
 
 }  // namespace orchard::server

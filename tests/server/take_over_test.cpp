@@ -160,7 +160,8 @@ TEST_F(Guesses, ATryHeldBackCostsNoHash) {
     tested.push_back(Clock::now() - begin);
     EXPECT_EQ(SlowHashesMade() - before, kHashesOfATry);
   }
-  // One that its device may not make costs none; one at a code that has had its tries, that code's only.
+  // One that its device may not make costs none, and so does one at a code that has had its tries, from a device that
+  // may still try.
   Client device = NewDevice();
   Client owner = NewDevice();
   for (int n = 0; n < WrongCodes::kMost; ++n)
@@ -171,7 +172,7 @@ TEST_F(Guesses, ATryHeldBackCostsNoHash) {
     const auto begin = Clock::now();
     EXPECT_TRUE(HeldBack(Try(n % 2 ? device : owner, n % 2 ? "Y3Y3Y3Y3Y3" : "K7Q2M9X4PA", "apple123")));
     heldBack.push_back(Clock::now() - begin);
-    EXPECT_EQ(SlowHashesMade() - before, n % 2 ? 0U : 1U);
+    EXPECT_EQ(SlowHashesMade() - before, 0U);
   }
   EXPECT_LT(Median(heldBack), Median(tested) / 4)
       << Milliseconds(Median(heldBack)) << " ms held back, " << Milliseconds(Median(tested)) << " ms tested";
