@@ -124,13 +124,14 @@ TEST_F(Callers, TheNameOfAFrontIsTheServersOwnWhenItIsGiven) {
   EXPECT_EQ(status({{"Referer", "https://play.example.org:443/game/help.html"}}), 200);
   EXPECT_EQ(status({{"Origin", "http://play.example.org"}}), 403);
 
-  // Without one, a front passes the server's own name on, and names itself in "X-Forwarded-Host".
+  // Without a public address, a front passes the server's own name on, and names itself in "X-Forwarded-Host".
   EXPECT_EQ(Client(server.Origin(), account.token).Try("time/get").status, 200);
   client.headers = {{"Host", "play.example.org"}};
   EXPECT_EQ(client.Try("time/get").status, 403);
 }
 
 TEST_F(Callers, AHostIsNamedOnceAndNamed) {
+  const int newest = server.NewestAccount().id;
   const std::string own = "Host: " + OwnHost() + "\r\n";
   for (const std::string& lines :
        std::vector<std::string>{"", own + "Host: evil.example\r\n", "Host: evil.example\r\n" + own, "Host:\r\n",
@@ -143,6 +144,7 @@ TEST_F(Callers, AHostIsNamedOnceAndNamed) {
                              "deviceID=abc&platform=android");
     EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 400")) << lines;
   }
+  EXPECT_EQ(server.NewestAccount().id, newest);
   EXPECT_THAT(
       Exchange(server, "POST /api/time/get HTTP/1.1\r\n" + own + "Content-Length: 0\r\nConnection: close\r\n\r\n"),
       testing::StartsWith("HTTP/1.1 200"));
