@@ -6,7 +6,6 @@
 
 #include "server/accounts/account.h"
 #include "server/accounts/database.h"
-#include "server/accounts/wrong_codes.h"
 
 namespace orchard::server {
 
@@ -25,8 +24,8 @@ class AccountStore {
   explicit AccountStore(const std::string& folder);
 
   Transaction Begin() { return Transaction(database_); }
-  // The counts of wrong take-over tries.
-  WrongCodes& WrongTries() { return wrongTries_; }
+  // For tables kept beside the accounts, such as the counts of wrong take-over tries; inside a transaction.
+  Database& Data() { return database_; }
 
   Account Create(Time now, const IssuedCode& code);
   void Save(const Account& account);
@@ -57,7 +56,6 @@ class AccountStore {
   void HashCodesKeptInTheClear();
 
   Database database_;
-  WrongCodes wrongTries_{database_};
   std::string codeSalt_;
   Time prunedAt_ = 0;
 };

@@ -2,53 +2,73 @@
 
 #include <algorithm>
 
+#include "server/accounts/secrets.h"
+
 namespace orchard::server {
 
-WrongCodes::WrongCodes(Database& database, std::int64_t most) : database_(database), most_(most) {
-  // A step of its own, which earlier databases gain as they are opened.
-  database_.Run(
+// A step of its own, which earlier databases gain when they are first used for it.
+void WrongCodes::Prepare(Database& database) {
+  if (kept_) return;
+  database.Run(
       "CREATE TABLE IF NOT EXISTS wrong_tries (count TEXT PRIMARY KEY, since INTEGER NOT NULL, tries INTEGER NOT "
       "NULL)");
-  database_.Run("CREATE INDEX IF NOT EXISTS wrong_tries_by_time ON wrong_tries (since)");
-  kept_ = std::stoll(database_.Run("SELECT count(*) FROM wrong_tries").front());
+  database.Run("CREATE INDEX IF NOT EXISTS wrong_tries_by_time ON wrong_tries (since)");
+  kept_ = std::stoll(database.Run("SELECT count(*) FROM wrong_tries").front());
 }
 
-std::optional<int> WrongCodes::Take(const std::string& count, Time now) {
-  const Database::Row row = database_.Run("SELECT since, tries FROM wrong_tries WHERE count = ?", {count});
+std::optional<int> WrongCodes::Take(Database& database, const std::string& count, Time now) {
+  Prepare(database);
+  const Database::Row row = database.Run("SELECT since, tries FROM wrong_tries WHERE count = ?", {count});
   if (row.empty()) {
-    MakeRoom(now);
-    database_.Run("INSERT INTO wrong_tries VALUES (?, ?, 1)", {count, now});
-    ++kept_;
+    MakeRoom(database, now);
+    database.Run("INSERT INTO wrong_tries VALUES (?, ?, 1)", {count, now});
+    ++*kept_;
     return std::nullopt;
   }
   const Time since = std::stoll(row[0]);
   // A clock set back starts the hour again too.
   if (since + kWindow <= now || now < since) {
-    database_.Run("UPDATE wrong_tries SET since = ?, tries = 1 WHERE count = ?", {now, count});
+    database.Run("UPDATE wrong_tries SET since = ?, tries = 1 WHERE count = ?", {now, count});
     return std::nullopt;
   }
   if (std::stoi(row[1]) >= kMost) return static_cast<int>((since + kWindow - now + kHour - 1) / kHour);
-  database_.Run("UPDATE wrong_tries SET tries = tries + 1 WHERE count = ?", {count});
+  database.Run("UPDATE wrong_tries SET tries = tries + 1 WHERE count = ?", {count});
   return std::nullopt;
 }
 
-void WrongCodes::GiveBack(const std::string& count, Time now) {
-  database_.Run("UPDATE wrong_tries SET tries = max(tries - 1, 0) WHERE count = ? AND since <= ? AND since > ?",
-                {count, now, now - kWindow});
+void WrongCodes::GiveBack(Database& database, const std::string& count, Time now) {
+  Prepare(database);
+  database.Run("UPDATE wrong_tries SET tries = max(tries - 1, 0) WHERE count = ? AND since <= ? AND since > ?",
+               {count, now, now - kWindow});
 }
 
-void WrongCodes::MakeRoom(Time now) {
-  if (kept_ < most_) return;
-  database_.Run("DELETE FROM wrong_tries WHERE since <= ? OR since > ?", {now - kWindow, now});
-  kept_ = std::stoll(database_.Run("SELECT count(*) FROM wrong_tries").front());
+void WrongCodes::MakeRoom(Database& database, Time now) {
+  if (*kept_ < most_) return;
+  database.Run("DELETE FROM wrong_tries WHERE since <= ? OR since > ?", {now - kWindow, now});
+  kept_ = std::stoll(database.Run("SELECT count(*) FROM wrong_tries").front());
   // Then those that hold nobody back, and last those that do, each the oldest first; a tenth at a time, so that this is
   // seldom done. Whoever would make the server forget a count that holds back must so fill the whole table.
-  if (kept_ < most_) return;
-  const std::int64_t excess = kept_ - most_ + std::max<std::int64_t>(most_ / 10, 1);
-  database_.Run(
+  if (*kept_ < most_) return;
+  const std::int64_t excess = *kept_ - most_ + std::max<std::int64_t>(most_ / 10, 1);
+  database.Run(
       "DELETE FROM wrong_tries WHERE count IN (SELECT count FROM wrong_tries ORDER BY tries >= ?, since LIMIT ?)",
       {std::int64_t{kMost}, excess});
-  kept_ = std::stoll(database_.Run("SELECT count(*) FROM wrong_tries").front());
+  kept_ = std::stoll(database.Run("SELECT count(*) FROM wrong_tries").front());
+}
+
+// Without it, tries at a code that is held back would each cost its slow hash, however many of them a guesser sent
+// from tokens of its own.
+std::string WrongCodes::CodeHash(const std::string& code, const std::function<std::string(const std::string&)>& hash) {
+  const std::string digest = HashToken(code);
+  {
+    const std::scoped_lock lock(hashesMutex_);
+    if (const auto known = codeHashes_.find(digest); known != codeHashes_.end()) return known->second;
+  }
+  std::string slow = hash(code);
+  const std::scoped_lock lock(hashesMutex_);
+  if (codeHashes_.size() >= kCodeHashesKept) codeHashes_.clear();
+  codeHashes_.emplace(digest, slow);
+  return slow;
 }
 
 }  // namespace orchard::server

@@ -8,8 +8,6 @@
 namespace orchard::server {
 
 constexpr std::size_t kLargestCall = 64 << 10;
-// Codes whose slow hashes are kept; past that, they are forgotten together.
-constexpr std::size_t kCodeHashesKept = 4096;
 
 GameService::GameService(const std::string& contentFolder, const std::string& dataFolder, unsigned seed)
     : catalogue(LoadCatalogue(contentFolder + "/server/catalogue")),
@@ -93,18 +91,19 @@ void GameService::CheckTakeOver(const Request& request, Secrets& secrets) {
   std::optional<int> wait;
   Transact([&](AccountStore& accounts, Time now) {
     device = accounts.KnowsToken(request.token) ? "token " + HashToken(request.token) : std::string(kUnknownDevices);
-    wait = accounts.WrongTries().Take(device, now);
+    wait = wrongCodes_.Take(accounts.Data(), device, now);
   });
   if (wait) throw TooManyWrongCodes(*wait);
   // It counts against the code tried too, whoever sends it, so that guesses at one account's password are limited
   // however many tokens the guesser registers. An unknown code counts as well, or the limit would tell which codes are
   // in use.
-  secrets.transferCodeHash = HashOfCode(*code);
+  secrets.transferCodeHash =
+      wrongCodes_.CodeHash(*code, [this](const std::string& tried) { return accounts_.HashCode(tried); });
   const std::string codeCount = "code " + secrets.transferCodeHash;
   std::string stored;
   Transact([&](AccountStore& accounts, Time now) {
-    wait = accounts.WrongTries().Take(codeCount, now);
-    if (wait) return accounts.WrongTries().GiveBack(device, now);  // this try is not tested
+    wait = wrongCodes_.Take(accounts.Data(), codeCount, now);
+    if (wait) return wrongCodes_.GiveBack(accounts.Data(), device, now);  // this try is not tested
     if (const std::optional<Account> account = accounts.WithTransferCodeHash(secrets.transferCodeHash)) {
       stored = account->passwordHash;
     }
@@ -112,26 +111,11 @@ void GameService::CheckTakeOver(const Request& request, Secrets& secrets) {
   if (wait) throw TooManyWrongCodes(*wait);
   if (!PasswordMatches(*password, stored)) throw WrongCodeOrPassword();
   Transact([&](AccountStore& accounts, Time now) {
-    accounts.WrongTries().GiveBack(device, now);
-    accounts.WrongTries().GiveBack(codeCount, now);
+    wrongCodes_.GiveBack(accounts.Data(), device, now);
+    wrongCodes_.GiveBack(accounts.Data(), codeCount, now);
   });
   secrets.matchedPassword = stored;
   secrets.newCode = accounts_.NewCode();
-}
-
-// Without it, tries at a code that is held back would each cost its slow hash, however many of them a guesser sends
-// from tokens of its own. A restart forgets them, and the first try at each code after it costs the hash again.
-std::string GameService::HashOfCode(const std::string& code) {
-  const std::string digest = HashToken(code);
-  {
-    const std::scoped_lock lock(codeHashesMutex_);
-    if (const auto known = codeHashes_.find(digest); known != codeHashes_.end()) return known->second;
-  }
-  std::string hash = accounts_.HashCode(code);
-  const std::scoped_lock lock(codeHashesMutex_);
-  if (codeHashes_.size() >= kCodeHashesKept) codeHashes_.clear();
-  codeHashes_.emplace(digest, hash);
-  return hash;
 }
 
 Response GameService::AnswerDownload(const Request& request) const {

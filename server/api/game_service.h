@@ -4,9 +4,9 @@
 #include <functional>
 #include <mutex>
 #include <random>
-#include <unordered_map>
 
 #include "server/accounts/account_store.h"
+#include "server/accounts/wrong_codes.h"
 #include "server/catalogue/asset_folder.h"
 #include "server/http/message.h"
 #include "server/rules/player.h"
@@ -36,18 +36,14 @@ class GameService {
   // Outside the lock, but for short looks into the store.
   Secrets HashSecrets(const Endpoint& endpoint, const Request& request);
   void CheckTakeOver(const Request& request, Secrets& secrets);
-  // The slow hash of a code, made once for each code tried of late.
-  std::string HashOfCode(const std::string& code);
 
   const AssetFolder assets_;
+  WrongCodes wrongCodes_;
   std::mutex mutex_;
   AccountStore accounts_;
   std::function<Time()> clock_ = SystemTime;
   Time clockAdvance_ = 0;
   std::mt19937 random_;
-  // The slow hashes of codes, by a fast digest of each, for as long as the server runs.
-  std::mutex codeHashesMutex_;
-  std::unordered_map<std::string, std::string> codeHashes_;
 };
 
 }  // namespace orchard::server

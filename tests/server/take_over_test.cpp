@@ -218,16 +218,17 @@ TEST_F(Guesses, TriesHeldBackLeaveOtherPlayersFast) {
 
 TEST(GuessCounts, AreBoundedAndForgetFirstWhatHoldsNobodyBack) {
   Database database(":memory:");
-  WrongCodes counts(database, 100);
+  WrongCodes counts(100);
   const Time now = 1'000'000;
-  for (int n = 0; n < WrongCodes::kMost; ++n) EXPECT_FALSE(counts.Take("device held back", now));
-  for (int n = 0; n < 500; ++n) EXPECT_FALSE(counts.Take("code " + std::to_string(n), now + n));
+  for (int n = 0; n < WrongCodes::kMost; ++n) EXPECT_FALSE(counts.Take(database, "device held back", now));
+  for (int n = 0; n < 500; ++n) EXPECT_FALSE(counts.Take(database, "code " + std::to_string(n), now + n));
   EXPECT_LE(std::stoi(database.Run("SELECT count(*) FROM wrong_tries")[0]), 100);
-  EXPECT_EQ(counts.Take("device held back", now + 500), 1);
+  EXPECT_EQ(counts.Take(database, "device held back", now + 500), 1);
   EXPECT_EQ(database.Run("SELECT tries FROM wrong_tries WHERE count = 'code 499'")[0], "1");
 
   // An hour on, the old ones make room first.
-  for (int n = 0; n < 50; ++n) EXPECT_FALSE(counts.Take("later " + std::to_string(n), now + WrongCodes::kWindow + n));
+  for (int n = 0; n < 50; ++n)
+    EXPECT_FALSE(counts.Take(database, "later " + std::to_string(n), now + WrongCodes::kWindow + n));
   EXPECT_EQ(database.Run("SELECT count(*) FROM wrong_tries WHERE count LIKE 'later %'")[0], "50");
   EXPECT_TRUE(database.Run("SELECT 1 FROM wrong_tries WHERE count = 'device held back'").empty());
 }
