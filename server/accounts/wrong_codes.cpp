@@ -36,23 +36,25 @@ std::optional<int> WrongCodes::Take(Database& database, const std::string& count
   return std::nullopt;
 }
 
+// A count that holds no try is no longer kept, so that tries that were never tested take up no room.
 void WrongCodes::GiveBack(Database& database, const std::string& count, Time now) {
   Prepare(database);
   database.Run("UPDATE wrong_tries SET tries = max(tries - 1, 0) WHERE count = ? AND since <= ? AND since > ?",
                {count, now, now - kWindow});
+  if (!database.Run("DELETE FROM wrong_tries WHERE count = ? AND tries = 0 RETURNING 1", {count}).empty()) --*kept_;
 }
 
 void WrongCodes::MakeRoom(Database& database, Time now) {
   if (*kept_ < most_) return;
   database.Run("DELETE FROM wrong_tries WHERE since <= ? OR since > ?", {now - kWindow, now});
   kept_ = std::stoll(database.Run("SELECT count(*) FROM wrong_tries").front());
-  // Then those that hold nobody back, and last those that do, each the oldest first; a tenth at a time, so that this is
-  // seldom done. Whoever would make the server forget a count that holds back must so fill the whole table.
+  // Then those with the fewest tries, each the oldest first; a tenth at a time, so that this is seldom done. Every try
+  // that a count holds was tested at the cost of a slow hash, so whoever would make the server forget a count that has
+  // had some tries must pay for at least as many in each row of the whole table.
   if (*kept_ < most_) return;
   const std::int64_t excess = *kept_ - most_ + std::max<std::int64_t>(most_ / 10, 1);
-  database.Run(
-      "DELETE FROM wrong_tries WHERE count IN (SELECT count FROM wrong_tries ORDER BY tries >= ?, since LIMIT ?)",
-      {std::int64_t{kMost}, excess});
+  database.Run("DELETE FROM wrong_tries WHERE count IN (SELECT count FROM wrong_tries ORDER BY tries, since LIMIT ?)",
+               {excess});
   kept_ = std::stoll(database.Run("SELECT count(*) FROM wrong_tries").front());
 }
 

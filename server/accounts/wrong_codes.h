@@ -20,8 +20,7 @@ class WrongCodes {
   // So many within an hour of the first, and the rest of that hour waits.
   static constexpr int kMost = 5;
   static constexpr Time kWindow = kHour;
-  // Past this many, those whose hour is over are forgotten, then the oldest of those that hold nobody back, and last
-  // the oldest of the others.
+  // Past this many, those whose hour is over are forgotten, then those with the fewest tries, the oldest first.
   static constexpr std::int64_t kCountsKept = 100'000;
   // Codes whose hashes are kept; past that, they are forgotten together.
   static constexpr std::size_t kCodeHashesKept = 4096;
@@ -35,7 +34,7 @@ class WrongCodes {
   // Counts a try against `count` before it is tested, so that tries sent side by side are held to the limit as those
   // sent one after another are. The whole hours to wait, without counting, when `count` has had all its tries.
   std::optional<int> Take(Database& database, const std::string& count, Time now);
-  // Uncounts a try that was taken and then proved right, or was never tested.
+  // Uncounts a try that was taken and then proved right, or was never tested; a count left with none is dropped.
   void GiveBack(Database& database, const std::string& count, Time now);
 
   // The slow hash that `hash` makes of a code, made once for each code while the server runs. A restart forgets them,

@@ -216,14 +216,24 @@ TEST_F(Guesses, TriesHeldBackLeaveOtherPlayersFast) {
                                                 << Milliseconds(Median(tested)) << " ms a tested try";
 }
 
-TEST(GuessCounts, AreBoundedAndForgetFirstWhatHoldsNobodyBack) {
+TEST(GuessCounts, AreBoundedAndForgetFirstWhatHoldsFewestTries) {
   Database database(":memory:");
   WrongCodes counts(100);
   const Time now = 1'000'000;
   for (int n = 0; n < WrongCodes::kMost; ++n) EXPECT_FALSE(counts.Take(database, "device held back", now));
+  // One more try at this code would hold it back: a flood of single tries must not make room by forgetting it.
+  for (int n = 0; n < WrongCodes::kMost - 1; ++n) EXPECT_FALSE(counts.Take(database, "code guessed at", now));
+  // Tries that were given back take up no room at all.
+  for (int n = 0; n < 500; ++n) {
+    EXPECT_FALSE(counts.Take(database, "untested " + std::to_string(n), now + n));
+    counts.GiveBack(database, "untested " + std::to_string(n), now + n);
+  }
+  EXPECT_EQ(database.Run("SELECT count(*) FROM wrong_tries")[0], "2");
   for (int n = 0; n < 500; ++n) EXPECT_FALSE(counts.Take(database, "code " + std::to_string(n), now + n));
   EXPECT_LE(std::stoi(database.Run("SELECT count(*) FROM wrong_tries")[0]), 100);
   EXPECT_EQ(counts.Take(database, "device held back", now + 500), 1);
+  EXPECT_FALSE(counts.Take(database, "code guessed at", now + 500));
+  EXPECT_EQ(counts.Take(database, "code guessed at", now + 500), 1);
   EXPECT_EQ(database.Run("SELECT tries FROM wrong_tries WHERE count = 'code 499'")[0], "1");
 
   // An hour on, the old ones make room first.
