@@ -29,6 +29,28 @@ bool IsInvisible(char32_t c) {
          || (c >= 0xe0000 && c <= 0xe007f);  // tags
 }
 
+// Tags show nothing, but for the end of a flag of a land's region: a black flag, tag letters and digits, a cancel tag.
+constexpr char32_t kBlackFlag = 0x1f3f4;
+constexpr char32_t kCancelTag = 0xe007f;
+
+// How many of the characters from `at` on are the tags of a flag whose black flag is just before.
+std::size_t FlagTags(const std::u32string& text, std::size_t at) {
+  std::size_t end = at;
+  while (end < text.size() && text[end] >= 0xe0020 && text[end] < kCancelTag) ++end;
+  return end > at && end < text.size() && text[end] == kCancelTag ? end + 1 - at : 0;
+}
+
+bool HoldsInvisible(const std::u32string& text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == kBlackFlag) {
+      at += FlagTags(text, at + 1);
+    } else if (IsInvisible(text[at])) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string Call::Field(std::string_view name, std::size_t shortest, std::size_t longest, Lines lines) const {
@@ -39,7 +61,7 @@ std::string Call::Field(std::string_view name, std::size_t shortest, std::size_t
   if (std::ranges::any_of(characters, [&](char32_t c) { return IsControl(c, lines); })) {
     throw Refusal(Status::BadRequest, std::string(name) + " holds a control character");
   }
-  if (std::ranges::any_of(characters, IsInvisible)) {
+  if (HoldsInvisible(characters)) {
     throw Refusal(Status::BadRequest, std::string(name) + " holds an invisible character");
   }
   const std::size_t length = utf8::utf8to16(*value).size();

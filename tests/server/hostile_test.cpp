@@ -113,9 +113,10 @@ TEST_F(Hostile, NamesHoldNoControlCharacters) {
     EXPECT_EQ(StatusOf("user/name/save", std::string("firstName=Robin&lastName=") + name), 400) << name;
   }
   // Nor any that shows nothing, turns the rest of a line around or breaks it: U+200B, U+200D, U+200F, U+202A, U+202E,
-  // U+2066, U+2069, U+FEFF, U+2028 and U+2029, alone or within a name.
+  // U+2066, U+2069, U+FEFF, U+2028 and U+2029, alone or within a name; and a tag, alone or in a flag left unfinished.
   for (const char* name : {"%E2%80%8B", "Ro%E2%80%8Dbin", "Ro%E2%80%8Fbin", "%E2%80%AARobin", "Ro%E2%80%AEnibor",
-                           "%E2%81%A6Robin%E2%81%A9", "%EF%BB%BFRobin", "Ro%E2%80%A8bin", "Ro%E2%80%A9bin"}) {
+                           "%E2%81%A6Robin%E2%81%A9", "%EF%BB%BFRobin", "Ro%E2%80%A8bin", "Ro%E2%80%A9bin",
+                           "Robin%F3%A0%81%81", "Robin%F0%9F%8F%B4%F3%A0%81%A7%F3%A0%81%A2"}) {
     EXPECT_EQ(StatusOf("user/name/save", std::string("firstName=") + name + "&lastName=Ash"), 400) << name;
     EXPECT_EQ(StatusOf("user/name/save", std::string("firstName=Robin&lastName=") + name), 400) << name;
   }
@@ -135,6 +136,13 @@ TEST_F(Hostile, NamesHoldNoControlCharacters) {
   EXPECT_EQ(StatusOf("user/check/memo/add", "id=" + std::to_string(check) + "&memo=calm%E2%80%A8at%20last"), 400);
   EXPECT_EQ(StatusOf("user/check/memo/add", "id=" + std::to_string(check) + "&memo=%E2%80%AEtsal%20ta"), 400);
   EXPECT_EQ(Post("user/check/get")["history"][0]["memo"], "calm\r\nat\tlast");
+  // The flag of a region ends in tags, which it shows.
+  EXPECT_EQ(StatusOf("user/check/memo/add", "id=" + std::to_string(check) +
+                                                "&memo=home%F0%9F%8F%B4%F3%A0%81%A7%F3%A0%81%A2%F3%A0%81%B3%F3%A0%81"
+                                                "%A3%F3%A0%81%B4%F3%A0%81%BF"),
+            200);
+  EXPECT_EQ(Post("user/check/get")["history"][0]["memo"],
+            "home\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F");
 }
 
 // "Host: 127.0.0.1:8471", as a client that called the server sends it.
@@ -189,6 +197,19 @@ TEST_F(Hostile, ALengthThatNoBodyMayHaveIsAnsweredAtOnce) {
       EXPECT_THAT(answer, HasSubstr("{\"errors\":")) << length;
     }
   }
+  EXPECT_EQ(StatusOf("time/get"), 200);
+}
+
+TEST_F(Hostile, AChunkedBodyPastTheLimitIsRefused) {
+  const std::string chunk(1 << 20, 'a');
+  std::string body;
+  for (int i = 0; i < 17; ++i) body += "100000\r\n" + chunk + "\r\n";
+  const auto start = std::chrono::steady_clock::now();
+  const std::string answer = Exchange(server, "POST /authoring/UpLoadFile.php HTTP/1.1\r\n" + HostLine(server) +
+                                                  "Transfer-Encoding: chunked\r\n\r\n" + body + "0\r\n\r\n");
+  EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 413"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(FromPage("/authoring/GetResourcesFileName.php", "", "").status, 200);
   EXPECT_EQ(StatusOf("time/get"), 200);
 }
 
