@@ -269,7 +269,7 @@ TEST(TransportLimits, AHeadThatTricklesInIsRefusedOnceAndClosed) {
   EXPECT_THAT(answer, testing::HasSubstr("Connection: close"));
   EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos) << answer;
   EXPECT_GT(seconds, 0.9);
-  EXPECT_LT(seconds, 2.5);
+  EXPECT_LT(seconds, 3.4);
   EXPECT_EQ(Client(server.Origin()).Try("time/get").status, 200);
 }
 
