@@ -62,15 +62,33 @@ void WrongCodes::MakeRoom(Database& database, Time now) {
 // from tokens of its own.
 std::string WrongCodes::CodeHash(const std::string& code, const std::function<std::string(const std::string&)>& hash) {
   const std::string digest = HashToken(code);
+  std::promise<std::string> making;
+  std::shared_future<std::string> made;
+  bool mine = false;
   {
     const std::scoped_lock lock(hashesMutex_);
-    if (const auto known = codeHashes_.find(digest); known != codeHashes_.end()) return known->second;
+    if (const auto known = codeHashes_.find(digest); known != codeHashes_.end()) {
+      made = known->second;
+    } else {
+      if (codeHashes_.size() >= kCodeHashesKept) codeHashes_.clear();
+      made = making.get_future().share();
+      codeHashes_.emplace(digest, made);
+      mine = true;
+    }
   }
-  std::string slow = hash(code);
-  const std::scoped_lock lock(hashesMutex_);
-  if (codeHashes_.size() >= kCodeHashesKept) codeHashes_.clear();
-  codeHashes_.emplace(digest, slow);
-  return slow;
+  // Tries at the code that arrive meanwhile wait for this one's hash.
+  if (mine) {
+    try {
+      making.set_value(hash(code));
+    } catch (...) {
+      {
+        const std::scoped_lock lock(hashesMutex_);
+        codeHashes_.erase(digest);
+      }
+      making.set_exception(std::current_exception());
+    }
+  }
+  return made.get();
 }
 
 }  // namespace orchard::server

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -37,7 +38,8 @@ class WrongCodes {
   // Uncounts a try that was taken and then proved right, or was never tested; a count left with none is dropped.
   void GiveBack(Database& database, const std::string& count, Time now);
 
-  // The slow hash that `hash` makes of a code, made once for each code while the server runs. A restart forgets them,
+  // The slow hash that `hash` makes of a code, made once for each code while the server runs, also for tries at it that
+  // arrive side by side, which wait for the first to make it. A restart forgets them,
   // and the first try at each code after it costs the hash again.
   std::string CodeHash(const std::string& code, const std::function<std::string(const std::string&)>& hash);
 
@@ -48,7 +50,7 @@ class WrongCodes {
   const std::int64_t most_;
   std::optional<std::int64_t> kept_;  // the rows, as last counted and since changed; absent before the first call
   std::mutex hashesMutex_;
-  std::unordered_map<std::string, std::string> codeHashes_;  // by a fast digest of the code
+  std::unordered_map<std::string, std::shared_future<std::string>> codeHashes_;  // by a fast digest of the code
 };
 
 }  // namespace orchard::server

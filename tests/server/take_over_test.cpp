@@ -72,8 +72,17 @@ TEST_F(Guesses, TriesSentSideBySideAreHeldToTheLimit) {
               replies.size() - WrongCodes::kMost)
         << what;
   };
-  // At one account's password, each from a device of its own.
-  expectLimit(AtOnce(40, [&](int) { return NewDevice(); }, [](int) { return "K7Q2M9X4PA"; }), "40 devices, 1 code");
+  // At one account's password, each from a device of its own: the code is hashed once, and the passwords of the tries
+  // that are tested.
+  std::vector<Client> devices;
+  devices.reserve(40);
+  for (int n = 0; n < 40; ++n) devices.push_back(NewDevice());
+  const std::uint64_t before = SlowHashesMade();
+  expectLimit(
+      AtOnce(
+          40, [&](int n) { return std::move(devices[static_cast<std::size_t>(n)]); }, [](int) { return "K7Q2M9X4PA"; }),
+      "40 devices, 1 code");
+  EXPECT_EQ(SlowHashesMade() - before, 1 + WrongCodes::kMost);
   Client owner = NewDevice();
   EXPECT_TRUE(HeldBack(Try(owner, "K7Q2M9X4PA", "apple123")));
 
