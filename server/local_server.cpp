@@ -7,6 +7,7 @@
 #include "server/api/game_service.h"
 #include "server/authoring/authoring_service.h"
 #include "server/http/listener.h"
+#include "server/http/own_site.h"
 #include "server/http/traffic.h"
 #include "server/prototype/prototype_service.h"
 
@@ -60,14 +61,10 @@ LocalServer::LocalServer(const ServerOptions& options) : state_(std::make_unique
   if (!publicUrl.empty() && !publicUrl.starts_with("http://") && !publicUrl.starts_with("https://")) {
     throw std::runtime_error("the public address is no http or https address: " + publicUrl);
   }
-  Mount("/api/", FromHereOnly([this](const Request& request) {
-          return state_->service.AnswerCall(request, FilesOrigin(request));
-        }));
+  Mount("/api/", [this](const Request& request) { return state_->service.AnswerCall(request, FilesOrigin(request)); });
   Mount("/assets/", [this](const Request& request) { return state_->service.AnswerDownload(request); });
-  Mount(AuthoringService::kPrefix,
-        FromHereOnly([this](const Request& request) { return state_->authoring.Answer(request); }));
-  Mount(PrototypeService::kPrefix,
-        FromHereOnly([this](const Request& request) { return state_->prototype.Answer(request); }));
+  Mount(AuthoringService::kPrefix, [this](const Request& request) { return state_->authoring.Answer(request); });
+  Mount(PrototypeService::kPrefix, [this](const Request& request) { return state_->prototype.Answer(request); });
   Start();
 }
 
@@ -84,24 +81,14 @@ void LocalServer::Start() {
   state_->listener.emplace(
       state_->port,
       [&state = *state_](const Request& request) { return state.traffic.Pass(request, state.RouteFor(request)); },
-      state_->idleSeconds);
+      state_->idleSeconds,
+      // Every path asks who is calling first, before it reads a body.
+      [&state = *state_](const Request& head) { return OwnSite(state.port, state.publicUrl).RefusalOf(head); });
   state_->port = state_->listener->Port();
 }
 
 std::string LocalServer::Origin() const { return "http://127.0.0.1:" + std::to_string(state_->port); }
-std::string LocalServer::LocalhostOrigin() const { return "http://localhost:" + std::to_string(state_->port); }
 std::string LocalServer::BaseUrl() const { return Origin() + "/api/"; }
-
-// A page in a browser may send to the loopback address too, and could register accounts, spend their gems or write
-// into the authoring folders. It names itself in "Origin"; the game and the tools send none.
-Route LocalServer::FromHereOnly(Route route) const {
-  return [this, route = std::move(route)](const Request& request) {
-    if (!request.origin.empty() && request.origin != Origin() && request.origin != LocalhostOrigin()) {
-      return ErrorResponse(403, "foreign origin");
-    }
-    return route(request);
-  };
-}
 
 std::string LocalServer::FilesOrigin(const Request& request) const {
   if (!state_->publicUrl.empty()) return state_->publicUrl;

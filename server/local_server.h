@@ -42,14 +42,15 @@ class LocalServer {
   std::string Origin() const;   // "http://127.0.0.1:8080"
   std::string BaseUrl() const;  // "http://127.0.0.1:8080/api/"
 
-  // Serves every path that begins with `prefix` ("/editor/"); the latest match wins. Routes run on many threads.
+  // Serves every path that begins with `prefix` ("/editor/"); the latest match wins. Routes run on many threads. Like
+  // every path, it is refused to a request that names another host or that a page of another site sent.
   void Mount(std::string prefix, Route route);
 
   // The clock is read on the server's threads.
   void SetClock(std::function<Time()> clock);
   void AdvanceClock(Time seconds);
 
-  // In order of arrival, also those that met a fault.
+  // In order of arrival, also those that met a fault; not those refused by their head, before their body was read.
   std::vector<Request> Requests(std::string_view pattern = "*") const;
   std::vector<std::string> RequestNames() const;
   void ClearRequests();
@@ -67,9 +68,7 @@ class LocalServer {
   const Catalogue& GetCatalogue() const;
 
  private:
-  Route FromHereOnly(Route route) const;
   std::string FilesOrigin(const Request& request) const;
-  std::string LocalhostOrigin() const;
 
   struct State;
   std::unique_ptr<State> state_;

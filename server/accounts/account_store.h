@@ -25,6 +25,8 @@ class AccountStore {
   explicit AccountStore(const std::string& folder);
 
   Transaction Begin() { return Transaction(database_); }
+  // For tables kept beside the accounts, such as the counts of wrong take-over tries; inside a transaction.
+  Database& Data() { return database_; }
 
   // The database's file; empty when the accounts live in memory.
   const std::string& File() const { return file_; }

@@ -7,6 +7,7 @@
 #include <openssl/sha.h>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -35,7 +36,10 @@ std::string RandomText(std::size_t length) {
   return text;
 }
 
+std::atomic<std::uint64_t> slowHashes = 0;
+
 std::string HashWithSalt(const std::string& password, const std::string& salt, int rounds = kPasswordRounds) {
+  ++slowHashes;
   Digest digest;
   if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), Bytes(salt), static_cast<int>(salt.size()),
                         rounds, EVP_sha256(), digest.size(), digest.data()) != 1) {
@@ -114,6 +118,8 @@ std::optional<std::string> Unseal(const std::string& sealed, const std::string& 
   return Crypt(false, secret, bytes.substr(0, kIvLength), bytes.substr(kIvLength + kTagLength),
                bytes.substr(kIvLength, kTagLength));
 }
+
+std::uint64_t SlowHashesMade() { return slowHashes; }
 
 std::string NewToken() { return RandomText(kTokenLength); }
 std::string NewTransferCode() { return RandomText(kCodeLength); }

@@ -1,6 +1,7 @@
 // Making and hashing tokens, take-over codes and passwords.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,8 @@ bool PasswordMatches(const std::string& password, const std::string& hash);
 // The same for every code with one `salt`, so that a code can be looked up by its hash.
 std::string HashTransferCode(const std::string& code, const std::string& salt);
 std::string NewSalt();
+// How many salted slow hashes this process has made so far, of passwords and of codes: what requests cost.
+std::uint64_t SlowHashesMade();
 
 // Encrypts and authenticates `plain` with a key made from `secret`, which must not be kept beside what is sealed.
 std::string Seal(const std::string& plain, const std::string& secret);

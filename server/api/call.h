@@ -31,7 +31,9 @@ struct Call : Player {
   Language language = 0;
 
   // These refuse a field that is missing or out of bounds. Lengths are in UTF-16 units, as the game counts them. A
-  // text holds no control characters, but for line breaks and tabs in one read with `Lines::kMayBreak`.
+  // text holds no control characters, but for line breaks and tabs in one read with `Lines::kMayBreak`, and none that
+  // shows nothing or turns the direction of the text (U+200B to U+200F, U+202A to U+202E, U+2066 to U+2069, U+FEFF and
+  // their kin), nor the line and paragraph separators U+2028 and U+2029.
   enum class Lines { kOne, kMayBreak };
   std::string Field(std::string_view name, std::size_t shortest = 1, std::size_t longest = 128,
                     Lines lines = Lines::kOne) const;

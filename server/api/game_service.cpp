@@ -7,7 +7,6 @@
 
 #include "server/accounts/secrets.h"
 #include "server/api/handlers.h"
-#include "server/base/nesting.h"
 
 namespace orchard::server {
 
@@ -35,10 +34,6 @@ Response GameService::AnswerCall(const Request& request, const std::string& orig
   if (!endpoint) return ErrorResponse(404, "unknown endpoint");
   if (request.method != "POST") return ErrorResponse(405, "only POST is allowed");
   if (request.body.size() > kLargestCall) return ErrorResponse(413, "oversized body");
-  // A body that is no form is what a handler may read as JSON.
-  if (!request.contentType.starts_with("application/x-www-form-urlencoded") && NestsTooDeeply(request.body)) {
-    return ErrorResponse(400, "body nested too deeply");
-  }
 
   // A repeat of an action that was answered gets the same answer, and the action is not done again.
   const std::string& key = request.requestKey;
@@ -88,34 +83,52 @@ Secrets GameService::HashSecrets(const Endpoint& endpoint, const Request& reques
   return secrets;
 }
 
-// Throws for a client that has tried too many wrong codes of late, and for a wrong code or password, which it counts.
+namespace {
+
+// Devices that the server cannot tell apart, since they send no token or one it does not know, share one count.
+constexpr std::string_view kUnknownDevices = "unknown devices";
+
+Refusal TooManyWrongCodes(int hours) { return {Status::Forbidden, "too many wrong codes", hours, true}; }
+
+}  // namespace
+
+// Throws for a client that has tried too many wrong codes of late, and for a wrong code or password. A try is counted
+// before it is hashed and given back when it proves right, so that tries sent side by side are held back as strictly as
+// tries one after another, and a try held back costs no slow hash.
 void GameService::CheckTakeOver(const Request& request, Secrets& secrets) {
   const std::optional<std::string> code = request.Field("transferCode");
   const std::optional<std::string> password = request.Field("password");
   if (!code || !password) return;  // the handler says which is missing
-  secrets.transferCodeHash = accounts_.HashCode(*code);
-  // A wrong try counts against the code tried, so that guesses at one account's password are limited however many
-  // tokens the guesser registers, and against the device's token where it is known. Neither holds up the take-over of
-  // another account from another device.
-  std::vector<std::string> counts{"code " + secrets.transferCodeHash};
+  // A wrong try counts against the device that sent it: its token, where the server knows it, or else the count that
+  // all other devices share. Anyone can register a token of their own, but a device that varies the code then waits
+  // whatever it tries, and a device that keeps its token is not held up by strangers.
+  std::string device;
+  std::optional<int> wait;
+  Transact([&](AccountStore& accounts, Time now) {
+    device = accounts.KnowsToken(request.token) ? "token " + HashToken(request.token) : std::string(kUnknownDevices);
+    wait = wrongCodes_.Take(accounts.Data(), device, now);
+  });
+  if (wait) throw TooManyWrongCodes(*wait);
+  // It counts against the code tried too, whoever sends it, so that guesses at one account's password are limited
+  // however many tokens the guesser registers. An unknown code counts as well, or the limit would tell which codes are
+  // in use.
+  secrets.transferCodeHash =
+      wrongCodes_.CodeHash(*code, [this](const std::string& tried) { return accounts_.HashCode(tried); });
+  const std::string codeCount = "code " + secrets.transferCodeHash;
   std::string stored;
-  Time now = 0;
-  Transact([&](AccountStore& accounts, Time time) {
-    now = time;
-    if (accounts.KnowsToken(request.token)) counts.push_back("token " + HashToken(request.token));
+  Transact([&](AccountStore& accounts, Time now) {
+    wait = wrongCodes_.Take(accounts.Data(), codeCount, now);
+    if (wait) return wrongCodes_.GiveBack(accounts.Data(), device, now);  // this try is not tested
     if (const std::optional<Account> account = accounts.WithTransferCodeHash(secrets.transferCodeHash)) {
       stored = account->passwordHash;
     }
   });
-  for (const std::string& count : counts) {
-    if (const std::optional<int> hours = wrongCodes_.HoursToWait(count, now)) {
-      throw Refusal(Status::Forbidden, "too many wrong codes", hours, true);
-    }
-  }
-  if (!PasswordMatches(*password, stored)) {
-    for (const std::string& count : counts) wrongCodes_.Count(count, now);
-    throw WrongCodeOrPassword();
-  }
+  if (wait) throw TooManyWrongCodes(*wait);
+  if (!PasswordMatches(*password, stored)) throw WrongCodeOrPassword();
+  Transact([&](AccountStore& accounts, Time now) {
+    wrongCodes_.GiveBack(accounts.Data(), device, now);
+    wrongCodes_.GiveBack(accounts.Data(), codeCount, now);
+  });
   secrets.matchedPassword = stored;
   secrets.newCode = accounts_.NewCode();
 }

@@ -2,6 +2,7 @@
 #include <climits>
 
 #include "server/api/records.h"
+#include "server/base/json_text.h"
 #include "server/rules/wallet.h"
 
 namespace orchard::server {
@@ -127,7 +128,10 @@ Json CheckStart(Call& call) {
 }
 
 Json CheckFinish(Call& call) {
-  Json body = Json::parse(call.request.body, nullptr, false);
+  // Whatever its type says: the body is read as JSON, and only here.
+  JsonText<Json> text = ReadJson<Json>(call.request.body);
+  if (text.tooDeep) throw Refusal(Status::BadRequest, "body nested too deeply");
+  Json body = std::move(text.value).value_or(Json());
   if (!body.is_object() || !body["lang"].is_string() || !IsBetween(body["resumeCount"], 0, INT_MAX)) {
     throw Malformed("body");
   }

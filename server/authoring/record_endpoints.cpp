@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/authoring/endpoints.h"
-#include "server/base/nesting.h"
+#include "server/base/json_text.h"
 #include "server/base/refusal.h"
 
 namespace orchard::server {
@@ -85,10 +85,16 @@ Response NewNumber(const Kind& kind, const Shelf& shelf, const Request&) {
   return PlainText(number);
 }
 
+// The tools read a record no deeper than the game does, and a record that they cannot read ends their whole list.
 Response Upload(const Kind& kind, const Shelf& shelf, const Request& request) {
-  // The tools read a record no deeper than the game does, and a record that they cannot read ends their whole list.
-  if (NestsTooDeeply(request.Field("file").value_or(""))) throw Refusal(Status::BadRequest, "record nested too deeply");
-  return StoreUpload(shelf, kind.folder + OwnerPath(kind, request), request);
+  const std::string folder = kind.folder + OwnerPath(kind, request);
+  if (std::ranges::find(request.attachments, "file", &Attachment::field) == request.attachments.end()) {
+    throw Refusal(Status::BadRequest, "file is missing");
+  }
+  const JsonText<nlohmann::json> record = ReadJson(*request.Field("file"));
+  if (record.tooDeep) throw Refusal(Status::BadRequest, "record nested too deeply");
+  if (!record.value || !record.value->is_object()) throw Refusal(Status::BadRequest, "record is no JSON object");
+  return StoreUpload(shelf, folder, request);
 }
 
 }  // namespace

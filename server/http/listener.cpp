@@ -12,15 +12,17 @@
 #include <set>
 #include <thread>
 
+#include "server/http/head.h"
+
 namespace orchard::server {
 namespace {
 
 constexpr auto kLoopback = "127.0.0.1";
-constexpr std::size_t kLargestBody = 16 << 20;
 
 // A blocking socket, read through a buffer because the library asks for its headers byte by byte. From its first byte,
 // a request must arrive whole within the idle limit: a client that sends a byte now and then would otherwise hold its
-// thread for good.
+// thread for good. It keeps the head of each request as it was sent, since the library drops some header lines (one
+// with an empty value, one that does not end in CRLF) and reads others differently from a front that passed it on.
 class Connection : public httplib::Stream {
  public:
   using Clock = std::chrono::steady_clock;
@@ -31,7 +33,18 @@ class Connection : public httplib::Stream {
   void NextRequest() {
     deadline_ = Clock::time_point::max();
     if (!unread_.empty()) deadline_ = Clock::now() + limit_;
+    head_.clear();
+    headWhole_ = false;
+    sent = {};
+    answered = false;
   }
+
+  // The request line and the header lines as sent, each with its line end, once the blank line after them is read.
+  std::optional<std::string_view> Head() const {
+    if (!headWhole_) return std::nullopt;
+    return head_;
+  }
+  bool HeadTooLarge() const { return !headWhole_ && head_.size() >= kLargestHead; }
 
   bool is_readable() const override { return true; }
   bool is_writable() const override { return true; }
@@ -52,10 +65,26 @@ class Connection : public httplib::Stream {
       unread_ = {buffer_.data(), static_cast<std::size_t>(received)};
       if (deadline_ == Clock::time_point::max()) deadline_ = Clock::now() + limit_;
     }
+    // The library reads a head a byte at a time, and no further than its blank line.
+    if (!headWhole_) {
+      if (head_.size() >= kLargestHead) return -1;
+      size = 1;
+    }
     const std::size_t copied = unread_.copy(bytes, size);
     unread_.remove_prefix(copied);
+    if (!headWhole_) {
+      head_.append(bytes, copied);
+      headWhole_ = head_.ends_with("\n\r\n") && head_.find('\n') + 1 < head_.size();
+    }
     return static_cast<ssize_t>(copied);
   }
+
+  // The head, once it has been found sound.
+  SentHead sent;
+  // Whether one of the server's own handlers made the answer, rather than the library.
+  bool answered = false;
+  // Whether the connection is to be closed after this answer.
+  bool closing = false;
 
  private:
   socket_t socket_;
@@ -63,12 +92,14 @@ class Connection : public httplib::Stream {
   Clock::time_point deadline_ = Clock::time_point::max();
   std::array<char, 16 << 10> buffer_;
   std::string_view unread_;
+  std::string head_;
+  bool headWhole_ = false;
 };
 
 // Set on the thread that serves a connection while that connection is only to be told that the server is busy.
 thread_local bool refusing = false;
-// Set on a connection's thread when its request's body was left unread, so the next request cannot be found.
-thread_local bool bodyLeftUnread = false;
+// The connection that this thread serves.
+thread_local Connection* serving = nullptr;
 
 // A fixed pool would let a few idle connections starve the others.
 class ThreadPerConnection : public httplib::TaskQueue {
@@ -94,33 +125,56 @@ class ThreadPerConnection : public httplib::TaskQueue {
 };
 
 Request HeadOf(const httplib::Request& http) {
+  const SentHead& sent = serving->sent;
   return {.method = http.method,
           .path = http.path,
           .token = http.get_header_value("X-USER-TOKEN"),
           .requestKey = http.get_header_value("X-REQUEST-KEY"),
-          .origin = http.get_header_value("Origin"),
+          .host = sent.Value("Host"),
+          .origin = sent.Value("Origin"),
+          .referer = sent.Value("Referer"),
+          .fetchSite = sent.Value("Sec-Fetch-Site"),
           .contentType = http.get_header_value("Content-Type"),
           .calledOrigin = CalledOrigin(http.get_header_value("X-Forwarded-Proto"),
-                                       http.get_header_value("X-Forwarded-Host"), http.get_header_value("Host"))};
+                                       http.get_header_value("X-Forwarded-Host"), sent.Value("Host"))};
 }
 
-// Answers at once a length that no body may have, which the library would otherwise wait for.
-httplib::Server::HandlerResponse RefuseImpossibleLength(const httplib::Request& in, httplib::Response& out) {
-  if (!in.has_header("Content-Length")) return httplib::Server::HandlerResponse::Unhandled;
-  // Two lengths leave it open where the body ends.
-  const std::string declared =
-      in.get_header_value_count("Content-Length") == 1 ? in.get_header_value("Content-Length") : "";
-  std::size_t length = 0;
-  const char* end = declared.data() + declared.size();
-  const auto [stop, error] = std::from_chars(declared.data(), end, length);
-  const bool number =
-      !declared.empty() && stop == end && (error == std::errc() || error == std::errc::result_out_of_range);
-  if (number && error == std::errc() && length <= kLargestBody) return httplib::Server::HandlerResponse::Unhandled;
-  const Response refusal = number ? ErrorResponse(413, "oversized body") : ErrorResponse(400, "unreadable length");
+void SendClosing(const Response& refusal, httplib::Response& out) {
   out.status = refusal.status;
   out.set_content(refusal.body, refusal.contentType);
   out.set_header("Connection", "close");
-  bodyLeftUnread = true;
+  serving->closing = true;
+}
+
+// Before the library reads a body: answers at once a head that it would read loosely, or wait for in vain, and one
+// that `screen` refuses.
+httplib::Server::HandlerResponse RefuseUnsoundHead(const Screen& screen, const httplib::Request& in,
+                                                   httplib::Response& out) {
+  Connection& connection = *serving;
+  const std::optional<std::string_view> head = connection.Head();
+  std::optional<Response> refusal = head ? RefusalOfHead(*head, connection.sent) : ErrorResponse(400, "malformed head");
+  if (!refusal && screen) refusal = screen(HeadOf(in));
+  if (!refusal) return httplib::Server::HandlerResponse::Unhandled;
+  connection.answered = true;
+  SendClosing(*refusal, out);
+  return httplib::Server::HandlerResponse::Handled;
+}
+
+// A request that the library refused itself, before any handler of the server's saw it: where it ended cannot be
+// known, so nothing after it on the connection is read.
+httplib::Server::HandlerResponse RefuseAsTheLibraryDid(const httplib::Request&, httplib::Response& out) {
+  Connection& connection = *serving;
+  if (connection.answered) return httplib::Server::HandlerResponse::Unhandled;
+  // It routes none but GET, HEAD, POST and PUT, and finds none for another method.
+  if (out.status == 404) out.status = 405;
+  if (connection.HeadTooLarge()) out.status = 431;
+  const char* errors = out.status == 405   ? "method not allowed"
+                       : out.status == 413 ? "oversized body"
+                       : out.status == 414 ? "oversized path"
+                       : out.status == 416 ? "unreadable range"
+                       : out.status == 431 ? "oversized head"
+                                           : "malformed request";
+  SendClosing(ErrorResponse(out.status, errors), out);
   return httplib::Server::HandlerResponse::Handled;
 }
 
@@ -165,8 +219,8 @@ void Send(Response response, httplib::Response& http) {
 
 class Listener::Http : public httplib::Server {
  public:
-  Http(int wantedPort, Route route, int idleSeconds)
-      : route_(std::move(route)), idle_(std::chrono::seconds(idleSeconds)) {
+  Http(int wantedPort, Route route, int idleSeconds, Screen screen)
+      : route_(std::move(route)), screen_(std::move(screen)), idle_(std::chrono::seconds(idleSeconds)) {
     Configure(idleSeconds);
     port = wantedPort == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, wantedPort) ? wantedPort : -1;
     if (port < 0) throw std::runtime_error("cannot listen on port " + std::to_string(wantedPort));
@@ -201,7 +255,8 @@ class Listener::Http : public httplib::Server {
       const int on = 1;
       setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
-    set_pre_routing_handler(RefuseImpossibleLength);
+    set_pre_routing_handler(std::bind_front(RefuseUnsoundHead, std::cref(screen_)));
+    set_error_handler(HandlerWithResponse(RefuseAsTheLibraryDid));
     const HandlerWithContentReader withBody = std::bind_front(&Http::AnswerWithBody, this);
     Get(".*", [this](const httplib::Request& in, httplib::Response& out) { Answer(HeadOf(in), out); });
     Post(".*", withBody);
@@ -209,17 +264,17 @@ class Listener::Http : public httplib::Server {
   }
 
   void AnswerWithBody(const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& reader) {
+    serving->answered = true;
     Request request = HeadOf(in);
     const int refused = in.is_multipart_form_data() ? ReadParts(reader, request) : ReadBody(reader, request);
     if (refused == 0) return Answer(request, out);
     // The rest of the body stays unread, so no request can follow it on this connection.
-    bodyLeftUnread = true;
-    out.set_header("Connection", "close");
     const bool oversized = refused == 413 || out.status == 413;
-    Send(ErrorResponse(oversized ? 413 : 400, oversized ? "oversized body" : "unreadable body"), out);
+    SendClosing(ErrorResponse(oversized ? 413 : 400, oversized ? "oversized body" : "unreadable body"), out);
   }
 
   void Answer(const Request& request, httplib::Response& out) {
+    serving->answered = true;
     try {
       Send(route_(request), out);
     } catch (const std::exception& error) {
@@ -241,25 +296,27 @@ class Listener::Http : public httplib::Server {
       connection.write(kBusy.data(), kBusy.size());
     }
     bool closed = refusing;
-    bodyLeftUnread = false;
-    while (svr_sock_ != INVALID_SOCKET && !closed && !bodyLeftUnread) {
+    serving = &connection;
+    while (svr_sock_ != INVALID_SOCKET && !closed && !connection.closing) {
       connection.NextRequest();
       if (!process_request(connection, false, closed, nullptr)) break;
     }
+    serving = nullptr;
     lock.lock();
     open_.erase(socket);
     return close(socket) == 0;
   }
 
   Route route_;
+  Screen screen_;
   const std::chrono::seconds idle_;
   std::mutex mutex_;
   std::set<socket_t> open_;
   std::thread acceptor_;
 };
 
-Listener::Listener(int port, Route route, int idleSeconds)
-    : http_(std::make_unique<Http>(port, std::move(route), idleSeconds)) {}
+Listener::Listener(int port, Route route, int idleSeconds, Screen screen)
+    : http_(std::make_unique<Http>(port, std::move(route), idleSeconds, std::move(screen))) {}
 Listener::~Listener() = default;
 
 int Listener::Port() const { return http_->port; }

@@ -26,8 +26,13 @@ struct Request {
   std::string token;  // the "X-USER-TOKEN" header
   // The "X-REQUEST-KEY" header: one for each of the player's actions, the same in every retry of it.
   std::string requestKey;
-  // The "Origin" header that a browser adds to a page's request; empty when absent.
+  // The "Host" header: the name and port that the client called.
+  std::string host;
+  // What a browser adds to a page's request, each empty when absent: "Origin" names the page's site, "Referer" its
+  // address, and "Sec-Fetch-Site" how the page's site stands to the one called ("same-origin", "cross-site", ...).
   std::string origin;
+  std::string referer;
+  std::string fetchSite;
   std::string contentType;
   // The scheme and host that the client called, from the headers of the request and of a front that passed it on
   // ("https://example.org"); empty when they name no host.

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "server/base/nesting.h"
+#include "server/base/json_text.h"
 
 namespace orchard::server {
 namespace {
@@ -21,15 +21,16 @@ Response Success(const Json& data) {
 
 Response PrototypeService::Answer(const Request& request) {
   const std::string command = request.path.substr(std::string_view(kPrefix).size());
-  if (NestsTooDeeply(request.body)) return ErrorResponse(400, "body nested too deeply");
   if (command == "Gacha") return Gacha(request);
   if (command == "Scenario") return Success(Json::object());
   return ErrorResponse(404, "unknown command");
 }
 
 Response PrototypeService::Gacha(const Request& request) {
-  const Json wish = Json::parse(request.body, nullptr, false);
-  const Json times = wish.is_object() ? wish.value("times", Json()) : Json();
+  const JsonText<Json> wish = ReadJson<Json>(request.body);
+  if (wish.tooDeep) return ErrorResponse(400, "body nested too deeply");
+  if (!wish.value) return ErrorResponse(400, "unreadable body");
+  const Json times = wish.value->is_object() ? wish.value->value("times", Json()) : Json();
   if (!times.is_number_integer() || times < 1 || times > kMostDraws) return ErrorResponse(400, "times is out of range");
   Json output = Json::array();
   for (int i = 0; i < times; ++i) output.push_back({{"chara_card_id", DrawCard()}});

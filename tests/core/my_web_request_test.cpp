@@ -314,5 +314,20 @@ TEST_F(RequestRoad, TheEnvironmentsAuthorityFileIsTrustedToo) {
   EXPECT_TRUE(dialog.texts.empty());
 }
 
+// The server refuses a request that names another host or that a page of another site sent: the game names the host
+// and the port that it calls, also by another of the server's names, and sends nothing that a page in a browser would.
+TEST_F(RequestRoad, CallsTheServerByItsOwnNameAndAsNoPage) {
+  const std::string port = server.Origin().substr(server.Origin().rfind(':'));
+  for (const std::string& name : {"127.0.0.1", "localhost"}) {
+    const std::string host = name + port;
+    settings.apiURL = "http://" + host + "/api/";
+    EXPECT_TRUE(Finish(Post("user/status", OK)).answered) << host;
+    const server::Request sent = server.Requests().back();
+    EXPECT_EQ(sent.host, host);
+    EXPECT_EQ(sent.origin + sent.referer + sent.fetchSite, "");
+  }
+  EXPECT_TRUE(dialog.texts.empty());
+}
+
 }  // namespace
 }  // namespace orchard

@@ -1,6 +1,9 @@
 #include "client.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -27,6 +30,8 @@ Client::Client(const std::string& origin, std::string token)
   http_->set_read_timeout(60);
 }
 
+Client::Client(Client&&) noexcept = default;
+Client& Client::operator=(Client&&) noexcept = default;
 Client::~Client() = default;
 
 Reply Client::Try(const std::string& endpoint, const std::string& body) {
@@ -55,6 +60,24 @@ Json Row(const Json& list, const std::string& key, const Json& value) {
     if (row.at(key) == value) return row;
   }
   throw std::runtime_error("no " + key + " " + value.dump() + " in " + list.dump());
+}
+
+std::string Exchange(const LocalServer& server, const std::string& bytes) {
+  const int port = std::stoi(server.Origin().substr(server.Origin().rfind(':') + 1));
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (socket < 0) return "";
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const timeval wait{.tv_sec = 5};
+  setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  std::string answer;
+  if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+    send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    char buffer[512];
+    for (ssize_t got = 0; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, got);
+  }
+  close(socket);
+  return answer;
 }
 
 ScratchFolder::ScratchFolder() : path(std::filesystem::temp_directory_path() / "orchard-server-XXXXXX") {

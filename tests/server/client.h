@@ -27,6 +27,8 @@ struct Reply {
 class Client {
  public:
   explicit Client(const std::string& origin, std::string token = "");
+  Client(Client&&) noexcept;
+  Client& operator=(Client&&) noexcept;
   ~Client();
 
   // A body that begins with "{" goes as JSON, any other as a form.
@@ -47,6 +49,9 @@ class Client {
 Json Column(const Json& list, const std::string& key);
 // The object of a list whose key has that value.
 Json Row(const Json& list, const std::string& key, const Json& value);
+
+// The raw answer to `bytes` sent on one connection, or what came before the server fell silent for five seconds.
+std::string Exchange(const LocalServer& server, const std::string& bytes);
 
 // A folder that is deleted with this object.
 struct ScratchFolder {

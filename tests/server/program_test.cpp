@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -148,7 +149,14 @@ TEST(ServerProgram, AConnectionThatGetsNoThreadIsRefusedAndTheServerGoesOn) {
   }
   EXPECT_THAT(refusal, testing::StartsWith("HTTP/1.1 503")) << waiting.size() << " connections";
   waiting.clear();
-  EXPECT_EQ(Client(program.origin).Try("time/get").status, 200);
+  // The threads of the closed connections end on their own time, and until then there may still be no room.
+  int status = 0;
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+       status != 200 && std::chrono::steady_clock::now() < until;) {
+    status = Client(program.origin).Try("time/get").status;
+    if (status != 200) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(status, 200);
 }
 
 }  // namespace

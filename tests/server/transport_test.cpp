@@ -54,16 +54,19 @@ TEST_F(Transport, FilesAreOfferedAtTheAddressThatTheClientCalled) {
     return url.substr(0, url.find("/assets/"));
   };
   EXPECT_EQ(firstAddress({}), server.Origin());
-  EXPECT_EQ(firstAddress({{"X-Forwarded-Proto", "https"}, {"Host", "example.org"}}), "https://example.org");
+  // The host is the server's own, or it is refused; a front names itself in "X-Forwarded-Host".
+  EXPECT_EQ(firstAddress({{"X-Forwarded-Proto", "https"}, {"X-Forwarded-Host", "example.org"}}), "https://example.org");
   EXPECT_EQ(firstAddress({{"X-Forwarded-Proto", "https, http"}, {"X-Forwarded-Host", "play.example.org:8443"}}),
             "https://play.example.org:8443");
-  EXPECT_EQ(firstAddress({{"X-Forwarded-Proto", "gopher"}, {"Host", "[::1]:8471"}}), "http://[::1]:8471");
+  const std::string port = server.Origin().substr(server.Origin().rfind(':') + 1);
+  EXPECT_EQ(firstAddress({{"X-Forwarded-Proto", "gopher"}, {"Host", "[::1]:" + port}}), "http://[::1]:" + port);
   for (const char* host : {"example.org/evil?", "example.org@other", "a b", ""}) {
-    EXPECT_EQ(firstAddress({{"Host", host}}), server.Origin()) << host;
+    EXPECT_EQ(firstAddress({{"X-Forwarded-Host", host}}), server.Origin()) << host;
   }
 
   LocalServer behindFront({.contentFolder = ORCHARD_SERVER_FIXTURE, .publicUrl = "https://example.org/game/"});
   Client front(behindFront.Origin(), behindFront.CreateAccount().token);
+  front.headers = {{"Host", "example.org"}};
   const std::string url = front.Post("asset/get", "lang=ja")["assets"][0]["fileURL"];
   EXPECT_TRUE(url.starts_with("https://example.org/game/assets/")) << url;
   EXPECT_THROW(LocalServer({.contentFolder = ORCHARD_SERVER_FIXTURE, .publicUrl = "ftp://example.org"}),
@@ -209,16 +212,66 @@ double SecondsUntilClosed(int port, const std::string& bytes, std::string_view t
 TEST(TransportLimits, AnIdleOrHalfSentConnectionIsClosed) {
   LocalServer server({.contentFolder = ORCHARD_SERVER_FIXTURE, .idleSeconds = 1});
   const int port = std::stoi(server.Origin().substr(server.Origin().rfind(':') + 1));
-  for (const std::string bytes : {"", "POST /api/time/get HTTP/1.1\r\nHost: x\r\nContent-Length: 10\r\n\r\nab",
-                                  "POST /api/time/get HTTP/1.1\r\nHo"}) {
+  const std::string host = "Host: " + server.Origin().substr(std::string_view("http://").size()) + "\r\n";
+  for (const std::string& bytes :
+       {std::string(), "POST /api/time/get HTTP/1.1\r\n" + host + "Content-Length: 10\r\n\r\nab",
+        std::string("POST /api/time/get HTTP/1.1\r\nHo")}) {
     const double seconds = SecondsUntilClosed(port, bytes);
     EXPECT_GT(seconds, 0.5) << bytes;
     EXPECT_LT(seconds, 5) << bytes;
   }
   // A byte now and then does not keep a request open past the limit, nor the wait for the next one.
-  const std::string head = "POST /api/time/get HTTP/1.1\r\nHost: x\r\n";
+  const std::string head = "POST /api/time/get HTTP/1.1\r\n" + host;
   EXPECT_LT(SecondsUntilClosed(port, head + "Content-Length: 100\r\n\r\n", std::string(30, 'a')), 5);
   EXPECT_LT(SecondsUntilClosed(port, head, std::string(30, 'a')), 5);
+}
+
+// What the server sends to a head that comes a header line at a time, one every 300 ms, and the seconds until it
+// closes the connection; -1 when it is still open after `lines` lines and five more seconds.
+std::pair<std::string, double> LinesUntilClosed(int port, const std::string& first, int lines) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (socket < 0) return {"", -1};
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return {"", -1};
+  const auto start = std::chrono::steady_clock::now();
+  send(socket, first.data(), first.size(), MSG_NOSIGNAL);
+  std::string answer;
+  bool closed = false;
+  const auto collect = [&](int flags) {
+    char buffer[512];
+    ssize_t got = 0;
+    while ((got = recv(socket, buffer, sizeof buffer, flags)) > 0) answer.append(buffer, got);
+    closed = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+  };
+  constexpr std::string_view kLine = "X-Line: a\r\n";
+  for (int i = 0; i < lines && !closed; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    collect(MSG_DONTWAIT);
+    if (!closed) send(socket, kLine.data(), kLine.size(), MSG_NOSIGNAL);
+  }
+  if (!closed) {
+    const timeval wait{.tv_sec = 5};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    collect(0);
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  close(socket);
+  return {answer, closed ? seconds : -1};
+}
+
+TEST(TransportLimits, AHeadThatTricklesInIsRefusedOnceAndClosed) {
+  LocalServer server({.contentFolder = ORCHARD_SERVER_FIXTURE, .idleSeconds = 1});
+  const int port = std::stoi(server.Origin().substr(server.Origin().rfind(':') + 1));
+  const std::string host = "Host: " + server.Origin().substr(std::string_view("http://").size()) + "\r\n";
+  // Twelve lines would take 3.6 seconds: the limit falls after the third, and the rest are never read.
+  const auto [answer, seconds] = LinesUntilClosed(port, "POST /api/time/get HTTP/1.1\r\n" + host, 12);
+  EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 400")) << answer;
+  EXPECT_THAT(answer, testing::HasSubstr("Connection: close"));
+  EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos) << answer;
+  EXPECT_GT(seconds, 0.9);
+  EXPECT_LT(seconds, 3.4);
+  EXPECT_EQ(Client(server.Origin()).Try("time/get").status, 200);
 }
 
 TEST(TransportLimits, TransferCodesAreStoredAsSaltedHashes) {

@@ -65,5 +65,16 @@ TEST_F(AuthoringServer, ServesPreviewFiles) {
   EXPECT_EQ(AskAtOnce(request), "snow");
 }
 
+// The server refuses a request that names another host or that a page of another site sent.
+TEST_F(AuthoringServer, TheToolsNameTheServerAndNoPage) {
+  EXPECT_EQ(StatusOf(Get(kRoutes.newNumber)), 200);
+  EXPECT_EQ(StatusOf(Post(kRoutes.list, {{"dirname", "EventRegistration_5.json"}})), 200);
+  const std::string host = stored.Origin().substr(std::string_view("http://").size());
+  for (const server::Request& request : stored.Requests()) {
+    EXPECT_EQ(request.host, host) << request.path;
+    EXPECT_EQ(request.origin + request.referer + request.fetchSite, "") << request.path;
+  }
+}
+
 }  // namespace
 }  // namespace orchard::tools

@@ -119,14 +119,18 @@ TEST_F(Prototype, TheRequestUtilityReportsEveryOutcome) {
   game.Settle();
   UWRManager::StartWebRequest(url, note, {.method = "PUT", .uploadHandler = UWRManager::UploadHandler{"{}"}});
   game.Settle();
+  // A method that takes a body, sent without one, says that it is empty.
+  UWRManager::StartWebRequest(url, note, {.method = "POST"});
+  game.Settle();
   UWRManager::StartWebRequestJson(url, home / "answer", R"({"times":1})", note);
   game.Settle();
 
-  EXPECT_THAT(statuses, ElementsAre(-1, 400, 400, 200));
+  EXPECT_THAT(statuses, ElementsAre(-1, 400, 400, 400, 200));
   std::vector<std::string> sent;
   for (const auto& request : server.Requests(kGacha))
     sent.push_back(request.method + " " + request.token + request.contentType);
-  EXPECT_THAT(sent, ElementsAre("GET t", "PUT application/octet-stream", "POST application/json"));
+  EXPECT_THAT(sent, ElementsAre("GET t", "PUT application/octet-stream", "POST application/x-www-form-urlencoded",
+                                "POST application/json"));
   EXPECT_GT(progressReports, 0);
   EXPECT_TRUE(files::Exists(home / "answer"));
 }

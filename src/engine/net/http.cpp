@@ -150,9 +150,11 @@ class HttpTransfer::State {
     headers_ = curl_slist_append(headers_, "Expect:");
     for (const auto& header : request_.headers) headers_ = curl_slist_append(headers_, HeaderLine(header).c_str());
     Set(CURLOPT_HTTPHEADER, headers_);
-    if (request_.body) {
-      Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body->size()));
-      Set(CURLOPT_POSTFIELDS, request_.body->data());
+    // A POST or PUT without a body still says that it is empty, as servers may refuse one with no length.
+    const bool takesBody = request_.method == "POST" || request_.method == "PUT";
+    if (request_.body || takesBody) {
+      Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body ? request_.body->size() : 0));
+      Set(CURLOPT_POSTFIELDS, request_.body ? request_.body->data() : "");
     }
     if (!request_.method.empty()) Set(CURLOPT_CUSTOMREQUEST, request_.method.c_str());
     if (request_.method == "HEAD") Set(CURLOPT_NOBODY, 1L);
