@@ -77,14 +77,14 @@ place orchard day rule=rule_petals
 [Ren 私服 正面 中 通常 立ち上がり]
 Ren unstaged
   ……草を抜いてた。ここが果樹園だ。木が、ある。
-  ...I was weeding. This is the orchard. It has trees.
-  ...Ich war am Jäten. Das ist der Obstgarten. Er hat Bäume.
+  …I was weeding. This is the orchard. It has trees.
+  …Ich war am Jäten. Das ist der Obstgarten. Er hat Bäume.
   …Je désherbais. Voilà le verger. Il y a des arbres.
 [Ren 照 ガクガク time=300]
 Ren unstaged
   案内は、以上だ。……また来てくれ。
-  That's the tour. ...Come again.
-  Das war die Führung. ...Komm wieder.
+  That's the tour. …Come again.
+  Das war die Führung. …Komm wieder.
   Fin de la visite. …Reviens.
 @varadd trust charaNo=1 value=2
 [Ren しゃがみ消]
@@ -118,8 +118,8 @@ Noel unstaged
 [enterunlock]
 Julian unstaged
   ……そして、例外がひとつ。
-  ...And one exception.
-  ...Und eine einzige Ausnahme.
+  …And one exception.
+  …Und eine einzige Ausnahme.
   …Et une seule exception.
 @battleflag label=library_silence
 [Noel 消右速]

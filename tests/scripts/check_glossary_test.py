@@ -107,6 +107,23 @@ class CheckGlossaryTest(unittest.TestCase):
         self.assertEqual([line.split(": ", 1)[1][:2] for line in found], ["ja", "de"])
         self.assertTrue(all(":2:" in line for line in found))
 
+    def test_the_project_glossary_refuses_three_dots_in_english_german_and_french_but_not_japanese_dots(self):
+        glossary = Path(__file__).resolve().parents[2] / "docs/glossary.md"
+        story = ("scenario s_1\n  一\n  One\n  Eins\n  Un\n"
+                 "Ren\n  ……そう。\n  Well... no.\n  Na... nein.\n  Eh bien... non.\n"
+                 "me\n  ……ああ\n  Ah… yes.\n  Ach… ja.\n  Ah… oui.\n")
+        caption = 'constexpr Caption k{"……待って", "Wait... here", "Warte... hier", "Attends… ici"};\n'
+        with tempfile.TemporaryDirectory() as folder:
+            for name, text in {"content/stories/main/1_ren.story": story,
+                               "src/story/main/story_layout.cpp": caption}.items():
+                Path(folder, name).parent.mkdir(parents=True, exist_ok=True)
+                Path(folder, name).write_text(text, encoding="utf-8")
+            found = check_glossary.check(Path(folder), glossary)
+        places = sorted(line.split(": ", 1)[0].rsplit("/", 1)[-1] + " " + line.split(": ", 1)[1][:2] for line in found
+                        if "..." in line)
+        self.assertEqual(places, ["1_ren.story:7 de", "1_ren.story:7 en", "1_ren.story:7 fr",
+                                  "story_layout.cpp:1 de", "story_layout.cpp:1 en"])
+
     def test_a_row_with_an_unknown_place_is_an_error(self):
         with self.assertRaises(ValueError):
             findings({"docs/glossary.md": GLOSSARY.replace("| labels |", "| menus |")})

@@ -21,8 +21,8 @@ place orchard dawn
 place orchard day rule=rule_petals
 Ren troubled
   言いたいことは、ある。……言い方が、ないだけだ。
-  I've got things to say. Just... nothing to say them with.
-  Zu sagen hätte ich genug. Nur... die Worte fehlen.
+  I've got things to say. Just… nothing to say them with.
+  Zu sagen hätte ich genug. Nur… die Worte fehlen.
   J'ai des choses à dire. C'est juste… les mots qui manquent.
 place library day rule=rule_wipe
 Julian calm
@@ -109,8 +109,8 @@ ambience se_birds
   Le chemin file sous les fleurs blanches. Chaque brise bruisse comme une lettre qu'on va ouvrir.
 Ren surprised surprise
   あ。……そこ、根っこが。
-  Oh. Mind the... There's a root.
-  Oh. Vorsicht, da ist... eine Wurzel.
+  Oh. Mind the… There's a root.
+  Oh. Vorsicht, da ist… eine Wurzel.
   Oh. Attention à la… Il y a une racine.
 [env ガクガク大 time=300]
 -
@@ -120,8 +120,8 @@ Ren surprised surprise
   L'avertissement arrive un peu tard. Le bras qui me rattrape, lui, est à l'heure.
 Ren blush
   ……館は、あっちだ。鞄は持つ。
-  ...House is that way. I'll take your case.
-  ...Zum Haus geht's da lang. Ich nehm den Koffer.
+  …House is that way. I'll take your case.
+  …Zum Haus geht's da lang. Ich nehm den Koffer.
   …La maison, c'est par là. Je prends ta valise.
 ambience off
 place house evening
@@ -200,14 +200,14 @@ Idris smile
 place hill night rule=rule_circle
 Kaspar calm
   おはよう……もう夜？　よかった。僕はカスパー。その手紙、まだ軌道の途中だね。
-  Good morning... It's night? Oh, good. I'm Kaspar. That letter hasn't finished its orbit.
-  Guten Morgen... Es ist Nacht? Wie schön. Ich bin Kaspar. Der Brief hat seine Bahn noch nicht vollendet.
+  Good morning… It's night? Oh, good. I'm Kaspar. That letter hasn't finished its orbit.
+  Guten Morgen… Es ist Nacht? Wie schön. Ich bin Kaspar. Der Brief hat seine Bahn noch nicht vollendet.
   Bonjour… Il fait nuit ? Tant mieux. Je suis Kaspar. Cette lettre n'a pas fini son orbite.
 place house night
 Ren calm
   ……全員、違ったんだろ。なら、あと一人しかいない。
-  ...Everyone said no? Then there's only one person left.
-  ...Alle haben Nein gesagt? Dann bleibt nur eine Person übrig.
+  …Everyone said no? Then there's only one person left.
+  …Alle haben Nein gesagt? Dann bleibt nur eine Person übrig.
   …Tout le monde a dit non ? Alors il ne reste qu'une personne.
 sound se_paper
 - cutin_letter

@@ -25,8 +25,8 @@ sound se_door
   Les mêmes bottes passent quatre fois devant le bureau. À la cinquième, la porte s'ouvre.
 Ren troubled
   {name}。苗木屋に礼状を書いた。……見てくれるか。
-  {name}. I wrote a thank-you to the tree nursery. Would you... look it over?
-  {name}. Ich hab der Baumschule einen Dankesbrief geschrieben. Schaust du... mal drüber?
+  {name}. I wrote a thank-you to the tree nursery. Would you… look it over?
+  {name}. Ich hab der Baumschule einen Dankesbrief geschrieben. Schaust du… mal drüber?
   {name}. J'ai écrit un mot de remerciement à la pépinière. Tu peux… le relire ?
 sound se_paper
 - cutin_letter
@@ -47,8 +47,8 @@ choice 10
   Parle-moi de ces arbres.
 Ren smile
   いちばん小さいのが、今朝芽を出した。寝起きの猫の耳みたいで……つい、おはようって言った。
-  The smallest budded this morning. Leaves like a sleepy cat's ears. I... said good morning to it.
-  Der kleinste hat heute ausgetrieben. Blätter wie müde Katzenohren. Ich... hab ihm Guten Morgen gesagt.
+  The smallest budded this morning. Leaves like a sleepy cat's ears. I… said good morning to it.
+  Der kleinste hat heute ausgetrieben. Blätter wie müde Katzenohren. Ich… hab ihm Guten Morgen gesagt.
   Le plus petit a bourgeonné ce matin. Des feuilles comme des oreilles de chat au réveil. Je… lui ai dit bonjour.
 me
   はい、書き取った。それが、もう手紙だよ。
@@ -73,8 +73,8 @@ Ren troubled
 after
 Ren surprised
   ……それで、いいのか。思ったことを、そのままで。
-  ...That's allowed? Just writing what you think?
-  ...Das darf man? Einfach schreiben, was man denkt?
+  …That's allowed? Just writing what you think?
+  …Das darf man? Einfach schreiben, was man denkt?
   …On a le droit ? D'écrire juste ce qu'on pense ?
 me
   たいていの手紙は、それがいちばん。
@@ -124,8 +124,8 @@ me
   Ren, tu saurais me dire de quel arbre elles viennent ?
 Ren calm
   七本とも別の木だ。その朝いちばんきれいに咲いたのを……あ。
-  Seven different trees. Whichever had the best bloom that morning, so I... Oh.
-  Von sieben verschiedenen. Immer von dem, der morgens am schönsten blühte, also hab ich... Oh.
+  Seven different trees. Whichever had the best bloom that morning, so I… Oh.
+  Von sieben verschiedenen. Immer von dem, der morgens am schönsten blühte, also hab ich… Oh.
   De sept arbres différents. Le plus beau du matin, à chaque fois, alors j'ai… Oh.
 route affection=10
   夜明けの窓辺で、差出人を待つ
@@ -155,8 +155,8 @@ Ren surprised surprise
   Il me voit frissonner et me couvre de sa veste, sans un mot. Elle sent le soleil et les jeunes feuilles.
 Ren shy
   毎朝、いちばんきれいなのを見つけると……{name}に見せたくなる。
-  Every morning I find the best one, and then... I want you to see it, {name}.
-  Jeden Morgen finde ich die schönste, und dann... will ich, dass du sie siehst, {name}.
+  Every morning I find the best one, and then… I want you to see it, {name}.
+  Jeden Morgen finde ich die schönste, und dann… will ich, dass du sie siehst, {name}.
   Chaque matin, je trouve la plus belle, et après… j'ai envie que tu la voies, {name}.
 choice 10
   ちゃんと読めたよ
@@ -165,8 +165,8 @@ choice 10
   Je les ai toutes comprises.
 Ren blush heart
   ……何も書いてないのに？　まいったな。筒抜けか。
-  ...With nothing written in them? That's worse. That's much worse.
-  ...Obwohl nichts drinsteht? Oje. Das ist ja noch schlimmer.
+  …With nothing written in them? That's worse. That's much worse.
+  …Obwohl nichts drinsteht? Oje. Das ist ja noch schlimmer.
   …Sans rien d'écrit ? Aïe. C'est encore pire.
 choice 5
   切手代、七通ぶんです
@@ -191,13 +191,13 @@ me
   Prends ton temps. Le bureau des lettres ne va pas s'envoler.
 Ren calm
   逃げないのか。木と同じだな。……そういうの、好きだ。
-  Stays where it's planted, then. Like a tree. ...I like that in a... an office.
-  Bleibt also, wo sie steht. Wie ein Baum. ...Das mag ich an... Briefstuben.
+  Stays where it's planted, then. Like a tree. …I like that in a… an office.
+  Bleibt also, wo sie steht. Wie ein Baum. …Das mag ich an… Briefstuben.
   Il reste où il est planté, alors. Comme un arbre. …J'aime ça, chez un… bureau.
 Ren smile
   ……じゃあ、明日も届ける。
-  ...Same time tomorrow, then.
-  ...Dann bis morgen, selbe Zeit.
+  …Same time tomorrow, then.
+  …Dann bis morgen, selbe Zeit.
   …Alors à demain, même heure.
 -
   七つの花は、辞書にはさんだ。どの言葉よりも雄弁なページになった。
@@ -225,8 +225,8 @@ ambience se_rain
   Un jour de pluie, Ren reçoit une lettre imposante. Un grand domaine du Sud le veut comme chef jardinier.
 Ren calm
   ……雨がやんだら、少し歩かないか。会わせたい相手がいる。
-  ...Walk with me when the rain stops? There's someone I want you to meet.
-  ...Gehst du ein Stück mit, wenn der Regen aufhört? Ich möchte dir jemanden vorstellen.
+  …Walk with me when the rain stops? There's someone I want you to meet.
+  …Gehst du ein Stück mit, wenn der Regen aufhört? Ich möchte dir jemanden vorstellen.
   …On fait quelques pas, quand la pluie aura cessé ? Je voudrais te présenter quelqu'un.
 ambience off
 place orchard evening
@@ -254,8 +254,8 @@ choice 10
   Et toi, que veux-tu ?
 Ren surprised
   俺が？　……木のしたいことしか、考えたことがなかった。
-  Me? ...I only ever ask what the trees want.
-  Ich? ...Ich frage sonst nur, was die Bäume wollen.
+  Me? …I only ever ask what the trees want.
+  Ich? …Ich frage sonst nur, was die Bäume wollen.
   Moi ? …D'habitude, je demande seulement ce que veulent les arbres.
 Ren blush
   朝、あの窓まで歩きたい。これからも。
@@ -269,8 +269,8 @@ choice 5
   C'est une belle offre.
 Ren troubled
   ああ。いい話だ。……なんで、そう言われると困るんだろうな。
-  Yeah. It is. ...So why did I hope you wouldn't say that?
-  Ja. Ist es. ...Warum hab ich dann gehofft, dass du das nicht sagst?
+  Yeah. It is. …So why did I hope you wouldn't say that?
+  Ja. Ist es. …Warum hab ich dann gehofft, dass du das nicht sagst?
   Oui. C'est vrai. …Alors pourquoi j'espérais que tu ne dirais pas ça ?
 me
   いい話だとは言ったけど、行ってほしいとは言ってないよ。
@@ -348,8 +348,8 @@ choice 10
   Je reste jusqu'au matin.
 Ren shy heart
   ……なら、手を貸せ。いや、そうじゃなくて。こうして、温めるから。
-  ...Then give me a hand. No, not with the pots. Here. In mine.
-  ...Dann gib mir die Hand. Nein, nicht zum Helfen. Hier. In meine.
+  …Then give me a hand. No, not with the pots. Here. In mine.
+  …Dann gib mir die Hand. Nein, nicht zum Helfen. Hier. In meine.
   …Alors donne-moi la main. Non, pas un coup de main. Là. Dans la mienne.
 choice 5
   ココアをもらってくる
@@ -358,8 +358,8 @@ choice 5
   Je vais chercher du cacao.
 Ren smile
   二つ頼む。……戻ってくるんだろ？
-  Bring two. ...You are coming back, right?
-  Bring zwei mit. ...Du kommst doch wieder?
+  Bring two. …You are coming back, right?
+  Bring zwei mit. …Du kommst doch wieder?
   Prends-en deux. …Tu reviens, hein ?
 after
 place orchard dawn
@@ -371,8 +371,8 @@ ambience se_birds
   L'aube. Les champs sont blancs de givre, mais au verger, tout ce qui est blanc est fleur.
 Ren smile
   公爵夫人も無事だ。……書かなきゃいけない手紙が、二通できた。
-  The Duchess made it. ...Now I've got two letters to write.
-  Die Herzogin hat's geschafft. ...Jetzt hab ich zwei Briefe zu schreiben.
+  The Duchess made it. …Now I've got two letters to write.
+  Die Herzogin hat's geschafft. …Jetzt hab ich zwei Briefe zu schreiben.
   La Duchesse a tenu. …Maintenant, j'ai deux lettres à écrire.
 
 ending happy ren_happy affection=30 replay
@@ -391,8 +391,8 @@ place orchard day
 ambience se_birds
 Ren blush
   ……来たか。笑うなよ。これでも髪はとかした。
-  ...You came. Don't laugh. This is me with my hair combed.
-  ...Da bist du. Lach nicht. So sehe ich gekämmt aus.
+  …You came. Don't laugh. This is me with my hair combed.
+  …Da bist du. Lach nicht. So sehe ich gekämmt aus.
   …Te voilà. Ne ris pas. Là, je suis coiffé.
 Ren calm
   南には断りを出した。もう一通は、十一枚書いて、十枚捨てた。読むぞ。
@@ -420,8 +420,8 @@ Ren
   « Je l'ai toujours su. Je n'avais jamais pensé que ça parlait de moi. »
 Ren
   ……最後の一行は、見なくても言える。好きだ。ここに根を張ってくれ。
-  ...I don't need the paper for the last bit. I love you. Put down roots here.
-  ...Für den Schluss brauch ich kein Papier. Ich liebe dich. Schlag hier Wurzeln.
+  …I don't need the paper for the last bit. I love you. Put down roots here.
+  …Für den Schluss brauch ich kein Papier. Ich liebe dich. Schlag hier Wurzeln.
   …Pour la fin, pas besoin du papier. Je t'aime. Prends racine ici.
 me
   返事は短くていい？　『私も。ずっと』
@@ -430,8 +430,8 @@ me
   Je peux répondre à ta façon ? « Moi aussi. Je reste. »
 Ren
   ……今までもらった中で、いちばんいい手紙だ。
-  ...That's the best letter I ever got.
-  ...Das ist der beste Brief, den ich je bekommen hab.
+  …That's the best letter I ever got.
+  …Das ist der beste Brief, den ich je bekommen hab.
   …C'est la plus belle lettre que j'aie jamais reçue.
 -
   その秋、公爵夫人は二つだけ実をつけた。私たちには、ちょうどよかった。
@@ -474,8 +474,8 @@ me
   Il n'y avait pas deux lettres ?
 Ren blush sweat
   もう一通は……まだ青い。今もぐと、すっぱい。
-  The other one's... still green. It'd be sour if I picked it now.
-  Der andere ist... noch grün. Jetzt gepflückt wäre er sauer.
+  The other one's… still green. It'd be sour if I picked it now.
+  Der andere ist… noch grün. Jetzt gepflückt wäre er sauer.
   L'autre est… encore verte. Si je la cueille maintenant, elle sera acide.
 place orchard evening
 music bgm_05

@@ -52,8 +52,8 @@ choice 10
   Et l'oie, que devient-elle ?
 Julian surprised surprise
   ……続きを聞かれたのは、三年ぶりだ。
-  ...Nobody has asked me what happens next for three years.
-  ...Seit drei Jahren hat mich niemand gefragt, wie es weitergeht.
+  …Nobody has asked me what happens next for three years.
+  …Seit drei Jahren hat mich niemand gefragt, wie es weitergeht.
   …Voilà trois ans que personne ne m'a demandé la suite.
 Julian blush
   海へ向かう。たぶん。いや、知らないよ。ただの嘘なんだから。
@@ -89,8 +89,8 @@ after
 music bgm_02
 Julian calm
   言い訳は毎週火曜に出している。これで百五十通目だ。……来週も頼めるかな。
-  I send one every Tuesday. That was the hundred and fiftieth. ...Are you free next week?
-  Ich schicke jeden Dienstag eine. Das war die hundertfünfzigste. ...Haben Sie nächste Woche Zeit?
+  I send one every Tuesday. That was the hundred and fiftieth. …Are you free next week?
+  Ich schicke jeden Dienstag eine. Das war die hundertfünfzigste. …Haben Sie nächste Woche Zeit?
   J'en envoie une chaque mardi. C'était la cent cinquantième. …Vous êtes libre la semaine prochaine ?
 -
   洪水、亡命した伯爵、記憶喪失の郵便ポスト。控えの綴りは、枕ほどの厚さがあった。
@@ -144,8 +144,8 @@ choice 10
   Écrivez pour une seule personne.
 Julian blush heart
   ……ガチョウで泣くような、一人のためにか。実は最近、そうしている。
-  ...One who weeps over geese, perhaps. I'm afraid I may have started already.
-  ...Eine, die über Gänse weint, etwa? Ich fürchte, ich habe schon damit angefangen.
+  …One who weeps over geese, perhaps. I'm afraid I may have started already.
+  …Eine, die über Gänse weint, etwa? Ich fürchte, ich habe schon damit angefangen.
   …Celle qui pleure pour les oies, peut-être ? Je crains d'avoir déjà commencé.
 choice 5
   千人には帰ってもらおう
@@ -178,8 +178,8 @@ Julian surprised surprise
   J'ai écrit un roman ? Après tout le mal que je me suis donné pour l'éviter ?
 Julian calm
   追伸がある。『春から文章が恋をしていますね』。……実に無礼な人だ。
-  There's a postscript. "Since spring, your prose appears to be in love." ...Impertinent woman.
-  Ein Postskriptum. „Seit dem Frühling scheint Ihre Prosa verliebt zu sein.“ ...Unverschämte Person.
+  There's a postscript. "Since spring, your prose appears to be in love." …Impertinent woman.
+  Ein Postskriptum. „Seit dem Frühling scheint Ihre Prosa verliebt zu sein.“ …Unverschämte Person.
   Un post-scriptum. « Depuis le printemps, votre prose semble amoureuse. » …Quelle impertinence.
 -
   彼は『第一章』の埃を払い、裏返して、ペンを取った。
@@ -218,8 +218,8 @@ me
   Avec quelle excuse, cette fois ?
 Julian blush
   本当のことを書いた。ひどく短かったよ。……最初のページを開いて。
-  I told the truth. It was dreadfully short. ...Turn to the first page.
-  Mit der Wahrheit. Sie war erschreckend kurz. ...Schlagen Sie die erste Seite auf.
+  I told the truth. It was dreadfully short. …Turn to the first page.
+  Mit der Wahrheit. Sie war erschreckend kurz. …Schlagen Sie die erste Seite auf.
   J'ai dit la vérité. C'était affreusement court. …Ouvrez à la première page.
 sound se_paper
 music bgm_05
@@ -287,8 +287,8 @@ me
 music bgm_05
 Julian surprised surprise
   ……ある。しかも一行も書いていない。なんと素晴らしい。
-  ...There is. And I haven't written a line. How marvellous.
-  ...Doch. Und ich habe noch keine Zeile davon geschrieben. Wie wunderbar.
+  …There is. And I haven't written a line. How marvellous.
+  …Doch. Und ich habe noch keine Zeile davon geschrieben. Wie wunderbar.
   …Si. Et je n'en ai pas écrit une ligne. C'est merveilleux.
 -
   あんなにうれしそうに締め切りを破る人を、私は見たことがない。

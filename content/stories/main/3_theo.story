@@ -35,14 +35,14 @@ me
   Theo, elle est parfaite.
 Theo troubled
   でしょ？　でも違うんだ。おばあちゃんのは、もっと……帰ってきた、って味がした。
-  I know, right? But it's wrong. Gran's tasted more like... getting home.
-  Ja, oder? Aber sie stimmt nicht. Omas schmeckte mehr nach... Heimkommen.
+  I know, right? But it's wrong. Gran's tasted more like… getting home.
+  Ja, oder? Aber sie stimmt nicht. Omas schmeckte mehr nach… Heimkommen.
   Pas vrai ? Mais ce n'est pas ça. Celle de Mamie avait un goût de… retour à la maison.
 sound se_paper
 Theo sad cutin_letter
   最後の手紙にレシピがある。『いちばん大事なのは』……その先に、僕がバターを落とした。
-  The recipe's in her last letter. "Most important of all..." And that's where I dropped the butter.
-  Das Rezept steht in ihrem letzten Brief. „Das Wichtigste aber...“ Und genau da ist mir die Butter draufgefallen.
+  The recipe's in her last letter. "Most important of all…" And that's where I dropped the butter.
+  Das Rezept steht in ihrem letzten Brief. „Das Wichtigste aber…“ Und genau da ist mir die Butter draufgefallen.
   La recette est dans sa dernière lettre. « Le plus important… » Et c'est là que j'ai fait tomber le beurre.
 preview
 choice 10
@@ -57,8 +57,8 @@ Theo smile
   Minuscule. Bruyante. Tricheuse aux cartes. La tarte cuite, elle s'asseyait face à moi et voulait tout savoir de ma journée.
 Theo blush
   ……みんな味は聞くけど、それを聞いてくれたのは初めてだ。
-  ...Everybody asks about the tart. You're the first to ask about her.
-  ...Alle fragen nach der Tarte. Nach ihr hat noch nie jemand gefragt.
+  …Everybody asks about the tart. You're the first to ask about her.
+  …Alle fragen nach der Tarte. Nach ihr hat noch nie jemand gefragt.
   …Tout le monde me pose des questions sur la tarte. Sur elle, jamais personne.
 choice 5
   シナモンじゃない？
@@ -125,8 +125,8 @@ music bgm_04
   À minuit, la cuisine est encore éclairée. Theo, couvert de farine, est cerné de tartes froides.
 Theo sad
   全部試した。……どうしよう、{name}。正しい味を、忘れはじめてる気がする。
-  I tried them all. ...{name}, I think I'm starting to forget how it tasted.
-  Ich hab alle ausprobiert. ...{name}, ich glaube, ich vergesse langsam, wie sie geschmeckt hat.
+  I tried them all. …{name}, I think I'm starting to forget how it tasted.
+  Ich hab alle ausprobiert. …{name}, ich glaube, ich vergesse langsam, wie sie geschmeckt hat.
   Je les ai toutes essayées. …{name}, je crois que je commence à oublier son goût.
 preview
 choice 10
@@ -141,8 +141,8 @@ choice 10
   Je fais des tartines. Un peu brûlées. Theo les tient à deux mains, comme si elles allaient fuir.
 Theo shy heart
   誰かに作ってもらうの、何年ぶりだろ。……ひどい出来。おかわりある？
-  Nobody's cooked for me in years. ...This is terrible. Is there more?
-  Für mich hat seit Jahren keiner gekocht. ...Das ist furchtbar. Gibt's noch mehr?
+  Nobody's cooked for me in years. …This is terrible. Is there more?
+  Für mich hat seit Jahren keiner gekocht. …Das ist furchtbar. Gibt's noch mehr?
   Personne n'a cuisiné pour moi depuis des années. …C'est affreux. Il en reste ?
 choice 5
   テオの味も好きだよ
@@ -151,8 +151,8 @@ choice 5
   J'aime la tienne comme elle est.
 Theo blush
   ……ありがと。鼻がつんとするのは、玉ねぎのせいだからね。入ってないけど。
-  ...Thanks. If I'm sniffling, it's the onions. There aren't any, but it's the onions.
-  ...Danke. Wenn ich schniefe, liegt's an den Zwiebeln. Es sind keine da, aber trotzdem.
+  …Thanks. If I'm sniffling, it's the onions. There aren't any, but it's the onions.
+  …Danke. Wenn ich schniefe, liegt's an den Zwiebeln. Es sind keine da, aber trotzdem.
   …Merci. Si je renifle, c'est les oignons. Il n'y en a pas, mais c'est les oignons.
 after
 music bgm_02
@@ -164,13 +164,13 @@ sound se_chime
   Je prends la vieille lettre pour la ranger, et je m'arrête. Devant la lampe, la tache devient transparente.
 me
   読める。『いちばん大事なのは……椅子を二脚』
-  I can read it. "Most important of all... two chairs."
-  Ich kann es lesen. „Das Wichtigste aber... zwei Stühle.“
+  I can read it. "Most important of all… two chairs."
+  Ich kann es lesen. „Das Wichtigste aber… zwei Stühle.“
   J'arrive à lire. « Le plus important… deux chaises. »
 Theo surprised surprise
   椅子？　……何グラム？
-  Chairs? ...How many grams?
-  Stühle? ...Wie viel Gramm?
+  Chairs? …How many grams?
+  Stühle? …Wie viel Gramm?
   Des chaises ? …Combien de grammes ?
 -
   それから彼は、ゆっくりと、とても静かになった。
@@ -217,8 +217,8 @@ music bgm_05
 still cg_theo
 Theo
   ……これだ。この味だよ。ただいま、って味。
-  ...That's it. That's the taste. That's getting home.
-  ...Das ist es. Das ist der Geschmack. So schmeckt Heimkommen.
+  …That's it. That's the taste. That's getting home.
+  …Das ist es. Das ist der Geschmack. So schmeckt Heimkommen.
   …C'est ça. C'est ce goût-là. Le retour à la maison.
 Theo
   でもね、昨日ジュリアンで試したら、だめだった。椅子に座るのは、誰でもいいわけじゃないみたい。
@@ -288,8 +288,8 @@ me
   Qu'est-ce qui manquait ?
 Theo blush sweat
   多すぎたんだと思う。六十八脚くらい。……今度、二人で試作しない？
-  I think there was too much of something. About sixty-eight chairs. ...Want to help me test that?
-  Ich glaube, es war eher zu viel. Etwa achtundsechzig Stühle. ...Hilfst du mir, das zu prüfen?
+  I think there was too much of something. About sixty-eight chairs. …Want to help me test that?
+  Ich glaube, es war eher zu viel. Etwa achtundsechzig Stühle. …Hilfst du mir, das zu prüfen?
   Je crois plutôt qu'il y avait trop. Environ soixante-huit chaises. …Tu m'aides à vérifier ?
 me
   いいよ。何回でも、うまくいくまで。

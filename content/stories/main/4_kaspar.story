@@ -33,8 +33,8 @@ place hill night rule=rule_circle
 music bgm_04
 Kaspar surprised surprise
   {name}だ。……筆跡より、背が高いんだね。
-  It's {name}. ...You're taller than your handwriting.
-  Da ist ja {name}. ...Du bist größer als deine Handschrift.
+  It's {name}. …You're taller than your handwriting.
+  Da ist ja {name}. …Du bist größer als deine Handschrift.
   C'est {name}. …Ton écriture est plus petite que toi.
 me
   毎晩ここで、何を見ているの？
@@ -105,8 +105,8 @@ place orchard day
 ambience se_birds
 Kaspar troubled sweat
   こんにちは……。昼って、こんなに全部見えるんだね。落ち着かないな。
-  Good afternoon... Is it always this bright? You can see everything. It seems indiscreet.
-  Guten Tag... Ist es immer so hell? Man sieht ja alles. Wie indiskret.
+  Good afternoon… Is it always this bright? You can see everything. It seems indiscreet.
+  Guten Tag… Ist es immer so hell? Man sieht ja alles. Wie indiskret.
   Bonjour… Il fait toujours aussi clair ? On voit tout. C'est indiscret.
 me
   カスパー！　こんな時間にどうしたの。
@@ -132,8 +132,8 @@ choice 10
   Je t'aime bien en oiseau de nuit.
 Kaspar blush heart
   ……いま、少し軌道がずれた。近くに大きな引力があるみたい。
-  ...My orbit just wobbled. There must be something very attractive nearby.
-  ...Meine Bahn hat gerade geschwankt. In der Nähe muss etwas sehr Anziehendes sein.
+  …My orbit just wobbled. There must be something very attractive nearby.
+  …Meine Bahn hat gerade geschwankt. In der Nähe muss etwas sehr Anziehendes sein.
   …Mon orbite vient de vaciller. Il doit y avoir une forte attraction dans les parages.
 choice 5
   まず帽子をかぶろう
@@ -168,8 +168,8 @@ me
   Kaspar, ce n'est pas un 1. C'est un 7.
 Kaspar surprised surprise
   じゃあ、遅れてなんかいない。僕が六年、早く来すぎただけだ。……今週だよ！
-  Then it isn't late at all. I was six years early. ...{name}, it's this week!
-  Dann ist er gar nicht zu spät. Ich war sechs Jahre zu früh. ...{name}, er kommt diese Woche!
+  Then it isn't late at all. I was six years early. …{name}, it's this week!
+  Dann ist er gar nicht zu spät. Ich war sechs Jahre zu früh. …{name}, er kommt diese Woche!
   Alors elle n'est pas en retard. J'avais six ans d'avance. …{name}, c'est cette semaine !
 -
   私たちは顔を見合わせ、詰めたばかりの箱を、片っ端から開けはじめた。
@@ -205,8 +205,8 @@ music bgm_05
 still cg_kaspar
 Kaspar
   ……おかえり。先生、時間ぴったりでしたよ。
-  ...Welcome back. Right on time, Professor.
-  ...Willkommen zurück. Auf die Minute, Frau Professor.
+  …Welcome back. Right on time, Professor.
+  …Willkommen zurück. Auf die Minute, Frau Professor.
   …Bon retour. Pile à l'heure, madame la professeure.
 me
   カスパー、こっちじゃなくて、空を見なきゃ。
@@ -277,13 +277,13 @@ music bgm_05
   Alors les nuages s'écartent, à peine une fente de boîte aux lettres. Une queue d'argent, quatre secondes entières.
 Kaspar surprised surprise
   見た？　……見たね。証人がいれば、記録になる！
-  Did you see? ...You saw. With a witness, it counts!
-  Hast du's gesehen? ...Ja, hast du. Mit Zeugen zählt es!
+  Did you see? …You saw. With a witness, it counts!
+  Hast du's gesehen? …Ja, hast du. Mit Zeugen zählt es!
   Tu as vu ? …Tu as vu. Avec un témoin, ça compte !
 Kaspar shy
   六年待って、四秒。……うん。ちょうどいい長さだった。
-  Six years, for four seconds. ...Yes. That was just the right length.
-  Sechs Jahre für vier Sekunden. ...Ja. Das war genau die richtige Länge.
+  Six years, for four seconds. …Yes. That was just the right length.
+  Sechs Jahre für vier Sekunden. …Ja. Das war genau die richtige Länge.
   Six ans, pour quatre secondes. …Oui. C'était la bonne durée.
 place room day
 - cutin_letter

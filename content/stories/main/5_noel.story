@@ -65,8 +65,8 @@ choice 10
   Pas besoin d'en plaisanter.
 Noel surprised surprise
   ……うわ。封も切らずに中身を読むの、反則だろ。
-  ...Oi. Reading the contents without opening the envelope is against regulations.
-  ...He. Den Inhalt lesen, ohne den Umschlag zu öffnen, ist gegen die Vorschrift.
+  …Oi. Reading the contents without opening the envelope is against regulations.
+  …He. Den Inhalt lesen, ohne den Umschlag zu öffnen, ist gegen die Vorschrift.
   …Hé. Lire le contenu sans ouvrir l'enveloppe, c'est contraire au règlement.
 choice 5
   家賃は取ってる？
@@ -106,8 +106,8 @@ sound se_paper
   J'écris sur mon plus beau papier, et j'adresse : « À l'homme le plus rapide et le plus lent du village ».
 Noel troubled
   なにこれ、いい紙。いい匂い。……ふうん。そういう相手、いたんだ。
-  Fancy paper. Smells nice, too. ...Huh. Didn't know you had someone like that.
-  Feines Papier. Riecht auch noch gut. ...Aha. Wusste nicht, dass du so jemanden hast.
+  Fancy paper. Smells nice, too. …Huh. Didn't know you had someone like that.
+  Feines Papier. Riecht auch noch gut. …Aha. Wusste nicht, dass du so jemanden hast.
   Joli papier. Et parfumé. …Ah. Je ne savais pas que tu avais quelqu'un.
 -
   それから三日間、彼は村じゅうの男の人に、足は速いかと聞いて回った。
@@ -124,8 +124,8 @@ Barnaby troubled
   Il m'a chronométré sur le quai. Le petit ne mange plus. Abrégez ses souffrances, je vous prie.
 Noel sad
   ごめん、{name}。初めての配達不能だ。……本当は、見つけたくなかったのかも。
-  Sorry, {name}. My first undeliverable. ...Maybe I didn't want to find him.
-  Tut mir leid, {name}. Mein erster unzustellbarer Brief. ...Vielleicht wollte ich ihn gar nicht finden.
+  Sorry, {name}. My first undeliverable. …Maybe I didn't want to find him.
+  Tut mir leid, {name}. Mein erster unzustellbarer Brief. …Vielleicht wollte ich ihn gar nicht finden.
   Pardon, {name}. Ma première lettre non distribuée. …Peut-être que je n'avais pas envie de le trouver.
 preview
 choice 10
@@ -135,8 +135,8 @@ choice 10
   Il est sous la pluie, là.
 Noel troubled
   こんな日に？　ばかだな。どこ？　ホームにはオレしか……
-  In this? What an idiot. Where? There's nobody on the platform but...
-  Bei dem Wetter? So ein Trottel. Wo? Auf dem Bahnsteig ist doch nur...
+  In this? What an idiot. Where? There's nobody on the platform but…
+  Bei dem Wetter? So ein Trottel. Wo? Auf dem Bahnsteig ist doch nur…
   Par ce temps ? Quel idiot. Où ça ? Sur le quai, il n'y a que…
 choice 5
   コマドリに聞いてみて
@@ -145,8 +145,8 @@ choice 5
   Demande au rouge-gorge.
 Noel troubled
   あいつが知ってるのは、大家のことくらいで……
-  The only man that bird knows is its landlord, and...
-  Der Vogel kennt doch nur seinen Vermieter, und...
+  The only man that bird knows is its landlord, and…
+  Der Vogel kennt doch nur seinen Vermieter, und…
   Cet oiseau ne connaît que son propriétaire, et…
 after
 ambience off
@@ -154,8 +154,8 @@ sound se_chime
 music bgm_02
 Noel surprised surprise
   …………オレ？
-  ...Me?
-  ...Ich?
+  …Me?
+  …Ich?
   …Moi ?
 me
   ね、いちばん鈍いでしょう。
@@ -218,8 +218,8 @@ Noel
   Un envoi pour {name}. Un facteur. Fragile, finalement. Ni repris ni échangé.
 Noel
   ……冗談ぬきで言うの、一回だけだからな。好きだ。ずっと、館が配達の最初で最後だった。
-  ...No joke, just this once. I love you. Why d'you think your house gets two deliveries a day?
-  ...Ohne Witz, nur dieses eine Mal: Ich liebe dich. Was glaubst du, warum ihr zweimal am Tag Post kriegt?
+  …No joke, just this once. I love you. Why d'you think your house gets two deliveries a day?
+  …Ohne Witz, nur dieses eine Mal: Ich liebe dich. Was glaubst du, warum ihr zweimal am Tag Post kriegt?
   …Sans blague, pour une fois. Je t'aime. Pourquoi crois-tu que je passe deux fois par jour chez vous ?
 me
   サインはどこに？
@@ -280,8 +280,8 @@ sound se_paper
   Du boulanger. De toute l'école maternelle. Trois sont signées d'une patte.
 Noel sad
   『いつも止まってくれてありがとう』だって。……煙が目にしみるな。
-  "Thank you for always stopping," she says. ...Smoky, these trains.
-  „Danke, dass du immer anhältst“, schreibt sie. ...Wie diese Züge qualmen.
+  "Thank you for always stopping," she says. …Smoky, these trains.
+  „Danke, dass du immer anhältst“, schreibt sie. …Wie diese Züge qualmen.
   Elle m'écrit : « Merci de toujours t'arrêter. » …Ça fume, ces trains.
 me
   汽車は一時間前に出たよ。

@@ -66,8 +66,8 @@ choice 10
   On n'entend que le rabot. Le soleil traverse toute une latte du plancher.
 Idris shy
   ……いい会話でした。休符の上手な人は、めったにいません。
-  ...That was a good talk. So few people can play the rests.
-  ...Das war ein gutes Gespräch. Nur wenige können die Pausen spielen.
+  …That was a good talk. So few people can play the rests.
+  …Das war ein gutes Gespräch. Nur wenige können die Pausen spielen.
   …Belle conversation. Si peu de gens savent jouer les silences.
 choice 5
   「お元気ですか」は？
@@ -88,8 +88,8 @@ sound se_chime
   Je fredonne en rangeant mes affaires. Au mur, tout bas, le violon pâle fredonne aussi.
 Idris surprised
   ……四年間、何を聞かせても黙っていたのに。明日も、紙を届けてもらえますか。
-  ...Four years, and it has never answered anyone. I believe I shall need more paper tomorrow.
-  ...Vier Jahre lang hat sie niemandem geantwortet. Ich glaube, ich brauche morgen wieder Papier.
+  …Four years, and it has never answered anyone. I believe I shall need more paper tomorrow.
+  …Vier Jahre lang hat sie niemandem geantwortet. Ich glaube, ich brauche morgen wieder Papier.
   …En quatre ans, il n'a jamais répondu à personne. Je crois qu'il me faudra encore du papier demain.
 
 scenario idris_1_2 tickets=1
@@ -107,8 +107,8 @@ ambience se_rain
   J'ai déjà livré du petit papier pour trois siècles. Aujourd'hui, j'apporte aussi un violon cabossé.
 Idris surprised surprise
   これは……私の一挺目です。十七のときの。修理の依頼？　開けなくてはいけませんね。
-  This is... my first. I was seventeen. For repair? Then I shall have to open it.
-  Das ist... meine erste. Ich war siebzehn. Zur Reparatur? Dann muss ich sie wohl öffnen.
+  This is… my first. I was seventeen. For repair? Then I shall have to open it.
+  Das ist… meine erste. Ich war siebzehn. Zur Reparatur? Dann muss ich sie wohl öffnen.
   C'est… mon premier. J'avais dix-sept ans. À réparer ? Il va donc falloir l'ouvrir.
 -
   薄い刃が継ぎ目を一周する。蓋が外れると、黄ばんだ紙片が見えた。
@@ -123,8 +123,8 @@ sound se_paper
   « Pardon pour la volute de travers. Jouez-en beaucoup. Mes mains tremblent quand on m'écoute, alors faites-le pour moi. »
 Idris sad
   百年は安全なはずでした。……落ち着いて見えるでしょう。怖いことを、しないだけなんです。
-  I was promised a hundred years. ...People think me calm. I simply never do the thing that frightens me.
-  Hundert Jahre sollten es sein. ...Man hält mich für gelassen. Ich tue bloß nie, wovor ich Angst habe.
+  I was promised a hundred years. …People think me calm. I simply never do the thing that frightens me.
+  Hundert Jahre sollten es sein. …Man hält mich für gelassen. Ich tue bloß nie, wovor ich Angst habe.
   On m'avait promis cent ans. …On me croit serein. C'est que je ne fais jamais ce qui me fait peur.
 preview
 choice 10
@@ -139,8 +139,8 @@ me
   Les violonistes n'appellent pas ça un vibrato ?
 Idris shy heart
   ……十六年の悩みを、一言で奏法にしてしまいましたね。
-  ...Sixteen years of dread, and you have turned it into a technique.
-  ...Sechzehn Jahre Angst, und du machst eine Spieltechnik daraus.
+  …Sixteen years of dread, and you have turned it into a technique.
+  …Sechzehn Jahre Angst, und du machst eine Spieltechnik daraus.
   …Seize ans d'angoisse, et tu en fais une technique.
 choice 5
   読まなかったことにする
@@ -149,8 +149,8 @@ choice 5
   Je peux oublier que je l'ai lue.
 Idris calm
   いいえ。……読まれてみると、思ったほど悪くありません。
-  No, keep it. ...Being read is not as bad as I expected.
-  Nein, behalte es. ...Gelesen zu werden ist weniger schlimm als gedacht.
+  No, keep it. …Being read is not as bad as I expected.
+  Nein, behalte es. …Gelesen zu werden ist weniger schlimm als gedacht.
   Non, garde-la. …Être lu est moins terrible que je ne pensais.
 after
 ambience off
@@ -220,13 +220,13 @@ me
   Qu'as-tu écrit à l'intérieur ?
 Idris
   百年後にわかります。……と言うつもりでしたが、初めて、待つのが嫌になりました。
-  You'll find out in a hundred years. ...So I meant to say. But for once in my life, I don't want to wait.
-  Das erfährst du in hundert Jahren. ...Wollte ich sagen. Aber zum ersten Mal mag ich nicht warten.
+  You'll find out in a hundred years. …So I meant to say. But for once in my life, I don't want to wait.
+  Das erfährst du in hundert Jahren. …Wollte ich sagen. Aber zum ersten Mal mag ich nicht warten.
   Tu le sauras dans cent ans. …Voilà ce que je comptais dire. Mais pour une fois, je ne veux pas attendre.
 Idris
   『手は震えたままでいい。震わせる人を、愛しなさい』。……愛しています、{name}。
-  "Let your hands shake. Love the one who makes them." ...And I do, {name}. I love you.
-  „Lass die Hände zittern. Liebe den Menschen, der schuld daran ist.“ ...Das tue ich, {name}. Ich liebe dich.
+  "Let your hands shake. Love the one who makes them." …And I do, {name}. I love you.
+  „Lass die Hände zittern. Liebe den Menschen, der schuld daran ist.“ …Das tue ich, {name}. Ich liebe dich.
   « Laisse trembler tes mains. Aime la personne qui en est la cause. » …C'est fait, {name}. Je t'aime.
 -
   私は彼の手を取った。私の手も震えていた。ぴったり、同じ高さの音で。
@@ -258,8 +258,8 @@ Idris smile
   Je regarde par l'ouïe, mais ne vois qu'un coin du papier. Serait-ce mon initiale ?
 Idris blush
   ……木目です。
-  ...That is the grain of the wood.
-  ...Das ist die Maserung.
+  …That is the grain of the wood.
+  …Das ist die Maserung.
   …C'est le fil du bois.
 me
   弾いてはくれないの？
@@ -268,8 +268,8 @@ me
   Et pour l'entendre, faudra-t-il attendre aussi longtemps ?
 Idris troubled sweat
   人前では、まだ。ただ……この工房は、夕方になると換気が必要でして。
-  Not in front of anyone, yet. However... this workshop does need airing in the evenings.
-  Vor Publikum noch nicht. Allerdings... muss diese Werkstatt abends gelüftet werden.
+  Not in front of anyone, yet. However… this workshop does need airing in the evenings.
+  Vor Publikum noch nicht. Allerdings… muss diese Werkstatt abends gelüftet werden.
   Pas devant quelqu'un, pas encore. Cela dit… cet atelier a besoin d'être aéré, le soir.
 place house evening
 music bgm_05

@@ -52,8 +52,8 @@ me
   Donc tu n'en enverras pas ?
 Noel blush sweat
   ……二枚ちょうだい。競合調査だよ。
-  ...Give me two sheets. It's market research.
-  ...Gib mir zwei Bogen. Reine Marktforschung.
+  …Give me two sheets. It's market research.
+  …Gib mir zwei Bogen. Reine Marktforschung.
   …Donne-moi deux feuilles. C'est une étude de marché.
 place lake evening rule=rule_blinds
 music bgm_02
@@ -64,8 +64,8 @@ music bgm_02
   Je descends le papier jusqu'au lac. L'eau a la couleur de la cire à cacheter fondue.
 Ren troubled
   枠は、剪定した枝で作る。あと二百個。……手が、あと二本あると助かる。
-  I make the frames from prunings. Two hundred to go. ...Could use two more hands.
-  Die Gestelle mache ich aus Schnittholz. Noch zweihundert. ...Zwei Hände mehr wären gut.
+  I make the frames from prunings. Two hundred to go. …Could use two more hands.
+  Die Gestelle mache ich aus Schnittholz. Noch zweihundert. …Zwei Hände mehr wären gut.
   Je fais les armatures avec les branches taillées. Encore deux cents. …Deux mains de plus, ça aiderait.
 Kaspar calm
   僕は風を読む係。流す時刻を決めるんだ。記録してくれる人がいると、うれしいな。
@@ -116,8 +116,8 @@ Ren calm
   Les armatures de Ren sont rondes comme la lune. La mienne tient de la pomme de terre.
 Ren smile
   ……いい形だ。個性がある。土の中なら、優勝してる。
-  ...It's got character. Underground, that'd win prizes.
-  ...Hat Charakter. Unter der Erde würde es Preise gewinnen.
+  …It's got character. Underground, that'd win prizes.
+  …Hat Charakter. Unter der Erde würde es Preise gewinnen.
   …Elle a du caractère. Sous terre, elle gagnerait des prix.
 -
   木陰に、できあがった枠が積まれていく。どの枝がどの木のものか、彼は全部覚えていた。
@@ -131,8 +131,8 @@ me
   J'imagine que ta lanterne traverse tous les ans ?
 Ren troubled sweat
   ……沈む。九年連続。書き直しの紙を、上から貼りすぎて。
-  ...Sinks. Nine years running. I keep pasting corrections on top.
-  ...Sie sinkt. Seit neun Jahren. Ich kleb immer Verbesserungen drüber.
+  …Sinks. Nine years running. I keep pasting corrections on top.
+  …Sie sinkt. Seit neun Jahren. Ich kleb immer Verbesserungen drüber.
   …Elle coule. Depuis neuf ans. Je colle trop de corrections par-dessus.
 Ren sad
   去年のは、置いた瞬間に沈んだ。いい音がした。
@@ -146,8 +146,8 @@ choice 10
   Faisons celle-ci ensemble.
 Ren shy heart
   ……なら、そのじゃがいもがいい。丈夫そうだ。
-  ...Then I want your potato. It looks seaworthy.
-  ...Dann will ich deine Kartoffel. Die sieht seetüchtig aus.
+  …Then I want your potato. It looks seaworthy.
+  …Dann will ich deine Kartoffel. Die sieht seetüchtig aus.
   …Alors je veux ta pomme de terre. Elle a l'air de tenir l'eau.
 choice 5
   魚には伝わってるね
@@ -167,8 +167,8 @@ after
   Il pose ses mains sur les miennes pour me montrer le nœud. Elles y restent bien après qu'il est fait.
 Ren blush
   ……あと百九十九個。全部、教えたほうがいいか。
-  ...A hundred and ninety-nine left. Should I show you on all of them?
-  ...Noch hundertneunundneunzig. Soll ich's dir an allen zeigen?
+  …A hundred and ninety-nine left. Should I show you on all of them?
+  …Noch hundertneunundneunzig. Soll ich's dir an allen zeigen?
   …Encore cent quatre-vingt-dix-neuf. Je te montre sur toutes ?
 
 scenario lantern_ren_2 tickets=1 affection=10
@@ -196,13 +196,13 @@ me
   C'est tout ?
 Ren sad sweat
   ……納屋のは、明日持ってくる。
-  ...I'll bring the ones from the shed tomorrow.
-  ...Die aus dem Schuppen bring ich morgen.
+  …I'll bring the ones from the shed tomorrow.
+  …Die aus dem Schuppen bring ich morgen.
   …J'apporterai celles de la remise demain.
 Ren calm
   今年はインクで書く。一回だけ。……間違えたら、どうしたらいい。
-  This year I'm using ink. One go. ...What if I get it wrong?
-  Dieses Jahr nehme ich Tinte. Ein Versuch. ...Und wenn ich mich verschreibe?
+  This year I'm using ink. One go. …What if I get it wrong?
+  Dieses Jahr nehme ich Tinte. Ein Versuch. …Und wenn ich mich verschreibe?
   Cette année, j'écris à l'encre. Un seul essai. …Et si je me trompe ?
 choice 10
   間違いごと受け取るよ
@@ -238,8 +238,8 @@ Ren blush sweat
   Ne regarde pas. Pas avant qu'elle soit allumée.
 Ren shy
   {name}のぶんも、あるんだろ。……何て書くかは、聞かない。聞きたいけど。
-  You've got a sheet too, haven't you? I won't ask what it says. ...I want to, though.
-  Du hast doch auch einen Bogen? Ich frag nicht, was draufsteht. ...Würde ich aber gern.
+  You've got a sheet too, haven't you? I won't ask what it says. …I want to, though.
+  Du hast doch auch einen Bogen? Ich frag nicht, was draufsteht. …Würde ich aber gern.
   Tu as une feuille aussi, non ? Je ne demande pas ce qu'elle dit. …J'aimerais bien, pourtant.
 -
   薄紙はインクをよく通す。机に残った跡を、私は見ないように拭いた。
@@ -289,8 +289,8 @@ Ren surprised surprise
   Elle s'élance fièrement, dérive doucement à gauche et se coince dans les roseaux.
 Ren sad
   ……まあ、新記録だ。
-  ...Well. It's a record.
-  ...Na ja. Immerhin Rekord.
+  …Well. It's a record.
+  …Na ja. Immerhin Rekord.
   …Bon. C'est quand même un record.
 choice 10
   ボートを出そう
@@ -321,8 +321,8 @@ after
 music bgm_02
 Ren smile
   つかまれ。……船べりじゃなくて、俺に。
-  Hold on. ...Not to the boat. It wobbles. To me.
-  Halt dich fest. ...Nicht am Boot, das wackelt. An mir.
+  Hold on. …Not to the boat. It wobbles. To me.
+  Halt dich fest. …Nicht am Boot, das wackelt. An mir.
   Accroche-toi. …Pas à la barque, elle tangue. À moi.
 -
   櫂が水をすくうたび、灯りが金色にほどけていく。
@@ -350,8 +350,8 @@ dress festive
   « Près de {name}. Toujours. » Une tache, aucune rature.
 Ren blush
   ……向こう岸に着く前に読んだら、効き目がないだろ。
-  ...It doesn't work if you read it before the far shore.
-  ...Es wirkt nicht, wenn du es vor dem anderen Ufer liest.
+  …It doesn't work if you read it before the far shore.
+  …Es wirkt nicht, wenn du es vor dem anderen Ufer liest.
   …Ça ne marche pas si tu lis avant l'autre rive.
 me
   宛先には、もう届いたよ。
@@ -378,8 +378,8 @@ Ren
   Je tourne ma lanterne vers lui. Elle dit presque la même chose.
 Ren
   ……写したのか。
-  ...Did you read my blotter?
-  ...Hast du mein Löschblatt gelesen?
+  …Did you read my blotter?
+  …Hast du mein Löschblatt gelesen?
   …Tu as lu mon buvard ?
 me
   ううん。答えが同じだっただけ。
@@ -407,8 +407,8 @@ dress festive
   Au moment où je tends la main, la lanterne se dégage toute seule.
 Ren surprised surprise
   今の……鯉が押したぞ。
-  Did you see that? ...The carp pushed it.
-  Hast du das gesehen? ...Der Karpfen hat geschoben.
+  Did you see that? …The carp pushed it.
+  Hast du das gesehen? …Der Karpfen hat geschoben.
   Tu as vu ? …C'est la carpe qui l'a poussée.
 me
   九年も読んできたから、応援してるんだよ。
@@ -417,8 +417,8 @@ me
   Au bout de neuf ans, elle veut connaître la fin.
 Ren smile
   ……明日、パンを持ってきてやろう。テオのいいやつを。
-  ...I'll bring it some bread tomorrow. Theo's good stuff.
-  ...Morgen bring ich ihm Brot. Das gute von Theo.
+  …I'll bring it some bread tomorrow. Theo's good stuff.
+  …Morgen bring ich ihm Brot. Das gute von Theo.
   …Demain, je lui apporte du pain. Le bon, celui de Theo.
 -
   私たちは漕ぐのをやめた。水の音と、遠い音楽だけが残る。
@@ -433,8 +433,8 @@ music bgm_05
   La petite lumière s'éloigne et touche l'autre rive, toujours allumée.
 Ren blush
   着いた。……何か、伝わった感じはするか。
-  It made it. ...Do you feel, um. Informed of anything?
-  Sie ist drüben. ...Fühlst du dich, äh, irgendwie benachrichtigt?
+  It made it. …Do you feel, um. Informed of anything?
+  Sie ist drüben. …Fühlst du dich, äh, irgendwie benachrichtigt?
   Elle est arrivée. …Tu as l'impression, euh, d'avoir reçu quelque chose ?
 me
   少し。来年、もう一度送って。
@@ -443,8 +443,8 @@ me
   Un peu. Renvoie-la l'an prochain, par sécurité.
 Ren shy
   ああ。……帰りは、ゆっくり漕ぐ。
-  I will. ...I'm going to row back slowly.
-  Mach ich. ...Zurück rudere ich langsam.
+  I will. …I'm going to row back slowly.
+  Mach ich. …Zurück rudere ich langsam.
   Promis. …Pour le retour, je vais ramer lentement.
 -
   行きは五分だった。帰りは、一時間かかった。
@@ -512,8 +512,8 @@ choice 10
   Moi, je ne rentrerai pas.
 Kaspar blush heart
   ……一等星がひとつ残るなら、観測する価値はあるね。
-  ...One of the first magnitude, visible all evening. That might be worth staying for.
-  ...Ein Stern erster Größe, den ganzen Abend sichtbar. Dafür könnte man bleiben.
+  …One of the first magnitude, visible all evening. That might be worth staying for.
+  …Ein Stern erster Größe, den ganzen Abend sichtbar. Dafür könnte man bleiben.
   …Un astre de première grandeur, visible toute la soirée. Cela vaut peut-être de rester.
 choice 5
   屋台も出るのに
@@ -562,13 +562,13 @@ Kaspar smile
   J'ai dit à Julian que son livre était trop long. Et à Barnaby que l'horloge de la gare retarde.
 Kaspar calm
   ほかにも何でも言えるよ。たとえば、君が丘を登ってくる足音がすると、僕はいつも……
-  I can say anything. For instance, whenever I hear you coming up the hill, I...
-  Ich kann alles sagen. Zum Beispiel: Immer wenn ich dich den Hügel heraufkommen höre, dann...
+  I can say anything. For instance, whenever I hear you coming up the hill, I…
+  Ich kann alles sagen. Zum Beispiel: Immer wenn ich dich den Hügel heraufkommen höre, dann…
   Je peux tout dire. Par exemple, chaque fois que je t'entends monter la colline, je…
 Kaspar surprised surprise
   …………あれ。出てこない。
-  ...Oh. It won't come out.
-  ...Oh. Es will nicht heraus.
+  …Oh. It won't come out.
+  …Oh. Es will nicht heraus.
   …Tiens. Ça ne sort pas.
 -
   彼は口を開け、閉じ、故障した望遠鏡を見るような顔で自分の胸を見た。
@@ -653,8 +653,8 @@ choice 10
   Lui prendre la main.
 Kaspar blush heart
   もっとうるさくなった。……でも、拍子がそろったよ。
-  That's made it louder. ...But now it's keeping time with yours.
-  Jetzt ist es noch lauter. ...Aber im Takt mit deinem.
+  That's made it louder. …But now it's keeping time with yours.
+  Jetzt ist es noch lauter. …Aber im Takt mit deinem.
   C'est encore pire. …Mais il bat en mesure avec le tien.
 choice 5
   記録を読み上げる
@@ -676,8 +676,8 @@ music bgm_02
 sound se_bell
 Kaspar smile
   ……いま。
-  ...Now.
-  ...Jetzt.
+  …Now.
+  …Jetzt.
   …Maintenant.
 -
   灯りがいっせいに滑り出す。彼は丘へ帰らなかった。
@@ -710,8 +710,8 @@ me
   Tu n'as pas allumé la tienne.
 Kaspar blush
   うん。初めての星を点けるのは、緊張するね。……マッチ、持っててくれる？
-  No. I've never switched a star on before. ...Would you hold the match steady with me?
-  Nein. Ich habe noch nie einen Stern angezündet. ...Hältst du das Streichholz mit mir?
+  No. I've never switched a star on before. …Would you hold the match steady with me?
+  Nein. Ich habe noch nie einen Stern angezündet. …Hältst du das Streichholz mit mir?
   Non. Je n'ai jamais allumé d'étoile. …Tu tiens l'allumette avec moi ?
 -
   彼が灯籠に火を入れると、針の穴から光がこぼれ、私たちの上に散らばった。
@@ -744,8 +744,8 @@ me
   Il réfléchit. Les petites lumières tremblent sur sa joue.
 Kaspar
   一年じゅう。目を閉じても。……あ、言えた。これ、好きってことだね。
-  All year. Even with my eyes shut. ...Oh, there it is. It's that I love you.
-  Das ganze Jahr. Sogar mit geschlossenen Augen. ...Ah, da ist es ja. Es heißt, dass ich dich liebe.
+  All year. Even with my eyes shut. …Oh, there it is. It's that I love you.
+  Das ganze Jahr. Sogar mit geschlossenen Augen. …Ah, da ist es ja. Es heißt, dass ich dich liebe.
   Toute l'année. Même les yeux fermés. …Ah, voilà, ça sort. C'est que je t'aime.
 -
   言えてしまったので、流す必要はなくなった。灯籠は今も、私の窓辺で光っている。
@@ -829,8 +829,8 @@ Ren calm
   Le lendemain, on les ramasse toutes sur l'autre rive. La règle, c'est de ne pas lire.
 Kaspar smile
   でもこれは字が大きすぎるよ。『マルグリットさん、四十年前から』……
-  But this one has such large writing. "Dear Marguerite, for forty years I have..."
-  Aber die hier ist so groß beschriftet. „Liebe Marguerite, seit vierzig Jahren...“
+  But this one has such large writing. "Dear Marguerite, for forty years I have…"
+  Aber die hier ist so groß beschriftet. „Liebe Marguerite, seit vierzig Jahren…“
   Mais celle-ci est écrite si gros. « Chère Marguerite, depuis quarante ans, je… »
 Barnaby surprised sweat
   そ、それは鉄道の備品です！　少々、到着が遅れておるだけで！

@@ -43,8 +43,8 @@ Ren smile cutin_apple
   Comme d'habitude, l'avertissement arrive un peu tard.
 Ren troubled sweat
   ……すまん。そのかご、厨房に頼む。明日は収穫祭だ。テオが殺気立ってる。
-  ...Sorry. Take that basket to the kitchen? The fair's tomorrow. Theo's in a state.
-  ...Tut mir leid. Bringst du den Korb in die Küche? Morgen ist Erntefest. Theo ist außer sich.
+  …Sorry. Take that basket to the kitchen? The fair's tomorrow. Theo's in a state.
+  …Tut mir leid. Bringst du den Korb in die Küche? Morgen ist Erntefest. Theo ist außer sich.
   …Pardon. Tu portes ce panier à la cuisine ? La foire, c'est demain. Theo est dans tous ses états.
 ambience off
 place kitchen day rule=rule_wipe
@@ -131,8 +131,8 @@ Theo calm
   Les pommes dedans, quatre coins pliés, un cachet de confiture de framboise. Voilà une tourte en forme de lettre.
 Theo surprised surprise
   完璧だ……。ねえ、いま誰のこと考えて折ったの？
-  That's perfect... Hang on, who were you thinking of?
-  Der ist perfekt... Moment, an wen hast du gedacht?
+  That's perfect… Hang on, who were you thinking of?
+  Der ist perfekt… Moment, an wen hast du gedacht?
   Elle est parfaite… Attends, tu pensais à qui ?
 Theo troubled
   ねえ。また二位だったら、がっかりする？
@@ -146,8 +146,8 @@ choice 10
   J'ai déjà choisi mon gagnant.
 Theo blush heart
   ……オーブン、熱すぎない？　あ、まだ火を入れてなかった。
-  ...Is the oven too hot? Oh. I haven't lit it yet.
-  ...Ist der Ofen zu heiß? Oh. Der ist noch gar nicht an.
+  …Is the oven too hot? Oh. I haven't lit it yet.
+  …Ist der Ofen zu heiß? Oh. Der ist noch gar nicht an.
   …Le four n'est pas trop chaud ? Ah. Je ne l'ai pas allumé.
 choice 5
   残りを食べられるなら平気
@@ -183,8 +183,8 @@ dress festive
 sound se_bell
 Barnaby smile
   本年の優勝は……封筒のパイ！　定刻どおり、完食であります！
-  This year's winner is... the envelope! The judges finished it ahead of schedule!
-  Der diesjährige Sieger ist... der Briefkuchen! Die Jury war vor der Zeit fertig!
+  This year's winner is… the envelope! The judges finished it ahead of schedule!
+  Der diesjährige Sieger ist… der Briefkuchen! Die Jury war vor der Zeit fertig!
   Le gagnant de l'année est… l'enveloppe ! Le jury l'a finie en avance sur l'horaire !
 Theo surprised
   え。……僕？　二位じゃなくて？　もう一回、数えてもらっていい？
@@ -220,8 +220,8 @@ place orchard evening
 music bgm_05
 Theo shy heart
   このリボン、いちばんよかったものにつけるんだって。だから……動かないで。
-  The ribbon's meant to go on the best thing at the fair. So... hold still.
-  Das Band kommt an das Beste auf dem ganzen Fest. Also... halt still.
+  The ribbon's meant to go on the best thing at the fair. So… hold still.
+  Das Band kommt an das Beste auf dem ganzen Fest. Also… halt still.
   Le ruban va à ce qu'il y a de mieux dans la foire. Alors… ne bouge pas.
 me
   パイにつけるんじゃないの？
@@ -259,8 +259,8 @@ Julian calm
   Procédons avec méthode. Une trace de vélo. Un facteur qui évite tous les regards.
 Noel troubled sweat
   ……あのさ。すごくよくできた封筒が、あったかかったんだけど。もう汽車に乗せちゃった。
-  ...So, I found this really convincing envelope. Did think it was warm. It's on the noon train.
-  ...Also, da lag so ein überzeugender Umschlag. Etwas warm, fand ich. Er ist im Mittagszug.
+  …So, I found this really convincing envelope. Did think it was warm. It's on the noon train.
+  …Also, da lag so ein überzeugender Umschlag. Etwas warm, fand ich. Er ist im Mittagszug.
   …Alors, j'ai trouvé une enveloppe très convaincante. Un peu tiède, c'est vrai. Elle est dans le train de midi.
 Barnaby troubled
   しかも今日にかぎって、定刻に出てしまいまして。

@@ -14,8 +14,8 @@ place orchard day
   Ren veille sur le verger. Il sait nommer ses quatre cents arbres, et aucun de ses sentiments.
 Ren troubled
   手紙の書き方を、教えてほしい。宛先は……まだ言えない。
-  I need to learn to write a letter. Who to? ...Can't say yet.
-  Ich muss lernen, einen Brief zu schreiben. An wen? ...Kann ich noch nicht sagen.
+  I need to learn to write a letter. Who to? …Can't say yet.
+  Ich muss lernen, einen Brief zu schreiben. An wen? …Kann ich noch nicht sagen.
   Il faut que j'apprenne à écrire une lettre. À qui ? …Je ne peux pas encore le dire.
 - cutin_letter
   やがて窓辺に、花だけを入れた封筒が届きはじめる。そして、遅霜の夜が来る。

@@ -31,8 +31,8 @@ sound se_paper
   Je jette un œil au formulaire. Le nom y figure déjà : « {name} ».
 Ren blush sweat
   ……綴りが合ってるか、聞きたかっただけだ。
-  ...Just wanted to check the spelling.
-  ...Wollte nur wissen, ob's richtig geschrieben ist.
+  …Just wanted to check the spelling.
+  …Wollte nur wissen, ob's richtig geschrieben ist.
   …Je voulais juste vérifier l'orthographe.
 
 side trade_julian trade chara_02 picture=story_julian
@@ -162,8 +162,8 @@ me
   Sur tes reçus, les timbres sont toujours à l'envers.
 Noel blush sweat
   ……おっと、もうこんな時間！　配達、配達！
-  ...Is that the time? Must dash! Post to deliver!
-  ...Schon so spät? Ich muss los! Die Post ruft!
+  …Is that the time? Must dash! Post to deliver!
+  …Schon so spät? Ich muss los! Die Post ruft!
   …Déjà cette heure-là ? Je file ! Le courrier n'attend pas !
 exit
 sound se_door
@@ -191,8 +191,8 @@ music bgm_02
 place workshop evening
 Idris smile
   {name}。……いい響きです。彫りながら、何度も口に出してしまいました。
-  {name}. ...It has a good tone. I found myself saying it over and over as I carved.
-  {name}. ...Das klingt gut. Beim Schnitzen habe ich es immer wieder vor mich hin gesagt.
+  {name}. …It has a good tone. I found myself saying it over and over as I carved.
+  {name}. …Das klingt gut. Beim Schnitzen habe ich es immer wieder vor mich hin gesagt.
   {name}. …Cela sonne bien. Je me suis surpris à le répéter en gravant.
 me
   紙の名札で十分だったのに。

@@ -31,8 +31,8 @@ Idris smile
   Un, deux, trois. Je me tais, et j'attends.
 Idris blush
   ……あなたが来る日は、朝から床を掃いています。ああ、よく効きますね、これは。
-  ...I sweep the floor on days when you might come. Ah. It works rather well, doesn't it?
-  ...An Tagen, an denen du kommen könntest, fege ich den Boden. Ah. Es wirkt ziemlich gut, nicht?
+  …I sweep the floor on days when you might come. Ah. It works rather well, doesn't it?
+  …An Tagen, an denen du kommen könntest, fege ich den Boden. Ah. Es wirkt ziemlich gut, nicht?
   …Je balaie le sol les jours où tu pourrais passer. Ah. Cela marche plutôt bien, n'est-ce pas ?
 
 side tech_breathing tech all picture=story_kaspar

@@ -20,8 +20,8 @@ Ren calm
   Je bondis dix minutes dans tous les sens, sans rien attraper.
 Ren smile
   追うと逃げる。じっとしてれば……ほら、髪に。
-  They dodge if you chase them. Stand still, and... there. In your hair.
-  Wenn du sie jagst, weichen sie aus. Halt still, und... da. In deinem Haar.
+  They dodge if you chase them. Stand still, and… there. In your hair.
+  Wenn du sie jagst, weichen sie aus. Halt still, und… da. In deinem Haar.
   Si tu cours après, ils s'esquivent. Ne bouge plus, et… là. Dans tes cheveux.
 me
   取ったのはレンだから、レンの願いだよ。
@@ -30,8 +30,8 @@ me
   C'est toi qui le tiens. Le vœu est à toi.
 Ren shy heart
   ……いい。いま、だいたいかなってる。
-  ...Don't need it. This is about what I'd ask for.
-  ...Brauch ich nicht. Ungefähr das hier hätte ich mir gewünscht.
+  …Don't need it. This is about what I'd ask for.
+  …Brauch ich nicht. Ungefähr das hier hätte ich mir gewünscht.
   …Pas besoin. C'est à peu près ce que j'aurais demandé.
 
 side gacha_theo gacha chara_03 picture=story_theo
@@ -93,8 +93,8 @@ me
   Noel, la valve dépasse de ta poche.
 Noel blush sweat
   ……いつから気づいてた？
-  ...How long have you known?
-  ...Seit wann weißt du es?
+  …How long have you known?
+  …Seit wann weißt du es?
   …Tu le sais depuis quand ?
 me
   三十九分前から。
@@ -122,8 +122,8 @@ me
   On dirait le cachet d'une grande enveloppe sombre.
 Julian surprised surprise
   ……腹立たしいな。それはもらうよ。
-  ...How infuriating. I shall be stealing that.
-  ...Wie ärgerlich. Das werde ich stehlen.
+  …How infuriating. I shall be stealing that.
+  …Wie ärgerlich. Das werde ich stehlen.
   …C'est exaspérant. Je vais vous le voler.
 me
   かわりに何をくれます？
@@ -132,8 +132,8 @@ me
   Et qu'aurai-je en échange ?
 Julian shy
   月がきれいだ。……飾りのない文を人に渡すのは、初めてでね。大事にしてくれ。
-  It's a lovely night, and I'm glad you're in it. ...My only plain sentence. Do look after it.
-  Die Nacht ist schön, und ich bin froh, dass Sie darin vorkommen. ...Mein einziger schlichter Satz. Hüten Sie ihn.
+  It's a lovely night, and I'm glad you're in it. …My only plain sentence. Do look after it.
+  Die Nacht ist schön, und ich bin froh, dass Sie darin vorkommen. …Mein einziger schlichter Satz. Hüten Sie ihn.
   La nuit est belle, et je suis content que vous y soyez. …Ma seule phrase simple. Prenez-en soin.
 
 side gacha_kaspar gacha chara_04 picture=story_kaspar
@@ -161,8 +161,8 @@ me
   Il ferme les yeux. L'air de la nuit est froid, alors je me rapproche un peu.
 Kaspar surprised surprise
   ……効いた。
-  ...It worked.
-  ...Es hat gewirkt.
+  …It worked.
+  …Es hat gewirkt.
   …Ça a marché.
 Kaspar shy heart
   あと四千十一回あるよ。再現性を確かめないと。
@@ -190,8 +190,8 @@ Idris calm
   Entre les établis, nous nous effaçons du même côté. Puis encore. Et encore.
 Idris smile note
   いち、に、さん。……これはもう、ワルツですね。手をどうぞ。
-  One, two, three. ...I believe this is already a waltz. We may as well do it properly.
-  Eins, zwei, drei. ...Ich glaube, das ist schon ein Walzer. Dann können wir ihn auch richtig tanzen.
+  One, two, three. …I believe this is already a waltz. We may as well do it properly.
+  Eins, zwei, drei. …Ich glaube, das ist schon ein Walzer. Dann können wir ihn auch richtig tanzen.
   Un, deux, trois. …Je crois que c'est déjà une valse. Autant la danser comme il faut.
 me
   乾くまで、どのくらい？
