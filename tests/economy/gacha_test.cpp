@@ -23,6 +23,18 @@ class Gacha : public EconomyTest {
     EXPECT_EQ(game.Find("Drawn/Content").ChildCount(), 1);
     game.Tap("Drawn/Done");
   }
+
+  // Draws once into a failed answer and goes past what the player is told of it: an answer that cannot be read is
+  // told and dismissed, while an error page asks whether to try again, which the player declines.
+  void DrawIntoAFailure(bool askedToTryAgain) {
+    game.Tap("DrawOne");
+    if (askedToTryAgain) {
+      game.UntilText(TextOf(Etc().couldNotConnectToTheNetworkDoYouWantToReconnect));
+      game.Tap("Dialog/No");
+    } else {
+      EXPECT_THAT(game.DismissMessage(), HasSubstr("That did not work just now."));
+    }
+  }
 };
 
 TEST_F(Gacha, OneDrawAndThenTheRestEmptyTheBox) {
@@ -76,13 +88,7 @@ TEST_F(Gacha, ADrawWhoseAnswerWentAstrayIsReceivedOnce) {
   for (const int status : {200, 502}) {
     SCOPED_TRACE(status);
     gateway.SpoilWithPage("user/gacha/play", status);
-    game.Tap("DrawOne");
-    if (status == 200) {
-      EXPECT_THAT(game.DismissMessage(), HasSubstr("That did not work just now."));
-    } else {
-      game.UntilText(TextOf(Etc().couldNotConnectToTheNetworkDoYouWantToReconnect));
-      game.Tap("Dialog/No");
-    }
+    DrawIntoAFailure(status != 200);
     SeeOnePrize();
   }
   EXPECT_EQ(Score(), "2/5");
@@ -92,8 +98,7 @@ TEST_F(Gacha, ADrawWhoseAnswerWentAstrayIsReceivedOnce) {
 
   // When the answer cannot be had again either, the player learns where the prize is.
   gateway.SpoilWithPage("user/gacha/play", 200, 2);
-  game.Tap("DrawOne");
-  EXPECT_THAT(game.DismissMessage(), HasSubstr("That did not work just now."));
+  DrawIntoAFailure(false);
   EXPECT_THAT(game.DismissMessage(), HasSubstr("Your prize is waiting in the present box."));
   EXPECT_FALSE(game.Sees("Drawn"));
   EXPECT_EQ(Score(), "3/5");
@@ -126,15 +131,12 @@ TEST_F(Gacha, ADrawAnsweredWholeIsShownWhenTheBoxCannotBeReadAfterIt) {
   settings.apiURL = gateway.BaseUrl();
   Open(10);
   server.Inject("user/gacha/get", Fault::Garble());
-  game.Tap("DrawOne");
-  EXPECT_THAT(game.DismissMessage(), HasSubstr("That did not work just now."));
+  DrawIntoAFailure(false);
   SeeOnePrize();
   EXPECT_EQ(Score(), "1/5");
 
   gateway.SpoilWithPage("user/gacha/get", 504, 1, Gateway::Page::kMessageJson);
-  game.Tap("DrawOne");
-  game.UntilText(TextOf(Etc().couldNotConnectToTheNetworkDoYouWantToReconnect));
-  game.Tap("Dialog/No");
+  DrawIntoAFailure(true);
   SeeOnePrize();
   EXPECT_EQ(Score(), "2/5");
   EXPECT_EQ(Sent("user/gacha/play"), 2);
